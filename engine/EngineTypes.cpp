@@ -1,0 +1,14 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/object/ObjectTypes.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterObjectTypes();
+}
+
+}  // namespace engine

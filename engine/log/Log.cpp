@@ -1,0 +1,51 @@
+#include "engine/log/Log.h"
+
+#include <cstdio>
+#include <map>
+
+namespace engine {
+namespace {
+struct LogState {
+  bool enabled = true;
+  bool echo = true;
+  int nextId = 1;
+  std::map<int, Log::Listener> listeners;
+};
+LogState& State() {
+  static LogState state;
+  return state;
+}
+}  // namespace
+
+void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
+bool Log::IsEnabled() { return State().enabled; }
+void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+
+int Log::AddListener(Listener listener) {
+  int id = State().nextId++;
+  State().listeners.emplace(id, std::move(listener));
+  return id;
+}
+
+void Log::RemoveListener(int id) { State().listeners.erase(id); }
+
+const char* Log::LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "info";
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogState& s = State();
+  if (!s.enabled) return;
+  std::string line(text);
+  if (s.echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
+  // Copy so a listener may remove itself while being called.
+  auto listeners = s.listeners;
+  for (auto& [id, fn] : listeners) fn(level, line);
+}
+
+}  // namespace engine

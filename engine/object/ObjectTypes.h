@@ -1,0 +1,5 @@
+#pragma once
+namespace engine {
+// Registers GameObject, Transform, RectTransform and Behaviour for data files.
+void RegisterObjectTypes();
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/time/Clock.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Clock::BeginFrame(float realDelta) {
+  // A long stall (debugger, slow disk) must not turn into a burst of steps.
+  realDelta = std::clamp(realDelta, 0.f, 1.f / 3.f);
+  unscaledDelta_ = realDelta;
+  unscaledTime_ += realDelta;
+  delta_ = realDelta * timeScale_;
+  time_ += delta_;
+  accumulator_ += delta_;
+  ++frameCount_;
+}
+
+int Clock::TakeFixedSteps() {
+  int steps = 0;
+  // The epsilon keeps 1/30 s frames from drifting into a missed step.
+  while (accumulator_ + 1e-9 >= kFixedDeltaTime && steps < 16) {
+    accumulator_ -= kFixedDeltaTime;
+    ++steps;
+  }
+  return steps;
+}
+
+void Clock::BeginFixedStep() {
+  fixedTime_ += kFixedDeltaTime;
+  inFixedStep_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Game clock. `time` is scaled game seconds since start, `deltaTime` the scaled
+// length of the current frame; during a fixed step they read the fixed values.
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+ public:
+  static constexpr double kFixedDeltaTime = 0.02;  // seconds
+
+  double time() const { return inFixedStep_ ? fixedTime_ : time_; }
+  float deltaTime() const { return inFixedStep_ ? static_cast<float>(kFixedDeltaTime) : delta_; }
+  double unscaledTime() const { return unscaledTime_; }
+  float unscaledDeltaTime() const { return unscaledDelta_; }
+  double fixedTime() const { return fixedTime_; }
+  float fixedDeltaTime() const { return static_cast<float>(kFixedDeltaTime); }
+  std::uint64_t frameCount() const { return frameCount_; }
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale < 0.f ? 0.f : scale; }
+  bool inFixedStep() const { return inFixedStep_; }
+
+  // Engine use: frame boundaries and fixed steps.
+  void BeginFrame(float realDelta);
+  // Number of fixed steps this frame asks for (consumes the accumulated time).
+  int TakeFixedSteps();
+  void BeginFixedStep();
+  void EndFixedStep() { inFixedStep_ = false; }
+
+ private:
+  double time_ = 0.0;
+  double unscaledTime_ = 0.0;
+  double fixedTime_ = 0.0;
+  double accumulator_ = 0.0;
+  float delta_ = 0.f;
+  float unscaledDelta_ = 0.f;
+  float timeScale_ = 1.f;
+  std::uint64_t frameCount_ = 0;
+  bool inFixedStep_ = false;
+};
+
+}  // namespace engine

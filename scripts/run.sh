@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets up on first use, then starts the game in a window. Extra arguments go to the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR="${BUILD_DIR:-build}"
+if [ ! -x "$BUILD_DIR/trickpath" ]; then
+  scripts/setup.sh
+fi
+cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target trickpath
+exec "$BUILD_DIR/trickpath" "$@"
