@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/data/DataTypes.h"
 #include "engine/object/ObjectTypes.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ void RegisterEngineTypes() {
   if (done) return;
   done = true;
   RegisterObjectTypes();
+  RegisterDataTypes();
 }
 
 }  // namespace engine

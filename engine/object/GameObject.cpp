@@ -46,6 +46,26 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
   return raw;
 }
 
+GameObject* GameObject::Adopt(std::unique_ptr<GameObject> detached, Transform* parent) {
+  GameObject* raw = detached.get();
+  if (parent) {
+    GameObject* p = parent->gameObject();
+    p->children_.push_back(std::move(detached));
+    raw->parent_ = p;
+    raw->SetSceneRecursive(p->scene_);
+  } else {
+    SceneManager& sm = SceneManager::Current();
+    Scene* s = sm.activeScene();
+    if (!s) s = sm.CreateScene("Untitled");
+    s->roots_.push_back(std::move(detached));
+    raw->parent_ = nullptr;
+    raw->SetSceneRecursive(s);
+  }
+  if (auto* rt = dynamic_cast<RectTransform*>(raw->transform_)) rt->ApplyLayout();
+  raw->RefreshHierarchyActive();
+  return raw;
+}
+
 std::unique_ptr<GameObject> GameObject::CreateDetached(const std::string& name, bool rectTransform) {
   return std::unique_ptr<GameObject>(new GameObject(name, rectTransform));
 }
@@ -101,6 +121,14 @@ void GameObject::RefreshHierarchyActive() {
   for (auto& k : kids) {
     if (GameObject* g = k.get(); g && g->parent_ == this) g->RefreshHierarchyActive();
   }
+}
+
+std::unique_ptr<GameObject> GameObject::ReleaseChild(std::size_t index) {
+  if (index >= children_.size()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(children_[index]);
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+  owned->parent_ = nullptr;
+  return owned;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromParent() {

@@ -21,6 +21,9 @@ class GameObject : public Object {
                             bool rectTransform = false);
   static std::unique_ptr<GameObject> CreateDetached(const std::string& name = "GameObject",
                                                     bool rectTransform = false);
+  // Puts a detached tree under `parent` (null: the active scene's roots); if that is
+  // live, the tree wakes up (Awake, OnEnable) in hierarchy order.
+  static GameObject* Adopt(std::unique_ptr<GameObject> detached, Transform* parent);
   ~GameObject() override;
 
   Transform* transform() const { return transform_; }
@@ -59,6 +62,8 @@ class GameObject : public Object {
   std::size_t childCount() const { return children_.size(); }
   GameObject* child(std::size_t i) const { return children_[i].get(); }
   GameObject* parent() const { return parent_; }
+  // Takes a child out of a detached tree (used when a loaded scene's roots move into it).
+  std::unique_ptr<GameObject> ReleaseChild(std::size_t index);
 
   // Path from the scene root ("Canvas/PlayPanel/Jump").
   std::string Path() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
-#include "engine/object/Transform.h"
+#include "engine/object/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -47,6 +47,21 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
   std::unique_ptr<GameObject> owned = root->DetachFromParent();
   persistent_->roots_.push_back(std::move(owned));
   root->SetSceneRecursive(persistent_);
+}
+
+void SceneManager::InstallRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>> roots) {
+  std::vector<GameObject*> installed;
+  for (auto& r : roots) {
+    GameObject* raw = r.get();
+    raw->parent_ = nullptr;
+    raw->SetSceneRecursive(&scene);
+    scene.roots_.push_back(std::move(r));
+    installed.push_back(raw);
+  }
+  for (GameObject* g : installed) {
+    if (auto* rt = dynamic_cast<RectTransform*>(g->transform())) rt->ApplyLayout();
+  }
+  for (GameObject* g : installed) g->RefreshHierarchyActive();
 }
 
 bool SceneManager::LoadSceneNow(const std::string& name) {

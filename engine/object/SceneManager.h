@@ -36,6 +36,9 @@ class SceneManager {
   // Scene loading is provided by the data layer: it builds a scene from a file.
   using SceneBuilder = std::function<bool(const std::string& sceneName, Scene& into)>;
   void SetSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
+  // Moves detached roots into a scene; they wake up only once all are in place, so
+  // Awake may look for any object of the scene.
+  void InstallRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>> roots);
   // Unloads the non-persistent scenes and builds the named one now.
   bool LoadSceneNow(const std::string& name);
   // Asks for a load at the end of this frame.

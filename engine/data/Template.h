@@ -1,0 +1,22 @@
+#pragma once
+// A loaded template: a prototype object tree outside every scene, built once from
+// its file and copied by Instantiate. Loaded through Resources::Load<Template>.
+#include <memory>
+
+#include "engine/assets/Asset.h"
+#include "engine/object/GameObject.h"
+
+namespace engine {
+
+class Template : public Asset {
+ public:
+  explicit Template(std::unique_ptr<GameObject> prototype) : prototype_(std::move(prototype)) {}
+  const GameObject& prototype() const { return *prototype_; }
+  // A live copy under `parent` (null: the active scene's roots).
+  GameObject* Instantiate(Transform* parent = nullptr) const;
+
+ private:
+  std::unique_ptr<GameObject> prototype_;
+};
+
+}  // namespace engine

@@ -1,0 +1,413 @@
+#include "engine/data/TemplateLoader.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/data/Instantiator.h"
+#include "engine/data/Template.h"
+#include "engine/log/Log.h"
+#include "engine/object/RectTransform.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+std::function<int(const std::string&)>& LayerResolver() {
+  static std::function<int(const std::string&)> resolver;
+  return resolver;
+}
+
+// Templates being loaded right now, outermost first: a nested template already on
+// this stack is a cycle.
+std::vector<std::string>& LoadingStack() {
+  static std::vector<std::string> stack;
+  return stack;
+}
+
+const std::vector<std::string> kObjectKeys = {"name",  "template", "active",     "layer",    "tag", "position",
+                                              "rotation", "scale", "rect", "components", "children", "overrides"};
+
+class LoadSession : public FieldLoadContext {
+ public:
+  explicit LoadSession(std::string file) : file_(std::move(file)) {}
+
+  std::vector<std::string> errors;
+  GameObject* root = nullptr;
+  std::string objectPath;
+  std::string component;
+  std::string field;
+
+  std::string Where() const {
+    if (!fixedWhere_.empty()) return fixedWhere_;
+    std::string w = file_ + ": " + (objectPath.empty() ? "<root>" : objectPath);
+    if (!component.empty()) w += ": " + component;
+    if (!field.empty()) {
+      w += " field '" + field;
+      for (std::size_t i : indices_) w += "[" + std::to_string(i) + "]";
+      w += "'";
+    }
+    return w;
+  }
+  const std::string& file() const { return file_; }
+
+  void Error(const std::string& detail) override { errors.push_back(Where() + ": " + detail); }
+  void PushIndex(std::size_t index) override { indices_.push_back(index); }
+  void PopIndex() override {
+    if (!indices_.empty()) indices_.pop_back();
+  }
+  void RequestReference(const std::string& path, const std::string& expectedType, Assign assign) override {
+    pending_.push_back({path, expectedType, std::move(assign), Where()});
+  }
+  std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path) override {
+    std::shared_ptr<void> asset = Resources::LoadUntyped(type, path);
+    if (!asset) Error("missing or unreadable asset '" + path + "'");
+    return asset;
+  }
+
+  // Resolves every queued reference; resolving may queue more (hook arguments).
+  void ResolveAll() {
+    while (!pending_.empty()) {
+      auto batch = std::move(pending_);
+      pending_.clear();
+      for (auto& p : batch) Resolve(p);
+    }
+    fixedWhere_.clear();
+  }
+
+ private:
+  struct Pending {
+    std::string path;
+    std::string expected;
+    Assign assign;
+    std::string where;
+  };
+
+  void Resolve(const Pending& p) {
+    fixedWhere_ = p.where;
+    if (p.path.empty() || p.path[0] != '#') {
+      Error("reference '" + p.path + "' must start with '#' (a path from the template root)");
+      return;
+    }
+    std::string objectPart = p.path.substr(1);
+    std::string typePart;
+    if (auto colon = objectPart.find(':'); colon != std::string::npos) {
+      typePart = objectPart.substr(colon + 1);
+      objectPart = objectPart.substr(0, colon);
+    }
+    GameObject* target = root;
+    if (!objectPart.empty()) {
+      Transform* t = root->transform()->Find(objectPart);
+      target = t ? t->gameObject() : nullptr;
+    }
+    if (!target) {
+      Error("unresolved reference '" + p.path + "': no object '" + objectPart + "'");
+      return;
+    }
+    Component* comp = nullptr;
+    if (!typePart.empty()) {
+      const TypeInfo* type = TypeRegistry::Instance().Find(typePart);
+      if (!type) {
+        Error("unresolved reference '" + p.path + "': unknown component type '" + typePart + "'");
+        return;
+      }
+      for (auto& c : target->components()) {
+        const TypeInfo* ct = TypeRegistry::Instance().Of(*c);
+        if (ct && ct->IsA(type)) {
+          comp = c.get();
+          break;
+        }
+      }
+      if (!comp) {
+        Error("unresolved reference '" + p.path + "': object has no " + typePart);
+        return;
+      }
+    }
+    std::string problem = p.assign(target, comp);
+    if (!problem.empty()) Error("reference '" + p.path + "' " + problem);
+  }
+
+  std::string file_;
+  std::string fixedWhere_;
+  std::vector<std::size_t> indices_;
+  std::vector<Pending> pending_;
+};
+
+bool ReadVec3(const json& j, glm::vec3& out, float defaultZ, LoadSession& s, const char* key) {
+  if (j.is_number()) {
+    out = glm::vec3(j.get<float>(), j.get<float>(), defaultZ);
+    return true;
+  }
+  if (!j.is_array() || j.size() < 2 || j.size() > 3 || !std::all_of(j.begin(), j.end(), [](auto& v) { return v.is_number(); })) {
+    s.Error(std::string("'") + key + "' must be a list of 2 or 3 numbers");
+    return false;
+  }
+  out = glm::vec3(j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : defaultZ);
+  return true;
+}
+
+void ApplyObjectKeys(GameObject& obj, const json& j, LoadSession& s) {
+  for (auto& [key, value] : j.items()) {
+    if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
+      s.Error("unknown key '" + key + "'");
+    }
+  }
+  if (j.contains("active")) {
+    if (j["active"].is_boolean()) obj.SetActive(j["active"].get<bool>());
+    else s.Error("'active' must be true or false");
+  }
+  if (j.contains("layer")) {
+    const json& l = j["layer"];
+    if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32) {
+      obj.set_layer(l.get<int>());
+    } else if (l.is_string()) {
+      int layer = LayerResolver() ? LayerResolver()(l.get<std::string>()) : -1;
+      if (layer < 0) s.Error("unknown layer '" + l.get<std::string>() + "'");
+      else obj.set_layer(layer);
+    } else {
+      s.Error("'layer' must be a layer name or a number 0..31");
+    }
+  }
+  if (j.contains("tag")) {
+    if (j["tag"].is_string()) obj.set_tag(j["tag"].get<std::string>());
+    else s.Error("'tag' must be a string");
+  }
+  Transform* t = obj.transform();
+  glm::vec3 v;
+  if (j.contains("position") && ReadVec3(j["position"], v, t->localPosition().z, s, "position")) {
+    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SetAnchoredPosition({v.x, v.y});
+    else t->SetLocalPosition(v);
+  }
+  if (j.contains("rotation")) {
+    const json& r = j["rotation"];
+    if (r.is_number()) t->SetLocalEulerAngles({0, 0, r.get<float>()});
+    else if (ReadVec3(r, v, 0.f, s, "rotation")) t->SetLocalEulerAngles(v);
+  }
+  if (j.contains("scale") && ReadVec3(j["scale"], v, 1.f, s, "scale")) t->SetLocalScale(v);
+}
+
+void ApplyComponent(GameObject& obj, const json& entry, bool patchExisting, LoadSession& s) {
+  if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+    s.Error("a component needs a \"type\"");
+    return;
+  }
+  const std::string typeName = entry["type"].get<std::string>();
+  s.component = typeName;
+  const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+  Component* target = nullptr;
+  if (!type) {
+    s.Error("unknown component type '" + typeName + "'");
+  } else if (typeName == "Transform" || typeName == "RectTransform") {
+    target = obj.transform();
+    if (typeName == "RectTransform" && !dynamic_cast<RectTransform*>(target)) {
+      s.Error("RectTransform fields on an object without \"rect\": true");
+      target = nullptr;
+    }
+  } else if (!type->factory) {
+    s.Error("type '" + typeName + "' cannot be placed in a file");
+  } else {
+    if (patchExisting) {
+      for (auto& c : obj.components()) {
+        if (TypeRegistry::Instance().Of(*c) == type) {
+          target = c.get();
+          break;
+        }
+      }
+    }
+    if (!target) target = obj.AddComponent(type->factory());
+  }
+  if (target) {
+    for (auto& [key, value] : entry.items()) {
+      if (key == "type") continue;
+      s.field = key;
+      const FieldInfo* f = type->FindField(key);
+      if (!f) s.Error("unknown field '" + key + "'");
+      else f->load(*target, value, s);
+    }
+  }
+  s.field.clear();
+  s.component.clear();
+}
+
+std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parentPath, LoadSession& s);
+
+void ApplyBody(GameObject& obj, const json& j, bool patchExisting, LoadSession& s) {
+  ApplyObjectKeys(obj, j, s);
+  if (j.contains("components")) {
+    if (!j["components"].is_array()) s.Error("'components' must be a list");
+    else
+      for (auto& c : j["components"]) ApplyComponent(obj, c, patchExisting, s);
+  }
+  const std::string here = s.objectPath;
+  if (j.contains("children")) {
+    if (!j["children"].is_array()) {
+      s.Error("'children' must be a list");
+    } else {
+      for (auto& c : j["children"]) {
+        if (auto child = BuildObject(c, here, s)) GameObject::Adopt(std::move(child), obj.transform());
+        s.objectPath = here;
+      }
+    }
+  }
+  if (j.contains("overrides")) {
+    if (!j["overrides"].is_object()) {
+      s.Error("'overrides' must map child paths to changes");
+      return;
+    }
+    for (auto& [path, change] : j["overrides"].items()) {
+      s.objectPath = here + "/" + path;
+      Transform* t = obj.transform()->Find(path);
+      if (!t) {
+        s.Error("override of an object that the template does not have");
+      } else if (!change.is_object()) {
+        s.Error("an override must be an object");
+      } else {
+        ApplyBody(*t->gameObject(), change, true, s);
+      }
+      s.objectPath = here;
+    }
+  }
+}
+
+std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parentPath, LoadSession& s) {
+  if (!j.is_object()) {
+    s.objectPath = parentPath;
+    s.Error("an object must be a JSON object");
+    return nullptr;
+  }
+  std::string name = j.value("name", "");
+  std::unique_ptr<GameObject> obj;
+  bool nested = j.contains("template");
+  if (nested) {
+    if (!j["template"].is_string()) {
+      s.objectPath = parentPath;
+      s.Error("'template' must be a resource path");
+      return nullptr;
+    }
+    const std::string path = j["template"].get<std::string>();
+    if (name.empty()) name = path.substr(path.rfind('/') + 1);
+    s.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+    auto& stack = LoadingStack();
+    if (std::find(stack.begin(), stack.end(), path) != stack.end()) {
+      std::string chain;
+      for (auto& p : stack) chain += p + " -> ";
+      s.Error("nested template cycle: " + chain + path);
+      return nullptr;
+    }
+    auto proto = Resources::Load<Template>(path);
+    if (!proto) {
+      s.Error("nested template '" + path + "' could not be loaded");
+      return nullptr;
+    }
+    obj = Instantiator::CloneDetached(proto->prototype());
+    obj->set_name(name);
+  } else {
+    if (name.empty()) name = "GameObject";
+    s.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+    bool rect = j.value("rect", false);
+    if (j.contains("components") && j["components"].is_array()) {
+      for (auto& c : j["components"]) {
+        if (c.is_object() && c.value("type", "") == "RectTransform") rect = true;
+      }
+    }
+    obj = GameObject::CreateDetached(name, rect);
+  }
+  if (j.contains("name") && !j["name"].is_string()) s.Error("'name' must be a string");
+  ApplyBody(*obj, j, nested, s);
+  return obj;
+}
+
+TemplateLoadResult Finish(std::unique_ptr<GameObject> root, LoadSession& s) {
+  TemplateLoadResult result;
+  if (root) {
+    s.root = root.get();
+    s.ResolveAll();
+  }
+  result.errors = std::move(s.errors);
+  if (result.errors.empty() && root) {
+    result.root = std::move(root);
+  } else {
+    if (result.errors.empty()) result.errors.push_back(s.file() + ": nothing was loaded");
+    for (auto& e : result.errors) Log::Error("{}", e);
+  }
+  return result;
+}
+
+bool ParseJson(const std::string& text, const std::string& sourceName, json& out, LoadSession& s) {
+  try {
+    out = json::parse(text, nullptr, true, true);
+    return true;
+  } catch (const json::parse_error& e) {
+    std::size_t line = 1 + std::count(text.begin(), text.begin() + std::min(e.byte, text.size()), '\n');
+    s.errors.push_back(sourceName + ": line " + std::to_string(line) + ": syntax error: " + e.what());
+    return false;
+  }
+}
+
+struct StackEntry {
+  explicit StackEntry(const std::string& path) { LoadingStack().push_back(path); }
+  ~StackEntry() { LoadingStack().pop_back(); }
+};
+
+}  // namespace
+
+void TemplateLoader::SetLayerResolver(std::function<int(const std::string&)> resolver) {
+  LayerResolver() = std::move(resolver);
+}
+
+TemplateLoadResult TemplateLoader::LoadText(const std::string& text, const std::string& sourceName) {
+  LoadSession s(sourceName);
+  json j;
+  if (!ParseJson(text, sourceName, j, s)) return Finish(nullptr, s);
+  if (!j.is_object()) {
+    s.errors.push_back(sourceName + ": a template must be a JSON object");
+    return Finish(nullptr, s);
+  }
+  return Finish(BuildObject(j, "", s), s);
+}
+
+TemplateLoadResult TemplateLoader::LoadFile(const std::string& resourcePath) {
+  auto text = Resources::ReadText(resourcePath, {".json"});
+  if (!text) {
+    TemplateLoadResult r;
+    r.errors.push_back(resourcePath + ".json: file not found (or refused)");
+    Log::Error("{}", r.errors.back());
+    return r;
+  }
+  StackEntry entry(resourcePath);
+  return LoadText(*text, resourcePath + ".json");
+}
+
+TemplateLoadResult TemplateLoader::LoadSceneText(const std::string& text, const std::string& sourceName) {
+  LoadSession s(sourceName);
+  json j;
+  if (!ParseJson(text, sourceName, j, s)) return Finish(nullptr, s);
+  if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
+    s.errors.push_back(sourceName + ": a scene must be an object with an \"objects\" list");
+    return Finish(nullptr, s);
+  }
+  for (auto& [key, value] : j.items()) {
+    if (key != "name" && key != "objects") s.errors.push_back(sourceName + ": unknown key '" + key + "'");
+  }
+  auto holder = GameObject::CreateDetached(j.value("name", "Scene"));
+  for (auto& o : j["objects"]) {
+    if (auto child = BuildObject(o, "", s)) GameObject::Adopt(std::move(child), holder->transform());
+  }
+  return Finish(std::move(holder), s);
+}
+
+TemplateLoadResult TemplateLoader::LoadSceneFile(const std::string& resourcePath) {
+  auto text = Resources::ReadText(resourcePath, {".json"});
+  if (!text) {
+    TemplateLoadResult r;
+    r.errors.push_back(resourcePath + ".json: file not found (or refused)");
+    Log::Error("{}", r.errors.back());
+    return r;
+  }
+  return LoadSceneText(*text, resourcePath + ".json");
+}
+
+}  // namespace engine
