@@ -23,6 +23,9 @@ struct FieldInfo {
   std::function<void(Object& target, const nlohmann::json& value, FieldLoadContext& ctx)> load;
   std::function<void(const Object& from, Object& to, const CloneMap& map)> copy;
   std::function<nlohmann::json(const Object& from)> save;
+  // For reference fields and lists of references: the object at `index` (0 for a
+  // single reference), null when unset or out of range. Empty for other fields.
+  std::function<Object*(const Object& from, std::size_t index)> refAt;
 };
 
 struct TypeInfo {

@@ -78,6 +78,18 @@ class TypeBuilder {
       FieldCodec<M>::Copy(static_cast<const C&>(from).*member, static_cast<C&>(to).*member, map);
     };
     f.save = [member](const Object& o) { return FieldCodec<M>::Save(static_cast<const C&>(o).*member); };
+    if constexpr (IsRef<M>::value) {
+      f.refAt = [member](const Object& o, std::size_t i) -> Object* {
+        return i == 0 ? (static_cast<const C&>(o).*member).get() : nullptr;
+      };
+    } else if constexpr (IsVector<M>::value) {
+      if constexpr (IsRef<typename IsVector<M>::Element>::value) {
+        f.refAt = [member](const Object& o, std::size_t i) -> Object* {
+          auto& list = static_cast<const C&>(o).*member;
+          return i < list.size() ? list[i].get() : nullptr;
+        };
+      }
+    }
     info_->fields.push_back(std::move(f));
     return *this;
   }

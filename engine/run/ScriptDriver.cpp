@@ -1,0 +1,187 @@
+#include "engine/run/ScriptDriver.h"
+
+#include <cmath>
+
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/run/ScriptParser.h"
+
+namespace engine {
+
+ScriptDriver::ScriptDriver(Engine& engine, std::ostream& out, std::string scriptName)
+    : engine_(engine), out_(out), scriptName_(std::move(scriptName)) {}
+
+void ScriptDriver::Register(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+void ScriptDriver::Emit(const std::string& event, nlohmann::json fields) {
+  nlohmann::json line = nlohmann::json::object();
+  line["event"] = event;
+  line["t"] = std::round(engine_.clock().time() * 1000.0) / 1000.0;
+  line["frame"] = engine_.clock().frameCount();
+  for (auto& [k, v] : fields.items()) line[k] = v;
+  out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out_.flush();
+}
+
+void ScriptDriver::Fail(const ScriptLine& line, const std::string& reason) {
+  if (failed_) return;
+  failed_ = true;
+  Emit("error", {{"file", scriptName_}, {"line", line.number}, {"reason", reason}});
+}
+
+void ScriptDriver::EnsureStarted() {
+  if (started_) return;
+  started_ = true;
+  if (boot_) boot_();
+}
+
+void ScriptDriver::RunFrames(int frames) {
+  for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {
+    for (auto& hook : beforeFrame_) hook();
+    engine_.Step(kFrameSeconds);
+  }
+}
+
+void ScriptDriver::RunSeconds(float seconds) {
+  RunFrames(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-4)));
+}
+
+bool ScriptDriver::RunUntil(const std::function<bool()>& done, float seconds) {
+  int frames = static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-4));
+  if (done()) return true;
+  for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {
+    RunFrames(1);
+    if (done()) return true;
+  }
+  return false;
+}
+
+const ScriptDriver::Command* ScriptDriver::Find(const ScriptLine& line, std::string& name) const {
+  name = line.word(0);
+  if (name == "expect" && line.size() > 1) name += " " + line.word(1);
+  auto it = commands_.find(name);
+  return it == commands_.end() ? nullptr : &it->second;
+}
+
+int ScriptDriver::Run(const std::vector<ScriptLine>& lines) {
+  for (const ScriptLine& line : lines) {
+    if (failed_ || quit_ || engine_.quitRequested()) break;
+    std::string name;
+    const Command* cmd = Find(line, name);
+    if (!cmd) {
+      Fail(line, "unknown command '" + name + "'");
+      break;
+    }
+    if (name != "start" && name != "prefs") EnsureStarted();
+    (*cmd)(*this, line);
+  }
+  nlohmann::json s = summary_;
+  s["frames"] = engine_.clock().frameCount();
+  s["seconds"] = std::round(engine_.clock().time() * 1000.0) / 1000.0;
+  s["ok"] = !failed_;
+  Emit("summary", s);
+  return failed_ ? 1 : 0;
+}
+
+int ScriptDriver::RunText(const std::string& text) {
+  std::vector<ScriptLine> lines;
+  std::string error;
+  int errorLine = 0;
+  if (!ScriptParser::Parse(text, lines, error, errorLine)) {
+    ScriptLine bad;
+    bad.number = errorLine;
+    Fail(bad, error);
+    Emit("summary", {{"frames", 0}, {"seconds", 0}, {"ok", false}});
+    return 1;
+  }
+  return Run(lines);
+}
+
+namespace {
+
+// "levelItems[4]" -> ("levelItems", 4); no brackets -> index 0, hadIndex false.
+bool SplitIndex(const std::string& text, std::string& field, std::size_t& index, bool& hadIndex) {
+  auto open = text.find('[');
+  hadIndex = open != std::string::npos;
+  if (!hadIndex) {
+    field = text;
+    index = 0;
+    return true;
+  }
+  if (text.back() != ']') return false;
+  field = text.substr(0, open);
+  std::string digits = text.substr(open + 1, text.size() - open - 2);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  index = std::stoul(digits);
+  return true;
+}
+
+GameObject* AsGameObject(Object* o) {
+  if (auto* g = dynamic_cast<GameObject*>(o)) return g;
+  if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject();
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* ScriptDriver::ResolveTarget(const std::string& target, std::string& error) const {
+  SceneManager& scenes = engine_.scenes();
+  if (target.find('/') != std::string::npos) {
+    if (GameObject* g = scenes.FindByPath(target)) return g;
+    error = "no object at path '" + target + "'";
+    return nullptr;
+  }
+  auto dot = target.find('.');
+  if (dot != std::string::npos) {
+    std::string typeName = target.substr(0, dot);
+    std::string field;
+    std::size_t index = 0;
+    bool hadIndex = false;
+    if (!SplitIndex(target.substr(dot + 1), field, index, hadIndex)) {
+      error = "malformed target '" + target + "'";
+      return nullptr;
+    }
+    const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
+    if (!type) {
+      error = "unknown type '" + typeName + "' in target '" + target + "'";
+      return nullptr;
+    }
+    const FieldInfo* f = type->FindField(field);
+    if (!f || !f->refAt) {
+      error = "type '" + typeName + "' has no reference field '" + field + "'";
+      return nullptr;
+    }
+    std::vector<Component*> found;
+    scenes.ForEachObject([&](GameObject& g) {
+      for (auto& c : g.components()) {
+        const TypeInfo* ct = TypeRegistry::Instance().Of(*c);
+        if (ct && ct->IsA(type) && c->isActiveAndEnabled()) found.push_back(c.get());
+      }
+    });
+    if (found.size() != 1) {
+      error = "expected one live " + typeName + ", found " + std::to_string(found.size());
+      return nullptr;
+    }
+    GameObject* g = AsGameObject(f->refAt(*found[0], index));
+    if (!g) error = "'" + target + "' refers to nothing";
+    return g;
+  }
+  GameObject* match = nullptr;
+  int count = 0;
+  scenes.ForEachObject([&](GameObject& g) {
+    if (g.name() == target) {
+      ++count;
+      if (!match) match = &g;
+    }
+  });
+  if (count == 1) return match;
+  // An inactive object can still be named by a unique path of one word (a root).
+  if (count == 0) {
+    if (GameObject* g = scenes.FindByPath(target)) return g;
+    error = "no active object named '" + target + "'";
+  } else {
+    error = "the name '" + target + "' is not unique (" + std::to_string(count) + " active objects)";
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "engine/run/ScriptParser.h"
+
+#include <sstream>
+
+namespace engine {
+
+bool ScriptParser::SplitLine(const std::string& line, std::vector<std::string>& words, std::string& error) {
+  words.clear();
+  std::string cur;
+  bool inWord = false, quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    char ch = line[i];
+    if (quoted) {
+      if (ch == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+        cur += line[++i];
+      } else if (ch == '"') {
+        quoted = false;
+      } else {
+        cur += ch;
+      }
+      continue;
+    }
+    if (ch == '#') break;
+    if (ch == '"') {
+      quoted = true;
+      inWord = true;
+    } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+      if (inWord) words.push_back(std::move(cur));
+      cur.clear();
+      inWord = false;
+    } else {
+      cur += ch;
+      inWord = true;
+    }
+  }
+  if (quoted) {
+    error = "unterminated quote";
+    return false;
+  }
+  if (inWord) words.push_back(std::move(cur));
+  return true;
+}
+
+bool ScriptParser::Parse(const std::string& text, std::vector<ScriptLine>& out, std::string& error, int& errorLine) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    ScriptLine sl;
+    sl.number = number;
+    if (!SplitLine(line, sl.words, error)) {
+      errorLine = number;
+      return false;
+    }
+    if (!sl.words.empty()) out.push_back(std::move(sl));
+  }
+  return true;
+}
+
+}  // namespace engine

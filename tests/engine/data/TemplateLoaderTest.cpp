@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/data/Instantiator.h"
+#include "engine/data/Template.h"
+#include "engine/data/TemplateLoader.h"
+#include "engine/hooks/BoolEvent.h"
+#include "engine/hooks/VoidEvent.h"
+#include "engine/log/Log.h"
+#include "engine/object/Behaviour.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/run/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Mood { Calm, Angry };
+
+class Lamp : public Behaviour {
+ public:
+  bool lit = false;
+  int count = 0;
+  float speed = 1.f;
+  std::string label;
+  glm::vec3 offset{0.f};
+  Color tint;
+  Mood mood = Mood::Calm;
+  Ref<Transform> target;
+  Ref<GameObject> partner;
+  Ref<Lamp> otherLamp;
+  std::vector<Ref<Transform>> points;
+  std::vector<int> numbers;
+  VoidEvent onFire;
+  BoolEvent onSwitch;
+
+  int turnedOn = 0;
+  int lastCount = 0;
+  Transform* received = nullptr;
+  void TurnOn() { ++turnedOn; }
+  void SetLit(bool v) { lit = v; }
+  void SetCount(int v) { lastCount = v; }
+  void Receive(Transform* t) { received = t; }
+};
+
+void RegisterLamp() {
+  RegisterEngineTypes();
+  auto& r = TypeRegistry::Instance();
+  r.RegisterEnum<Mood>("Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
+  r.Register<Lamp, Behaviour>("Lamp")
+      .Field("lit", &Lamp::lit)
+      .Field("count", &Lamp::count)
+      .Field("speed", &Lamp::speed)
+      .Field("label", &Lamp::label)
+      .Field("offset", &Lamp::offset)
+      .Field("tint", &Lamp::tint)
+      .Field("mood", &Lamp::mood)
+      .Field("target", &Lamp::target)
+      .Field("partner", &Lamp::partner)
+      .Field("otherLamp", &Lamp::otherLamp)
+      .Field("points", &Lamp::points)
+      .Field("numbers", &Lamp::numbers)
+      .Field("onFire", &Lamp::onFire)
+      .Field("onSwitch", &Lamp::onSwitch)
+      .Method("TurnOn", &Lamp::TurnOn)
+      .Method("SetLit", &Lamp::SetLit)
+      .Method("SetCount", &Lamp::SetCount)
+      .Method("Receive", &Lamp::Receive);
+}
+
+class TemplateLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterLamp();
+    root_ = std::filesystem::temp_directory_path() /
+            ("tp_templates_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_);
+    Resources::SetRoot(root_);
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  void Write(const std::string& resourcePath, const std::string& text) {
+    auto file = root_ / (resourcePath + ".json");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+  std::string AllErrors(const TemplateLoadResult& r) {
+    std::string all;
+    for (auto& e : r.errors) all += e + "\n";
+    return all;
+  }
+
+  std::filesystem::path root_;
+  Engine engine;
+};
+
+const char* kGoodTemplate = R"({
+  // comments are allowed
+  "name": "L_Test",
+  "components": [ { "type": "Lamp", "lit": true, "count": 3, "speed": 2.5, "label": "hi",
+                    "offset": [1, 2], "tint": "#FF000080", "mood": "Angry",
+                    "target": "#Goal", "partner": "#Goal", "otherLamp": "#Switch:Lamp",
+                    "points": ["#Goal", "#Switch"], "numbers": [4, 5],
+                    "onFire": [ { "target": "#Switch:Lamp", "method": "TurnOn" },
+                                { "target": "#Goal", "method": "SetActive", "arg": false } ],
+                    "onSwitch": [ { "target": "#Switch:Lamp", "method": "SetLit", "dynamic": true },
+                                  { "target": "#Switch:Lamp", "method": "Receive", "arg": "#Goal" } ] } ],
+  "children": [
+    { "name": "Goal", "position": [7, -3, 0], "rotation": 90, "scale": [2, 2] },
+    { "name": "Switch", "active": false, "components": [ { "type": "Lamp" } ] }
+  ]
+})";
+
+TEST_F(TemplateLoaderTest, LoadsFieldsReferencesAndHooks) {
+  TemplateLoadResult r = TemplateLoader::LoadText(kGoodTemplate, "L_Test.json");
+  ASSERT_TRUE(r.ok()) << AllErrors(r);
+  GameObject& root = *r.root;
+  Lamp* lamp = root.GetComponent<Lamp>();
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_TRUE(lamp->lit);
+  EXPECT_EQ(lamp->count, 3);
+  EXPECT_FLOAT_EQ(lamp->speed, 2.5f);
+  EXPECT_EQ(lamp->label, "hi");
+  EXPECT_EQ(lamp->offset, glm::vec3(1, 2, 0));
+  EXPECT_NEAR(lamp->tint.a, 128 / 255.f, 1e-6);
+  EXPECT_EQ(lamp->mood, Mood::Angry);
+  GameObject* goal = root.transform()->Find("Goal")->gameObject();
+  GameObject* sw = root.transform()->Find("Switch")->gameObject();
+  EXPECT_EQ(lamp->target.get(), goal->transform());
+  EXPECT_EQ(lamp->partner.get(), goal);
+  EXPECT_EQ(lamp->otherLamp.get(), sw->GetComponent<Lamp>());
+  ASSERT_EQ(lamp->points.size(), 2u);
+  EXPECT_EQ(lamp->points[1].get(), sw->transform());
+  EXPECT_EQ(lamp->numbers, (std::vector<int>{4, 5}));
+  EXPECT_NEAR(goal->transform()->localEulerAngles().z, 90, 1e-3);
+  EXPECT_EQ(goal->transform()->localScale(), glm::vec3(2, 2, 1));
+  EXPECT_FALSE(sw->activeSelf());
+
+  // Wired calls run in order against the prototype's own objects.
+  lamp->onFire.Invoke();
+  EXPECT_EQ(sw->GetComponent<Lamp>()->turnedOn, 1);
+  EXPECT_FALSE(goal->activeSelf());
+  lamp->onSwitch.Invoke(true);
+  EXPECT_TRUE(sw->GetComponent<Lamp>()->lit);
+  EXPECT_EQ(sw->GetComponent<Lamp>()->received, goal->transform());
+}
+
+TEST_F(TemplateLoaderTest, InstantiateRemapsReferencesIntoTheCopy) {
+  Write("Level/L_Test", kGoodTemplate);
+  auto tpl = Resources::Load<Template>("Level/L_Test");
+  ASSERT_NE(tpl, nullptr);
+  GameObject* a = tpl->Instantiate();
+  GameObject* b = tpl->Instantiate();
+  Lamp* la = a->GetComponent<Lamp>();
+  EXPECT_EQ(la->target.get(), a->transform()->Find("Goal"));
+  EXPECT_NE(la->target.get(), b->GetComponent<Lamp>()->target.get());
+  la->onFire.Invoke();
+  EXPECT_EQ(a->transform()->Find("Switch")->gameObject()->GetComponent<Lamp>()->turnedOn, 1);
+  EXPECT_EQ(b->transform()->Find("Switch")->gameObject()->GetComponent<Lamp>()->turnedOn, 0);
+  EXPECT_EQ(tpl->prototype().transform()->Find("Switch")->gameObject()->GetComponent<Lamp>()->turnedOn, 0);
+  // Destroyed targets are skipped, not called.
+  engine.scenes().DestroyImmediate(a->transform()->Find("Switch")->gameObject());
+  la->onFire.Invoke();
+  EXPECT_EQ(Resources::Load<Template>("Level/L_Test"), tpl) << "cached per asset";
+}
+
+TEST_F(TemplateLoaderTest, NestedTemplatesTakeOverrides) {
+  Write("Pieces/Door", R"({ "name": "Door", "components": [ { "type": "Lamp", "count": 1 } ],
+                           "children": [ { "name": "Frame", "components": [ { "type": "Lamp", "label": "frame" } ] } ] })");
+  Write("Level/L_Nest", R"({ "name": "L_Nest", "children": [
+      { "template": "Pieces/Door", "name": "Door2", "position": [3, 0],
+        "components": [ { "type": "Lamp", "count": 9, "target": "#Door2/Frame" } ],
+        "overrides": { "Frame": { "active": false, "components": [ { "type": "Lamp", "label": "changed" } ] } } } ] })");
+  auto tpl = Resources::Load<Template>("Level/L_Nest");
+  ASSERT_NE(tpl, nullptr);
+  const GameObject& root = tpl->prototype();
+  Transform* door = root.transform()->Find("Door2");
+  ASSERT_NE(door, nullptr);
+  std::vector<Lamp*> lamps;
+  door->gameObject()->GetComponents(lamps);
+  ASSERT_EQ(lamps.size(), 1u) << "an override patches the nested component, it does not add one";
+  EXPECT_EQ(lamps[0]->count, 9);
+  EXPECT_EQ(lamps[0]->target.get(), door->Find("Frame"));
+  EXPECT_EQ(door->localPosition(), glm::vec3(3, 0, 0));
+  GameObject* frame = door->Find("Frame")->gameObject();
+  EXPECT_FALSE(frame->activeSelf());
+  EXPECT_EQ(frame->GetComponent<Lamp>()->label, "changed");
+}
+
+TEST_F(TemplateLoaderTest, EveryDataErrorRefusesTheFileAndSaysWhere) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* expected;  // substring of one error
+  } cases[] = {
+      {"syntax", R"({ "name": "T", )", "line 1: syntax error"},
+      {"unknown type", R"({ "name": "T", "children": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
+       "T.json: T/A: Nope: unknown component type 'Nope'"},
+      {"unknown field", R"({ "name": "T", "components": [ { "type": "Lamp", "colour": 1 } ] })",
+       "T.json: T: Lamp field 'colour': unknown field 'colour'"},
+      {"wrong value type", R"({ "name": "T", "components": [ { "type": "Lamp", "count": "three" } ] })",
+       "T: Lamp field 'count': expected an integer, found a string"},
+      {"unresolved reference", R"({ "name": "T", "components": [ { "type": "Lamp", "target": "#Missing" } ] })",
+       "T: Lamp field 'target': unresolved reference '#Missing'"},
+      {"reference to absent component",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "otherLamp": "#B" } ], "children": [ { "name": "B" } ] })",
+       "field 'otherLamp': reference '#B' has no Lamp"},
+      {"unknown hook method",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "onFire": [ { "target": "#:Lamp", "method": "Explode" } ] } ] })",
+       "T: Lamp field 'onFire[0]': reference '#:Lamp' has no operation 'Explode'"},
+      {"wrong hook signature",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "onFire": [ { "target": "#:Lamp", "method": "SetLit", "dynamic": true } ] } ] })",
+       "operation 'SetLit' takes bool but the hook fires with void"},
+      {"fixed argument of wrong type",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "onFire": [ { "target": "#:Lamp", "method": "SetCount", "arg": 1.5 } ] } ] })",
+       "argument must be an integer"},
+      {"bad enum name", R"({ "name": "T", "components": [ { "type": "Lamp", "mood": "Sleepy" } ] })",
+       "unknown value 'Sleepy' of enum Mood (one of: Calm, Angry)"},
+      {"unknown object key", R"({ "name": "T", "posiiton": [1, 2] })", "T.json: T: unknown key 'posiiton'"},
+      {"list element", R"({ "name": "T", "components": [ { "type": "Lamp", "numbers": [1, "x"] } ] })",
+       "field 'numbers[1]': expected an integer"},
+  };
+  for (auto& c : cases) {
+    TemplateLoadResult r = TemplateLoader::LoadText(c.text, "T.json");
+    EXPECT_FALSE(r.ok()) << c.name;
+    std::string all = AllErrors(r);
+    EXPECT_NE(all.find(c.expected), std::string::npos) << c.name << ":\n" << all;
+  }
+}
+
+TEST_F(TemplateLoaderTest, NestedCycleIsRefused) {
+  Write("Pieces/A", R"({ "name": "A", "children": [ { "template": "Pieces/B" } ] })");
+  Write("Pieces/B", R"({ "name": "B", "children": [ { "template": "Pieces/A" } ] })");
+  std::string logged;
+  int id = Log::AddListener([&](LogLevel, const std::string& line) { logged += line + "\n"; });
+  TemplateLoadResult r = TemplateLoader::LoadFile("Pieces/A");
+  Log::RemoveListener(id);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(AllErrors(r).find("A/B: nested template 'Pieces/B' could not be loaded"), std::string::npos)
+      << AllErrors(r);
+  EXPECT_NE(logged.find("nested template cycle: Pieces/A -> Pieces/B -> Pieces/A"), std::string::npos) << logged;
+}
+
+TEST_F(TemplateLoaderTest, PathsThatEscapeAssetsAreRefused) {
+  std::ofstream(root_.parent_path() / "outside.json") << R"({ "name": "X" })";
+  for (const char* p : {"../outside", "/etc/passwd", "Level/../../outside", "Level\\x", "", "a//b", "./a"}) {
+    EXPECT_FALSE(Resources::IsSafePath(p)) << p;
+    EXPECT_EQ(Resources::Load<Template>(p), nullptr) << p;
+  }
+  EXPECT_TRUE(Resources::IsSafePath("Level/L_Guide"));
+  std::filesystem::remove(root_.parent_path() / "outside.json");
+}
+
+TEST_F(TemplateLoaderTest, SceneRootsWakeTogether) {
+  Write("Scenes/Main", R"({ "name": "Main", "objects": [
+      { "name": "Canvas", "children": [ { "name": "Panel" } ] },
+      { "name": "Ctrl", "components": [ { "type": "Lamp", "target": "#Canvas/Panel" } ] } ] })");
+  engine.scenes().SetSceneBuilder([](const std::string& n, Scene& s) {
+    TemplateLoadResult r = TemplateLoader::LoadSceneFile("Scenes/" + n);
+    if (!r.ok()) return false;
+    std::vector<std::unique_ptr<GameObject>> roots;
+    while (r.root->childCount()) roots.push_back(r.root->ReleaseChild(0));
+    s.manager()->InstallRoots(s, std::move(roots));
+    return true;
+  });
+  ASSERT_TRUE(engine.scenes().LoadSceneNow("Main"));
+  GameObject* ctrl = engine.scenes().FindByName("Ctrl");
+  ASSERT_NE(ctrl, nullptr);
+  EXPECT_EQ(ctrl->GetComponent<Lamp>()->target.get(), engine.scenes().FindByPath("Canvas/Panel")->transform());
+  EXPECT_TRUE(ctrl->GetComponent<Lamp>()->isActiveAndEnabled());
+}
+
+}  // namespace
