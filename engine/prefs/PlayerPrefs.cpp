@@ -1,0 +1,369 @@
+// Durability: the file uses SQLite's rollback journal (journal_mode=DELETE) with
+// synchronous=FULL. Each Set is an autocommit statement, so it is on disk (journal
+// written and synced, database synced, journal deleted) before the call returns, and
+// a process killed at any point either has the write or has a hot journal that the
+// next open rolls back. We prefer it to WAL because at rest the store is exactly one
+// file: moving a corrupt database aside cannot leave a -wal/-shm pair behind to be
+// confused with the fresh one, and preference writes are far too rare for WAL's
+// write speed to matter.
+//
+// Every statement is prepared once from a constant text; keys and values only ever
+// travel as bound parameters.
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kSchemaSql =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type INTEGER NOT NULL,"  // PlayerPrefs::ValueType
+    " value)";                 // no declared type: SQLite keeps the bound storage class
+constexpr const char* kSetSql = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kGetSql = "SELECT type, value FROM prefs WHERE key = ?1";
+constexpr const char* kHasSql = "SELECT 1 FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
+constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
+// A locked file (another running copy of the game) is waited for this long, in ms.
+constexpr int kBusyTimeoutMs = 500;
+
+// Resets a statement and its bindings when a use of it ends, whatever the path.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+int BindKey(sqlite3_stmt* statement, const std::string& key) {
+  return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+bool IsCorruption(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool IsBusy(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// "20250131T235959Z": UTC, sortable, safe in file names.
+std::string UtcTimestamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32] = {};
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+bool Exists(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+}  // namespace
+
+PlayerPrefs::PlayerPrefs() = default;
+
+PlayerPrefs::~PlayerPrefs() { CloseDatabase(); }
+
+PlayerPrefs& PlayerPrefs::Instance() {
+  static PlayerPrefs store;
+  return store;
+}
+
+bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
+  Close();
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) {
+    Log::Error("Preferences: cannot create the data folder '{}' ({}); keeping preferences in memory",
+               dataDir.string(), ec.message());
+    OpenInMemory();
+    return false;
+  }
+  path_ = dataDir / kFileName;
+  return OpenFile();
+}
+
+void PlayerPrefs::Close() {
+  CloseDatabase();
+  onFile_ = false;
+  path_.clear();
+}
+
+bool PlayerPrefs::OpenFile() {
+  OpenResult result = OpenDatabase(path_.string());
+  if (result == OpenResult::Unusable && Exists(path_)) {
+    if (MoveAside(path_)) result = OpenDatabase(path_.string());
+  }
+  if (result == OpenResult::Ok) {
+    onFile_ = true;
+    return true;
+  }
+  Log::Error("Preferences: cannot use '{}'{}; keeping preferences in memory for this run", path_.string(),
+             result == OpenResult::Busy ? " (locked by another process)" : "");
+  path_.clear();
+  OpenInMemory();
+  return false;
+}
+
+void PlayerPrefs::OpenInMemory() {
+  onFile_ = false;
+  if (OpenDatabase(":memory:") != OpenResult::Ok) {
+    Log::Error("Preferences: cannot open an in-memory database; preference writes are dropped");
+  }
+}
+
+PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& location) {
+  CloseDatabase();
+  int rc = sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (ApplySettingsAndCheck() && PrepareStatements()) return OpenResult::Ok;
+    rc = sqlite3_errcode(db_);
+  }
+  Log::Error("Preferences: opening '{}' failed: {}", location, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+  CloseDatabase();
+  return IsBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
+}
+
+bool PlayerPrefs::ApplySettingsAndCheck() {
+  // The first statement reads the file header, so a file that is no database fails here.
+  if (sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  // A valid header over damaged pages passes the above; quick_check reads every page.
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
+  bool healthy = false;
+  if (sqlite3_step(check) == SQLITE_ROW) {
+    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    healthy = verdict && std::string(verdict) == "ok";
+  }
+  sqlite3_finalize(check);
+  if (!healthy) {
+    Log::Error("Preferences: integrity check of the database failed");
+    return false;
+  }
+  return sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool PlayerPrefs::PrepareStatements() {
+  auto prepare = [this](const char* sql, sqlite3_stmt*& out) {
+    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr) == SQLITE_OK;
+  };
+  return prepare(kSetSql, statements_.set) && prepare(kGetSql, statements_.get) &&
+         prepare(kHasSql, statements_.has) && prepare(kDeleteSql, statements_.remove) &&
+         prepare(kDeleteAllSql, statements_.removeAll);
+}
+
+void PlayerPrefs::CloseDatabase() {
+  for (sqlite3_stmt** s : {&statements_.set, &statements_.get, &statements_.has, &statements_.remove,
+                           &statements_.removeAll}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
+  if (db_) sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool PlayerPrefs::MoveAside(const std::filesystem::path& file) {
+  std::string base = file.string() + ".corrupt-" + UtcTimestamp();
+  std::string target = base;
+  for (int n = 2; Exists(target); ++n) target = base + "-" + std::to_string(n);
+  std::error_code ec;
+  std::filesystem::rename(file, target, ec);
+  if (ec) {
+    Log::Error("Preferences: '{}' is corrupt or unreadable and could not be moved aside ({})", file.string(),
+               ec.message());
+    return false;
+  }
+  Log::Error("Preferences: '{}' is corrupt or unreadable; moved to '{}', starting a fresh store", file.string(),
+             target);
+  // A journal left beside the bad file belongs to it; it must not be replayed into the fresh one.
+  for (const char* companion : {"-journal", "-wal", "-shm"}) {
+    std::filesystem::path side = file.string() + companion;
+    if (Exists(side)) std::filesystem::rename(side, target + companion, ec);
+  }
+  return true;
+}
+
+void PlayerPrefs::EnsureDatabase() {
+  if (db_) return;
+  if (!warnedInMemory_) {
+    Log::Warning("Preferences: used before Open(dataDir); values are kept in memory and lost at exit");
+    warnedInMemory_ = true;
+  }
+  OpenInMemory();
+}
+
+bool PlayerPrefs::RecoverFrom(int errorCode, const std::string& what) {
+  if (!onFile_ || !IsCorruption(errorCode)) return false;
+  Log::Error("Preferences: '{}' turned out corrupt while {}", path_.string(), what);
+  CloseDatabase();
+  onFile_ = false;
+  if (!MoveAside(path_)) {
+    path_.clear();
+    OpenInMemory();
+    return db_ != nullptr;
+  }
+  OpenFile();
+  return db_ != nullptr;
+}
+
+bool PlayerPrefs::Execute(const std::string& what, const std::function<int(const Statements&)>& attempt) {
+  EnsureDatabase();
+  if (!db_) return false;
+  int rc = attempt(statements_);
+  if (rc != SQLITE_OK && RecoverFrom(rc, what)) rc = attempt(statements_);
+  if (rc == SQLITE_OK) return true;
+  Log::Error("Preferences{}: {} failed: {}", path_.empty() ? std::string() : " '" + path_.string() + "'", what,
+             db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+  return false;
+}
+
+bool PlayerPrefs::WriteValue(const std::string& key, ValueType type,
+                             const std::function<int(sqlite3_stmt*)>& bindValue, const std::string& valueAsString) {
+  bool written = Execute("writing key '" + key + "'", [&](const Statements& s) {
+    StatementUse use(s.set);
+    int rc = BindKey(s.set, key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int(s.set, 2, static_cast<int>(type));
+    if (rc == SQLITE_OK) rc = bindValue(s.set);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.set);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  });
+  if (written) NotifyWrite(key, valueAsString);
+  return written;
+}
+
+void PlayerPrefs::ReadValue(const std::string& key, ValueType type,
+                            const std::function<void(sqlite3_stmt*)>& readValue) {
+  Execute("reading key '" + key + "'", [&](const Statements& s) {
+    StatementUse use(s.get);
+    int rc = BindKey(s.get, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.get);
+    if (rc == SQLITE_ROW) {
+      if (sqlite3_column_int(s.get, 0) == static_cast<int>(type)) readValue(s.get);
+      return SQLITE_OK;
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  });
+}
+
+void PlayerPrefs::SetInt(const std::string& key, std::int32_t value) {
+  WriteValue(
+      key, ValueType::Int, [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); }, std::to_string(value));
+}
+
+std::int32_t PlayerPrefs::GetInt(const std::string& key, std::int32_t defaultValue) {
+  std::int32_t result = defaultValue;
+  ReadValue(key, ValueType::Int, [&](sqlite3_stmt* s) {
+    if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return;
+    sqlite3_int64 stored = sqlite3_column_int64(s, 1);
+    if (stored >= std::numeric_limits<std::int32_t>::min() && stored <= std::numeric_limits<std::int32_t>::max()) {
+      result = static_cast<std::int32_t>(stored);
+    }
+  });
+  return result;
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+  if (std::isnan(value)) {
+    // SQLite stores NaN as NULL, so it could never be read back.
+    Log::Error("Preferences: refusing to store NaN for key '{}'", key);
+    return;
+  }
+  WriteValue(
+      key, ValueType::Float, [value](sqlite3_stmt* s) { return sqlite3_bind_double(s, 3, value); },
+      fmt::format("{}", value));
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+  float result = defaultValue;
+  ReadValue(key, ValueType::Float, [&](sqlite3_stmt* s) {
+    if (sqlite3_column_type(s, 1) == SQLITE_FLOAT) result = static_cast<float>(sqlite3_column_double(s, 1));
+  });
+  return result;
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+  WriteValue(
+      key, ValueType::String,
+      [&value](sqlite3_stmt* s) {
+        return sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+      },
+      value);
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  std::string result = defaultValue;
+  ReadValue(key, ValueType::String, [&](sqlite3_stmt* s) {
+    if (sqlite3_column_type(s, 1) != SQLITE_TEXT) return;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+    result.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+  });
+  return result;
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+  bool found = false;
+  Execute("looking up key '" + key + "'", [&](const Statements& s) {
+    StatementUse use(s.has);
+    int rc = BindKey(s.has, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.has);
+    found = rc == SQLITE_ROW;
+    return (rc == SQLITE_ROW || rc == SQLITE_DONE) ? SQLITE_OK : rc;
+  });
+  return found;
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+  Execute("deleting key '" + key + "'", [&](const Statements& s) {
+    StatementUse use(s.remove);
+    int rc = BindKey(s.remove, key);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.remove);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  });
+}
+
+void PlayerPrefs::DeleteAll() {
+  Execute("deleting all keys", [&](const Statements& s) {
+    StatementUse use(s.removeAll);
+    int rc = sqlite3_step(s.removeAll);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  });
+}
+
+int PlayerPrefs::AddWriteListener(WriteListener listener) {
+  int id = nextListenerId_++;
+  listeners_.emplace(id, std::move(listener));
+  return id;
+}
+
+void PlayerPrefs::RemoveWriteListener(int id) { listeners_.erase(id); }
+
+void PlayerPrefs::NotifyWrite(const std::string& key, const std::string& value) {
+  // Copy so a listener may add or remove listeners while being called.
+  auto listeners = listeners_;
+  for (auto& [id, fn] : listeners) fn(key, value);
+}
+
+}  // namespace engine

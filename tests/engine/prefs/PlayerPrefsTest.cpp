@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// A fresh data folder per test, and the log lines written during it.
+class PlayerPrefsTest : public ::testing::Test {
+ protected:
+  PlayerPrefsTest() {
+    std::string pattern = (fs::temp_directory_path() / "tp-prefs-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    logId = Log::AddListener([this](LogLevel level, const std::string& line) { logLines.emplace_back(level, line); });
+  }
+  ~PlayerPrefsTest() override {
+    Log::RemoveListener(logId);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  int CountLog(LogLevel level) const {
+    int n = 0;
+    for (auto& [l, text] : logLines) n += l == level;
+    return n;
+  }
+  static std::vector<fs::path> CorruptCopies(const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0) out.push_back(entry.path());
+    }
+    return out;
+  }
+
+  fs::path dir;
+  int logId = 0;
+  std::vector<std::pair<LogLevel, std::string>> logLines;
+};
+
+TEST_F(PlayerPrefsTest, ValuesRoundTripAndSurviveReopen) {
+  const std::string withNul("a\0b", 3);
+  {
+    PlayerPrefs prefs;
+    ASSERT_TRUE(prefs.Open(dir));
+    EXPECT_TRUE(prefs.isOpenOnFile());
+    prefs.SetInt("min", std::numeric_limits<std::int32_t>::min());
+    prefs.SetInt("max", std::numeric_limits<std::int32_t>::max());
+    prefs.SetFloat("tenth", 0.1f);
+    prefs.SetFloat("inf", std::numeric_limits<float>::infinity());
+    prefs.SetString("text", "Ni hao \xe4\xbd\xa0\xe5\xa5\xbd");
+    prefs.SetString("nul", withNul);
+    prefs.SetString("empty", "");
+    prefs.SetInt("overwritten", 1);
+    prefs.SetInt("overwritten", 2);
+  }
+  PlayerPrefs reopened;
+  ASSERT_TRUE(reopened.Open(dir));
+  EXPECT_EQ(reopened.GetInt("min", 7), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(reopened.GetInt("max", 7), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(reopened.GetFloat("tenth", 7.f), 0.1f);
+  EXPECT_EQ(reopened.GetFloat("inf", 7.f), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(reopened.GetString("text", "x"), "Ni hao \xe4\xbd\xa0\xe5\xa5\xbd");
+  EXPECT_EQ(reopened.GetString("nul", "x"), withNul);
+  EXPECT_EQ(reopened.GetString("empty", "x"), "");
+  EXPECT_TRUE(reopened.HasKey("empty"));
+  EXPECT_EQ(reopened.GetInt("overwritten"), 2);
+  EXPECT_EQ(CountLog(LogLevel::Error), 0);
+}
+
+// A key read as a type it does not hold, or absent, yields the caller's default.
+TEST_F(PlayerPrefsTest, MissingKeyOrOtherTypeReturnsDefault) {
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  prefs.SetInt("i", 5);
+  prefs.SetFloat("f", 2.5f);
+  prefs.SetString("s", "12");
+  using Read = std::function<bool(PlayerPrefs&, const std::string& key)>;  // true: got the default
+  const Read asInt = [](PlayerPrefs& p, const std::string& k) { return p.GetInt(k, -99) == -99; };
+  const Read asFloat = [](PlayerPrefs& p, const std::string& k) { return p.GetFloat(k, -9.5f) == -9.5f; };
+  const Read asString = [](PlayerPrefs& p, const std::string& k) { return p.GetString(k, "dflt") == "dflt"; };
+  const std::vector<std::tuple<const char*, const char*, Read>> cases = {
+      {"i", "float", asFloat},     {"i", "string", asString},     {"f", "int", asInt},
+      {"f", "string", asString},   {"s", "int", asInt},           {"s", "float", asFloat},
+      {"absent", "int", asInt},    {"absent", "float", asFloat},  {"absent", "string", asString}};
+  for (auto& [key, readAs, read] : cases) {
+    EXPECT_TRUE(read(prefs, key)) << key << " read as " << readAs;
+  }
+  // A new type replaces the old value and type.
+  prefs.SetString("i", "now text");
+  EXPECT_EQ(prefs.GetInt("i", -1), -1);
+  EXPECT_EQ(prefs.GetString("i"), "now text");
+}
+
+TEST_F(PlayerPrefsTest, DeleteKeyAndDeleteAll) {
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  prefs.SetInt("a", 1);
+  prefs.SetString("b", "two");
+  prefs.SetFloat("c", 3.f);
+  prefs.DeleteKey("a");
+  prefs.DeleteKey("never-there");
+  EXPECT_FALSE(prefs.HasKey("a"));
+  EXPECT_EQ(prefs.GetInt("a", 9), 9);
+  EXPECT_TRUE(prefs.HasKey("b"));
+  prefs.DeleteAll();
+  EXPECT_FALSE(prefs.HasKey("b"));
+  EXPECT_FALSE(prefs.HasKey("c"));
+  prefs.SetInt("after", 4);  // the store still works after clearing
+  prefs.Close();
+  ASSERT_TRUE(prefs.Open(dir));
+  EXPECT_FALSE(prefs.HasKey("b"));
+  EXPECT_EQ(prefs.GetInt("after"), 4);
+}
+
+// The child writes and is killed without closing anything; the parent finds every value.
+TEST_F(PlayerPrefsTest, WritesSurviveAKilledProcess) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Log::SetEchoToStderr(false);
+    auto* prefs = new PlayerPrefs();  // never deleted: nothing closes the database
+    if (!prefs->Open(dir)) _exit(2);
+    prefs->SetInt("level", 17);
+    prefs->SetString("name", "killed");
+    prefs->SetInt("level", 18);
+    raise(SIGKILL);
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "child exit status " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), SIGKILL);
+
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  EXPECT_EQ(prefs.GetInt("level"), 18);
+  EXPECT_EQ(prefs.GetString("name"), "killed");
+  EXPECT_TRUE(CorruptCopies(dir).empty());
+}
+
+TEST_F(PlayerPrefsTest, SqlLikeKeysAndValuesAreStoredVerbatim) {
+  const std::vector<std::string> keys = {"'; DROP TABLE prefs; --",
+                                         "\" OR 1=1 --",
+                                         "?1",
+                                         "key'); DELETE FROM prefs; --",
+                                         std::string("nul\0inside", 10),
+                                         "",
+                                         "Key",
+                                         "key"};
+  {
+    PlayerPrefs prefs;
+    ASSERT_TRUE(prefs.Open(dir));
+    for (std::size_t i = 0; i < keys.size(); ++i) prefs.SetString(keys[i], keys[i] + "#" + std::to_string(i));
+  }
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(prefs.GetString(keys[i]), keys[i] + "#" + std::to_string(i));
+  }
+  EXPECT_FALSE(prefs.HasKey("nul"));  // the embedded NUL is part of the key
+  prefs.DeleteKey("'; DROP TABLE prefs; --");
+  EXPECT_FALSE(prefs.HasKey("'; DROP TABLE prefs; --"));
+  EXPECT_TRUE(prefs.HasKey("?1"));
+}
+
+// Bad files of several kinds are moved aside byte for byte; a fresh store replaces them.
+TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideAndAFreshStoreWorks) {
+  std::string realHeader;
+  {
+    PlayerPrefs prefs;
+    ASSERT_TRUE(prefs.Open(dir / "template"));
+    for (int i = 0; i < 4; ++i) prefs.SetString("k" + std::to_string(i), std::string(3000, 'v'));
+  }
+  realHeader = ReadFile(dir / "template" / PlayerPrefs::kFileName);
+  ASSERT_GT(realHeader.size(), 8192u);
+  std::string damagedPages = realHeader;
+  for (std::size_t i = 100; i < damagedPages.size(); ++i) damagedPages[i] = static_cast<char>(0xA5);
+
+  const std::vector<std::pair<const char*, std::string>> badFiles = {
+      {"plain text", std::string(5000, 'x')},
+      {"valid header, damaged pages", damagedPages},
+      {"truncated header", realHeader.substr(0, 50)},
+  };
+  for (auto& [what, bytes] : badFiles) {
+    SCOPED_TRACE(what);
+    fs::path data = dir / what;
+    fs::create_directories(data);
+    WriteFile(data / PlayerPrefs::kFileName, bytes);
+    logLines.clear();
+    {
+      PlayerPrefs prefs;
+      EXPECT_TRUE(prefs.Open(data));
+      EXPECT_TRUE(prefs.isOpenOnFile());
+      EXPECT_FALSE(prefs.HasKey("k1"));
+      prefs.SetInt("fresh", 1);
+    }
+    EXPECT_GE(CountLog(LogLevel::Error), 1);
+    std::vector<fs::path> copies = CorruptCopies(data);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadFile(copies[0]), bytes);
+    PlayerPrefs again;
+    ASSERT_TRUE(again.Open(data));
+    EXPECT_EQ(again.GetInt("fresh"), 1);
+  }
+}
+
+TEST_F(PlayerPrefsTest, UsedBeforeOpenKeepsValuesInMemoryAndWarnsOnce) {
+  PlayerPrefs prefs;
+  prefs.SetInt("a", 3);
+  prefs.SetString("b", "x");
+  EXPECT_EQ(prefs.GetInt("a"), 3);
+  EXPECT_EQ(prefs.GetString("b"), "x");
+  EXPECT_FALSE(prefs.isOpenOnFile());
+  EXPECT_EQ(CountLog(LogLevel::Warning), 1);
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(PlayerPrefsTest, UnusableFolderFallsBackToMemory) {
+  WriteFile(dir / "file", "not a folder");
+  PlayerPrefs prefs;
+  EXPECT_FALSE(prefs.Open(dir / "file" / "sub"));
+  EXPECT_GE(CountLog(LogLevel::Error), 1);
+  prefs.SetInt("still", 1);
+  EXPECT_EQ(prefs.GetInt("still"), 1);
+}
+
+TEST_F(PlayerPrefsTest, WriteListenersSeeCommittedSetsUntilRemoved) {
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  std::vector<std::pair<std::string, std::string>> seen;
+  int id = prefs.AddWriteListener([&](const std::string& k, const std::string& v) {
+    seen.emplace_back(k, v);
+    EXPECT_TRUE(prefs.HasKey(k)) << "listener ran before the write was stored";
+  });
+  prefs.SetInt("i", -12);
+  prefs.SetFloat("f", 0.1f);
+  prefs.SetString("s", "hello");
+  prefs.DeleteKey("i");
+  prefs.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());  // refused, not reported
+  prefs.RemoveWriteListener(id);
+  prefs.SetInt("after", 1);
+  using Seen = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(seen, (Seen{{"i", "-12"}, {"f", "0.1"}, {"s", "hello"}}));
+  EXPECT_FALSE(prefs.HasKey("nan"));
+}
+
+}  // namespace
