@@ -1,0 +1,154 @@
+#include "engine/platform/PlatformSettings.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/SystemLanguageDetector.h"
+
+namespace engine {
+namespace {
+std::string FieldError(const std::filesystem::path& file, const std::string& field, const std::string& what) {
+  return file.string() + ": field '" + field + "' " + what;
+}
+
+bool ReadString(const nlohmann::json& j, const char* field, std::string& out, const std::filesystem::path& file,
+                std::string& error) {
+  if (!j.contains(field)) return true;
+  if (!j[field].is_string()) {
+    error = FieldError(file, field, "must be a string");
+    return false;
+  }
+  out = j[field].get<std::string>();
+  return true;
+}
+
+bool ReadStringList(const nlohmann::json& j, const char* field, std::vector<std::string>& out,
+                    const std::filesystem::path& file, std::string& error) {
+  if (!j.contains(field)) return true;
+  const auto& list = j[field];
+  bool ok = list.is_array() && std::all_of(list.begin(), list.end(), [](const auto& e) { return e.is_string(); });
+  if (!ok) {
+    error = FieldError(file, field, "must be a list of strings");
+    return false;
+  }
+  out = list.get<std::vector<std::string>>();
+  return true;
+}
+
+bool ReadStringMap(const nlohmann::json& j, const char* field, std::map<std::string, std::string>& out,
+                   const std::filesystem::path& file, std::string& error) {
+  if (!j.contains(field)) return true;
+  const auto& map = j[field];
+  bool ok = map.is_object() && std::all_of(map.begin(), map.end(), [](const auto& e) { return e.is_string(); });
+  if (!ok) {
+    error = FieldError(file, field, "must be an object of strings");
+    return false;
+  }
+  out = map.get<std::map<std::string, std::string>>();
+  return true;
+}
+// Digits only: a sign or spaces would be taken by strtoull and wrapped around.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+  std::uint64_t value = 0;
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+}  // namespace
+
+std::filesystem::path PlatformSettings::DefaultDataDir(const EnvLookup& env) {
+  if (auto xdg = env("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute()) {
+    return std::filesystem::path(*xdg) / "trickpath";
+  }
+  if (auto home = env("HOME")) return std::filesystem::path(*home) / ".local" / "share" / "trickpath";
+  return std::filesystem::current_path() / "trickpath-data";
+}
+
+bool PlatformSettings::ReadSettingsFile(const std::filesystem::path& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path.string() + ": cannot be read";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false, true);
+  if (j.is_discarded() || !j.is_object()) {
+    error = path.string() + ": not a JSON object";
+    return false;
+  }
+  std::string fileChannel = channel;
+  if (!ReadString(j, "channel", fileChannel, path, error) || !ReadString(j, "fontPath", fontPath, path, error) ||
+      !ReadStringList(j, "installedPackages", installedPackages, path, error) ||
+      !ReadStringMap(j, "urls", urls, path, error)) {
+    return false;
+  }
+  channel = fileChannel;
+  settingsFile = path;
+  file = std::move(j);
+  return true;
+}
+
+std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* const* argv, std::string& error,
+                                                        const EnvLookup& env) {
+  PlatformSettings s;
+  CLI::App app{"Trick Path", "trickpath"};
+  std::string script, dataDir, lang, channel, screenshot, settingsPath, seed;
+  app.add_flag("--headless", s.headless, "run without a window, stepping 1/30 s per frame");
+  app.add_option("--script", script, "scripted input file (with --headless)");
+  auto* seedOption = app.add_option("--seed", seed, "seed of the game's random source");
+  app.add_option("--data-dir", dataDir, "folder for preferences, logs and settings.json");
+  app.add_option("--lang", lang, "language: a name (ChineseSimplified) or a code (zh-CN, en, es)");
+  auto* channelOption = app.add_option("--channel", channel, "distribution channel");
+  app.add_option("--screenshot", screenshot, "folder for screenshots");
+  app.add_flag("--dev", s.developmentMode, "development mode");
+  app.add_flag("--offline", s.offline, "simulate no network");
+  app.add_option("--level", s.level, "start straight in level N")->check(CLI::PositiveNumber);
+  auto* settingsOption = app.add_option("--settings", settingsPath, "settings file (default <data>/settings.json)");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    s.helpRequested = true;
+    s.helpText = app.help();
+    return s;
+  } catch (const CLI::ParseError& e) {
+    error = std::string("command line: ") + e.what();
+    return std::nullopt;
+  }
+
+  if (seedOption->count()) {
+    s.seed = ParseSeed(seed);
+    if (!s.seed) {
+      error = "command line: --seed: '" + seed + "' is not a whole number from 0 to 18446744073709551615";
+      return std::nullopt;
+    }
+  }
+  s.scriptPath = script;
+  s.screenshotDir = screenshot;
+  s.dataDir = dataDir.empty() ? DefaultDataDir(env) : std::filesystem::absolute(dataDir);
+  if (!lang.empty()) {
+    auto language = SystemLanguageDetector::FromOption(lang);
+    if (!language) {
+      error = "command line: --lang: unknown language '" + lang +
+              "' (give a name like ChineseSimplified or English, or a code like zh-CN, zh-TW, en, es)";
+      return std::nullopt;
+    }
+    s.language = *language;
+  } else {
+    s.language = SystemLanguageDetector::FromEnvironment(env);
+  }
+
+  std::filesystem::path file = settingsOption->count() ? std::filesystem::path(settingsPath) : s.dataDir / "settings.json";
+  std::error_code ec;
+  if (settingsOption->count() || std::filesystem::exists(file, ec)) {
+    if (!s.ReadSettingsFile(file, error)) return std::nullopt;
+  }
+  if (channelOption->count()) s.channel = channel;
+  return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/platform/UrlOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <thread>
+
+#include "engine/log/Log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+UrlOpener::Spawner& CurrentSpawner() {
+  static UrlOpener::Spawner spawner;
+  return spawner;
+}
+
+bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
+  if (s.size() < prefix.size()) return false;
+  return std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
+}
+}  // namespace
+
+bool UrlOpener::IsAllowed(const std::string& url) {
+  bool control = std::any_of(url.begin(), url.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
+  if (control) return false;
+  for (const char* scheme : {"http://", "https://", "mailto:"}) {
+    if (StartsWithNoCase(url, scheme) && url.size() > std::char_traits<char>::length(scheme)) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> UrlOpener::CommandFor(const std::string& url) { return {"xdg-open", url}; }
+
+bool UrlOpener::Open(const std::string& url) {
+  if (!IsAllowed(url)) {
+    Log::Warning("UrlOpener: refused '{}' (only http, https and mailto addresses open)", url);
+    return false;
+  }
+  auto argv = CommandFor(url);
+  bool started = CurrentSpawner() ? CurrentSpawner()(argv) : SpawnDetached(argv);
+  if (!started) Log::Warning("UrlOpener: could not start {} for '{}'", argv[0], url);
+  return started;
+}
+
+void UrlOpener::SetSpawner(Spawner spawner) { CurrentSpawner() = std::move(spawner); }
+
+bool UrlOpener::SpawnDetached(const std::vector<std::string>& argv) {
+  if (argv.empty()) return false;
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+
+}  // namespace engine

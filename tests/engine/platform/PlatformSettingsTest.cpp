@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "engine/platform/PlatformSettings.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+EnvLookup FakeEnvironment(std::map<std::string, std::string> vars) {
+  return [vars](const std::string& name) -> std::optional<std::string> {
+    auto it = vars.find(name);
+    if (it == vars.end() || it->second.empty()) return std::nullopt;
+    return it->second;
+  };
+}
+
+class PlatformSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = fs::temp_directory_path() / ("tp_settings_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
+    fs::create_directories(dataDir);
+  }
+  void TearDown() override { fs::remove_all(dataDir); }
+
+  std::optional<PlatformSettings> Parse(std::vector<std::string> args, std::string& error,
+                                        std::map<std::string, std::string> env = {{"LANG", "en_US.UTF-8"}}) {
+    args.insert(args.begin(), "trickpath");
+    std::vector<const char*> argv;
+    for (auto& a : args) argv.push_back(a.c_str());
+    return PlatformSettings::Parse(static_cast<int>(argv.size()), argv.data(), error, FakeEnvironment(env));
+  }
+  std::vector<std::string> WithDataDir(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--data-dir", dataDir.string()});
+    return args;
+  }
+  void WriteSettings(const std::string& text) { std::ofstream(dataDir / "settings.json") << text; }
+
+  static inline int runs = 0;
+  fs::path dataDir;
+};
+
+TEST_F(PlatformSettingsTest, ReadsEveryOption) {
+  std::string error;
+  auto s = Parse(WithDataDir({"--headless", "--script", "a.txt", "--seed", "42", "--lang", "zh-TW", "--channel",
+                              "huawei", "--screenshot", "shots", "--dev", "--offline", "--level", "7"}),
+                 error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_TRUE(s->headless);
+  EXPECT_EQ(s->scriptPath, "a.txt");
+  EXPECT_EQ(s->seed, 42u);
+  EXPECT_EQ(s->dataDir, dataDir);
+  EXPECT_EQ(s->language, SystemLanguage::ChineseTraditional);
+  EXPECT_EQ(s->channel, "huawei");
+  EXPECT_EQ(s->screenshotDir, "shots");
+  EXPECT_TRUE(s->developmentMode);
+  EXPECT_TRUE(s->offline);
+  EXPECT_EQ(s->level, 7);
+}
+
+TEST_F(PlatformSettingsTest, DefaultsWithoutOptions) {
+  std::string error;
+  auto s = Parse({}, error, {{"HOME", "/home/player"}, {"LANG", "es_ES.UTF-8"}});
+  ASSERT_TRUE(s) << error;
+  EXPECT_FALSE(s->headless);
+  EXPECT_FALSE(s->seed.has_value());
+  EXPECT_EQ(s->dataDir, fs::path("/home/player/.local/share/trickpath"));
+  EXPECT_EQ(s->language, SystemLanguage::Spanish);
+  EXPECT_EQ(s->channel, "desktop");
+  EXPECT_EQ(s->level, 0);
+  EXPECT_FALSE(s->developmentMode);
+}
+
+TEST_F(PlatformSettingsTest, DataFolderFollowsXdgDataHome) {
+  EXPECT_EQ(PlatformSettings::DefaultDataDir(FakeEnvironment({{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/h"}})),
+            fs::path("/x/data/trickpath"));
+  // A relative XDG_DATA_HOME is invalid by the XDG rules and ignored.
+  EXPECT_EQ(PlatformSettings::DefaultDataDir(FakeEnvironment({{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}})),
+            fs::path("/h/.local/share/trickpath"));
+}
+
+TEST_F(PlatformSettingsTest, RefusesBadCommandLines) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;  // part of the error
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"--seed", "abc"}, "seed"},
+      {{"--seed", "-3"}, "seed"},
+      {{"--seed", "99999999999999999999"}, "seed"},
+      {{"--seed", "4x"}, "seed"},
+      {{"--seed"}, "seed"},
+      {{"--level", "zero"}, "level"},
+      {{"--level", "0"}, "level"},
+      {{"--lang", "Klingon"}, "Klingon"},
+      {{"--headless", "stray"}, "stray"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
+    std::string error;
+    EXPECT_FALSE(Parse(WithDataDir(c.args), error));
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
+}
+
+TEST_F(PlatformSettingsTest, HelpIsNotAnError) {
+  std::string error;
+  auto s = Parse({"--help"}, error);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->helpRequested);
+  EXPECT_NE(s->helpText.find("--headless"), std::string::npos);
+}
+
+TEST_F(PlatformSettingsTest, SettingsFileFillsWhatTheCommandLineLeaves) {
+  WriteSettings(R"({
+    // comments are allowed
+    "channel": "googleplay",
+    "installedPackages": ["com.tencent.mm"],
+    "fontPath": "/usr/share/fonts/x.ttc",
+    "urls": {"privacy": "https://example.com/privacy"},
+    "ads": {"fill": 0.5}
+  })");
+  std::string error;
+  auto s = Parse(WithDataDir({}), error);
+  ASSERT_TRUE(s) << error;
+  EXPECT_EQ(s->channel, "googleplay");
+  EXPECT_EQ(s->installedPackages, std::vector<std::string>{"com.tencent.mm"});
+  EXPECT_EQ(s->fontPath, "/usr/share/fonts/x.ttc");
+  EXPECT_EQ(s->urls.at("privacy"), "https://example.com/privacy");
+  EXPECT_EQ(s->file["ads"]["fill"], 0.5);
+  EXPECT_EQ(s->settingsFile, dataDir / "settings.json");
+
+  auto overridden = Parse(WithDataDir({"--channel", "oppo"}), error);
+  ASSERT_TRUE(overridden) << error;
+  EXPECT_EQ(overridden->channel, "oppo");
+}
+
+TEST_F(PlatformSettingsTest, RefusesBadSettingsFiles) {
+  struct Case {
+    const char* text;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {"{ not json", "not a JSON object"},
+      {"[1, 2]", "not a JSON object"},
+      {R"({"channel": 5})", "'channel'"},
+      {R"({"installedPackages": "com.a"})", "'installedPackages'"},
+      {R"({"installedPackages": ["com.a", 3]})", "'installedPackages'"},
+      {R"({"urls": {"a": 1}})", "'urls'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    WriteSettings(c.text);
+    std::string error;
+    EXPECT_FALSE(Parse(WithDataDir({}), error));
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    EXPECT_NE(error.find("settings.json"), std::string::npos) << error;
+  }
+}
+
+TEST_F(PlatformSettingsTest, NamedSettingsFileMustExist) {
+  std::string error;
+  EXPECT_FALSE(Parse(WithDataDir({"--settings", (dataDir / "nope.json").string()}), error));
+  EXPECT_NE(error.find("nope.json"), std::string::npos) << error;
+}
+
+}  // namespace
