@@ -1,0 +1,20 @@
+#pragma once
+// How a RenderSystem starts.
+#include <string>
+
+#include "engine/render/Font.h"
+
+namespace engine {
+
+struct RenderSettings {
+  bool headless = true;       // true: software renderer on a surface, no window
+  int width = 1920;           // pixels: the surface size, or the window's initial size
+  int height = 1080;
+  std::string title = "Trick Path";
+  bool fullscreen = false;    // windowed only (desktop fullscreen)
+  bool vsync = true;          // windowed only
+  std::string fontPath = Font::kDefaultPath;
+  bool developmentMode = false;  // missing sprites drawn as magenta boxes
+};
+
+}  // namespace engine

@@ -1,0 +1,284 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/IRenderLayer.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/run/Engine.h"
+
+namespace engine {
+namespace {
+constexpr float kHeadlessDpi = 96.f;
+
+bool CameraClears(const Camera& c) {
+  return c.clearFlags == CameraClearFlags::SolidColor || c.clearFlags == CameraClearFlags::Skybox;
+}
+
+bool BelongsTo(const Camera& c, const SceneManager& scenes) {
+  return !c.gameObject()->scene() || c.gameObject()->scene()->manager() == &scenes;
+}
+}  // namespace
+
+RenderSystem::RenderSystem(RenderSettings settings) : settings_(std::move(settings)) {
+  RegisterRenderTypes();  // the Sprite loader, even where the type registry was not set up
+  Font::SetDefaultPath(settings_.fontPath);
+  font_ = Font::Default();
+  bool made = settings_.headless ? CreateHeadless() : CreateWindowed();
+  if (!made) return;
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_);
+  RefreshScreenSize();
+}
+
+RenderSystem::~RenderSystem() {
+  renderer_.reset();  // its textures go before the SDL renderer
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+RenderSystem* RenderSystem::Find() { return Engine::HasCurrent() ? Engine::Current().Find<RenderSystem>() : nullptr; }
+
+bool RenderSystem::CreateHeadless() {
+  int w = std::max(1, settings_.width), h = std::max(1, settings_.height);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface_) {
+    Log::Error("Render: cannot make a {}x{} headless surface: {}", w, h, SDL_GetError());
+    return false;
+  }
+  sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!sdlRenderer_) {
+    Log::Error("Render: cannot make the software renderer: {}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool RenderSystem::CreateWindowed() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::Error("Render: SDL video failed to start: {}", SDL_GetError());
+    return false;
+  }
+  ownsVideo_ = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, settings_.width), std::max(1, settings_.height), flags);
+  if (!window_) {
+    Log::Error("Render: cannot open the window: {}", SDL_GetError());
+    return false;
+  }
+  fullscreen_ = settings_.fullscreen;
+  Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdlRenderer_) {
+    Log::Error("Render: cannot make a renderer for the window: {}", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void RenderSystem::RefreshScreenSize() {
+  if (!renderer_) return;
+  glm::ivec2 size = renderer_->outputSize();
+  float dpi = kHeadlessDpi;
+  if (window_) {
+    float ddpi = 0.f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.f) dpi = ddpi;
+  }
+  Screen::SetSize(size.x, size.y, dpi);
+}
+
+void RenderSystem::SetSortingLayers(std::vector<std::string> names) {
+  if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+  sortingLayers_ = std::move(names);
+  warnedLayers_.clear();
+}
+
+int RenderSystem::SortingLayerIndex(const std::string& name) {
+  auto it = std::find(sortingLayers_.begin(), sortingLayers_.end(), name);
+  if (it != sortingLayers_.end()) return static_cast<int>(it - sortingLayers_.begin());
+  if (std::find(warnedLayers_.begin(), warnedLayers_.end(), name) == warnedLayers_.end()) {
+    warnedLayers_.push_back(name);
+    Log::Warning("Render: unknown sorting layer '{}', drawn as Default", name);
+  }
+  return SortingLayerIndex("Default");
+}
+
+void RenderSystem::Render(Engine& engine) {
+  if (!ok()) return;
+  RenderScenes(engine.scenes());
+  if (window_) SDL_RenderPresent(sdlRenderer_);
+}
+
+void RenderSystem::RenderOnce() {
+  if (!ok() || !Engine::HasCurrent()) return;
+  Render(Engine::Current());
+}
+
+void RenderSystem::RenderScenes(SceneManager& scenes) {
+  if (!ok()) return;
+  RefreshScreenSize();
+  renderer_->BeginFrame();
+  std::vector<Camera*> cameras = Camera::allCameras();
+  std::erase_if(cameras, [&](Camera* c) { return !BelongsTo(*c, scenes); });
+  if (cameras.empty() || !CameraClears(*cameras.front())) renderer_->Clear(Color::Black());
+  for (Camera* camera : cameras) DrawCamera(scenes, *camera);
+  DrawLayers(scenes);
+}
+
+std::vector<WorldRenderer*> RenderSystem::CollectDrawOrder(SceneManager& scenes, const Camera& camera) {
+  struct Entry {
+    WorldRenderer* renderer;
+    int layer;
+    int order;
+    float distance;
+    std::size_t index;
+  };
+  std::vector<Entry> entries;
+  scenes.ForEachObject([&](GameObject& g) {
+    if (camera.Culls(g.layer())) return;
+    for (auto& c : g.components()) {
+      auto* wr = dynamic_cast<WorldRenderer*>(c.get());
+      if (!wr || !wr->isActiveAndEnabled()) continue;
+      float distance = camera.WorldToCameraPoint(g.transform()->position()).z;
+      entries.push_back({wr, SortingLayerIndex(wr->sortingLayerName), wr->sortingOrder, distance, entries.size()});
+    }
+  });
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.distance != b.distance) return a.distance > b.distance;  // farther first
+    return a.index < b.index;
+  });
+  std::vector<WorldRenderer*> out;
+  out.reserve(entries.size());
+  for (auto& e : entries) out.push_back(e.renderer);
+  return out;
+}
+
+void RenderSystem::DrawCamera(SceneManager& scenes, Camera& camera) {
+  if (CameraClears(camera)) renderer_->Clear(camera.backgroundColor);
+  for (WorldRenderer* wr : CollectDrawOrder(scenes, camera)) wr->Draw(*renderer_, camera);
+}
+
+void RenderSystem::DrawLayers(SceneManager& scenes) {
+  std::vector<IRenderLayer*> layers;
+  scenes.ForEachObject([&](GameObject& g) {
+    for (auto& c : g.components()) {
+      auto* layer = dynamic_cast<IRenderLayer*>(c.get());
+      if (layer && c->isActiveAndEnabled()) layers.push_back(layer);
+    }
+  });
+  layers.insert(layers.end(), extraLayers_.begin(), extraLayers_.end());
+  std::stable_sort(layers.begin(), layers.end(),
+                   [](IRenderLayer* a, IRenderLayer* b) { return a->sortKey() < b->sortKey(); });
+  for (IRenderLayer* layer : layers) {
+    layer->Draw(*renderer_);
+    while (renderer_->isClipping()) renderer_->PopClipRect();  // a layer's unbalanced clip ends with it
+  }
+}
+
+void RenderSystem::AddLayer(IRenderLayer* layer) {
+  if (layer && std::find(extraLayers_.begin(), extraLayers_.end(), layer) == extraLayers_.end()) {
+    extraLayers_.push_back(layer);
+  }
+}
+
+void RenderSystem::RemoveLayer(IRenderLayer* layer) { std::erase(extraLayers_, layer); }
+
+PixelImage RenderSystem::RenderCameraToPixels(Camera& camera, int width, int height) {
+  PixelImage image;
+  if (!ok()) return image;
+  if (width <= 0) width = Screen::width();
+  if (height <= 0) height = Screen::height();
+  SDL_Texture* target =
+      SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!target || SDL_SetRenderTarget(sdlRenderer_, target) != 0) {
+    Log::Error("Render: cannot render camera '{}' to a {}x{} texture: {}", camera.gameObject()->name(), width, height,
+               SDL_GetError());
+    if (target) SDL_DestroyTexture(target);
+    return image;
+  }
+  renderer_->outputHeight_ = static_cast<float>(height);
+  camera.SetTargetSize({width, height});
+  renderer_->Clear(Color::Clear());
+  DrawCamera(Engine::Current().scenes(), camera);
+  image.width = width;
+  image.height = height;
+  image.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width * 4);
+  camera.SetTargetSize({0, 0});
+  SDL_SetRenderTarget(sdlRenderer_, nullptr);
+  SDL_DestroyTexture(target);
+  renderer_->outputHeight_ = static_cast<float>(renderer_->outputSize().y);
+  return image;
+}
+
+PixelImage RenderSystem::ReadPixels() {
+  PixelImage image;
+  if (!ok()) return image;
+  glm::ivec2 size = renderer_->outputSize();
+  image.width = size.x;
+  image.height = size.y;
+  image.rgba.resize(static_cast<std::size_t>(size.x) * size.y * 4);
+  if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.x * 4) != 0) {
+    Log::Error("Render: cannot read the frame back: {}", SDL_GetError());
+    return {};
+  }
+  return image;
+}
+
+bool RenderSystem::SavePNG(const std::string& path) {
+  PixelImage image = ReadPixels();
+  if (image.empty()) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                      image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  bool saved = s && IMG_SavePNG(s, path.c_str()) == 0;
+  if (!saved) Log::Error("Render: cannot write '{}': {}", path, IMG_GetError());
+  if (s) SDL_FreeSurface(s);
+  return saved;
+}
+
+bool RenderSystem::HandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT && window_ && event.window.windowID == SDL_GetWindowID(window_)) {
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
+      RefreshScreenSize();
+      return true;
+    }
+    return false;
+  }
+  if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+    SDL_Keycode key = event.key.keysym.sym;
+    bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+    if (key == SDLK_F11 || altEnter) {
+      ToggleFullscreen();
+      return true;
+    }
+  }
+  return false;
+}
+
+void RenderSystem::ToggleFullscreen() {
+  if (!window_) return;
+  bool wanted = !fullscreen_;
+  if (SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning("Render: cannot switch fullscreen: {}", SDL_GetError());
+    return;
+  }
+  fullscreen_ = wanted;
+  RefreshScreenSize();
+}
+
+}  // namespace engine

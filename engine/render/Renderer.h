@@ -1,0 +1,96 @@
+#pragma once
+// Drawing API over one SDL_Renderer, used by world renderers and UI layers alike.
+// Every coordinate is in screen pixels with the origin at the bottom-left and y up
+// (the same space as Camera::WorldToScreenPoint and pointer positions); the
+// Renderer flips to SDL's top-down space itself. Everything is drawn as triangles
+// through SDL_RenderGeometry, alpha-blended, so rotated and mirrored quads work on
+// the window renderer and on the headless software renderer alike.
+//
+// Owns the texture cache for sprites and the text-line cache of its SDL_Renderer.
+#include <SDL2/SDL.h>
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/Color.h"
+#include "engine/object/RectTransform.h"
+#include "engine/render/Font.h"
+#include "engine/render/Parallelogram.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextLineCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/UvRect.h"
+#include "engine/render/Vertex2D.h"
+
+namespace engine {
+
+class Renderer {
+ public:
+  // Does not own `sdl`; must be destroyed before it.
+  explicit Renderer(SDL_Renderer* sdl);
+
+  SDL_Renderer* sdl() const { return sdl_; }
+  // Pixel size of the current target (window drawable, surface or render texture).
+  glm::ivec2 outputSize() const;
+  // Frame bookkeeping for the caches (RenderSystem calls it once per frame).
+  void BeginFrame();
+
+  void Clear(Color color);
+
+  // Raw triangles; `texture` may be null for flat colour. Indices may be empty
+  // (then every three vertices make a triangle).
+  void DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices = {});
+  // A part of a texture stretched over a parallelogram (uv v0 is the top of the image,
+  // drawn at the parallelogram's v = 1 edge).
+  void DrawTexture(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
+  void FillParallelogram(const Parallelogram& where, Color color);
+  void FillRect(const Rect& rect, Color color);
+  void DrawRectOutline(const Rect& rect, Color color, float thickness = 1.f);
+
+  // Texture of a sprite's source good for `pixelScale` screen pixels per source pixel.
+  const Texture* SpriteTexture(const Sprite& sprite, float pixelScale);
+  // The whole sprite stretched over `where`.
+  void DrawSprite(const Sprite& sprite, const Parallelogram& where, Color tint);
+  // Nine-slice: corners keep their size, edges and centre stretch. `whereSizeInSourcePixels`
+  // says how large `where` is measured in the sprite's source pixels (for a world sprite:
+  // size in world units * pixelsPerUnit), which fixes how large the borders appear.
+  // Borders larger than the target shrink proportionally.
+  void DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where, glm::vec2 whereSizeInSourcePixels,
+                        Color tint);
+
+  // A laid-out text. `topLeft` is where the layout box's top-left corner goes; one
+  // layout pixel along x is `unitX` on screen and one layout pixel down is `unitDown`
+  // (upright, unscaled text: unitX = (1,0), unitDown = (0,-1)). Pieces without their
+  // own colour take `color`; every piece's alpha is multiplied by color.a.
+  void DrawText(const TextLayout& layout, Font& font, glm::vec2 topLeft, glm::vec2 unitX, glm::vec2 unitDown,
+                Color color);
+  // One upright line of plain text, its top-left corner at `topLeft`.
+  void DrawTextLine(std::string_view text, Font& font, int pixelSize, FontStyle style, glm::vec2 topLeft, Color color);
+
+  // Clipping to screen rectangles (intersected with the enclosing clip). Every push
+  // needs its pop within the same frame.
+  void PushClipRect(const Rect& rect);
+  void PopClipRect();
+  bool isClipping() const { return !clips_.empty(); }
+
+  TextureCache& textures() { return textures_; }
+  TextLineCache& textLines() { return textLines_; }
+
+ private:
+  void ApplyClip();
+  SDL_FPoint ToSdl(glm::vec2 p) const;
+
+  SDL_Renderer* sdl_ = nullptr;
+  TextureCache textures_;
+  TextLineCache textLines_;
+  std::vector<Rect> clips_;
+  std::vector<SDL_Vertex> scratch_;
+  float outputHeight_ = 0.f;  // refreshed each frame and on target change
+  friend class RenderSystem;
+};
+
+}  // namespace engine

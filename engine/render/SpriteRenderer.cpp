@@ -1,0 +1,53 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+constexpr Color kPlaceholderColor{1.f, 0.f, 1.f, 1.f};
+
+Parallelogram ToScreen(const Transform& t, const Camera& camera, glm::vec2 origin, glm::vec2 size, glm::vec2 flip) {
+  auto project = [&](glm::vec2 local) {
+    glm::vec3 world = t.TransformPoint(glm::vec3(local * flip, 0.f));
+    return glm::vec2(camera.WorldToScreenPoint(world));
+  };
+  glm::vec2 p0 = project(origin);
+  glm::vec2 px = project(origin + glm::vec2(size.x, 0.f));
+  glm::vec2 py = project(origin + glm::vec2(0.f, size.y));
+  return {p0, px - p0, py - p0};
+}
+}  // namespace
+
+glm::vec2 SpriteRenderer::DrawnSize() const {
+  if (drawMode != SpriteDrawMode::Simple) return size;
+  return sprite ? sprite->size() : glm::vec2(0.f);
+}
+
+glm::vec2 SpriteRenderer::LocalOrigin() const {
+  glm::vec2 pivot = sprite ? sprite->pivot() : glm::vec2(0.5f);
+  return -pivot * DrawnSize();
+}
+
+void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
+  if (!sprite) return DrawPlaceholder(renderer, camera);
+  Transform* t = transform();
+  glm::vec2 flip{flipX ? -1.f : 1.f, flipY ? -1.f : 1.f};
+  Parallelogram where = ToScreen(*t, camera, LocalOrigin(), DrawnSize(), flip);
+  if (drawMode == SpriteDrawMode::Simple) {
+    renderer.DrawSprite(*sprite, where, color);
+  } else {
+    renderer.DrawSlicedSprite(*sprite, where, size * sprite->pixelsPerUnit(), color);
+  }
+}
+
+void SpriteRenderer::DrawPlaceholder(Renderer& renderer, const Camera& camera) {
+  RenderSystem* rs = RenderSystem::Find();
+  if (!rs || !rs->developmentMode()) return;
+  glm::vec2 box = drawMode == SpriteDrawMode::Simple ? glm::vec2(1.f) : size;
+  renderer.FillParallelogram(ToScreen(*transform(), camera, -0.5f * box, box, {1.f, 1.f}), kPlaceholderColor);
+}
+
+}  // namespace engine

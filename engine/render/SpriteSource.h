@@ -1,0 +1,51 @@
+#pragma once
+// The decoded pixels behind one or more sprites: a bitmap (PNG) kept as an
+// RGBA surface, or SVG text that is rasterised at whatever scale the screen needs.
+// Owns no GPU texture: textures are made per renderer by its TextureCache, so
+// sources load in headless tests without any renderer.
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SpriteSource {
+ public:
+  // Takes ownership of the surface (converted to RGBA32). Null source on failure.
+  static std::shared_ptr<SpriteSource> FromSurface(SDL_Surface* surface, std::string name);
+  // Decodes a PNG (or any SDL_image bitmap format) from memory.
+  static std::shared_ptr<SpriteSource> FromBitmapBytes(const std::string& bytes, std::string name);
+  // Keeps the SVG text; its natural size (scale 1) is the document's width and height.
+  static std::shared_ptr<SpriteSource> FromSvgText(std::string svg, std::string name);
+  ~SpriteSource();
+  SpriteSource(const SpriteSource&) = delete;
+  SpriteSource& operator=(const SpriteSource&) = delete;
+
+  // Size at scale 1, in source pixels.
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool isVector() const { return !svg_.empty(); }
+  const std::string& name() const { return name_; }
+  // Stable id for caches (never reused in a run).
+  std::uint64_t id() const { return id_; }
+
+  // Pixels at `scale` times the natural size (bitmaps ignore the scale), RGBA32.
+  // The caller owns the result and frees it with SDL_FreeSurface; null on failure.
+  SDL_Surface* Rasterize(float scale) const;
+  // The natural-size pixels (bitmap, or the SVG at scale 1, made once).
+  SDL_Surface* surface() const;
+
+ private:
+  SpriteSource() = default;
+  SDL_Surface* bitmap_ = nullptr;
+  mutable SDL_Surface* svgAtOne_ = nullptr;
+  std::string svg_;
+  std::string name_;
+  int width_ = 0;
+  int height_ = 0;
+  std::uint64_t id_ = 0;
+};
+
+}  // namespace engine

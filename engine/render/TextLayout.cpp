@@ -1,0 +1,227 @@
+#include "engine/render/TextLayout.h"
+
+// Lines are filled greedily with break units: a word, a run of spaces, or a single
+// CJK character (Chinese has no spaces, so any two of its characters may part).
+// Consecutive units of one run on a line are merged into one piece and measured
+// together, so kerning inside a piece is right; across pieces it is ignored.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/RichText.h"
+
+namespace engine {
+namespace {
+
+std::size_t Utf8Length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead >> 5) == 0x6) return 2;
+  if ((lead >> 4) == 0xE) return 3;
+  if ((lead >> 3) == 0x1E) return 4;
+  return 1;
+}
+
+char32_t DecodeAt(const std::string& s, std::size_t i, std::size_t len) {
+  auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
+  if (i + len > s.size()) return 0xFFFD;
+  switch (len) {
+    case 1: return b(0);
+    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    default: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+  }
+}
+
+bool IsCjk(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+struct Unit {
+  std::size_t run = 0;
+  std::string text;
+  bool space = false;
+};
+
+std::vector<Unit> SplitIntoUnits(const std::vector<TextRun>& runs, std::size_t runIndex) {
+  std::vector<Unit> units;
+  const std::string& s = runs[runIndex].text;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    std::size_t len = Utf8Length(static_cast<unsigned char>(s[i]));
+    char32_t c = DecodeAt(s, i, len);
+    bool space = c == ' ' || c == '\t';
+    bool cjk = IsCjk(c);
+    bool joins = !units.empty() && !cjk && units.back().space == space && !units.back().text.empty() &&
+                 !IsCjk(DecodeAt(units.back().text, 0, Utf8Length(static_cast<unsigned char>(units.back().text[0]))));
+    if (joins) {
+      units.back().text.append(s, i, len);
+    } else {
+      units.push_back({runIndex, s.substr(i, len), space});
+    }
+    i += len;
+  }
+  return units;
+}
+
+struct LineUnits {
+  std::vector<Unit> units;
+};
+
+class Builder {
+ public:
+  Builder(const TextLayoutSettings& settings, Font& font, const std::vector<TextRun>& runs, int baseSize)
+      : settings_(settings), font_(font), runs_(runs), baseSize_(baseSize) {
+    scale_ = settings.fontSize > 0.f ? static_cast<float>(baseSize) / settings.fontSize : 1.f;
+  }
+
+  TextLayout Build() {
+    BreakLines();
+    return Place();
+  }
+
+ private:
+  int SizeOf(std::size_t run) const {
+    const TextRun& r = runs_[run];
+    int size = r.size ? static_cast<int>(std::lround(*r.size * scale_)) : baseSize_;
+    return std::clamp(size, Font::kMinSize, Font::kMaxSize);
+  }
+  FontStyle StyleOf(std::size_t run) const { return settings_.style | runs_[run].style; }
+  float Width(const Unit& u) const {
+    return static_cast<float>(font_.Measure(u.text, SizeOf(u.run), StyleOf(u.run)).x);
+  }
+  bool Wraps() const { return settings_.wrap && settings_.box.x > 0.f; }
+
+  void BreakLines() {
+    lines_.emplace_back();
+    float x = 0.f;
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+      if (runs_[r].lineBreak) {
+        lines_.emplace_back();
+        x = 0.f;
+        continue;
+      }
+      for (Unit& u : SplitIntoUnits(runs_, r)) {
+        float w = Width(u);
+        bool lineEmpty = lines_.back().units.empty();
+        if (Wraps() && !u.space && !lineEmpty && x + w > settings_.box.x) {
+          lines_.emplace_back();
+          x = 0.f;
+          lineEmpty = true;
+        }
+        if (u.space && lineEmpty && lines_.size() > 1 && Wraps()) continue;  // no leading space on wrapped lines
+        if (Wraps() && lineEmpty && w > settings_.box.x) {
+          x = AddByCharacters(u);
+          continue;
+        }
+        lines_.back().units.push_back(std::move(u));
+        x += w;
+      }
+    }
+  }
+
+  // A word wider than the whole line: break it between characters.
+  float AddByCharacters(const Unit& word) {
+    float x = 0.f;
+    std::size_t i = 0;
+    while (i < word.text.size()) {
+      std::size_t len = Utf8Length(static_cast<unsigned char>(word.text[i]));
+      Unit c{word.run, word.text.substr(i, len), false};
+      float w = Width(c);
+      if (x > 0.f && x + w > settings_.box.x) {
+        lines_.emplace_back();
+        x = 0.f;
+      }
+      lines_.back().units.push_back(std::move(c));
+      x += w;
+      i += len;
+    }
+    return x;
+  }
+
+  TextLayout Place() {
+    std::vector<TextPiece> pieces;
+    std::vector<std::size_t> lineEnds;
+    float y = 0.f;
+    std::vector<float> widths;
+    for (std::size_t li = 0; li < lines_.size(); ++li) {
+      auto& units = lines_[li].units;
+      while (!units.empty() && units.back().space && Wraps()) units.pop_back();
+      int lineHeight = font_.LineHeight(baseSize_);
+      int ascent = font_.Ascent(baseSize_);
+      if (!units.empty()) {
+        lineHeight = 0;
+        ascent = 0;
+        for (auto& u : units) {
+          lineHeight = std::max(lineHeight, font_.LineHeight(SizeOf(u.run)));
+          ascent = std::max(ascent, font_.Ascent(SizeOf(u.run)));
+        }
+      }
+      float x = 0.f;
+      for (std::size_t k = 0; k < units.size();) {
+        TextPiece piece;
+        std::size_t run = units[k].run;
+        while (k < units.size() && units[k].run == run) piece.text += units[k++].text;
+        piece.pixelSize = SizeOf(run);
+        piece.style = StyleOf(run);
+        piece.color = runs_[run].color;
+        glm::ivec2 m = font_.Measure(piece.text, piece.pixelSize, piece.style);
+        piece.size = {static_cast<float>(m.x), static_cast<float>(m.y)};
+        piece.position = {x, y + static_cast<float>(ascent - font_.Ascent(piece.pixelSize))};
+        piece.line = static_cast<int>(li);
+        x += piece.size.x;
+        pieces.push_back(std::move(piece));
+      }
+      widths.push_back(x);
+      lineEnds.push_back(pieces.size());
+      bool last = li + 1 == lines_.size();
+      y += last ? static_cast<float>(lineHeight) : static_cast<float>(lineHeight) * settings_.lineSpacing;
+    }
+    float widest = widths.empty() ? 0.f : *std::max_element(widths.begin(), widths.end());
+    float blockWidth = settings_.box.x > 0.f ? settings_.box.x : widest;
+    for (std::size_t li = 0, p = 0; li < widths.size(); ++li) {
+      float shift = 0.f;
+      if (settings_.alignment == TextAlignment::Center) shift = (blockWidth - widths[li]) * 0.5f;
+      if (settings_.alignment == TextAlignment::Right) shift = blockWidth - widths[li];
+      for (; p < lineEnds[li]; ++p) pieces[p].position.x += shift;
+    }
+    return TextLayout(std::move(pieces), {blockWidth, y}, widest, static_cast<int>(lines_.size()), baseSize_);
+  }
+
+  const TextLayoutSettings& settings_;
+  Font& font_;
+  const std::vector<TextRun>& runs_;
+  int baseSize_;
+  float scale_ = 1.f;
+  std::vector<LineUnits> lines_;
+};
+
+}  // namespace
+
+TextLayout TextLayout::Build(const TextLayoutSettings& settings, Font& font) {
+  std::vector<TextRun> runs = RichText::Parse(settings.text, settings.richText);
+  auto layoutAt = [&](int size) { return Builder(settings, font, runs, size).Build(); };
+  int base = std::clamp(static_cast<int>(std::lround(settings.fontSize)), Font::kMinSize, Font::kMaxSize);
+  if (!settings.bestFit || settings.box.y <= 0.f) return layoutAt(base);
+  int lo = std::max(Font::kMinSize, settings.minSize);
+  int hi = std::max(lo, std::min(Font::kMaxSize, settings.maxSize));
+  auto fits = [&](const TextLayout& l) {
+    return l.size().y <= settings.box.y && (settings.box.x <= 0.f || l.contentWidth() <= settings.box.x);
+  };
+  // Largest fitting size by bisection; taller text only grows with the size.
+  TextLayout best = layoutAt(lo);
+  if (!fits(best)) return best;
+  while (lo < hi) {
+    int mid = (lo + hi + 1) / 2;
+    TextLayout trial = layoutAt(mid);
+    if (fits(trial)) {
+      lo = mid;
+      best = std::move(trial);
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return best;
+}
+
+}  // namespace engine

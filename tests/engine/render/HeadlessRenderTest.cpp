@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+
+#include "RenderTestAssets.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/IRenderLayer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/run/Engine.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;  // size 5 camera: 36 px per world unit
+
+bool Near(Color a, Color b, float tolerance = 0.03f) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+std::string Describe(Color c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
+constexpr Color kBackground = Color::FromBytes(20, 30, 40);
+constexpr Color kRed = Color::FromBytes(255, 0, 0);
+constexpr Color kBlue = Color::FromBytes(0, 0, 255);
+
+class HeadlessRenderTest : public ::testing::Test {
+ protected:
+  HeadlessRenderTest() : render(engine.Add<RenderSystem>(RenderSettings{.width = kWidth, .height = kHeight})) {
+    RegisterRenderTypes();
+    assets.WriteSquareSvg("Art/red.svg", 100, 100, "#ff0000");
+    GameObject* g = GameObject::Create("Main Camera");
+    g->set_tag("MainCamera");
+    g->transform()->SetPosition({0, 0, -10});
+    camera = g->AddComponent<Camera>();
+    camera->backgroundColor = kBackground;
+  }
+  SpriteRenderer* AddSprite(const std::string& path, glm::vec3 position) {
+    GameObject* g = GameObject::Create(path);
+    g->transform()->SetPosition(position);
+    auto* r = g->AddComponent<SpriteRenderer>();
+    r->sprite = Resources::Load<Sprite>(path);
+    return r;
+  }
+  PixelImage Frame() {
+    engine.Step(1.f / 30);
+    return render.ReadPixels();
+  }
+  // Screen pixel of a world point, as the camera says.
+  glm::ivec2 Pixel(glm::vec3 world) const {
+    glm::vec3 s = camera->WorldToScreenPoint(world);
+    return {static_cast<int>(s.x), static_cast<int>(s.y)};
+  }
+  void ExpectColorAt(const PixelImage& img, glm::vec3 world, Color expected) const {
+    glm::ivec2 p = Pixel(world);
+    Color got = img.AtScreen(p.x, p.y);
+    EXPECT_TRUE(Near(got, expected)) << "at world (" << world.x << ", " << world.y << ") pixel (" << p.x << ", "
+                                     << p.y << "): got " << Describe(got) << " expected " << Describe(expected);
+  }
+  // Writes the frame for a person to look at when TP_RENDER_SNAPSHOTS names a folder.
+  void Snapshot(const std::string& name) {
+    if (const char* dir = std::getenv("TP_RENDER_SNAPSHOTS")) render.SavePNG(std::string(dir) + "/" + name + ".png");
+  }
+
+  test::RenderTestAssets assets;
+  Engine engine;
+  RenderSystem& render;
+  Camera* camera = nullptr;
+};
+
+TEST_F(HeadlessRenderTest, SpriteShowsWhereTheCameraSaysAndSavesAsPng) {
+  ASSERT_TRUE(render.ok());
+  EXPECT_EQ(Screen::width(), kWidth);
+  AddSprite("Art/red", {2.f, 1.f, 0.f});
+  PixelImage img = Frame();
+  ASSERT_EQ(img.width, kWidth);
+  ExpectColorAt(img, {2.f, 1.f, 0.f}, kRed);
+  ExpectColorAt(img, {2.4f, 0.6f, 0.f}, kRed);   // inside the 1 x 1 unit square
+  ExpectColorAt(img, {2.6f, 1.f, 0.f}, kBackground);  // just outside it
+  ExpectColorAt(img, {0.f, 0.f, 0.f}, kBackground);
+
+  std::string file = (assets.dir() / "frame.png").string();
+  ASSERT_TRUE(render.SavePNG(file));
+  SDL_Surface* png = IMG_Load(file.c_str());
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->w, kWidth);
+  EXPECT_EQ(png->h, kHeight);
+  SDL_FreeSurface(png);
+}
+
+TEST_F(HeadlessRenderTest, UpsideDownCameraShowsTheSpriteMirroredThroughTheCentre) {
+  AddSprite("Art/red", {2.f, 1.f, 0.f});
+  camera->transform()->SetEulerAngles({0.f, 0.f, 180.f});
+  PixelImage img = Frame();
+  EXPECT_EQ(img.AtScreen(kWidth / 2 - 72, kHeight / 2 - 36), Color(kRed));
+  EXPECT_TRUE(Near(img.AtScreen(kWidth / 2 + 72, kHeight / 2 + 36), kBackground));
+}
+
+TEST_F(HeadlessRenderTest, RotatedScaledAndFlippedSprites) {
+  // 2 x 1 units with the pivot at its left edge.
+  assets.WriteSquareSvg("Art/bar.svg", 200, 100, "#0000ff");
+  assets.WriteText("Art/bar.sprite.json", R"({"pivot": [0, 0.5]})");
+  SpriteRenderer* up = AddSprite("Art/bar", {-3.f, -2.f, 0.f});
+  up->transform()->SetEulerAngles({0.f, 0.f, 90.f});  // now points up from its pivot
+  SpriteRenderer* back = AddSprite("Art/bar", {3.f, 0.f, 0.f});
+  back->flipX = true;  // mirrored about the pivot: extends to the left
+  SpriteRenderer* scaled = AddSprite("Art/red", {0.f, 3.f, 0.f});
+  scaled->transform()->SetLocalScale({3.f, 0.5f, 1.f});
+  PixelImage img = Frame();
+  Snapshot("rotated_sprites");
+  ExpectColorAt(img, {-3.f, -0.2f, 0.f}, kBlue);
+  ExpectColorAt(img, {-2.f, -2.f, 0.f}, kBackground);
+  ExpectColorAt(img, {1.2f, 0.f, 0.f}, kBlue);
+  ExpectColorAt(img, {3.8f, 0.f, 0.f}, kBackground);
+  ExpectColorAt(img, {-1.3f, 3.f, 0.f}, kRed);
+  ExpectColorAt(img, {0.f, 3.4f, 0.f}, kBackground);
+}
+
+TEST_F(HeadlessRenderTest, SlicedSpriteKeepsItsBorders) {
+  // 30 x 30 px: a 10 px blue frame around a red centre, 10 px per unit.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  SDL_Rect centre{10, 10, 10, 10};
+  SDL_FillRect(s, &centre, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  IMG_SavePNG(s, (assets.dir() / "Art/frame.png").c_str());
+  SDL_FreeSurface(s);
+  assets.WriteText("Art/frame.sprite.json", R"({"pixelsPerUnit": 10, "border": [10, 10, 10, 10]})");
+  SpriteRenderer* r = AddSprite("Art/frame", {0.f, 0.f, 0.f});
+  r->drawMode = SpriteDrawMode::Sliced;
+  r->size = {8.f, 4.f};  // borders stay 1 unit wide
+  PixelImage img = Frame();
+  ExpectColorAt(img, {-3.5f, 0.f, 0.f}, kBlue);
+  ExpectColorAt(img, {-2.5f, 0.f, 0.f}, kRed);
+  ExpectColorAt(img, {2.5f, 0.5f, 0.f}, kRed);
+  ExpectColorAt(img, {0.f, 1.6f, 0.f}, kBlue);
+  ExpectColorAt(img, {4.2f, 0.f, 0.f}, kBackground);
+}
+
+TEST_F(HeadlessRenderTest, TransparencyBlendsWithTheBackground) {
+  SpriteRenderer* r = AddSprite("Art/red", {0.f, 0.f, 0.f});
+  r->color = Color(1.f, 1.f, 1.f, 0.5f);
+  PixelImage img = Frame();
+  ExpectColorAt(img, {0.f, 0.f, 0.f}, Color::Lerp(kBackground, kRed, 0.5f));
+}
+
+TEST_F(HeadlessRenderTest, MissingSpriteDrawsNothingOrAPlaceholderInDevelopment) {
+  SpriteRenderer* r = AddSprite("Art/red", {0.f, 0.f, 0.f});
+  r->sprite = nullptr;
+  ExpectColorAt(Frame(), {0.f, 0.f, 0.f}, kBackground);
+  render.set_developmentMode(true);
+  ExpectColorAt(Frame(), {0.f, 0.f, 0.f}, Color(1.f, 0.f, 1.f));
+}
+
+TEST_F(HeadlessRenderTest, VectorSpritesRasteriseAgainWhenTheyGrowOnScreen) {
+  SpriteRenderer* r = AddSprite("Art/red", {0.f, 0.f, 0.f});
+  Frame();
+  float before = render.renderer().textures().CachedScale(*r->sprite->source());
+  EXPECT_GT(before, 0.36f);  // 36 px per unit for a 100 px per unit sprite, with headroom
+  camera->orthographicSize = 0.5f;  // ten times closer
+  PixelImage img = Frame();
+  float after = render.renderer().textures().CachedScale(*r->sprite->source());
+  EXPECT_GE(after, 3.6f);
+  EXPECT_EQ(img.AtScreen(kWidth / 2, kHeight / 2), Color(kRed));
+  camera->orthographicSize = 0.6f;  // a little farther: the sharper texture stays
+  Frame();
+  EXPECT_EQ(render.renderer().textures().CachedScale(*r->sprite->source()), after);
+}
+
+class OverlayLayer : public Behaviour, public IRenderLayer {
+ public:
+  int key = 0;
+  Color color = Color::White();
+  Rect rect;
+  Rect clip;
+  int sortKey() const override { return key; }
+  void Draw(Renderer& r) override {
+    r.PushClipRect(clip);
+    r.FillRect(rect, color);
+    r.PopClipRect();
+  }
+};
+
+TEST_F(HeadlessRenderTest, LayersDrawOverTheWorldInKeyOrderAndClip) {
+  AddSprite("Art/red", {0.f, 0.f, 0.f});
+  auto* top = GameObject::Create("Top")->AddComponent<OverlayLayer>();
+  top->key = 10;
+  top->color = kBlue;
+  top->rect = {300, 160, 100, 100};
+  top->clip = {320, 0, 640, 360};  // cuts the left 20 px away
+  auto* under = GameObject::Create("Under")->AddComponent<OverlayLayer>();
+  under->key = 1;
+  under->color = Color::White();
+  under->rect = {250, 150, 200, 100};
+  under->clip = {0, 0, 640, 360};
+  PixelImage img = Frame();
+  EXPECT_EQ(img.AtScreen(330, 180), Color(kBlue));
+  EXPECT_EQ(img.AtScreen(310, 180), Color::White());  // clipped out of the top layer
+  EXPECT_EQ(img.AtScreen(260, 170), Color::White());
+  top->gameObject()->SetActive(false);
+  EXPECT_EQ(Frame().AtScreen(330, 180), Color::White());
+}
+
+TEST_F(HeadlessRenderTest, CameraRendersIntoATextureOfItsOwnSize) {
+  AddSprite("Art/red", {0.f, 0.f, 0.f});
+  PixelImage img = camera->RenderToTexture(100, 100);  // 10 px per unit
+  ASSERT_EQ(img.width, 100);
+  EXPECT_EQ(img.AtScreen(50, 50), Color(kRed));
+  EXPECT_EQ(img.AtScreen(50, 57), Color(kBackground));
+  EXPECT_EQ(camera->pixelWidth(), kWidth);  // back to the screen afterwards
+}
+
+// Counts pixels that differ from the background in a world-space box.
+int InkIn(const PixelImage& img, const Camera& camera, glm::vec2 min, glm::vec2 max) {
+  glm::vec3 a = camera.WorldToScreenPoint({min, 0.f}), b = camera.WorldToScreenPoint({max, 0.f});
+  int count = 0;
+  for (int y = static_cast<int>(std::min(a.y, b.y)); y < static_cast<int>(std::max(a.y, b.y)); ++y) {
+    for (int x = static_cast<int>(std::min(a.x, b.x)); x < static_cast<int>(std::max(a.x, b.x)); ++x) {
+      count += Near(img.AtScreen(x, y), kBackground, 0.1f) ? 0 : 1;
+    }
+  }
+  return count;
+}
+
+class HeadlessTextTest : public HeadlessRenderTest {
+ protected:
+  void SetUp() override {
+    if (!render.font().valid()) GTEST_SKIP() << "font missing";
+    AddSprite("Art/red", {-4.f, 2.f, 0.f});
+    GameObject* g = GameObject::Create("Label");
+    g->transform()->SetPosition({0.f, -2.f, 0.f});
+    text = g->AddComponent<TextMesh>();
+    text->text = "Trick Path 你好，世界 <color=yellow>黄色</color>";
+    text->fontSize = 100;
+    text->characterSize = 0.08f;  // 0.8 units em
+    text->anchor = TextAnchor::MiddleCenter;
+    text->alignment = TextAlignment::Center;
+  }
+  TextMesh* text = nullptr;
+};
+
+TEST_F(HeadlessTextTest, TextMeshDrawsChineseAndLatinAroundItsAnchor) {
+  PixelImage img = Frame();
+  Snapshot("text_mesh");
+  // Ink on both sides of the anchor within a line's height, none far above it.
+  EXPECT_GT(InkIn(img, *camera, {-4.f, -2.5f}, {0.f, -1.5f}), 50);
+  EXPECT_GT(InkIn(img, *camera, {0.f, -2.5f}, {4.f, -1.5f}), 50);
+  EXPECT_EQ(InkIn(img, *camera, {-4.f, -1.f}, {4.f, 0.f}), 0);
+  // UpperLeft puts the whole block right of and below the position.
+  text->anchor = TextAnchor::UpperLeft;
+  img = Frame();
+  EXPECT_EQ(InkIn(img, *camera, {-4.f, -2.5f}, {-0.05f, -1.5f}), 0);
+  EXPECT_EQ(InkIn(img, *camera, {0.f, -1.95f}, {4.f, -1.f}), 0);
+  EXPECT_GT(InkIn(img, *camera, {0.f, -2.8f}, {4.f, -2.f}), 50);
+}
+
+TEST_F(HeadlessTextTest, TextTurnsWithAnUpsideDownCamera) {
+  camera->transform()->SetEulerAngles({0.f, 0.f, 180.f});
+  PixelImage img = Frame();
+  Snapshot("text_mesh_upside_down");
+  EXPECT_GT(InkIn(img, *camera, {-4.f, -2.5f}, {4.f, -1.5f}), 100);
+  // The block's start ("Trick") lies on the screen's right now.
+  glm::vec3 anchor = camera->WorldToScreenPoint({0.f, -2.f, 0.f});
+  int right = 0, left = 0;
+  for (int y = static_cast<int>(anchor.y) - 10; y < static_cast<int>(anchor.y) + 10; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      Color c = img.AtScreen(x, y);
+      bool yellow = c.r > 0.8f && c.g > 0.8f && c.b < 0.3f;
+      if (yellow) (x > anchor.x ? right : left) += 1;
+    }
+  }
+  EXPECT_GT(left, 0);  // the yellow end of the line
+  EXPECT_EQ(right, 0);
+}
+
+}  // namespace
