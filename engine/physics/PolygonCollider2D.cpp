@@ -1,0 +1,65 @@
+#include "engine/physics/PolygonCollider2D.h"
+
+#include <box2d/b2_polygon_shape.h>
+
+#include <cmath>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return b2Cross(a - o, b - o); }
+
+// Twice the signed area; also tells whether every turn goes the same way.
+float SignedArea2(const std::vector<b2Vec2>& p, bool& convex) {
+  float area = 0.f;
+  int turns = 0;
+  std::size_t n = p.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    area += b2Cross(p[i], p[(i + 1) % n]);
+    float c = Cross(p[i], p[(i + 1) % n], p[(i + 2) % n]);
+    if (c > 0.f) turns |= 1;
+    if (c < 0.f) turns |= 2;
+  }
+  convex = turns != 3;
+  return area;
+}
+
+}  // namespace
+
+void PolygonCollider2D::set_points(std::vector<glm::vec2> points) {
+  if (points.size() < 3 || points.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) {
+    RefuseValue("points", std::to_string(points.size()) + " point(s)", "needs 3 to 8 points");
+    return;
+  }
+  points_ = std::move(points);
+  ShapeChanged();
+}
+
+bool PolygonCollider2D::BuildShapes(const ShapeMapper& map, ShapeList& out) const {
+  std::vector<b2Vec2> mapped;
+  for (glm::vec2 p : points_) mapped.push_back(map.Map(p + offset()));
+  for (std::size_t i = 0; i < mapped.size(); ++i) {
+    for (std::size_t j = i + 1; j < mapped.size(); ++j) {
+      if ((mapped[i] - mapped[j]).Length() <= b2_linearSlop) {
+        Log::Error("{}: points {} and {} coincide after scaling; collider not created", Describe(), i, j);
+        return false;
+      }
+    }
+  }
+  bool convex = true;
+  float area2 = SignedArea2(mapped, convex);
+  // Box2D would quietly swap a degenerate outline for a 2 m box.
+  if (std::abs(area2) <= 2.f * b2_linearSlop * b2_linearSlop) {
+    Log::Error("{}: the outline has no area after scaling; collider not created", Describe());
+    return false;
+  }
+  if (!convex) Log::Warning("{}: the outline is not convex; using its convex hull", Describe());
+  auto shape = std::make_unique<b2PolygonShape>();
+  shape->Set(mapped.data(), static_cast<int32>(mapped.size()));
+  out.push_back(std::move(shape));
+  return true;
+}
+
+}  // namespace engine
