@@ -1,0 +1,457 @@
+#include "engine/input/InputSystem.h"
+
+#include <algorithm>
+
+#include "engine/input/ITextReceiver.h"
+#include "engine/input/KeyNames.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/log/Log.h"
+#include "engine/object/Component.h"
+#include "engine/render/Screen.h"
+#include "engine/run/Engine.h"
+
+namespace engine {
+namespace {
+
+glm::ivec2 ScreenSize() { return {Screen::width(), Screen::height()}; }
+
+int ButtonIndex(PointerButton b) { return static_cast<int>(b); }
+
+std::optional<PointerButton> ButtonFromSdl(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return PointerButton::Left;
+    case SDL_BUTTON_RIGHT: return PointerButton::Right;
+    case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<PointerButton> ButtonFromMouseId(int id) {
+  switch (id) {
+    case PointerEventData::kMouseLeftId: return PointerButton::Left;
+    case PointerEventData::kMouseRightId: return PointerButton::Right;
+    case PointerEventData::kMouseMiddleId: return PointerButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
+bool ValidButton(int button) { return button >= 0 && button < InputSystem::kMouseButtonCount; }
+
+}  // namespace
+
+InputSystem::InputSystem(bool pollSdlEvents) : pollSdl_(pollSdlEvents) {}
+
+InputSystem* InputSystem::Find() {
+  return Engine::HasCurrent() ? Engine::Current().Find<InputSystem>() : nullptr;
+}
+
+void InputSystem::BeginFrame(Engine& engine) {
+  StartFrame();
+  if (pollSdl_) PollSdl();
+  // Handlers may inject while we apply (a text field echoing a key); those wait a frame.
+  std::vector<InputEvent> events;
+  events.swap(queue_);
+  for (auto& e : events) Apply(e, engine);
+  FinishTouches();
+}
+
+void InputSystem::StartFrame() {
+  down_.clear();
+  up_.clear();
+  mouseDown_.fill(false);
+  mouseUp_.fill(false);
+  mouseDelta_ = {0.f, 0.f};
+  scroll_ = {0.f, 0.f};
+  std::erase_if(records_, [](const TouchRecord& r) { return r.ended; });
+  for (auto& r : records_) {
+    r.touch.deltaPosition = {0.f, 0.f};
+    r.touch.beganThisFrame = false;
+  }
+}
+
+void InputSystem::PollSdl() {
+  if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) QueueSdlEvent(event);
+}
+
+void InputSystem::Apply(const InputEvent& event, Engine& engine) {
+  switch (event.kind) {
+    case InputEvent::Kind::Key: ApplyKey(event); break;
+    case InputEvent::Kind::Touch: ApplyTouch(event); break;
+    case InputEvent::Kind::MouseButton: ApplyMouseButton(event.button, event.down, event.position); break;
+    case InputEvent::Kind::MouseMove: ApplyMouseMove(event.position); break;
+    case InputEvent::Kind::Scroll:
+      scroll_ += event.scroll;
+      mousePresent_ = true;
+      break;
+    case InputEvent::Kind::Text:
+      if (auto* r = LiveTextReceiver()) r->OnTextInput(event.text);
+      break;
+    case InputEvent::Kind::TextEditing:
+      if (auto* r = LiveTextReceiver()) r->OnTextEditing(event.text, event.cursor, event.selectionLength);
+      break;
+    case InputEvent::Kind::Quit: engine.RequestQuit(); break;
+    case InputEvent::Kind::Window:
+      if (windowListener_) windowListener_(event.window);
+      break;
+  }
+}
+
+void InputSystem::ApplyKey(const InputEvent& event) {
+  int code = event.scancode;
+  if (event.down) {
+    bool fresh = !event.repeat && !held_.count(code);
+    if (fresh) {
+      held_.insert(code);
+      down_.insert(code);
+      MaybeToggleFullscreen(event.scancode);
+    }
+    const std::string& name = KeyNames::NameOf(event.scancode);
+    if (!name.empty() && (fresh || event.repeat)) {
+      if (auto* r = LiveTextReceiver()) r->OnKey(name, event.repeat);
+    }
+  } else if (held_.erase(code)) {
+    up_.insert(code);
+  }
+}
+
+void InputSystem::MaybeToggleFullscreen(SDL_Scancode scancode) {
+  bool altHeld = held_.count(SDL_SCANCODE_LALT) || held_.count(SDL_SCANCODE_RALT);
+  bool altReturn = altHeld && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER);
+  if ((scancode == SDL_SCANCODE_F11 || altReturn) && fullscreenToggle_) fullscreenToggle_();
+}
+
+void InputSystem::ApplyTouch(const InputEvent& event) {
+  int id = ResolveFingerId(event);
+  TouchRecord* record = FindTouch(id);
+  switch (event.phase) {
+    case TouchPhase::Began:
+      if (record) {
+        // Down again on a finger already known (or lifted this frame): it continues.
+        record->ended = false;
+        record->canceled = false;
+      } else {
+        TouchRecord fresh;
+        fresh.touch.fingerId = id;
+        fresh.touch.position = event.position;
+        fresh.touch.pressPosition = event.position;
+        fresh.touch.beganThisFrame = true;
+        fresh.fromSdl = event.fromSdlFinger;
+        fresh.sdlFinger = event.sdlFinger;
+        records_.push_back(fresh);
+        return;
+      }
+      break;
+    case TouchPhase::Moved:
+    case TouchPhase::Stationary:
+      break;
+    case TouchPhase::Ended:
+    case TouchPhase::Canceled:
+      if (!record) return;
+      record->ended = true;
+      record->canceled = event.phase == TouchPhase::Canceled;
+      break;
+  }
+  if (!record || event.phase == TouchPhase::Stationary) return;
+  record->touch.deltaPosition += event.position - record->touch.position;
+  record->touch.position = event.position;
+}
+
+void InputSystem::FinishTouches() {
+  touches_.clear();
+  for (auto& r : records_) {
+    Touch t = r.touch;
+    if (r.ended) {
+      t.phase = r.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    } else if (t.beganThisFrame) {
+      t.phase = TouchPhase::Began;
+    } else if (t.deltaPosition != glm::vec2(0.f, 0.f)) {
+      t.phase = TouchPhase::Moved;
+    } else {
+      t.phase = TouchPhase::Stationary;
+    }
+    touches_.push_back(t);
+  }
+}
+
+void InputSystem::ApplyMouseButton(PointerButton button, bool down, glm::vec2 position) {
+  ApplyMouseMove(position);
+  int i = ButtonIndex(button);
+  if (down && !mouseHeld_[i]) {
+    mouseHeld_[i] = true;
+    mouseDown_[i] = true;
+    mousePress_[i] = position;
+  } else if (!down && mouseHeld_[i]) {
+    mouseHeld_[i] = false;
+    mouseUp_[i] = true;
+  }
+}
+
+void InputSystem::ApplyMouseMove(glm::vec2 position) {
+  if (mousePresent_) mouseDelta_ += position - mousePosition_;
+  mousePosition_ = position;
+  mousePresent_ = true;
+}
+
+InputSystem::TouchRecord* InputSystem::FindTouch(int fingerId) {
+  for (auto& r : records_) {
+    if (r.touch.fingerId == fingerId) return &r;
+  }
+  return nullptr;
+}
+
+int InputSystem::ResolveFingerId(const InputEvent& event) {
+  if (!event.fromSdlFinger) return event.fingerId;
+  for (auto& r : records_) {
+    if (r.fromSdl && r.sdlFinger == event.sdlFinger) return r.touch.fingerId;
+  }
+  return LowestFreeFingerId();
+}
+
+int InputSystem::LowestFreeFingerId() const {
+  for (int id = 0;; ++id) {
+    bool used = std::any_of(records_.begin(), records_.end(),
+                            [id](const TouchRecord& r) { return r.touch.fingerId == id; });
+    if (!used) return id;
+  }
+}
+
+ITextReceiver* InputSystem::LiveTextReceiver() const {
+  Component* c = textFocus_.get();
+  if (!c || !c->isActiveAndEnabled()) return nullptr;
+  return dynamic_cast<ITextReceiver*>(c);
+}
+
+// ---- queries ----------------------------------------------------------------------
+
+std::optional<SDL_Scancode> InputSystem::Lookup(const std::string& name) const {
+  auto code = KeyNames::ScancodeOf(name);
+  if (!code && warnedNames_.insert(name).second) Log::Warning("Input: unknown key name '{}'", name);
+  return code;
+}
+
+bool InputSystem::GetKey(const std::string& name) const {
+  auto code = Lookup(name);
+  return code && (held_.count(*code) || down_.count(*code));
+}
+
+bool InputSystem::GetKeyDown(const std::string& name) const {
+  auto code = Lookup(name);
+  return code && down_.count(*code);
+}
+
+bool InputSystem::GetKeyUp(const std::string& name) const {
+  auto code = Lookup(name);
+  return code && up_.count(*code);
+}
+
+bool InputSystem::GetMouseButton(int button) const {
+  return ValidButton(button) && (mouseHeld_[button] || mouseDown_[button]);
+}
+bool InputSystem::GetMouseButtonDown(int button) const { return ValidButton(button) && mouseDown_[button]; }
+bool InputSystem::GetMouseButtonUp(int button) const { return ValidButton(button) && mouseUp_[button]; }
+
+glm::vec2 InputSystem::mousePressPosition(int button) const {
+  return ValidButton(button) ? mousePress_[button] : mousePosition_;
+}
+
+const Touch& InputSystem::GetTouch(int index) const {
+  static const Touch none;
+  if (index < 0 || index >= touchCount()) {
+    Log::Error("Input: GetTouch({}) out of range (touchCount {})", index, touchCount());
+    return none;
+  }
+  return touches_[index];
+}
+
+bool InputSystem::SetTextFocus(Component* receiver) {
+  if (!receiver) {
+    ClearTextFocus();
+    return true;
+  }
+  if (!dynamic_cast<ITextReceiver*>(receiver)) {
+    std::string owner = receiver->gameObject() ? receiver->gameObject()->Path() : receiver->name();
+    Log::Error("Input: a component on '{}' cannot take text focus (not a text receiver)", owner);
+    return false;
+  }
+  textFocus_.Reset(receiver);
+  if (pollSdl_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+  return true;
+}
+
+void InputSystem::ClearTextFocus(Component* receiver) {
+  if (receiver && textFocus_.get() != receiver) return;
+  textFocus_.Reset();
+  if (pollSdl_ && SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
+// ---- injection ----------------------------------------------------------------------
+
+bool InputSystem::InjectKey(const std::string& name, bool down) {
+  auto code = KeyNames::ScancodeOf(name);
+  if (!code) {
+    Log::Error("Input: cannot inject unknown key '{}'", name);
+    return false;
+  }
+  InputEvent e;
+  e.kind = InputEvent::Kind::Key;
+  e.scancode = *code;
+  e.down = down;
+  queue_.push_back(e);
+  return true;
+}
+
+void InputSystem::InjectPointer(int id, TouchPhase phase, glm::vec2 position) {
+  if (id < 0) {
+    auto button = ButtonFromMouseId(id);
+    if (!button) {
+      Log::Error("Input: no pointer has id {}", id);
+      return;
+    }
+    if (phase == TouchPhase::Began) InjectMouseButton(*button, true, position);
+    if (phase == TouchPhase::Moved) InjectMouseMove(position);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) InjectMouseButton(*button, false, position);
+    return;
+  }
+  InputEvent e;
+  e.kind = InputEvent::Kind::Touch;
+  e.fingerId = id;
+  e.phase = phase;
+  e.position = position;
+  queue_.push_back(e);
+}
+
+void InputSystem::InjectMouseButton(PointerButton button, bool down, glm::vec2 position) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::MouseButton;
+  e.button = button;
+  e.down = down;
+  e.position = position;
+  queue_.push_back(e);
+}
+
+void InputSystem::InjectMouseMove(glm::vec2 position) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::MouseMove;
+  e.position = position;
+  queue_.push_back(e);
+}
+
+void InputSystem::InjectScroll(glm::vec2 notches) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Scroll;
+  e.scroll = notches;
+  queue_.push_back(e);
+}
+
+void InputSystem::InjectText(const std::string& text) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::Text;
+  e.text = text;
+  queue_.push_back(e);
+}
+
+void InputSystem::InjectTextEditing(const std::string& composition, int cursor, int selectionLength) {
+  InputEvent e;
+  e.kind = InputEvent::Kind::TextEditing;
+  e.text = composition;
+  e.cursor = cursor;
+  e.selectionLength = selectionLength;
+  queue_.push_back(e);
+}
+
+// ---- SDL source -----------------------------------------------------------------------
+
+glm::vec2 InputSystem::WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 screenSize) {
+  glm::vec2 scale{1.f, 1.f};
+  if (windowSize.x > 0 && windowSize.y > 0) scale = glm::vec2(screenSize) / glm::vec2(windowSize);
+  glm::vec2 px = windowPoint * scale;
+  return {px.x, static_cast<float>(screenSize.y) - px.y};
+}
+
+glm::vec2 InputSystem::TouchToScreen(glm::vec2 normalized, glm::ivec2 screenSize) {
+  return {normalized.x * static_cast<float>(screenSize.x), (1.f - normalized.y) * static_cast<float>(screenSize.y)};
+}
+
+glm::ivec2 InputSystem::WindowSizeOf(std::uint32_t windowId) {
+  // Without a window (tests feeding events) window points are screen pixels.
+  glm::ivec2 size = ScreenSize();
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_Window* w = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(w, &size.x, &size.y);
+  }
+  return size;
+}
+
+void InputSystem::QueueSdlEvent(const SDL_Event& event) {
+  InputEvent e;
+  switch (event.type) {
+    case SDL_QUIT:
+      e.kind = InputEvent::Kind::Quit;
+      break;
+    case SDL_WINDOWEVENT:
+      e.kind = InputEvent::Kind::Window;
+      e.window = event;
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      e.kind = InputEvent::Kind::Key;
+      e.scancode = event.key.keysym.scancode;
+      e.down = event.type == SDL_KEYDOWN;
+      e.repeat = event.key.repeat != 0;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // SDL mirrors touches as mouse events; the touch events already carry them.
+      if (event.button.which == SDL_TOUCH_MOUSEID) return;
+      auto button = ButtonFromSdl(event.button.button);
+      if (!button) return;
+      e.kind = InputEvent::Kind::MouseButton;
+      e.button = *button;
+      e.down = event.type == SDL_MOUSEBUTTONDOWN;
+      e.position = WindowToScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
+                                  WindowSizeOf(event.button.windowID), ScreenSize());
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      e.kind = InputEvent::Kind::MouseMove;
+      e.position = WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
+                                  WindowSizeOf(event.motion.windowID), ScreenSize());
+      break;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+      float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+      e.kind = InputEvent::Kind::Scroll;
+      e.scroll = glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip;
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      e.kind = InputEvent::Kind::Touch;
+      e.fromSdlFinger = true;
+      e.sdlFinger = static_cast<std::int64_t>(event.tfinger.touchId) * 1000003 ^
+                    static_cast<std::int64_t>(event.tfinger.fingerId);
+      e.phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                : event.type == SDL_FINGERUP   ? TouchPhase::Ended
+                                               : TouchPhase::Moved;
+      e.position = TouchToScreen({event.tfinger.x, event.tfinger.y}, ScreenSize());
+      break;
+    case SDL_TEXTINPUT:
+      e.kind = InputEvent::Kind::Text;
+      e.text = event.text.text;
+      break;
+    case SDL_TEXTEDITING:
+      e.kind = InputEvent::Kind::TextEditing;
+      e.text = event.edit.text;
+      e.cursor = event.edit.start;
+      e.selectionLength = event.edit.length;
+      break;
+    default:
+      return;
+  }
+  queue_.push_back(std::move(e));
+}
+
+}  // namespace engine
