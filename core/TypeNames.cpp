@@ -18,12 +18,19 @@ std::string TypeNames::Demangled(std::type_index type) {
                                                std::free);
   std::string name = (status == 0 && plain) ? std::string(plain.get()) : std::string(type.name());
   // Classes local to one source file: the anonymous namespace is no part of their name.
+  // Built by appending (in-place replace trips a false -Wrestrict in GCC 12 at -O2).
   const std::string anonymous = "(anonymous namespace)::";
-  for (std::size_t at = name.find(anonymous); at != std::string::npos; at = name.find(anonymous, at)) {
-    name.erase(at, anonymous.size());
+  std::string out;
+  out.reserve(name.size());
+  for (std::size_t i = 0; i < name.size();) {
+    if (name.compare(i, anonymous.size(), anonymous) == 0) {
+      i += anonymous.size();
+    } else if (name.compare(i, 2, "::") == 0) {
+      out += '.';
+      i += 2;
+    } else {
+      out += name[i++];
+    }
   }
-  for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) {
-    name.replace(at, 2, ".");
-  }
-  return name;
+  return out;
 }

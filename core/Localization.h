@@ -1,0 +1,72 @@
+#pragma once
+// The string table of the current language, and the choice of that language: the
+// player's stored choice ("systemLanguage"), else the device's language, English as
+// the fallback. Reached through Localization::Instance(); lives in the scene that
+// uses it (it does not survive scene loads).
+//
+// Languages with a file (text asset in `languages`, by name):
+//   Chinese -> "Chinese", ChineseTraditional -> "ChineseT", English -> "English",
+//   Spanish -> "Spanish". Others have none: setting them keeps the previous table.
+//
+// Timing: the language is chosen in Awake, unless the build runs on the TapTap
+// mini-game channel (kTapTapMiniGameChannel), where nothing chooses one and
+// InitSystemLanguage(language) is the entry for whoever does. Texts are read when a
+// screen asks; nothing is pushed to texts already shown.
+// Main thread only.
+#include <string>
+#include <vector>
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+
+#include "core/LanguageFile.h"
+#include "core/Singleton.h"
+#include "core/TextAsset.h"
+#include "engine/platform/SystemLanguage.h"
+
+class Localization : public Singleton<Localization> {
+ public:
+  using Language = engine::SystemLanguage;
+
+  static constexpr const char* kLanguageKey = "systemLanguage";  // preference (string)
+  static constexpr const char* kTapTapMiniGameChannel = "MiniGame_TapTap";
+
+  // The value of `key`; empty when absent.
+  std::string GetString(const std::string& key) const;
+  // The value of `key` (the key itself when absent) as a composite format ("{0}",
+  // "{1}", ...) filled with `args`. A format that does not fit the arguments is
+  // logged and returned unfilled.
+  template <typename... Args>
+  std::string GetFormatString(const std::string& key, const Args&... args) const {
+    fmt::dynamic_format_arg_store<fmt::format_context> store;
+    (store.push_back(args), ...);
+    return Format(key, store);
+  }
+
+  // Loads the language's file into the table; nothing when it is already current.
+  void SetLanguage(Language language);
+  // Stores the language's name under "systemLanguage".
+  void UpdateSystemLanguage(Language language);
+  // The start-up choice: stored name, else device language (stored), else English.
+  void InitSystemLanguage();
+  // Maps a device language to a supported one without storing it, then sets it.
+  void InitSystemLanguage(Language language);
+
+  static std::string GetLanguageFileName(Language language);
+  static std::string GetLanguageShowName(Language language);
+  // The name stored under "systemLanguage" ("ChineseTraditional").
+  static std::string GetLanguageStoredName(Language language);
+
+  // The distribution channel the build reports (the Android side's channel string).
+  static std::string CurrentChannel();
+
+  void Awake() override;
+
+  Language curLanguage = Language::Unknown;
+  std::vector<std::shared_ptr<TextAsset>> languages;
+  LanguageFile::Table curLanguageDic;
+
+ private:
+  std::string Format(const std::string& key, const fmt::dynamic_format_arg_store<fmt::format_context>& args) const;
+  const TextAsset* FindLanguageFile(const std::string& fileName) const;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Puts the text of `key` into the UI Text on the same object, once, before the first
+// frame; does nothing when the object has no Text. A later language change reaches
+// it only when it is made anew.
+#include <string>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/widgets/Text.h"
+
+class LocalizationText : public engine::Behaviour {
+ public:
+  void Start() override;
+
+  std::string key;
+  engine::Ref<engine::Text> text;
+};

@@ -1,0 +1,123 @@
+#pragma once
+// Helpers shared by the core tests: a log recorder, silent WAV clips written to a
+// scratch assets folder, and a clean platform and preference state.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/CoreTypes.h"
+#include "engine/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace coretest {
+
+// Records every log line while alive.
+class LogCapture {
+ public:
+  LogCapture() {
+    id_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& line) {
+      lines.emplace_back(level, line);
+    });
+  }
+  ~LogCapture() { engine::Log::RemoveListener(id_); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  int CountErrors(const std::string& exactText) const {
+    int n = 0;
+    for (auto& [level, line] : lines) n += level == engine::LogLevel::Error && line == exactText;
+    return n;
+  }
+  bool AnyErrorContaining(const std::vector<std::string>& parts) const {
+    for (auto& [level, line] : lines) {
+      if (level != engine::LogLevel::Error) continue;
+      bool all = true;
+      for (auto& part : parts) all = all && line.find(part) != std::string::npos;
+      if (all) return true;
+    }
+    return false;
+  }
+  int ErrorCount() const {
+    int n = 0;
+    for (auto& entry : lines) n += entry.first == engine::LogLevel::Error;
+    return n;
+  }
+
+  std::vector<std::pair<engine::LogLevel, std::string>> lines;
+
+ private:
+  int id_ = 0;
+};
+
+// A mono 16-bit WAV of silence, `seconds` long at 1000 frames per second.
+inline void WriteSilentWav(const std::filesystem::path& file, float seconds) {
+  const std::uint32_t rate = 1000;
+  const std::uint32_t frames = static_cast<std::uint32_t>(seconds * rate);
+  const std::uint32_t dataBytes = frames * 2;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + dataBytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(dataBytes);
+  std::vector<char> silence(dataBytes, 0);
+  out.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+}
+
+// Registers the types, empties the preferences, resets the platform (English device,
+// desktop channel, no Android bridge) and points Resources at `assetsRoot`; restores
+// the assets root and the bridge when it ends.
+class CleanState {
+ public:
+  explicit CleanState(const std::filesystem::path& assetsRoot = TRICKPATH_ASSETS)
+      : previousRoot_(engine::Resources::root()), previousBridge_(engine::AndroidBridge::Instance()) {
+    engine::RegisterEngineTypes();
+    RegisterCoreTypes();
+    engine::Log::SetEchoToStderr(false);
+    engine::PlayerPrefs::Instance().DeleteAll();
+    engine::Application::Reset();
+    engine::AndroidBridge::SetInstance(nullptr);
+    engine::Resources::SetRoot(assetsRoot);
+  }
+  ~CleanState() {
+    engine::Resources::SetRoot(previousRoot_);
+    engine::AndroidBridge::SetInstance(previousBridge_);
+    engine::Application::Reset();
+    engine::PlayerPrefs::Instance().DeleteAll();
+    engine::Log::SetEchoToStderr(true);
+  }
+  CleanState(const CleanState&) = delete;
+  CleanState& operator=(const CleanState&) = delete;
+
+  // Sets the device language and the channel the build reports.
+  static void SetDevice(engine::SystemLanguage language, const std::string& channel = "desktop") {
+    engine::PlatformSettings settings;
+    settings.language = language;
+    settings.channel = channel;
+    settings.headless = true;
+    engine::Application::Configure(settings);
+  }
+
+ private:
+  std::filesystem::path previousRoot_;
+  engine::AndroidBridge* previousBridge_;
+};
+
+}  // namespace coretest
