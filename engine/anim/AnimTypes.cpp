@@ -1,0 +1,23 @@
+#include "engine/anim/AnimTypes.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerLoader.h"
+#include "engine/assets/Resources.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace engine {
+
+void RegisterAnimTypes() {
+  auto& r = TypeRegistry::Instance();
+  r.Register<Animator, Behaviour>("Animator")
+      .Field("controller", &Animator::controller)
+      .Field("speed", &Animator::speed)
+      .Method("SetTrigger", &Animator::SetTrigger)
+      .Method("ResetTrigger", &Animator::ResetTrigger)
+      .Method("Play", &Animator::Play);
+  if (!Resources::HasLoader(typeid(AnimatorController))) {
+    Resources::RegisterLoader<AnimatorController>(AnimatorControllerLoader::Load);
+  }
+}
+
+}  // namespace engine

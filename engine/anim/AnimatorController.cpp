@@ -1,0 +1,19 @@
+#include "engine/anim/AnimatorController.h"
+
+namespace engine {
+
+int AnimatorController::FindState(const std::string& name) const {
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    if (states[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int AnimatorController::FindParameter(const std::string& name) const {
+  for (std::size_t i = 0; i < parameters.size(); ++i) {
+    if (parameters[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+}  // namespace engine

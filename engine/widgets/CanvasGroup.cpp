@@ -1,0 +1,17 @@
+#include "engine/widgets/CanvasGroup.h"
+
+#include "engine/object/GameObject.h"
+
+namespace engine {
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+  for (const GameObject* g = &object; g; g = g->parent()) {
+    auto* group = g->GetComponent<CanvasGroup>();
+    if (!group || !group->enabled()) continue;
+    if (!group->interactable) return false;
+    if (group->ignoreParentGroups) return true;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+// Clips everything below its object to the object's rectangle (screen-aligned
+// bounds), for drawing and for pointer raycasts alike.
+#include "engine/object/Behaviour.h"
+
+namespace engine {
+
+class RectMask2D : public Behaviour {};
+
+}  // namespace engine
