@@ -1,9 +1,72 @@
-// Entry point of the trickpath executable.
-#include "engine/EngineTypes.h"
+// Entry point of the trickpath executable: reads the command line and the build's
+// settings, prepares the process-wide services and runs the game in a window or
+// headless (docs/driver.md).
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/BuildSettings.h"
+#include "core/CoreTypes.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DesktopAndroidBridge.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/run/EngineSetup.h"
+#include "engine/run/HeadlessRunner.h"
+#include "engine/run/WindowedRunner.h"
+#include "engine/time/Random.h"
+
+namespace {
+
+std::string AssetsRoot() {
+  // Tests and packaged builds may point elsewhere; the build tree's assets otherwise.
+  if (const char* env = std::getenv("TRICKPATH_ASSETS"); env && *env) return env;
+  return TRICKPATH_ASSETS;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  engine::RegisterEngineTypes();
-  engine::Log::Info("Trick Path");
-  return 0;
+  std::string error;
+  auto parsed = engine::PlatformSettings::Parse(argc, argv, error);
+  if (!parsed) {
+    std::fprintf(stderr, "trickpath: %s\n", error.c_str());
+    return 2;
+  }
+  if (parsed->helpRequested) {
+    std::cout << parsed->helpText;
+    return 0;
+  }
+  engine::PlatformSettings settings = *parsed;
+
+  engine::EngineSetup::PrepareProcess(AssetsRoot());
+  RegisterCoreTypes();
+  BuildSettings build = BuildSettings::Load();
+  engine::Log::SetEnabled(build.debug || settings.developmentMode);
+  settings.version = build.version;
+  if (settings.channel == "desktop") settings.channel = build.channel;
+
+  engine::Application::Configure(settings);
+  engine::DesktopAndroidBridge bridge(settings);
+  engine::AndroidBridge::SetInstance(&bridge);
+  engine::Random::Global().Seed(static_cast<std::uint32_t>(settings.seed.value_or(engine::Random::kDefaultSeed)));
+  engine::PlayerPrefs::Instance().Open(settings.dataDir);
+
+  int status = 0;
+  {
+    engine::Engine engine;
+    engine::EngineSetup::AddStandardSubsystems(engine, settings);
+    engine.scenes().SetSceneBuilder(engine::SceneLoader::Build);
+    auto boot = [&] {
+      if (!engine.scenes().LoadSceneNow(build.startScene)) {
+        engine::Log::Error("the start scene '{}' could not be loaded", build.startScene);
+      }
+    };
+    status = settings.headless ? engine::HeadlessRunner::Run(engine, settings, boot)
+                               : engine::WindowedRunner::Run(engine, boot);
+  }
+  engine::AndroidBridge::SetInstance(nullptr);
+  engine::PlayerPrefs::Instance().Close();
+  return status;
 }

@@ -337,9 +337,27 @@ TemplateLoadResult Finish(std::unique_ptr<GameObject> root, LoadSession& s) {
 }
 
 bool ParseJson(const std::string& text, const std::string& sourceName, json& out, LoadSession& s) {
-  try {
-    out = json::parse(text, nullptr, true, true);
+  // JSON readers keep the last of two equal keys silently; in a data file that is
+  // almost always a mistake (two "type" keys in one component), so refuse it.
+  std::vector<std::vector<std::string>> keysPerObject;
+  std::vector<std::string> duplicates;
+  json::parser_callback_t watchKeys = [&](int, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::object_start) {
+      keysPerObject.emplace_back();
+    } else if (event == json::parse_event_t::object_end) {
+      if (!keysPerObject.empty()) keysPerObject.pop_back();
+    } else if (event == json::parse_event_t::key && !keysPerObject.empty()) {
+      auto& keys = keysPerObject.back();
+      const std::string key = parsed.get<std::string>();
+      if (std::find(keys.begin(), keys.end(), key) != keys.end()) duplicates.push_back(key);
+      keys.push_back(key);
+    }
     return true;
+  };
+  try {
+    out = json::parse(text, watchKeys, true, true);
+    for (auto& key : duplicates) s.errors.push_back(sourceName + ": key '" + key + "' appears twice in one object");
+    return duplicates.empty();
   } catch (const json::parse_error& e) {
     std::size_t line = 1 + std::count(text.begin(), text.begin() + std::min(e.byte, text.size()), '\n');
     s.errors.push_back(sourceName + ": line " + std::to_string(line) + ": syntax error: " + e.what());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/input/IPointerRaycaster.h"
+#include "engine/render/Camera.h"
 #include "engine/object/Ref.h"
 
 namespace engine {

@@ -1,8 +1,20 @@
 #include "engine/run/EngineCommands.h"
 
-#include <charconv>
+#include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "engine/input/InputSystem.h"
+#include "engine/input/KeyNames.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextMesh.h"
+#include "engine/run/DriverInput.h"
 #include "engine/run/ScriptDriver.h"
+#include "engine/widgets/Text.h"
 
 namespace engine {
 namespace {
@@ -25,9 +37,224 @@ bool ExpectWords(ScriptDriver& d, const ScriptLine& line, std::size_t count, con
   return false;
 }
 
+GameObject* Target(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
+  std::string error;
+  GameObject* g = d.ResolveTarget(name, error);
+  if (!g) d.Fail(line, error);
+  return g;
+}
+
+std::optional<glm::vec2> ScreenOf(ScriptDriver& d, const ScriptLine& line, GameObject& g) {
+  std::string error;
+  auto p = DriverInput::ScreenPositionOf(g, error);
+  if (!p) d.Fail(line, error);
+  return p;
+}
+
+bool KnownKey(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
+  if (KeyNames::IsKnownKey(name)) return true;
+  d.Fail(line, "unknown key name '" + name + "'");
+  return false;
+}
+
+InputSystem& InputOf(ScriptDriver& d) { return *d.engine().Find<InputSystem>(); }
+
+// "X,Y" in screen pixels.
+std::optional<glm::vec2> ParsePoint(const std::string& s) {
+  auto comma = s.find(',');
+  float x = 0, y = 0;
+  if (comma == std::string::npos || !ParseFloat(s.substr(0, comma), x) || !ParseFloat(s.substr(comma + 1), y)) {
+    return std::nullopt;
+  }
+  return glm::vec2(x, y);
+}
+
+// The shown text of a UI text or a 3D text on the object; nullopt if it has none.
+std::optional<std::string> ShownText(GameObject& g) {
+  if (auto* t = g.GetComponent<Text>()) return t->text;
+  if (auto* m = g.GetComponent<TextMesh>()) return m->text;
+  return std::nullopt;
+}
+
+// The stored value as text, whatever its type; nullopt when absent.
+std::optional<std::string> StoredPref(const std::string& key) {
+  PlayerPrefs& prefs = PlayerPrefs::Instance();
+  if (!prefs.HasKey(key)) return std::nullopt;
+  const std::string sentinel = std::string(1, char(1)) + "absent";
+  std::string s = prefs.GetString(key, sentinel);
+  if (s != sentinel) return s;
+  constexpr int kNoInt = -2147483647 - 1;
+  int i = prefs.GetInt(key, kNoInt);
+  if (i != kNoInt) return std::to_string(i);
+  return fmt::format("{}", prefs.GetFloat(key, 0.f));
+}
+
+void RegisterInputCommands(ScriptDriver& driver) {
+  driver.Register("key", [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 3, "key down|up NAME")) return;
+    const std::string& dir = line.word(1);
+    if (dir != "down" && dir != "up") return d.Fail(line, "key needs down or up");
+    if (!KnownKey(d, line, line.word(2))) return;
+    InputOf(d).InjectKey(line.word(2), dir == "down");
+  });
+  driver.Register("hold", [](ScriptDriver& d, const ScriptLine& line) {
+    float s = 0;
+    if (!ExpectWords(d, line, 3, "hold NAME SECONDS")) return;
+    if (!KnownKey(d, line, line.word(1))) return;
+    if (!ParseFloat(line.word(2), s) || s < 0) return d.Fail(line, "hold needs a number of seconds");
+    InputOf(d).InjectKey(line.word(1), true);
+    d.RunSeconds(s);
+    InputOf(d).InjectKey(line.word(1), false);
+    d.RunFrames(1);
+  });
+  driver.Register("press", [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 2, "press NAME")) return;
+    if (!KnownKey(d, line, line.word(1))) return;
+    InputOf(d).InjectKey(line.word(1), true);
+    d.RunFrames(1);
+    InputOf(d).InjectKey(line.word(1), false);
+    d.RunFrames(1);
+  });
+  auto clickLike = [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 2, (line.word(0) + " TARGET").c_str())) return;
+    GameObject* g = Target(d, line, line.word(1));
+    if (!g) return;
+    if (auto p = ScreenOf(d, line, *g)) DriverInput::Click(d, *p);
+  };
+  driver.Register("click", clickLike);
+  driver.Register("tap", clickLike);
+  driver.Register("touch", [](ScriptDriver& d, const ScriptLine& line) {
+    int id = 0;
+    if (!ExpectWords(d, line, 4, "touch down|up|move ID TARGET-or-X,Y")) return;
+    const std::string& what = line.word(1);
+    TouchPhase phase = what == "down" ? TouchPhase::Began : what == "up" ? TouchPhase::Ended : TouchPhase::Moved;
+    if (what != "down" && what != "up" && what != "move") return d.Fail(line, "touch needs down, up or move");
+    if (!ParseInt(line.word(2), id) || id < 0) return d.Fail(line, "touch needs a finger id 0 or more");
+    std::optional<glm::vec2> p = ParsePoint(line.word(3));
+    if (!p) {
+      GameObject* g = Target(d, line, line.word(3));
+      if (!g) return;
+      p = ScreenOf(d, line, *g);
+      if (!p) return;
+    }
+    InputOf(d).InjectPointer(id, phase, *p);
+    d.RunFrames(1);
+  });
+  driver.Register("drag", [](ScriptDriver& d, const ScriptLine& line) {
+    float dx = 0, dy = 0, s = 0;
+    if (!ExpectWords(d, line, 5, "drag TARGET DX DY SECONDS")) return;
+    if (!ParseFloat(line.word(2), dx) || !ParseFloat(line.word(3), dy) || !ParseFloat(line.word(4), s) || s < 0) {
+      return d.Fail(line, "drag needs numbers DX DY SECONDS");
+    }
+    GameObject* g = Target(d, line, line.word(1));
+    if (!g) return;
+    auto from = ScreenOf(d, line, *g);
+    if (!from) return;
+    std::string error;
+    auto delta = DriverInput::ScreenDeltaOf(*g, {dx, dy}, error);
+    if (!delta) return d.Fail(line, error);
+    DriverInput::Drag(d, *from, *delta, s);
+  });
+  driver.Register("circle", [](ScriptDriver& d, const ScriptLine& line) {
+    float turns = 0, s = 0;
+    if (!ExpectWords(d, line, 5, "circle TARGET TURNS SECONDS cw|ccw")) return;
+    if (!ParseFloat(line.word(2), turns) || !ParseFloat(line.word(3), s) || s < 0) {
+      return d.Fail(line, "circle needs numbers TURNS SECONDS");
+    }
+    const std::string& dir = line.word(4);
+    if (dir != "cw" && dir != "ccw") return d.Fail(line, "circle needs cw or ccw");
+    GameObject* g = Target(d, line, line.word(1));
+    if (!g) return;
+    auto centre = ScreenOf(d, line, *g);
+    if (!centre) return;
+    std::string error;
+    // A radius of about one world unit: beside the target, still on it for small clocks.
+    auto unit = DriverInput::ScreenDeltaOf(*g, {1.f, 0.f}, error);
+    float radius = unit ? std::max(20.f, std::abs(unit->x)) : 100.f;
+    DriverInput::Circle(d, *centre, radius, turns, s, dir == "cw");
+  });
+  driver.Register("shake", [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 1, "shake")) return;
+    InputOf(d).SetAcceleration({0.f, 3.f, 0.f});
+    d.RunFrames(1);
+    InputOf(d).SetAcceleration({0.f, 0.f, 0.f});
+  });
+}
+
+void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
+  driver.Register("prefs", [](ScriptDriver& d, const ScriptLine& line) {
+    if (line.word(1) != "set" || line.size() != 5) return d.Fail(line, "usage: prefs set KEY int|float|string VALUE");
+    const std::string& key = line.word(2);
+    const std::string& type = line.word(3);
+    const std::string& value = line.word(4);
+    PlayerPrefs& prefs = PlayerPrefs::Instance();
+    if (type == "int") {
+      int v = 0;
+      if (!ParseInt(value, v)) return d.Fail(line, "'" + value + "' is not an int");
+      prefs.SetInt(key, v);
+    } else if (type == "float") {
+      float v = 0;
+      if (!ParseFloat(value, v)) return d.Fail(line, "'" + value + "' is not a float");
+      prefs.SetFloat(key, v);
+    } else if (type == "string") {
+      prefs.SetString(key, value);
+    } else {
+      d.Fail(line, "prefs set needs int, float or string");
+    }
+  });
+  driver.Register("expect pref", [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 4, "expect pref KEY VALUE")) return;
+    auto stored = StoredPref(line.word(2));
+    if (!stored) return d.Fail(line, "preference '" + line.word(2) + "' is not set");
+    float want = 0, have = 0;
+    bool numeric = ParseFloat(line.word(3), want) && ParseFloat(*stored, have);
+    if (numeric ? std::abs(want - have) > 1e-5f : *stored != line.word(3)) {
+      d.Fail(line, "preference '" + line.word(2) + "' is " + *stored);
+    }
+  });
+  driver.Register("expect text", [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 4, "expect text TARGET \"TEXT\"")) return;
+    GameObject* g = Target(d, line, line.word(2));
+    if (!g) return;
+    auto shown = ShownText(*g);
+    if (!shown) return d.Fail(line, "'" + line.word(2) + "' shows no text");
+    if (*shown != line.word(3)) d.Fail(line, "'" + line.word(2) + "' shows \"" + *shown + "\"");
+  });
+  driver.Register("expect position", [](ScriptDriver& d, const ScriptLine& line) {
+    float x = 0, y = 0, tolerance = 0.05f;
+    if (line.size() != 5 && line.size() != 6) return d.Fail(line, "usage: expect position TARGET X Y [TOLERANCE]");
+    if (!ParseFloat(line.word(3), x) || !ParseFloat(line.word(4), y) ||
+        (line.size() == 6 && !ParseFloat(line.word(5), tolerance))) {
+      return d.Fail(line, "expect position needs numbers X Y [TOLERANCE]");
+    }
+    GameObject* g = Target(d, line, line.word(2));
+    if (!g) return;
+    glm::vec3 p = g->transform()->position();
+    if (std::abs(p.x - x) > tolerance || std::abs(p.y - y) > tolerance) {
+      d.Fail(line, fmt::format("'{}' is at ({:.3f}, {:.3f})", line.word(2), p.x, p.y));
+    }
+  });
+  driver.Register("screenshot", [screenshotDir](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 2, "screenshot NAME")) return;
+    if (screenshotDir.empty()) return d.Fail(line, "screenshot needs --screenshot DIR");
+    const std::string& name = line.word(1);
+    if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+      return d.Fail(line, "a screenshot name is a plain file name");
+    }
+    RenderSystem* render = d.engine().Find<RenderSystem>();
+    if (!render) return d.Fail(line, "no renderer");
+    render->RenderOnce();
+    std::string path = screenshotDir + "/" + name + ".png";
+    if (!render->SavePNG(path)) return d.Fail(line, "could not write " + path);
+    d.Emit("screenshot", {{"path", path}});
+  });
+}
+
 }  // namespace
 
-void EngineCommands::Register(ScriptDriver& driver) {
+void EngineCommands::Register(ScriptDriver& driver, const std::string& screenshotDir) {
+  RegisterInputCommands(driver);
+  RegisterStateCommands(driver, screenshotDir);
   driver.Register("start", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 1, "start")) return;
     d.EnsureStarted();

@@ -1,13 +1,17 @@
 #pragma once
 // The engine-level driver commands (docs/driver.md): start, wait, frames, quit,
-// expect active, and those that need input, preferences and rendering.
+// prefs, key, hold, press, click, tap, touch, drag, circle, shake, screenshot and
+// the expectations active, text and pref.
+#include <string>
+
 namespace engine {
 
 class ScriptDriver;
 
 class EngineCommands {
  public:
-  static void Register(ScriptDriver& driver);
+  // `screenshotDir`: where "screenshot NAME" writes NAME.png (empty: refused).
+  static void Register(ScriptDriver& driver, const std::string& screenshotDir = "");
 };
 
 }  // namespace engine

@@ -222,6 +222,8 @@ TEST_F(TemplateLoaderTest, EveryDataErrorRefusesTheFileAndSaysWhere) {
       {"bad enum name", R"({ "name": "T", "components": [ { "type": "Lamp", "mood": "Sleepy" } ] })",
        "unknown value 'Sleepy' of enum Mood (one of: Calm, Angry)"},
       {"unknown object key", R"({ "name": "T", "posiiton": [1, 2] })", "T.json: T: unknown key 'posiiton'"},
+      {"duplicate key", R"({ "name": "T", "components": [ { "type": "Lamp", "type": "Other" } ] })",
+       "T.json: key 'type' appears twice in one object"},
       {"list element", R"({ "name": "T", "components": [ { "type": "Lamp", "numbers": [1, "x"] } ] })",
        "field 'numbers[1]': expected an integer"},
   };

@@ -1,0 +1,33 @@
+#include "app/BuildSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/log/Log.h"
+
+BuildSettings BuildSettings::Load() {
+  BuildSettings b;
+  auto text = engine::Resources::ReadText("BuildSettings", {".json"});
+  if (!text) {
+    engine::Log::Error("BuildSettings.json: file not found; using the defaults");
+    return b;
+  }
+  try {
+    auto j = nlohmann::json::parse(*text, nullptr, true, true);
+    auto readString = [&](const char* key, std::string& out) {
+      if (!j.contains(key)) return;
+      if (j[key].is_string()) out = j[key].get<std::string>();
+      else engine::Log::Error("BuildSettings.json: field '{}' must be a string", key);
+    };
+    readString("startScene", b.startScene);
+    readString("channel", b.channel);
+    readString("version", b.version);
+    if (j.contains("debug")) {
+      if (j["debug"].is_boolean()) b.debug = j["debug"].get<bool>();
+      else engine::Log::Error("BuildSettings.json: field 'debug' must be true or false");
+    }
+  } catch (const nlohmann::json::exception& e) {
+    engine::Log::Error("BuildSettings.json: {}", e.what());
+  }
+  return b;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Adds the standard subsystems to an engine in frame order: input and pointer
+// events, physics, coroutines, delayed calls, timers, tweens, audio, rendering.
+#include "engine/platform/PlatformSettings.h"
+#include "engine/run/Engine.h"
+
+namespace engine {
+
+class EngineSetup {
+ public:
+  // Headless: no window, no SDL event polling, the software renderer and the
+  // headless audio backend, so a run depends only on its seed and its input.
+  static void AddStandardSubsystems(Engine& engine, const PlatformSettings& settings);
+  // Registers every engine type and points Resources at the assets folder.
+  static void PrepareProcess(const std::string& assetsRoot);
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/run/HeadlessRunner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/run/DriverOutput.h"
+#include "engine/run/EngineCommands.h"
+
+namespace engine {
+namespace {
+
+int RunScript(Engine& engine, const PlatformSettings& settings, const std::function<void()>& boot,
+              const std::function<void(ScriptDriver&)>& addCommands) {
+  const std::string name = settings.scriptPath.string();
+  ScriptDriver driver(engine, std::cout, name);
+  std::ifstream in(settings.scriptPath);
+  if (!in) {
+    ScriptLine none;
+    driver.Fail(none, "cannot read the script file");
+    return 1;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  DriverOutput output(driver);
+  EngineCommands::Register(driver, settings.screenshotDir.string());
+  if (addCommands) addCommands(driver);
+  driver.SetBoot(boot);
+  return driver.RunText(text.str());
+}
+
+}  // namespace
+
+int HeadlessRunner::Run(Engine& engine, const PlatformSettings& settings, const std::function<void()>& boot,
+                        const std::function<void(ScriptDriver&)>& addCommands) {
+  if (!settings.screenshotDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(settings.screenshotDir, ec);
+  }
+  if (!settings.scriptPath.empty()) return RunScript(engine, settings, boot, addCommands);
+  boot();
+  for (int i = 0; i < 30 && !engine.quitRequested(); ++i) engine.Step(ScriptDriver::kFrameSeconds);
+  if (!settings.screenshotDir.empty()) {
+    RenderSystem* render = engine.Find<RenderSystem>();
+    std::string path = (settings.screenshotDir / "frame.png").string();
+    if (!render || !render->SavePNG(path)) return 1;
+    std::cout << path << '\n';
+  }
+  return 0;
+}
+
+}  // namespace engine
