@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/assets/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyNames.h"
 #include "engine/input/PointerEventData.h"
@@ -272,6 +273,11 @@ void EngineCommands::Register(ScriptDriver& driver, const std::string& screensho
     d.RunFrames(n);
   });
   driver.Register("quit", [](ScriptDriver& d, const ScriptLine& line) { d.RequestQuit(); });
+  driver.Register("scene", [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 2, "scene NAME")) return;
+    if (!Resources::IsSafePath("Scenes/" + line.word(1))) return d.Fail(line, "bad scene name '" + line.word(1) + "'");
+    if (!d.engine().scenes().LoadSceneNow(line.word(1))) d.Fail(line, "scene '" + line.word(1) + "' could not be loaded");
+  });
   driver.Register("expect active", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 4, "expect active TARGET true|false")) return;
     const std::string& want = line.word(3);
