@@ -365,6 +365,13 @@ bool ParseJson(const std::string& text, const std::string& sourceName, json& out
   }
 }
 
+TemplateLoadResult NotFound(const std::string& resourcePath) {
+  TemplateLoadResult r;
+  r.errors.push_back(resourcePath + ".json: file not found (or refused)");
+  Log::Error("{}", r.errors.back());
+  return r;
+}
+
 struct StackEntry {
   explicit StackEntry(const std::string& path) { LoadingStack().push_back(path); }
   ~StackEntry() { LoadingStack().pop_back(); }
@@ -389,12 +396,7 @@ TemplateLoadResult TemplateLoader::LoadText(const std::string& text, const std::
 
 TemplateLoadResult TemplateLoader::LoadFile(const std::string& resourcePath) {
   auto text = Resources::ReadText(resourcePath, {".json"});
-  if (!text) {
-    TemplateLoadResult r;
-    r.errors.push_back(resourcePath + ".json: file not found (or refused)");
-    Log::Error("{}", r.errors.back());
-    return r;
-  }
+  if (!text) return NotFound(resourcePath);
   StackEntry entry(resourcePath);
   return LoadText(*text, resourcePath + ".json");
 }
@@ -419,12 +421,7 @@ TemplateLoadResult TemplateLoader::LoadSceneText(const std::string& text, const 
 
 TemplateLoadResult TemplateLoader::LoadSceneFile(const std::string& resourcePath) {
   auto text = Resources::ReadText(resourcePath, {".json"});
-  if (!text) {
-    TemplateLoadResult r;
-    r.errors.push_back(resourcePath + ".json: file not found (or refused)");
-    Log::Error("{}", r.errors.back());
-    return r;
-  }
+  if (!text) return NotFound(resourcePath);
   return LoadSceneText(*text, resourcePath + ".json");
 }
 

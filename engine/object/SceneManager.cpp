@@ -208,32 +208,27 @@ void SceneManager::RunStartIfNeeded(Component* c) {
   }
 }
 
-void SceneManager::RunFixedUpdate() {
+void SceneManager::ForEachLive(const std::function<void(Component&)>& step) {
   ++iterating_;
-  std::size_t n = components_.size();
+  // Components added during this pass wait for the next one.
+  const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
     if (c && c->live_) RunStartIfNeeded(c);
   }
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->live_) c->FixedUpdate();
+    if (c && c->live_ && c->started_) step(*c);
   }
   --iterating_;
 }
 
+void SceneManager::RunFixedUpdate() {
+  ForEachLive([](Component& c) { c.FixedUpdate(); });
+}
+
 void SceneManager::RunStartAndUpdate() {
-  ++iterating_;
-  std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->live_) RunStartIfNeeded(c);
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_) c->Update();
-  }
-  --iterating_;
+  ForEachLive([](Component& c) { c.Update(); });
 }
 
 void SceneManager::RunLateUpdate() {

@@ -91,6 +91,8 @@ class SceneManager {
     double due;
   };
   void RunStartIfNeeded(Component* c);
+  // Starts what has not started, then runs `step` on every live component.
+  void ForEachLive(const std::function<void(Component&)>& step);
   void Compact();
   void DestroyNow(GameObject* g);
   void DestroyComponentNow(Component* c);
