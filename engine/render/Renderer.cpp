@@ -68,6 +68,8 @@ void Renderer::DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> ver
     const Vertex2D& v = vertices[i];
     scratch_[i] = SDL_Vertex{ToSdl(v.position), ToSdlColor(v.color), SDL_FPoint{v.uv.x, v.uv.y}};
   }
+  // Untextured geometry blends by the draw blend mode, which SDL starts at "none".
+  if (!texture) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(sdl_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }

@@ -209,6 +209,15 @@ TEST_F(HeadlessRenderTest, LayersDrawOverTheWorldInKeyOrderAndClip) {
   EXPECT_EQ(Frame().AtScreen(330, 180), Color::White());
 }
 
+TEST_F(HeadlessRenderTest, HalfTransparentFillsBlend) {
+  auto* dim = GameObject::Create("Dim")->AddComponent<OverlayLayer>();
+  dim->color = Color(0.f, 0.f, 0.f, 0.5f);
+  dim->rect = {0, 0, 640, 360};
+  dim->clip = {0, 0, 640, 360};
+  Color c = Frame().AtScreen(10, 10);
+  EXPECT_TRUE(Near(c, Color::Lerp(kBackground, Color::Black(), 0.5f))) << Describe(c);
+}
+
 TEST_F(HeadlessRenderTest, CameraRendersIntoATextureOfItsOwnSize) {
   AddSprite("Art/red", {0.f, 0.f, 0.f});
   PixelImage img = camera->RenderToTexture(100, 100);  // 10 px per unit
