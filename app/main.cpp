@@ -5,7 +5,11 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/AppBootstrap.h"
+#include "app/AppTypes.h"
 #include "app/BuildSettings.h"
+#include "app/GameCommands.h"
+#include "app/ServiceCommands.h"
 #include "core/CoreTypes.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/log/Log.h"
@@ -16,6 +20,8 @@
 #include "engine/run/HeadlessRunner.h"
 #include "engine/run/WindowedRunner.h"
 #include "engine/time/Random.h"
+#include "game/GameTypes.h"
+#include "game/flow/ProjectSettings.h"
 
 namespace {
 
@@ -42,6 +48,8 @@ int main(int argc, char** argv) {
 
   engine::EngineSetup::PrepareProcess(AssetsRoot());
   RegisterCoreTypes();
+  RegisterGameTypes();
+  RegisterAppTypes();
   BuildSettings build = BuildSettings::Load();
   engine::Log::SetEnabled(build.debug || settings.developmentMode);
   settings.version = build.version;
@@ -58,12 +66,18 @@ int main(int argc, char** argv) {
     engine::Engine engine;
     engine::EngineSetup::AddStandardSubsystems(engine, settings);
     engine.scenes().SetSceneBuilder(engine::SceneLoader::Build);
+    // Layer names before any data file that uses them is read.
+    if (auto project = ProjectSettings::Load()) project->Apply();
     auto boot = [&] {
       if (!engine.scenes().LoadSceneNow(build.startScene)) {
         engine::Log::Error("the start scene '{}' could not be loaded", build.startScene);
       }
+      AppBootstrap::Boot(build);
     };
-    status = settings.headless ? engine::HeadlessRunner::Run(engine, settings, boot)
+    status = settings.headless ? engine::HeadlessRunner::Run(engine, settings, boot, [](engine::ScriptDriver& d) {
+                                   GameCommands::Register(d);
+                                   ServiceCommands::Register(d);
+                                 })
                                : engine::WindowedRunner::Run(engine, boot);
   }
   engine::AndroidBridge::SetInstance(nullptr);

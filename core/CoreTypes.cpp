@@ -1,6 +1,7 @@
 #include "core/CoreTypes.h"
 
 #include "core/ChangeLanguagePanel.h"
+#include "core/CoreToolboxTypes.h"
 #include "core/EventManager.h"
 #include "core/LanguageBtn.h"
 #include "core/Localization.h"
@@ -84,4 +85,5 @@ void RegisterCoreTypes() {
   RegisterSoundTypes(r);
   RegisterLocalizationTypes(r);
   RegisterEventTypes(r);
+  RegisterCoreToolboxTypes();
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/PlatformSettings.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -97,7 +99,7 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
                                                         const EnvLookup& env) {
   PlatformSettings s;
   CLI::App app{"Trick Path", "trickpath"};
-  std::string script, dataDir, lang, channel, screenshot, settingsPath, seed;
+  std::string script, dataDir, lang, channel, screenshot, settingsPath, seed, size;
   app.add_flag("--headless", s.headless, "run without a window, stepping 1/30 s per frame");
   app.add_option("--script", script, "scripted input file (with --headless)");
   auto* seedOption = app.add_option("--seed", seed, "seed of the game's random source");
@@ -109,6 +111,7 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
   app.add_flag("--offline", s.offline, "simulate no network");
   app.add_option("--level", s.level, "start straight in level N")->check(CLI::PositiveNumber);
   auto* settingsOption = app.add_option("--settings", settingsPath, "settings file (default <data>/settings.json)");
+  auto* sizeOption = app.add_option("--size", size, "screen size WIDTHxHEIGHT in pixels (default 1920x1080)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -126,6 +129,17 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
       error = "command line: --seed: '" + seed + "' is not a whole number from 0 to 18446744073709551615";
       return std::nullopt;
     }
+  }
+  if (sizeOption->count()) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 || h < 64 || w > 8192 ||
+        h > 8192) {
+      error = "command line: --size: '" + size + "' is not WIDTHxHEIGHT with sides from 64 to 8192";
+      return std::nullopt;
+    }
+    s.screenWidth = w;
+    s.screenHeight = h;
   }
   s.scriptPath = script;
   s.screenshotDir = screenshot;

@@ -6,7 +6,7 @@
 //
 //   trickpath [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--lang L]
 //             [--channel C] [--screenshot DIR] [--dev] [--offline] [--level N]
-//             [--settings FILE]
+//             [--settings FILE] [--size WxH]
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -32,6 +32,8 @@ struct PlatformSettings {
   bool developmentMode = false;         // --dev
   bool offline = false;                 // --offline
   int level = 0;                        // --level N (1-based); 0: the normal start-up
+  int screenWidth = 1920;               // --size WxH: pixels of the headless surface or the first window
+  int screenHeight = 1080;
   std::string version;                  // the build's version, filled by the bootstrap
 
   // From the settings file.

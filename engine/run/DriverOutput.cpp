@@ -9,6 +9,18 @@
 #include "engine/run/ScriptDriver.h"
 
 namespace engine {
+namespace {
+
+std::function<bool(const ClipStartedEvent&)>& SoundClaim() {
+  static std::function<bool(const ClipStartedEvent&)> claimed;
+  return claimed;
+}
+
+}  // namespace
+
+void DriverOutput::SetSoundClaim(std::function<bool(const ClipStartedEvent&)> claimed) {
+  SoundClaim() = std::move(claimed);
+}
 
 DriverOutput::DriverOutput(ScriptDriver& driver) : driver_(driver) {
   logId_ = Log::AddListener([this](LogLevel level, const std::string& text) {
@@ -19,6 +31,7 @@ DriverOutput::DriverOutput(ScriptDriver& driver) : driver_(driver) {
   });
   if (auto* audio = driver.engine().Find<AudioSystem>()) {
     soundId_ = audio->AddClipStartedListener([this](const ClipStartedEvent& e) {
+      if (SoundClaim() && SoundClaim()(e)) return;
       driver_.Emit("sound", {{"clip", e.clipPath}, {"channel", e.sourceName}, {"loop", e.loop}});
     });
   }

@@ -1,11 +1,13 @@
 #pragma once
 // Echoes what the engine does as driver output lines while it lives: "log",
 // "pref", "sound", "url" and "toast". Detaches its listeners when destroyed.
+#include <functional>
 #include <vector>
 
 namespace engine {
 
 class ScriptDriver;
+struct ClipStartedEvent;
 
 class DriverOutput {
  public:
@@ -13,6 +15,10 @@ class DriverOutput {
   ~DriverOutput();
   DriverOutput(const DriverOutput&) = delete;
   DriverOutput& operator=(const DriverOutput&) = delete;
+
+  // A game layer that prints its own lines for some audio sources claims their clip
+  // starts here; the "sound" line is then left out for a claimed start. Empty: none.
+  static void SetSoundClaim(std::function<bool(const ClipStartedEvent&)> claimed);
 
  private:
   ScriptDriver& driver_;

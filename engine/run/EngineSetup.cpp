@@ -36,6 +36,8 @@ void EngineSetup::AddStandardSubsystems(Engine& engine, const PlatformSettings& 
   RenderSettings rs;
   rs.headless = settings.headless;
   rs.developmentMode = settings.developmentMode;
+  rs.width = settings.screenWidth;
+  rs.height = settings.screenHeight;
   if (!settings.fontPath.empty()) rs.fontPath = settings.fontPath;
   auto& render = engine.Add<RenderSystem>(rs);
   input.SetWindowEventListener([&render](const SDL_Event& e) { render.HandleEvent(e); });

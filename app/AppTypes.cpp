@@ -1,0 +1,43 @@
+#include "app/AppTypes.h"
+
+#include "app/EChannelType.h"
+#include "app/EGameType.h"
+#include "app/Main.h"
+#include "engine/reflect/TypeRegistry.h"
+
+void RegisterAppTypes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  engine::TypeRegistry& r = engine::TypeRegistry::Instance();
+  {
+    std::vector<std::pair<std::string, EGameType>> names;
+    for (const auto& [value, name] : GameTypeNames()) names.emplace_back(name, value);
+    r.RegisterEnum<EGameType>("EGameType", std::move(names));
+  }
+  {
+    std::vector<std::pair<std::string, EChannelType>> names;
+    for (const auto& [value, name] : ChannelTypeNames()) names.emplace_back(name, value);
+    r.RegisterEnum<EChannelType>("EChannelType", std::move(names));
+  }
+  r.Register<Main, engine::Behaviour>("Main")
+      .Field("isDebug", &Main::isDebug)
+      .Field("showVersion", &Main::showVersion)
+      .Field("identifier", &Main::identifier)
+      .Field("curVersion", &Main::curVersion)
+      .Field("gameType", &Main::gameType)
+      .Field("channelType", &Main::channelType)
+      .Field("adGameList", &Main::adGameList)
+      .Method("InitUtid", &Main::InitUtid)
+      .Method("ResetUtid", &Main::ResetUtid)
+      .Method("SetEnterGameNumber", &Main::SetEnterGameNumber)
+      .Method("InitQZGameData", &Main::InitQZGameData)
+      .Method("OpenCurGameOnMarket", &Main::OpenCurGameOnMarket)
+      .Method("AndroidNativeShare", &Main::AndroidNativeShare)
+      .Method("OpenPrivacy", &Main::OpenPrivacy)
+      .Method("OpenUserAgreement", &Main::OpenUserAgreement)
+      .Method("OpenAgeTip", &Main::OpenAgeTip)
+      .Method("OpenPrivacyOzoGame", &Main::OpenPrivacyOzoGame)
+      .Method("OpenUserAgreementOzoGame", &Main::OpenUserAgreementOzoGame)
+      .Method("CallKBFcm", &Main::CallKBFcm);
+}

@@ -1,0 +1,271 @@
+#include "app/Main.h"
+
+#include "app/QuorGameCatalogue.h"
+#include "core/LocalClock.h"
+#include "engine/log/Log.h"
+#include "engine/object/SceneManager.h"
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/SleepTimeout.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Random.h"
+#include "sdk/Dialogs.h"
+#include "sdk/SDKManagerV2.h"
+
+namespace {
+
+bool RunsOnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
+
+bool IsChineseLanguage(engine::SystemLanguage language) {
+  using engine::SystemLanguage;
+  return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+         language == SystemLanguage::ChineseTraditional;
+}
+
+// Days from 1970-01-01 to the given date of the proleptic Gregorian calendar.
+std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+QuorGameData CreateQuorGameData(const QuorGameRow& row) {
+  QuorGameData data;
+  data.name = row.name;
+  data.introduce = row.introduce;
+  data.nameEn = row.nameEn;
+  data.introduceEn = row.introduceEn;
+  data.appleId = row.appleId;
+  data.androidUrl = QuorGameCatalogue::GooglePlayUrl(row);
+  data.android_TAP_URL = QuorGameCatalogue::TapTapUrl(row);
+  data.android_COOL_URL = QuorGameCatalogue::CoolApkUrl(row);
+  data.android_3839_URL = QuorGameCatalogue::HykbUrl(row);
+  data.android_4399_URL = QuorGameCatalogue::Game4399Url(row);
+  data.iconName = row.iconName;
+  data.gameType = row.gameType;
+  data.packageName = row.packageName;
+  return data;
+}
+
+}  // namespace
+
+Main* Main::Existing() {
+  if (!engine::SceneManager::HasCurrent()) return nullptr;
+  return engine::SceneManager::Current().FindObjectOfType<Main>(true);
+}
+
+void Main::Awake() {
+  SetInstance(this);
+  engine::Log::Info("当前游戏：{} 当前渠道：{}", ToString(gameType), ToString(channelType));
+  engine::Log::SetEnabled(isDebug);
+  engine::Application::set_targetFrameRate(kTargetFrameRate);
+  startShowVersion = showVersion;
+  GetChannel();
+  engine::SceneManager::Current().DontDestroyOnLoad(gameObject());
+}
+
+void Main::Start() {
+  InitUtid();
+  engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+  InitQZGameData();
+  if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
+    if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->InitSDKManager();
+    return;
+  }
+  ShowNoNetworkBox();
+}
+
+void Main::OnDestroy() { engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting); }
+
+void Main::ShowNoNetworkBox() {
+  const bool chinese = IsChineseLanguage(engine::Application::systemLanguage());
+  Dialogs::Get().ShowMessageBox(
+      chinese ? "网络连接失败,请检查网络后重试!!!" : "Network connection failed,Please check the network and try again!",
+      chinese ? "好的" : "OK", [] { engine::Application::Quit(); });
+}
+
+std::string Main::GetChannel() {
+  engine::AndroidBridge* bridge = engine::AndroidBridge::Instance();
+  const std::string reported = bridge ? bridge->channel() : std::string();
+  if (RunsOnAndroid()) {
+    ApplyReportedChannel(reported);
+    return reported;
+  }
+  // Desktop: the settings' channel stands in for the value set in the editor.
+  if (std::optional<EChannelType> named = ParseChannelType(reported)) channelType = *named;
+  showVersion += std::string("_") + ToString(channelType)[0];
+  return "";
+}
+
+void Main::ApplyReportedChannel(const std::string& reported) {
+  channelType = ChannelFromReported(reported);
+  engine::Log::Info("cur channel {}", reported);
+  showVersion += "_" + std::to_string(static_cast<std::int32_t>(channelType));
+}
+
+std::int64_t Main::MillisecondsSince1970(const DateTime& now) {
+  const std::int64_t days =
+      DaysFromCivil(now.year, static_cast<unsigned>(now.month), static_cast<unsigned>(now.day));
+  return ((days * 24 + now.hour) * 60 + now.minute) * 60000LL + now.second * 1000LL + now.millisecond;
+}
+
+std::string Main::NewUtid() {
+  const std::int64_t ms = MillisecondsSince1970(LocalClock::Now());
+  engine::Log::Info("当前毫秒时间戳：{}", ms);
+  const int suffix = engine::Random::Global().Range(0, 1000);
+  return std::to_string(ms) + std::to_string(suffix);
+}
+
+void Main::InitUtid() {
+  engine::PlayerPrefs& prefs = engine::PlayerPrefs::Instance();
+  utid = prefs.GetString(kKeyUserTimeId, "");
+  if (utid.empty()) {
+    utid = NewUtid();
+    prefs.SetString(kKeyUserTimeId, utid);
+  }
+  engine::Log::Info("utid : {}", utid);
+}
+
+void Main::ResetUtid() {
+  utid = NewUtid();
+  engine::PlayerPrefs::Instance().SetString(kKeyUserTimeId, utid);
+  engine::Log::Info("utid : {}", utid);
+}
+
+void Main::SetEnterGameNumber() {
+  engine::PlayerPrefs& prefs = engine::PlayerPrefs::Instance();
+  enterGameNumber = prefs.GetInt(kKeyEnterGameNumber, 0) + 1;
+  prefs.SetInt(kKeyEnterGameNumber, enterGameNumber);
+}
+
+void Main::InitQZGameData() {
+  quorGameDataList.clear();
+  const std::vector<QuorGameRow>& rows = QuorGameCatalogue::Rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (static_cast<int>(i) >= QuorGameCatalogue::kAlwaysListed && channelType != EChannelType::AppleStore) break;
+    AddCatalogueEntry(CreateQuorGameData(rows[i]));
+  }
+}
+
+void Main::AddCatalogueEntry(const QuorGameData& data) {
+  quorGameDataList.push_back(data);
+  if (data.gameType == gameType && engine::Application::isEditor()) {
+    engine::Log::Info("设置当前游戏名称，存入本地");
+    engine::PlayerPrefs::Instance().SetString(kKeyCurGameName, data.name);
+  }
+}
+
+const QuorGameData* Main::GetQuorGameData(EGameType type) const {
+  for (const QuorGameData& data : quorGameDataList) {
+    if (data.gameType == type) return &data;
+  }
+  return nullptr;
+}
+
+const QuorGameData* Main::GetCurQuorGameData() {
+  const QuorGameData* data = GetQuorGameData(gameType);
+  curGameData = data ? std::optional<QuorGameData>(*data) : std::nullopt;
+  return data;
+}
+
+const QuorGameData* Main::GetRandomQuorGameData() const {
+  bool anyOther = false;
+  for (const QuorGameData& data : quorGameDataList) anyOther = anyOther || data.gameType != gameType;
+  if (!anyOther) return nullptr;
+  const int count = static_cast<int>(quorGameDataList.size());
+  while (true) {
+    const QuorGameData& pick = quorGameDataList[static_cast<std::size_t>(engine::Random::Global().Range(0, count))];
+    if (pick.gameType != gameType) return &pick;
+  }
+}
+
+const QuorGameData* Main::GetRandomAdGameData() const {
+  if (adGameList.empty()) return nullptr;
+  const int index = engine::Random::Global().Range(0, static_cast<int>(adGameList.size()));
+  return GetQuorGameData(adGameList[static_cast<std::size_t>(index)]);
+}
+
+void Main::OpenCurGameOnMarket(bool isKB) { OpenGameOnMarket(GetCurQuorGameData(), isKB); }
+
+std::string Main::MarketUrl(const QuorGameData& data, bool isKB) const {
+  if (isKB) return channelType == EChannelType::GooglePlay ? data.androidUrl : data.android_3839_URL;
+  switch (channelType) {
+    case EChannelType::GooglePlay:
+      return data.androidUrl;
+    case EChannelType::HYKB:
+      return data.android_3839_URL;
+    case EChannelType::CoolApk:
+      return data.android_COOL_URL;
+    case EChannelType::Game4399:
+      return data.android_4399_URL;
+    default:
+      return data.android_TAP_URL;
+  }
+}
+
+void Main::OpenGameOnMarket(const QuorGameData* data, bool isKB) {
+  if (!data) {
+    engine::Log::Error("data is null");
+    return;
+  }
+  engine::Application::OpenURL(MarketUrl(*data, isKB));
+}
+
+void Main::AndroidNativeShare(const std::string& shareText) {
+  // The bridge is the "{identifier}.App" class on Android.
+  if (engine::AndroidBridge* bridge = engine::AndroidBridge::Instance()) bridge->Share(shareText, "");
+}
+
+bool Main::CheckInstall(const std::string& packageName) const {
+  if (engine::Application::isEditor()) return false;
+  engine::AndroidBridge* bridge = engine::AndroidBridge::Instance();
+  return bridge && bridge->IsPackageInstalled(packageName);
+}
+
+void Main::OpenPrivacy() {
+  const bool western = channelType == EChannelType::GooglePlay || channelType == EChannelType::AppleStore;
+  OpenSettingsUrl(western ? kUrlPrivacyGoogle : kUrlPrivacy);
+}
+
+void Main::OpenUserAgreement() { OpenSettingsUrl(kUrlUserAgreement); }
+
+void Main::OpenPrivacyOzoGame() { OpenSettingsUrl(kUrlPrivacyOzoGame); }
+
+void Main::OpenUserAgreementOzoGame() { OpenSettingsUrl(kUrlUserAgreementOzoGame); }
+
+void Main::OpenAgeTip() {
+  const std::string url = SettingsUrl(kUrlAgeTipPrefix + std::string(ToString(gameType)));
+  if (url.empty()) engine::Log::Error("暂未设置适龄提示URL，，请设置");
+  engine::Application::OpenURL(url);
+}
+
+const std::map<std::string, std::string>& Main::kDefaultUrls() {
+  static const std::map<std::string, std::string> urls = {
+      {kUrlPrivacy, "https://quorgame.example.com/privacy.html"},
+      {kUrlPrivacyGoogle, "https://quorgame.example.com/privacy_en.html"},
+      {kUrlUserAgreement, "https://quorgame.example.com/agreement.html"},
+      {std::string(kUrlAgeTipPrefix) + "Brimble", "https://quorgame.example.com/agetip/brimble.html"},
+      {std::string(kUrlAgeTipPrefix) + "Caskel", "https://quorgame.example.com/agetip/caskel.html"},
+  };
+  return urls;
+}
+
+std::string Main::SettingsUrl(const std::string& key) {
+  const auto& configured = engine::Application::settings().urls;
+  if (auto it = configured.find(key); it != configured.end()) return it->second;
+  if (auto it = kDefaultUrls().find(key); it != kDefaultUrls().end()) return it->second;
+  return "";
+}
+
+void Main::OpenSettingsUrl(const std::string& key) {
+  const std::string url = SettingsUrl(key);
+  if (url.empty()) {
+    engine::Log::Warning("no address is configured for '{}' (settings.json urls)", key);
+    return;
+  }
+  engine::Application::OpenURL(url);
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The application's bootstrap: a component of the first scene that lives for the
+// whole run. It fixes which title this build is (gameType) and which channel the
+// package was built for, suffixes the version text, keeps the persistent user
+// identifier, counts entries, holds the studio's title catalogue and opens a title's
+// store page on the store that matches the channel. With network at start-up it
+// hands over to SDKManagerV2; without, it shows a message box whose button quits.
+//
+// When created (Awake): logs the title and channel, switches logging by isDebug,
+// sets 30 fps, keeps startShowVersion, detects the channel, survives scene loads.
+// Before its first frame (Start): user identifier, screen kept awake, catalogue,
+// then InitSDKManager or the no-network box. At destruction the screen's sleep
+// setting goes back to the system.
+//
+// Channel: on Android the bridge's channel string must match a reported name
+// exactly, and the suffix is "_" + the channel's number. Elsewhere channelType
+// keeps its set value unless the desktop bridge's channel (--channel or the
+// settings file) is a channel's enumeration name, and the suffix is "_" + the
+// first letter of the name.
+//
+// Addresses (documents, groups) are settings: Application::settings().urls, with
+// placeholder defaults (kDefaultUrls). Main thread only.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/EChannelType.h"
+#include "app/EGameType.h"
+#include "app/QuorGameData.h"
+#include "core/DateTime.h"
+#include "core/Singleton.h"
+
+class Main : public Singleton<Main> {
+ public:
+  static constexpr int kTargetFrameRate = 30;
+  static constexpr const char* kKeyUserTimeId = "userTimeId";
+  static constexpr const char* kKeyEnterGameNumber = "EnterGameNumber_u";
+  static constexpr const char* kKeyCurGameName = "CurGameName";
+  // Settings keys of the documents (Application::settings().urls).
+  static constexpr const char* kUrlPrivacy = "PrivacyUrl";
+  static constexpr const char* kUrlPrivacyGoogle = "PrivacyUrl_Google";
+  static constexpr const char* kUrlUserAgreement = "UserAgreementUrl";
+  static constexpr const char* kUrlPrivacyOzoGame = "PrivacyUrl_OzoGame";
+  static constexpr const char* kUrlUserAgreementOzoGame = "UserAgreementUrl_OzoGame";
+  static constexpr const char* kUrlAgeTipPrefix = "AgeTipUrl.";  // + title name
+
+  bool isDebug = true;
+  std::string showVersion;
+  std::string startShowVersion;  // run-time: showVersion before the suffix
+  std::string identifier = "com.quorgame.trickpath";
+  std::int32_t curVersion = 1;
+  EGameType gameType = EGameType::None;
+  EChannelType channelType = EChannelType::None;
+  std::string utid;  // run-time
+  std::vector<QuorGameData> quorGameDataList;  // run-time
+  std::optional<QuorGameData> curGameData;     // run-time
+  std::vector<EGameType> adGameList;
+  std::int32_t enterGameNumber = 0;  // run-time
+
+  // An existing instance (never creates one), or null.
+  static Main* Existing();
+
+  std::int32_t EnterGameNumber() const { return enterGameNumber; }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Returns the reported string on Android, the empty string elsewhere.
+  std::string GetChannel();
+  // The Android part of detection for a reported string: channelType, log, suffix.
+  void ApplyReportedChannel(const std::string& reported);
+  void InitUtid();
+  void ResetUtid();
+  void SetEnterGameNumber();
+  void SetCurGameType(EGameType type) { gameType = type; }
+  void InitQZGameData();
+  // Entries point into quorGameDataList (valid until InitQZGameData runs again).
+  const QuorGameData* GetQuorGameData(EGameType type) const;
+  const QuorGameData* GetCurQuorGameData();
+  // A random entry of another title; null when the catalogue has no other title.
+  const QuorGameData* GetRandomQuorGameData() const;
+  const QuorGameData* GetRandomAdGameData() const;
+  void OpenCurGameOnMarket(bool isKB);
+  void OpenGameOnMarket(const QuorGameData* data, bool isKB);
+  // The address OpenGameOnMarket opens for this channel.
+  std::string MarketUrl(const QuorGameData& data, bool isKB) const;
+  void AndroidNativeShare(const std::string& shareText);
+  bool CheckInstall(const std::string& packageName) const;
+  void OpenPrivacy();
+  void OpenUserAgreement();
+  void OpenAgeTip();
+  void OpenPrivacyOzoGame();
+  void OpenUserAgreementOzoGame();
+  void CallKBFcm() {}
+  void OpenGameTapRepUrl(EGameType) {}
+  std::string GetKBGameId() const { return ""; }
+
+  // Opens the settings address named `key` (a placeholder default when it has one);
+  // logs and opens nothing when there is neither.
+  void OpenSettingsUrl(const std::string& key);
+  static std::string SettingsUrl(const std::string& key);
+  static const std::map<std::string, std::string>& kDefaultUrls();
+
+  // Milliseconds from 1970-01-01 00:00 to `now`, on the same calendar, no time zone.
+  static std::int64_t MillisecondsSince1970(const DateTime& now);
+  // A new identifier: the milliseconds of now (LocalClock) followed by 0..999.
+  static std::string NewUtid();
+
+  // Hook wrappers.
+  void HookOpenCurGameOnMarket() { OpenCurGameOnMarket(false); }
+
+ private:
+  void ShowNoNetworkBox();
+  void AddCatalogueEntry(const QuorGameData& data);
+};

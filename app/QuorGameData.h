@@ -1,0 +1,27 @@
+#pragma once
+// One title of the studio's catalogue (a plain record): names and one-line
+// introductions in Chinese and English, the App Store id, the title's page on each
+// store, the icon file under "UI/Art/ICON/" and the Android application id. Any
+// text may be empty.
+#include <string>
+
+#include "app/EGameType.h"
+
+struct QuorGameData {
+  EGameType gameType = EGameType::None;
+  std::string name;
+  std::string introduce;
+  std::string nameEn;
+  std::string introduceEn;
+  std::string appleId;
+  std::string androidUrl;        // Google Play
+  std::string android_TAP_URL;   // TapTap
+  std::string android_3839_URL;  // HYKB
+  std::string android_COOL_URL;  // CoolApk
+  std::string android_4399_URL;  // 4399
+  std::string iconName;
+  std::string imagePath;  // always empty
+  std::string packageName;
+
+  friend bool operator==(const QuorGameData&, const QuorGameData&) = default;
+};

@@ -1,0 +1,129 @@
+#include "app/ServiceCommands.h"
+
+#include <memory>
+
+#include "app/ServiceDriverOutput.h"
+#include "engine/object/SceneManager.h"
+#include "engine/run/ScriptDriver.h"
+#include "sdk/SDKManagerV2.h"
+#include "sdk/TopOnSDK.h"
+#include "sdk/sim/SimAdNetwork.h"
+#include "sdk/sim/SimAdOverlay.h"
+
+namespace {
+
+using engine::ScriptDriver;
+using engine::ScriptLine;
+
+constexpr int kSettleFrames = 2;  // the close reaches the adapter, the reward its caller
+constexpr float kWatchMarginSeconds = 1.f;
+
+SimAdOverlay* ShownAd() { return SimAdNetwork::Instance().shownAd(); }
+
+void Watch(ScriptDriver& d, const ScriptLine& line) {
+  SimAdOverlay* ad = ShownAd();
+  if (!ad) {
+    d.Fail(line, "no ad on screen");
+    return;
+  }
+  const float limit = ad->rewardSeconds + ad->interCloseSeconds + kWatchMarginSeconds;
+  const bool done = d.RunUntil(
+      [] {
+        SimAdOverlay* shown = ShownAd();
+        return !shown || shown->finished();
+      },
+      limit);
+  if (!done) {
+    d.Fail(line, "the ad's countdown did not end");
+    return;
+  }
+  if (SimAdOverlay* shown = ShownAd()) shown->Close();
+  d.RunFrames(kSettleFrames);
+}
+
+void Close(ScriptDriver& d, const ScriptLine& line) {
+  SimAdOverlay* ad = ShownAd();
+  if (!ad) {
+    d.Fail(line, "no ad on screen");
+    return;
+  }
+  ad->ForceClose();
+  d.RunFrames(kSettleFrames);
+}
+
+constexpr float kLoadLimitSeconds = 30.f;
+
+// The hub, as the game reaches it; null with the line failed when there is none.
+SDKManagerV2* Hub(ScriptDriver& d, const ScriptLine& line) {
+  SDKManagerV2* hub = engine::SceneManager::Current().FindObjectOfType<SDKManagerV2>(true);
+  if (!hub) d.Fail(line, "no SDKManagerV2 in the loaded scenes");
+  return hub;
+}
+
+bool IsKind(const std::string& word) { return word == "interstitial" || word == "rewarded"; }
+
+// Asks the hub for a load and runs until the serving placement has an ad.
+void Load(ScriptDriver& d, const ScriptLine& line) {
+  SDKManagerV2* hub = Hub(d, line);
+  if (!hub) return;
+  const bool rewarded = line.word(2) == "rewarded";
+  rewarded ? hub->LoadRewardVideo() : hub->LoadInterAd();
+  TopOnSDK* topOn = hub->topOnSDK.get();
+  if (!topOn || !topOn->inter || !topOn->rewardVideo) {
+    d.RunFrames(1);
+    return;
+  }
+  const std::string placement = rewarded ? topOn->rewardVideo->placementId : topOn->inter->placementId;
+  if (!d.RunUntil([&] { return !SimAdNetwork::Instance().IsLoading(placement); }, kLoadLimitSeconds)) {
+    d.Fail(line, "the ad did not finish loading");
+  }
+}
+
+void Show(ScriptDriver& d, const ScriptLine& line) {
+  SDKManagerV2* hub = Hub(d, line);
+  if (!hub) return;
+  if (line.word(2) == "rewarded") {
+    hub->ShowRewardVideo([] {});
+  } else {
+    hub->ShowInterAd();
+  }
+  d.RunFrames(1);
+}
+
+void AdCommand(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() == 3 && line.word(1) == "load" && IsKind(line.word(2))) {
+    Load(d, line);
+  } else if (line.size() == 3 && line.word(1) == "show" && IsKind(line.word(2))) {
+    Show(d, line);
+  } else if (line.size() == 2 && line.word(1) == "watch") {
+    Watch(d, line);
+  } else if (line.size() == 2 && line.word(1) == "close") {
+    Close(d, line);
+  } else {
+    d.Fail(line, "usage: ad load|show interstitial|rewarded | ad watch | ad close");
+  }
+}
+
+void ExpectAdCommand(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() != 3) {
+    d.Fail(line, "usage: expect ad none|interstitial|rewarded");
+    return;
+  }
+  SimAdOverlay* ad = ShownAd();
+  const std::string shown =
+      !ad ? "none" : (ad->format == SimAdFormat::RewardedVideo ? "rewarded" : "interstitial");
+  const std::string& wanted = line.word(2);
+  if (wanted != "none" && wanted != "interstitial" && wanted != "rewarded") {
+    d.Fail(line, "usage: expect ad none|interstitial|rewarded");
+  } else if (shown != wanted) {
+    d.Fail(line, "expected ad " + wanted + ", on screen: " + shown);
+  }
+}
+
+}  // namespace
+
+void ServiceCommands::Register(ScriptDriver& driver) {
+  auto output = std::make_shared<ServiceDriverOutput>(driver);
+  driver.Register("ad", [output](ScriptDriver& d, const ScriptLine& line) { AdCommand(d, line); });
+  driver.Register("expect ad", [output](ScriptDriver& d, const ScriptLine& line) { ExpectAdCommand(d, line); });
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The studio's shared small operations, all static. Dates use LocalClock (the
+// device's local time; tests inject a fixed clock there). Links open addresses
+// named in the settings file's "urls" section through Application::OpenURL; an
+// address that is not configured is logged and nothing opens:
+//   followBB, followXiaoHongShu, qqGroup   the studio's pages
+//   moreGame.<channel>                     the studio's page on a store, per channel
+//                                          (HYKB, GooglePlay, Game4399; any other
+//                                          channel uses moreGame.TapTap)
+//   market                                 store base address; "/details?id=<id>" is appended
+// The channel is the Android side's (AndroidBridge), else the settings' channel.
+// Main thread only.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/DateTime.h"
+#include "core/IntListResult.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/PixelImage.h"
+#include "engine/time/Random.h"
+
+namespace engine {
+class Camera;
+}
+
+class Util {
+ public:
+  Util() = delete;
+
+  // Settings keys of the addresses above.
+  static constexpr const char* kUrlFollowBB = "followBB";
+  static constexpr const char* kUrlFollowXiaoHongShu = "followXiaoHongShu";
+  static constexpr const char* kUrlQQGroup = "qqGroup";
+  static constexpr const char* kUrlMarket = "market";
+  static constexpr const char* kUrlMoreGamePrefix = "moreGame.";
+  // Preference keys.
+  static constexpr const char* kKeyLastEnterYear = "lastEnterYear";
+  static constexpr const char* kKeyLastEnterMonth = "lastEnterMonth";
+  static constexpr const char* kKeyLastEnterDay = "lastEnterDay";
+  static constexpr const char* kKeyIsFirstEnterGame = "IsFirstEnterGame";
+
+  // Platform and links.
+  static bool HasPermission(const std::string& perStr);
+  static void RequestPermission(const std::string& permission);
+  static void FollowBB();
+  static void FollowXiaoHongShu();
+  static void MoreGame();
+  static void JionQQ();
+  static void OpenOnMarket(const std::string& bundleId);
+
+  // Formatting and dates.
+  static std::string NumFormatting(std::int64_t num);
+  // "mm:ss" under an hour, "hh:mm:ss" from 3600 s on; seconds.
+  static std::string GetStringByTime(std::int64_t sec);
+  // True when today (local) is on or after the given date.
+  static bool DateTimeLimit(std::int32_t year, std::int32_t month, std::int32_t day);
+  // Whole seconds from 0001-01-01 00:00 to dt, no time-zone conversion.
+  static std::int64_t DateTime2SecondTime(const DateTime& dt);
+  // Milliseconds from 1970-01-01 00:00 UTC; a local dt is converted with the
+  // device's time zone first.
+  static std::int64_t DateTime2Mesc(const DateTime& date);
+  // The local date-time t milliseconds after 1970-01-01 00:00 UTC.
+  static DateTime Msec2DateTime(std::int64_t t);
+  // Year, month and day without separators or leading zeros (5 March 2024: "202435").
+  static std::string GetTodayTimeStr();
+
+  // Lists, texts and geometry.
+  static bool IsIntExistArray(std::int32_t val, const std::vector<std::int32_t>* arr);
+  static bool IsIntExistIntList(std::int32_t val, const std::vector<std::int32_t>* arr);
+  template <typename T>
+  static bool IsTExistTList(const T* val, const std::vector<const T*>* arr) {
+    if (!val || !arr || arr->empty()) return false;
+    for (const T* item : *arr) {
+      if (item == val) return true;
+    }
+    return false;
+  }
+  // A null list gives a result marked isNone; a missing string converts to 0; the
+  // first text that is not a 32-bit integer ends the conversion with the failure set.
+  static IntListResult ConventStringList2IntList(const std::vector<std::optional<std::string>>* strList);
+  // Splits at every `sign` (empty pieces kept) and converts the pieces as above.
+  static IntListResult ConventString2IntBySplitSign(const std::string& splitStr, char sign);
+  // One 32-bit integer as the conversions read it: surrounding white space and one
+  // sign allowed; nullopt for anything else, empty text and overflow included.
+  static std::optional<std::int32_t> ParseInt32(const std::string& text);
+  static std::map<std::string, std::string> GetDicFromText(const std::string& path);
+  static std::map<std::string, std::string> String2Map(const std::vector<std::string>& lines);
+  static float SqrDistance(const glm::vec3& a, const glm::vec3& b);
+  static float Vector3ListDistance(const std::vector<glm::vec3>& vList, const glm::vec3& currentPos);
+  static glm::vec3 Vector2ToVector3(const glm::vec2& point);
+  static bool IsInLayerMask(std::int32_t layer, std::int32_t layerMask);
+  // The array must not be empty (an empty one logs an error and gives T{}).
+  template <typename T>
+  static T GetRandomValueInArray(const std::vector<T>& tarray) {
+    if (tarray.empty()) {
+      LogEmptyRandomPick();
+      return T{};
+    }
+    int index = engine::Random::Global().Range(0, static_cast<int>(tarray.size()));
+    return tarray[static_cast<std::size_t>(index)];
+  }
+
+  // Files and capture.
+  // 32 lower-case hex digits; empty (error logged) when the file cannot be read.
+  static std::string GetMD5HashFromFile(const std::string& filePath);
+  // MD5 of bytes in memory, same format.
+  static std::string MD5Hex(const std::string& bytes);
+  // Half the camera's pixel size, RGB (alpha forced opaque); nullopt without a camera
+  // or when nothing could be rendered.
+  static std::optional<engine::PixelImage> GetCamViewTex(engine::Camera* cam);
+  // Replaces the file with the image as PNG; nothing for an empty image or path.
+  static void SaveTexToPng(const engine::PixelImage* tex, const std::string& pngPath);
+
+  // Preference store.
+  static bool IsTodayFirstEnterGame();
+  static bool IsFirstEnterGame();
+
+  // Scene and UI.
+  // A copy of the template's object under `parent` (when given) at local position 0,
+  // scale 1, active; its T, or null when the copy has none.
+  template <typename T>
+  static T* CreateItem(const engine::GameObject* tpl, engine::Transform* parent) {
+    engine::GameObject* copy = InstantiateItem(tpl, parent);
+    return copy ? copy->GetComponent<T>() : nullptr;
+  }
+  static engine::GameObject* InstantiateItem(const engine::GameObject* tpl, engine::Transform* parent);
+  static void ChangeObjectLayer(engine::GameObject* obj, const std::string& layerName, bool incoludChild);
+  // The engine has no materials: a grey look is a grey tint of the element's own
+  // colour (its luminance), remembered so that changeGrey = false restores it.
+  static void SetGrey(engine::GameObject* go, bool changeGrey);
+  static void SetGreyWithChildren(engine::GameObject* go, bool changeGrey);
+
+ private:
+  static void LogEmptyRandomPick();
+  static void OpenConfiguredUrl(const char* operation, const std::string& key, const std::string& suffix = "");
+  static std::string CurrentChannel();
+};

@@ -1,0 +1,126 @@
+#include "game/character/BaseMovement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/SoundManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/time/Time.h"
+#include "game/flow/GameCtrl.h"
+#include "game/flow/GameLevel.h"
+
+namespace {
+
+bool InGameState() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  return ctrl && ctrl->gameState == EGameState::Game;
+}
+
+void PlaySoundOnce(const char* clip) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio(clip, false, 1.f);
+}
+
+}  // namespace
+
+engine::Rigidbody2D* BaseMovement::Rig() {
+  if (!m_Rig) m_Rig = GetComponent<engine::Rigidbody2D>();
+  return m_Rig.get();
+}
+
+engine::BoxCollider2D* BaseMovement::C2D() {
+  if (!m_C2d) m_C2d = GetComponent<engine::BoxCollider2D>();
+  return m_C2d.get();
+}
+
+float BaseMovement::SpeedY() {
+  engine::Rigidbody2D* rig = Rig();
+  return rig ? rig->velocity().y : 0.f;
+}
+
+void BaseMovement::Start() { PlaceProbes(); }
+
+// The probes go to the bottom corners of the box, 0.1 below it. The collider's
+// horizontal offset and the object's scale are deliberately not applied: level data
+// was laid out against exactly this placement.
+void BaseMovement::PlaceProbes() {
+  if (!groundCheckLeft || !groundCheckRight) return;
+  engine::BoxCollider2D* box = C2D();
+  if (!box) return;
+  const glm::vec3 p = transform()->position();
+  const glm::vec2 s = box->size();
+  const glm::vec2 o = box->offset();
+  const float y = p.y - s.y * 0.5f + o.y - 0.1f;
+  groundCheckLeft->SetPosition({p.x - s.x * 0.5f, y, 0.f});
+  groundCheckRight->SetPosition({p.x + s.x * 0.5f, y, 0.f});
+}
+
+void BaseMovement::Update() {
+  const bool walking = std::fabs(SpeedY()) < 0.2f && std::fabs(m_AimSpeed) > 0.2f;
+  m_Moving.Invoke(walking);
+}
+
+void BaseMovement::FixedUpdate() {
+  engine::Rigidbody2D* rig = Rig();
+  if (rig) {
+    const float vy = std::clamp(rig->velocity().y, -MAX_DROP_SPEED, MAX_DROP_SPEED);
+    rig->set_velocity({m_AimSpeed, vy});
+  }
+  m_IsGrounded = TestGround();
+  if (m_IsGrounded && static_cast<float>(engine::Time::time()) > m_LastJumpTime + kJumpResetDelay) {
+    m_CurrentJumpCount = 0;
+  }
+  if (rig && rig->gravityScale() == m_GravityScaleU && SpeedY() <= 0.f) SwitchGravityScale(false);
+}
+
+bool BaseMovement::TestGround() const {
+  if (groundCheckLeft && groundCheckRight) {
+    const glm::vec3 l = groundCheckLeft->position();
+    const glm::vec3 r = groundCheckRight->position();
+    return GroundCheck({l.x, l.y}) || GroundCheck({r.x, r.y});
+  }
+  const glm::vec3 own = transform()->position();
+  return GroundCheck({own.x, own.y});
+}
+
+bool BaseMovement::GroundCheck(glm::vec2 from) const {
+  return engine::Physics2D::OverlapPoint(from, groundLayers) != nullptr;
+}
+
+bool BaseMovement::LevelIsContrary() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  return ctrl && ctrl->curGameLevel && ctrl->curGameLevel->isContrary;
+}
+
+void BaseMovement::Move(float speedR) {
+  if ((speedR != 0.f && !InGameState()) || !canControl) return;
+  if (LevelIsContrary()) speedR = -speedR;
+  m_AimSpeed = m_MoveSpeed * std::clamp(speedR, -1.f, 1.f);
+  if (speedR != 0.f) transform()->SetLocalScale({speedR > 0.f ? 1.f : -1.f, 1.f, 1.f});
+}
+
+void BaseMovement::Jump() {
+  if (!InGameState() || !canControl) return;
+  // No first jump from the air: walking off a ledge allows no jump until landing.
+  if (!m_IsGrounded && m_CurrentJumpCount == 0) return;
+  if (m_CurrentJumpCount >= m_JumpCount) return;
+  ++m_CurrentJumpCount;
+  m_OnJump.Invoke();
+  SwitchGravityScale(true);
+  if (engine::Rigidbody2D* rig = Rig()) rig->set_velocity({rig->velocity().x, m_JumpSpeed});
+  m_LastJumpTime = static_cast<float>(engine::Time::time());
+}
+
+void BaseMovement::SwitchGravityScale(bool isU) {
+  if (engine::Rigidbody2D* rig = Rig()) rig->set_gravityScale(isU ? m_GravityScaleU : m_GravityScaleD);
+}
+
+void BaseMovement::Success() {
+  m_OnSuccess.Invoke();
+  PlaySoundOnce("Success");
+}
+
+void BaseMovement::Failed() {
+  PlaySoundOnce("Failed");
+  m_OnFailed.Invoke();
+}

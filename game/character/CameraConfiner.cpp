@@ -1,0 +1,30 @@
+#include "game/character/CameraConfiner.h"
+
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+
+CameraConfiner::Bounds CameraConfiner::WorldBounds() const {
+  if (composite) {
+    std::vector<engine::BoxCollider2D*> boxes;
+    composite->gameObject()->GetComponentsInChildren(boxes, false);
+    bool any = false;
+    Bounds b;
+    for (engine::BoxCollider2D* box : boxes) {
+      const glm::vec3 s = box->transform()->lossyScale();
+      const glm::vec3 c = box->transform()->TransformPoint({box->offset(), 0.f});
+      const glm::vec2 half = box->size() * glm::abs(glm::vec2(s.x, s.y)) * 0.5f;
+      const glm::vec2 lo = glm::vec2(c.x, c.y) - half;
+      const glm::vec2 hi = glm::vec2(c.x, c.y) + half;
+      b.min = any ? glm::min(b.min, lo) : lo;
+      b.max = any ? glm::max(b.max, hi) : hi;
+      any = true;
+    }
+    if (any) return b;
+  }
+  const glm::vec3 p = transform()->position();
+  const glm::vec2 centre = glm::vec2(p.x, p.y) + boxCenter;
+  return Bounds{centre - boxSize * 0.5f, centre + boxSize * 0.5f};
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the character and camera classes with the TypeRegistry.
+void RegisterCharacterTypes();

@@ -1,0 +1,16 @@
+#pragma once
+// Keeps a UnitMovement (with isNpc set) walking: every frame Move(moveDirection),
+// -1 left, 0 stop, +1 right. StopMove turns it into a stop request. The mover is the
+// one on the same object when not set.
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "game/character/UnitMovement.h"
+
+class NPCMove : public engine::Behaviour {
+ public:
+  engine::Ref<UnitMovement> movement;
+  int moveDirection = 0;
+
+  void Update() override;
+  void StopMove() { moveDirection = 0; }
+};

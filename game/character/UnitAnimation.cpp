@@ -1,0 +1,41 @@
+#include "game/character/UnitAnimation.h"
+
+#include <cmath>
+
+#include "engine/data/Instantiator.h"
+#include "engine/object/SceneManager.h"
+#include "game/character/UnitMovement.h"
+#include "game/flow/GameCtrl.h"
+
+engine::Animator* UnitAnimation::Ani() {
+  if (!m_Ani) m_Ani = GetComponent<engine::Animator>();
+  return m_Ani.get();
+}
+
+UnitMovement* UnitAnimation::Movement() {
+  if (!m_Movement) m_Movement = GetComponentInParent<UnitMovement>();
+  return m_Movement.get();
+}
+
+bool UnitAnimation::LastResultWon() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  return ctrl && ctrl->gameResult;
+}
+
+void UnitAnimation::Update() {
+  engine::Animator* ani = Ani();
+  UnitMovement* movement = Movement();
+  if (!ani || !movement) return;
+  const float speedY = movement->SpeedY();
+  ani->SetBool(m_MovingKey, std::fabs(movement->AimSpeed()) > 0.01f);
+  ani->SetBool(m_JumpingKey, !movement->IsGrounded() && std::fabs(speedY) > 0.1f);
+  ani->SetFloat(m_SpeedYKey, speedY);
+  if (!movement->isNpc) ani->SetFloat(m_AttackingKey, LastResultWon() ? 1.f : 0.f);
+}
+
+void UnitAnimation::Kill() {
+  if (!deathEffect) return;
+  engine::GameObject* effect = engine::Instantiator::Instantiate(deathEffect->prototype(), transform()->position(),
+                                                                 glm::quat(1.f, 0.f, 0.f, 0.f));
+  if (effect) engine::SceneManager::Current().Destroy(effect, kDeathEffectLife);
+}

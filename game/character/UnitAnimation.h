@@ -1,0 +1,38 @@
+#pragma once
+// Feeds the unit's animator (on the same object, a child of the unit) every frame
+// from its mover (found on this object or a parent): "Moving", "Jumping", "SpeedY",
+// and for the player "AttackID" (1 after a won level until the next load, else 0).
+#include <memory>
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/data/Template.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+
+class UnitMovement;
+
+class UnitAnimation : public engine::Behaviour {
+ public:
+  // Seconds a spawned death effect lives.
+  static constexpr float kDeathEffectLife = 2.f;
+
+  std::shared_ptr<engine::Template> deathEffect;  // spawned by Kill; optional
+  std::string m_MovingKey = "Moving";             // bool parameter
+  std::string m_JumpingKey = "Jumping";           // bool parameter
+  std::string m_SpeedYKey = "SpeedY";             // float parameter
+  std::string m_AttackingKey = "AttackID";        // float parameter
+  engine::Ref<engine::Animator> m_Ani;            // found on first use
+  engine::Ref<UnitMovement> m_Movement;           // found on first use
+
+  // Spawns the death effect at this object's world position (no rotation), removed
+  // kDeathEffectLife seconds later. Nothing without an effect.
+  void Kill();
+
+  void Update() override;
+
+ private:
+  engine::Animator* Ani();
+  UnitMovement* Movement();
+  static bool LastResultWon();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Keeps the unit's own sound object in step with the sound-effects switch: every
+// `rate` seconds (in LateUpdate) the object is made active exactly when effects are on.
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+class UnitAudioCtrl : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> unitAudioObj;  // the unit's sound source object
+  float rate = 2.f;                              // seconds between refreshes
+  float durTime = 0.f;                           // seconds since the last refresh
+
+  // Refreshes the sound object now; nothing without one.
+  void UpdateAudio();
+
+  void LateUpdate() override;
+};

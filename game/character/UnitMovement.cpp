@@ -1,0 +1,59 @@
+#include "game/character/UnitMovement.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/time/Time.h"
+#include "game/flow/GameCtrl.h"
+
+namespace {
+
+constexpr int kRightMouseButton = 1;
+
+}  // namespace
+
+bool UnitMovement::HasKeyboard() {
+  const engine::RuntimePlatform platform = engine::Application::platform();
+  return platform != engine::RuntimePlatform::Android && platform != engine::RuntimePlatform::IPhonePlayer;
+}
+
+void UnitMovement::Update() {
+  if (HasKeyboard() && !isNpc && !ReadKeyboard()) return;
+  BaseMovement::Update();
+}
+
+bool UnitMovement::ReadKeyboard() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  if (!ctrl || ctrl->gameState != EGameState::Game) return false;
+  Move(ReadDirection(static_cast<float>(engine::Time::time())));
+  ReadJumpKeys();
+  return true;
+}
+
+// The direction pressed later wins; both pressed in the same frame give 0.
+float UnitMovement::ReadDirection(float now) {
+  using engine::Input;
+  float d = 0.f;
+  if (Input::GetKey(m_Left0) || Input::GetKey(m_Left1)) {
+    if (prevLTime < 0.f) prevLTime = now;
+    d = prevLTime > prevRTime ? -1.f : 0.f;
+  } else {
+    prevLTime = -1.f;
+  }
+  if (Input::GetKey(m_Right0) || Input::GetKey(m_Right1)) {
+    if (prevRTime < 0.f) prevRTime = now;
+    if (prevRTime > prevLTime) d = 1.f;
+  } else {
+    prevRTime = -1.f;
+  }
+  return d;
+}
+
+void UnitMovement::ReadJumpKeys() {
+  using engine::Input;
+  const bool down = Input::GetKeyDown(m_Jump0) || Input::GetKeyDown(m_Jump1) || Input::GetKeyDown(m_Jump2) ||
+                    Input::GetKeyDown(m_Jump3) || Input::GetMouseButtonDown(kRightMouseButton);
+  if (down) Jump();
+  const bool up = Input::GetKeyUp(m_Jump0) || Input::GetKeyUp(m_Jump1) || Input::GetKeyUp(m_Jump2) ||
+                  Input::GetKeyUp(m_Jump3) || Input::GetMouseButtonUp(kRightMouseButton);
+  if (up) SwitchGravityScale(false);
+}

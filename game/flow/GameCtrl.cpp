@@ -1,0 +1,298 @@
+#include "game/flow/GameCtrl.h"
+
+#include <fmt/format.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/LevelCatalogue.h"
+#include "core/Localization.h"
+#include "core/SoundManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/data/Template.h"
+#include "engine/log/Log.h"
+#include "engine/object/SceneManager.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Scheduler.h"
+#include "game/character/GameCamera.h"
+#include "game/character/UnitAnimation.h"
+#include "game/character/UnitMovement.h"
+#include "game/screens/InfoPanel.h"
+#include "game/screens/LevelPanel.h"
+#include "game/screens/PlayPanel.h"
+#include "game/screens/ResultPanel.h"
+#include "game/screens/StartPanel.h"
+#include "game/screens/TipPanel.h"
+#include "game/screens/UIAnimation.h"
+#include "sdk/SDKManagerV2.h"
+#include "sdk/UmengSDK.h"
+
+namespace {
+
+constexpr const char* kLevelFolder = "Level/";
+constexpr const char* kMusic = "bgm1";
+constexpr float kMusicVolume = 0.2f;
+constexpr float kDegreesToRadians = 3.14159265358979f / 180.f;
+
+template <typename Panel>
+void ShowPanel(const engine::Ref<Panel>& panel) {
+  if (Panel* p = panel.get()) p->Show();
+}
+
+template <typename Panel>
+void HidePanel(const engine::Ref<Panel>& panel) {
+  if (Panel* p = panel.get()) p->Hide();
+}
+
+engine::Camera* SceneCamera() {
+  GameCamera* holder = GameCamera::Instance();
+  return holder ? holder->curCamera.get() : nullptr;
+}
+
+}  // namespace
+
+void GameCtrl::Awake() { SetInstance(this); }
+
+void GameCtrl::Start() {
+  SetGameState(EGameState::Menu);
+  Init();
+}
+
+void GameCtrl::LateUpdate() { NotifyStateIfChanged(); }
+
+void GameCtrl::OnDestroy() {
+  if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
+}
+
+void GameCtrl::Init() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(kMusic, true, kMusicVolume);
+  InitLevelDatas();
+  InitMaxLevel();
+  ShowPanel(startPanel);
+}
+
+void GameCtrl::InitLevelDatas() {
+  levelDatas.clear();
+  tempId = 1;
+  for (const auto& name : kLevelTemplateNames) levelDatas.push_back(GetLevelData(std::string(name)));
+}
+
+LevelData GameCtrl::AddLevelData(const std::string& templateName) {
+  levelDatas.push_back(GetLevelData(templateName));
+  return levelDatas.back();
+}
+
+void GameCtrl::InitMaxLevel() {
+  curMaxLevelId = engine::PlayerPrefs::Instance().GetInt(KEY_CUR_GAME_LEVEL, 1);
+}
+
+LevelData GameCtrl::GetLevelData(const std::string& templateName) {
+  LevelData data;
+  data.id = tempId++;
+  data.pName = templateName;
+  if (Localization* localization = Localization::Instance()) data.tip = localization->GetString("Tip_" + templateName);
+  return data;
+}
+
+const LevelData* GameCtrl::GetLevelData(std::int32_t levelId) const {
+  for (const LevelData& data : levelDatas) {
+    if (data.id == levelId) return &data;
+  }
+  return nullptr;
+}
+
+void GameCtrl::SetMaxLevel(std::int32_t levelId, bool force) {
+  if (!force && levelId <= curMaxLevelId) return;
+  curMaxLevelId = levelId;
+  engine::PlayerPrefs::Instance().SetInt(KEY_CUR_GAME_LEVEL, levelId);
+  if (!force) UmengSDK::PlayerLevel(levelId);
+}
+
+void GameCtrl::ResetGame() {
+  SetMaxLevel(1, true);
+  for (const LevelData& data : levelDatas) {
+    engine::PlayerPrefs::Instance().SetInt(fmt::format("LEVEL_STAR_{0}", data.id), 0);
+  }
+}
+
+void GameCtrl::SetGameState(EGameState state) {
+  gameState = state;
+  NotifyStateIfChanged();
+}
+
+void GameCtrl::NotifyStateIfChanged() {
+  if (gameState == reportedState_) return;
+  const EGameState from = reportedState_;
+  reportedState_ = gameState;
+  stateChanged.Notify(from, gameState);
+}
+
+void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
+  const LevelData* found = GetLevelData(levelId);
+  if (!found) {
+    engine::Log::Error("GameCtrl: LoadLevel: level id {} is not in the catalogue", levelId);
+    return;
+  }
+  const LevelData data = *found;
+  const std::string path = kLevelFolder + data.pName;
+  // Refuse before anything is released, so a bad level leaves the current one playing.
+  auto level = engine::Resources::Load<engine::Template>(path);
+  if (!level) {
+    engine::Log::Error("GameCtrl: LoadLevel: level {}: the template '{}' could not be loaded", levelId, path);
+    return;
+  }
+  if (!level->prototype().GetComponent<GameLevel>()) {
+    engine::Log::Error("GameCtrl: LoadLevel: level {}: the template '{}' has no GameLevel on its root", levelId, path);
+    return;
+  }
+
+  gameResult = false;
+  ReleaseCurLevel();
+  engine::Log::Info("---------------- {}", data.pName);
+  engine::GameObject* instance = level->Instantiate(nullptr);
+  instance->transform()->SetLocalPosition(glm::vec3(0.f));
+  levelInstance_.Reset(instance);
+  curGameLevel.Reset(instance->GetComponent<GameLevel>());
+  instance->SetActive(true);
+
+  PlaceUnitAtStart();
+  curLevelId = levelId;
+  if (TipPanel* tip = tipPanel.get()) tip->isGetTip = false;
+
+  if (callBack) {
+    callBack();
+    if (PlayPanel* play = playPanel.get()) play->UpdateCtrlButton(curGameLevel.get());
+    ApplyCameraRoll(curGameLevel ? static_cast<float>(curGameLevel->cameraRotZ) : 0.f);
+  }
+  if (SDKManagerV2* sdk = SDKManagerV2::Instance()) {
+    sdk->LoadInterAd();
+    sdk->LoadRewardVideo();
+  }
+  UmengSDK::StartLevel(std::to_string(levelId));
+  levelLoaded.Notify(levelId, data.pName);
+}
+
+void GameCtrl::LoadLevelAndPlay(std::int32_t levelId) {
+  engine::Ref<GameCtrl> self(this);
+  LoadLevel(levelId, [self] {
+    if (GameCtrl* ctrl = self.get()) ctrl->ShowPlayPanel();
+  });
+}
+
+void GameCtrl::PlaceUnitAtStart() {
+  UnitMovement* unit = curUnit.get();
+  if (!unit) return;
+  unit->gameObject()->SetActive(true);
+  unit->transform()->SetLocalScale(glm::vec3(1.f));
+  unit->transform()->SetPosition(curGameLevel ? curGameLevel->GetStartPos() : glm::vec3(0.f));
+  if (UnitAnimation* visual = curUnitAnimation.get()) visual->transform()->SetLocalPosition(glm::vec3(0.f));
+  unit->canControl = true;
+}
+
+void GameCtrl::ResetCurLevel() {
+  ShowPanel(playPanel);
+  LoadLevel(curLevelId, [] {});
+  SetGameState(EGameState::Game);
+}
+
+void GameCtrl::ReleaseCurLevel() {
+  if (UnitMovement* unit = curUnit.get()) {
+    unit->gameObject()->SetActive(false);
+    unit->transform()->SetParent(nullptr, true);
+  }
+  engine::GameObject* instance = levelInstance_.get();
+  if (!instance && curGameLevel) instance = curGameLevel->gameObject();
+  if (!instance) return;
+  // Out of play at once; the object itself goes at the end of the frame.
+  instance->SetActive(false);
+  engine::SceneManager::Current().Destroy(instance);
+  levelInstance_.Reset();
+  curGameLevel.Reset();
+  levelReleased.Notify();
+}
+
+void GameCtrl::GameOver(bool result, bool delayShowResultPanel) {
+  gameResult = result;
+  gameOverCalled.Notify(result);
+  if (UnitMovement* unit = curUnit.get()) {
+    if (result) {
+      unit->Success();
+    } else {
+      unit->Failed();
+    }
+  }
+  if (!delayShowResultPanel) {
+    ShowResultPanel();
+    return;
+  }
+  engine::Scheduler* scheduler = engine::Scheduler::Current();
+  if (!scheduler) {
+    ShowResultPanel();
+    return;
+  }
+  engine::Ref<GameCtrl> self(this);
+  scheduler->Invoke(this, "ShowResultPanel", resultAnimationTime, [self] {
+    if (GameCtrl* ctrl = self.get()) ctrl->ShowResultPanel();
+  });
+}
+
+void GameCtrl::ShowStartPanel() {
+  ShowPanel(startPanel);
+  HidePanel(levelPanel);
+  HidePanel(resultPanel);
+  HidePanel(playPanel);
+  SetGameState(EGameState::Menu);
+  ApplyCameraRoll(0.f);
+}
+
+void GameCtrl::ShowLevelPanel() {
+  ShowPanel(levelPanel);
+  HidePanel(startPanel);
+  HidePanel(resultPanel);
+  HidePanel(playPanel);
+  SetGameState(EGameState::Menu);
+}
+
+void GameCtrl::ShowPlayPanel() {
+  ShowPanel(playPanel);
+  HidePanel(startPanel);
+  HidePanel(levelPanel);
+  HidePanel(resultPanel);
+  SetGameState(EGameState::Game);
+}
+
+void GameCtrl::ShowResultPanel() {
+  if (ResultPanel* result = resultPanel.get()) result->ShowResult(gameResult);
+  HidePanel(levelPanel);
+  SetGameState(EGameState::Menu);
+  ApplyCameraRoll(0.f);
+
+  if (curLevelId < 2 || adShowCountDown > 0) {
+    --adShowCountDown;
+  } else {
+    if (SDKManagerV2* sdk = SDKManagerV2::Instance()) sdk->ShowInterAd();
+    engine::Log::Info("ad show ");
+    adShowCountDown = 2;
+  }
+  engine::Log::Info("ad show cd : {}", adShowCountDown);
+}
+
+void GameCtrl::ShowInfoPanel() { ShowPanel(infoPanel); }
+
+void GameCtrl::ShowTipPanel(const std::string& tip) {
+  if (TipPanel* panel = tipPanel.get()) panel->Show(tip);
+}
+
+void GameCtrl::ShowUIBG(bool show, EUIAnimationState state, glm::vec3 maTongPos) {
+  if (engine::Behaviour* follow = cvc.get()) follow->set_enabled(false);
+  if (engine::Camera* camera = SceneCamera()) camera->transform()->SetPosition(glm::vec3(0.f, 0.f, -10.f));
+  if (engine::GameObject* backdrop = uiBG.get()) backdrop->SetActive(show);
+  if (UIAnimation* character = uiAnimation.get()) character->animationState = state;
+  if (engine::Transform* prop = maTong.get()) prop->SetPosition(maTongPos);
+}
+
+void GameCtrl::ApplyCameraRoll(float degrees) {
+  engine::Camera* camera = SceneCamera();
+  if (!camera) return;
+  camera->transform()->SetRotation(glm::angleAxis(degrees * kDegreesToRadians, glm::vec3(0.f, 0.f, 1.f)));
+}

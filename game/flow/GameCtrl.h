@@ -1,0 +1,125 @@
+#pragma once
+// The one game controller of the game scene: level catalogue, loading and releasing
+// level templates, the game state, screen switching, progress in the preference store
+// and the interstitial rhythm. Reached through GameCtrl::Instance().
+//
+// State changes: write gameState through SetGameState so that listeners hear it at
+// once; a direct write to the field is noticed at the latest in the same frame's
+// LateUpdate and reported then.
+//
+// LoadLevel with an id outside the catalogue, a missing template or a template without
+// a GameLevel on its root logs an error naming the id or template and changes nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "core/Singleton.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
+#include "engine/platform/ListenerList.h"
+#include "game/flow/EGameState.h"
+#include "game/flow/GameLevel.h"
+#include "game/flow/LevelData.h"
+#include "game/flow/LoadLevelCallBack.h"
+#include "game/screens/EUIAnimationState.h"
+
+class UnitMovement;
+class UnitAnimation;
+class UIAnimation;
+class StartPanel;
+class LevelPanel;
+class PlayPanel;
+class ResultPanel;
+class PausePanel;
+class InfoPanel;
+class TipPanel;
+
+class GameCtrl : public Singleton<GameCtrl> {
+ public:
+  static constexpr const char* KEY_CUR_GAME_LEVEL = "CurGameLevel";  // int; 1 when absent
+  static constexpr const char* KEY_LEVEL_STAR = "LEVEL_STAR_{0}";     // int per level id
+
+  // Fields, editor-set ones from the game scene.
+  std::int32_t tempId = 1;
+  engine::Ref<engine::Behaviour> cvc;  // the follow camera; switched off by ShowUIBG
+  engine::Ref<engine::Behaviour> cc;   // its confiner; unused
+  EGameState gameState = EGameState::None;
+  engine::Ref<GameLevel> curGameLevel;
+  std::int32_t curMaxLevelId = 1;
+  engine::Ref<engine::GameObject> uiBG;
+  engine::Ref<UIAnimation> uiAnimation;
+  engine::Ref<engine::Transform> maTong;
+  std::int32_t adShowCountDown = 0;
+  std::int32_t curLevelId = 0;
+  bool gameResult = false;
+  float resultAnimationTime = 1.f;  // seconds between a scripted game over and the result screen
+  std::vector<LevelData> levelDatas;
+  engine::Ref<UnitMovement> curUnit;
+  engine::Ref<UnitAnimation> curUnitAnimation;
+  engine::Ref<StartPanel> startPanel;
+  engine::Ref<LevelPanel> levelPanel;
+  engine::Ref<PlayPanel> playPanel;
+  engine::Ref<ResultPanel> resultPanel;
+  engine::Ref<PausePanel> pausePanel;
+  engine::Ref<InfoPanel> infoPanel;
+  engine::Ref<TipPanel> tipPanel;
+
+  std::int32_t CurMaxLevelId() const { return curMaxLevelId; }
+  std::int32_t CurLevelId() const { return curLevelId; }
+  bool GameResult() const { return gameResult; }
+  const std::vector<LevelData>& LevelDatas() const { return levelDatas; }
+
+  void Awake() override;
+  void Start() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+  void LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack);
+  // LoadLevel with the play screen as callback, as the level select does (for hooks).
+  void LoadLevelAndPlay(std::int32_t levelId);
+  void ResetCurLevel();
+  void ReleaseCurLevel();
+  void GameOver(bool result, bool delayShowResultPanel);
+
+  void ShowStartPanel();
+  void ShowLevelPanel();
+  void ShowPlayPanel();
+  void ShowResultPanel();
+  void ShowInfoPanel();
+  void ShowTipPanel(const std::string& tip);
+  void ShowUIBG(bool show, EUIAnimationState state, glm::vec3 maTongPos);
+
+  void SetMaxLevel(std::int32_t levelId, bool force);
+  // The record with that id, or null. The pointer lives until the catalogue is rebuilt.
+  const LevelData* GetLevelData(std::int32_t levelId) const;
+  // A new record for a template name, taking the next id.
+  LevelData GetLevelData(const std::string& templateName);
+
+  // Appends a record for a template outside the catalogue (test levels) with the
+  // next id; returns a copy of it.
+  LevelData AddLevelData(const std::string& templateName);
+
+  void InitLevelDatas();
+  void InitMaxLevel();
+  void Init();
+  void ResetGame();
+
+  void SetGameState(EGameState state);
+
+  // Run-time observers (the headless driver, tests). Ids for Remove on each list.
+  engine::ListenerList<EGameState, EGameState> stateChanged;  // from, to
+  engine::ListenerList<std::int32_t, const std::string&> levelLoaded;  // id, template name
+  engine::ListenerList<> levelReleased;
+  engine::ListenerList<bool> gameOverCalled;  // result; at the GameOver call
+
+ private:
+  void NotifyStateIfChanged();
+  void ApplyCameraRoll(float degrees);
+  void PlaceUnitAtStart();
+
+  EGameState reportedState_ = EGameState::None;
+  engine::Ref<engine::GameObject> levelInstance_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+// Run by GameCtrl::LoadLevel once the level is placed (switches in the play screen).
+// An empty function object is "no callback".
+#include <functional>
+
+using LoadLevelCallBack = std::function<void()>;

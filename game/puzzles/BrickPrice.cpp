@@ -1,0 +1,11 @@
+#include "game/puzzles/BrickPrice.h"
+
+#include "engine/object/SceneManager.h"
+#include "engine/object/Transform.h"
+
+void BrickPrice::ShowPrice(glm::vec2 vel) {
+  transform()->SetParent(nullptr, true);
+  gameObject()->SetActive(true);
+  if (m_rigidbody2D) m_rigidbody2D->set_velocity(vel);
+  if (engine::SceneManager::HasCurrent()) engine::SceneManager::Current().Destroy(gameObject(), desTime);
+}

@@ -1,0 +1,57 @@
+#include "game/puzzles/DragClock.h"
+
+#include <cmath>
+
+#include "engine/object/RectTransform.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+
+void DragClock::Start() { curHour = 0; }
+
+void DragClock::OnPointerDown(engine::PointerEventData& eventData) { Press(eventData.position); }
+
+void DragClock::OnDrag(engine::PointerEventData& eventData) { DragTo(eventData.position); }
+
+glm::vec2 DragClock::CentreOnScreen() const {
+  const glm::vec3 world = transform()->position();
+  if (dynamic_cast<const engine::RectTransform*>(transform())) return glm::vec2(world);
+  const engine::Camera* cam = engine::Camera::main();
+  return cam ? glm::vec2(cam->WorldToScreenPoint(world)) : glm::vec2(world);
+}
+
+float DragClock::PointerAngle(glm::vec2 pointer) const {
+  const glm::vec2 c = CentreOnScreen();
+  return std::atan2(pointer.y - c.y, pointer.x - c.x) * kRadToDeg;
+}
+
+void DragClock::Press(glm::vec2 pointer) {
+  const glm::vec3 right = transform()->right();
+  baseAngle = PointerAngle(pointer) - std::atan2(right.y, right.x) * kRadToDeg;
+}
+
+void DragClock::DragTo(glm::vec2 pointer) {
+  const float angle = PointerAngle(pointer) - baseAngle;
+  const float last = lastAng;
+  const float diff = angle - last;
+  if (angle == 0.f || last == 0.f) {
+    lastAng = angle;
+    return;
+  }
+  lastAng = angle;
+  if (diff > 0.f) return;  // counter-clockwise: the hands do not follow
+  lastMinAng += diff;
+  SetHands();
+  if (lastMinAng < -360.f * needRounds && curEventCount < triggerEventCount) {
+    m_voidEvent.Invoke();
+    curEventCount += 1;
+  }
+  if (lastMinAng < -360.f * static_cast<float>(curHour + 1)) {
+    curHour += 1;
+    m_TriggerHourEvent.Invoke();
+  }
+}
+
+void DragClock::SetHands() {
+  if (minuteObject) minuteObject->transform()->SetEulerAngles({0.f, 0.f, lastMinAng});
+  if (hourObject) hourObject->transform()->SetEulerAngles({0.f, 0.f, lastMinAng / 12.f + kHourHandOffset});
+}

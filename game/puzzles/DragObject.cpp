@@ -1,0 +1,14 @@
+#include "game/puzzles/DragObject.h"
+
+#include "engine/object/Transform.h"
+
+void DragObject::Follow(const glm::vec3& world) {
+  glm::vec3 p = transform()->position();
+  p.x = world.x;
+  if (p.x < edgeLeftX) {
+    p.x = edgeLeftX;
+  } else if (p.x > edgeRightX) {
+    p.x = edgeRightX;
+  }
+  transform()->SetPosition(p);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Follows the pointer freely (x, y, and the depth it had from the camera), without
+// limits, until Close() switches it off for good. A press while the component is
+// disabled starts nothing. See DragObjectBase.
+#include "game/puzzles/DragObjectBase.h"
+
+class DragObjectAdvance : public DragObjectBase {
+ public:
+  bool closed = false;
+
+  void Close() { closed = true; }
+
+ protected:
+  bool CanStartDrag() const override { return enabled(); }
+  void Follow(const glm::vec3& world) override;
+};

@@ -1,0 +1,14 @@
+#include "game/puzzles/DragObjectY.h"
+
+#include "engine/object/Transform.h"
+
+void DragObjectY::Follow(const glm::vec3& world) {
+  glm::vec3 p = transform()->position();
+  p.y = world.y;
+  if (p.y < edgeBottomY) {
+    p.y = edgeBottomY;
+  } else if (p.y > edgeTopY) {
+    p.y = edgeTopY;
+  }
+  transform()->SetPosition(p);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Follows the pointer vertically only, its world y kept within
+// [edgeBottomY, edgeTopY] (world units); x and z stay. See DragObjectBase.
+#include "game/puzzles/DragObjectBase.h"
+
+class DragObjectY : public DragObjectBase {
+ public:
+  float edgeBottomY = 0.f;
+  float edgeTopY = 0.f;
+
+ protected:
+  void Follow(const glm::vec3& world) override;
+};

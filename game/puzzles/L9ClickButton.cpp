@@ -1,0 +1,54 @@
+#include "game/puzzles/L9ClickButton.h"
+
+#include "game/puzzles/LockDoor.h"
+#include "game/puzzles/PuzzleSound.h"
+
+void L9ClickButton::Start() {
+  engine::Ref<L9ClickButton> self(this);
+  for (std::size_t i = 0; i < btnList.size(); ++i) {
+    stateList.push_back(false);
+    TriggerBase* button = btnList[i].get();
+    if (!button) continue;
+    const int index = static_cast<int>(i);
+    int id = button->m_voidEvent.AddListener([self, index] {
+      PuzzleSound::Play(SoundType::TriggerButton);
+      if (self) self->BtnClick(index);
+    });
+    listeners_.emplace_back(btnList[i], id);
+  }
+}
+
+void L9ClickButton::OnDestroy() {
+  for (auto& [button, id] : listeners_) {
+    if (button) button->m_voidEvent.RemoveListener(id);
+  }
+  listeners_.clear();
+}
+
+void L9ClickButton::Toggle(int index) {
+  if (index >= 0 && index < static_cast<int>(stateList.size())) stateList[index] = !stateList[index];
+}
+
+void L9ClickButton::BtnClick(int index) {
+  if (result) return;
+  const int row = index / kColumns;
+  Toggle(index);
+  if (index - 1 >= 0 && (index - 1) / kColumns == row) Toggle(index - 1);
+  if (index + 1 <= kLastIndex && (index + 1) / kColumns == row) Toggle(index + 1);
+  if (index - kColumns >= 0) Toggle(index - kColumns);
+  if (index + kColumns <= kLastIndex) Toggle(index + kColumns);
+  UpdateLights();
+}
+
+void L9ClickButton::UpdateLights() {
+  bool allOn = true;
+  for (std::size_t i = 0; i < imageList.size(); ++i) {
+    const bool on = i < stateList.size() && stateList[i];
+    if (imageList[i]) imageList[i]->color = on ? kOnColor : normalColor;
+    allOn = allOn && on;
+  }
+  if (allOn) {
+    LockDoor::Open(doorObject, targetObject, LockDoor::Order::TargetFirst);
+    result = true;
+  }
+}

@@ -1,0 +1,40 @@
+#include "game/puzzles/LTime.h"
+
+#include <fmt/format.h>
+
+#include "core/LocalClock.h"
+#include "game/puzzles/LockDoor.h"
+
+std::string LTime::TwoDigits(std::int32_t value) { return fmt::format("{:02}", value); }
+
+void LTime::AddNumber1() {
+  num1 = NextDigit(num1);
+  Refresh();
+}
+void LTime::AddNumber2() {
+  num2 = NextDigit(num2);
+  Refresh();
+}
+void LTime::AddNumber3() {
+  num3 = NextDigit(num3);
+  Refresh();
+}
+void LTime::AddNumber4() {
+  num4 = NextDigit(num4);
+  Refresh();
+}
+
+void LTime::Refresh() {
+  if (result) return;
+  const std::string d1 = std::to_string(num1), d2 = std::to_string(num2);
+  const std::string d3 = std::to_string(num3), d4 = std::to_string(num4);
+  if (tm1) tm1->text = d1;
+  if (tm2) tm2->text = d2;
+  if (tm3) tm3->text = d3;
+  if (tm4) tm4->text = d4;
+  const DateTime now = LocalClock::Now();
+  if (d1 + d2 == TwoDigits(now.hour) && d3 + d4 == TwoDigits(now.minute)) {
+    LockDoor::Open(doorObject, targetObject, LockDoor::Order::TargetFirst);
+    result = true;
+  }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// An ice piece that melts under a held pointer: a press on its collider starts a
+// count of whole seconds (AddTime once a second, game time); at needTime the count
+// stops and triggerEvent fires. Releasing the pointer (or ClearTime) sets the count
+// back to 0 and cancels the pending second, so a release at 4.9 s fires nothing and
+// the next press starts from 0. After firing, curTime stays at needTime until then.
+#include <cstdint>
+
+#include "engine/hooks/VoidEvent.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/object/Behaviour.h"
+
+class L_3IceItem : public engine::Behaviour {
+ public:
+  static constexpr float kTickSeconds = 1.f;
+
+  std::int32_t needTime = 5;  // seconds
+  std::int32_t curTime = 0;   // whole seconds held
+  engine::VoidEvent triggerEvent;
+  bool isPress = false;
+
+  bool HandlesPointerEvents() const override { return true; }
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+  void OnPointerUp(engine::PointerEventData& eventData) override;
+
+  void Press();
+  void Release();
+  void AddTime();
+  void ClearTime();
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Flings every listed item on a shake (wire the shake trigger's hook to OnShake).
+#include <vector>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "game/puzzles/ShakePhoneLevelItem.h"
+
+class ShakePhoneLevelCtrl : public engine::Behaviour {
+ public:
+  std::vector<engine::Ref<ShakePhoneLevelItem>> itemList;
+
+  // Each item's OnShake, in list order.
+  void OnShake();
+};

@@ -1,0 +1,34 @@
+#include "game/screens/ButtonDown.h"
+
+#include "engine/log/Log.h"
+#include "engine/time/CoroutineRunner.h"
+#include "engine/time/EndOfFrame.h"
+
+namespace {
+
+engine::Coroutine ClearFlagAtEndOfFrame(bool* flag) {
+  co_await engine::EndOfFrame{};
+  *flag = false;
+}
+
+}  // namespace
+
+void ButtonDown::OnPointerDown(engine::PointerEventData&) { PressDown(); }
+void ButtonDown::OnPointerUp(engine::PointerEventData&) { Release(); }
+
+void ButtonDown::PressDown() {
+  engine::Log::Info("OnPointerDown");
+  if (isButtonUp) {
+    isButtonDown = true;
+    isButtonUp = false;
+    if (engine::CoroutineRunner* runner = engine::CoroutineRunner::Current()) {
+      runner->Start(this, ClearFlagAtEndOfFrame(&isButtonDown));
+    }
+  }
+  onButtonDown.Invoke();
+}
+
+void ButtonDown::Release() {
+  isButtonDown = false;
+  isButtonUp = true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Touch component of a tap play button (jump). Every pointer-down logs
+// "OnPointerDown" and fires onButtonDown, also a second press before the first is
+// released. isButtonDown is on from a press (made while no other was in progress)
+// to the end of that frame; isButtonUp is on while no press is in progress.
+#include "engine/hooks/VoidEvent.h"
+#include "engine/object/Behaviour.h"
+
+class ButtonDown : public engine::Behaviour {
+ public:
+  engine::VoidEvent onButtonDown;
+  bool isButtonDown = false;
+  bool isButtonUp = true;
+
+  bool HandlesPointerEvents() const override { return true; }
+  void OnPointerDown(engine::PointerEventData&) override;
+  void OnPointerUp(engine::PointerEventData&) override;
+
+  // The same as the pointer notifications, for code and tests.
+  void PressDown();
+  void Release();
+};

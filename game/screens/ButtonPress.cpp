@@ -1,0 +1,39 @@
+#include "game/screens/ButtonPress.h"
+
+#include "engine/time/CoroutineRunner.h"
+#include "engine/time/EndOfFrame.h"
+
+namespace {
+
+engine::Coroutine ClearFlagAtEndOfFrame(bool* flag) {
+  co_await engine::EndOfFrame{};
+  *flag = false;  // the runner stops the routine with its owner, so flag is alive
+}
+
+}  // namespace
+
+void ButtonPress::OnPointerDown(engine::PointerEventData&) { PressDown(); }
+void ButtonPress::OnPointerUp(engine::PointerEventData&) { Release(); }
+void ButtonPress::OnPointerExit(engine::PointerEventData&) { Release(); }
+
+void ButtonPress::PressDown() {
+  isDown = true;
+  isPress = true;
+  ClearDownAtEndOfFrame();
+  OnDownEvent.Invoke();
+}
+
+void ButtonPress::Release() {
+  isPress = false;
+  m_ExitEvent.Invoke();
+}
+
+void ButtonPress::LateUpdate() {
+  if (isPress) m_voidEvent.Invoke();
+}
+
+void ButtonPress::ClearDownAtEndOfFrame() {
+  if (engine::CoroutineRunner* runner = engine::CoroutineRunner::Current()) {
+    runner->Start(this, ClearFlagAtEndOfFrame(&isDown));
+  }
+}

@@ -1,0 +1,5 @@
+#pragma once
+// State of the animated menu character on the menu backdrop. 32-bit.
+#include <cstdint>
+
+enum class EUIAnimationState : std::int32_t { Idle = 0, Move = 1, Down = 2, Jump = 3 };

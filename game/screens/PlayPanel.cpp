@@ -1,0 +1,141 @@
+#include "game/screens/PlayPanel.h"
+
+#include <fmt/format.h>
+
+#include "engine/log/Log.h"
+#include "engine/object/RectTransform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/time/Scheduler.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "game/character/UnitMovement.h"
+#include "game/flow/GameCtrl.h"
+#include "game/flow/GameLevel.h"
+#include "game/screens/ButtonDown.h"
+#include "game/screens/ButtonPress.h"
+#include "game/screens/PausePanel.h"
+#include "game/screens/TipPanel.h"
+
+namespace {
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+void SetEnabled(engine::Behaviour* behaviour, bool enabled) {
+  if (behaviour) behaviour->set_enabled(enabled);
+}
+
+// UI buttons move by their anchored position, which the layout keeps; others by
+// their local position.
+void Shift(engine::Transform* target, glm::vec3 offset) {
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(target)) {
+    rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(offset));
+  } else if (target) {
+    target->SetLocalPosition(target->localPosition() + offset);
+  }
+}
+
+engine::Transform* TransformOf(engine::GameObject* object) { return object ? object->transform() : nullptr; }
+
+engine::Transform* TransformOf(engine::Component* component) {
+  return component ? component->transform() : nullptr;
+}
+
+}  // namespace
+
+void PlayPanel::Init() {
+  BasePanelUI::Init();
+  if (engine::RectTransform* root = rootRect.get()) root->gameObject()->SetActive(false);
+}
+
+void PlayPanel::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  engine::Ref<PlayPanel> self(this);
+  if (engine::Button* pause = buttonPause.get()) {
+    pause->onClick.AddListener([] {
+      GameCtrl* ctrl = GameCtrl::Instance();
+      if (PausePanel* panel = ctrl ? ctrl->pausePanel.get() : nullptr) panel->Show();
+    });
+  }
+  if (engine::Button* tip = buttonTip.get()) {
+    tip->onClick.AddListener([self] {
+      if (PlayPanel* panel = self.get()) panel->TipBtnClick();
+    });
+  }
+}
+
+void PlayPanel::Show() {
+  if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
+  GameCtrl* ctrl = GameCtrl::Instance();
+  if (ctrl) {
+    ctrl->ShowUIBG(false, EUIAnimationState::Move, glm::vec3(0.f));
+    const LevelData* data = ctrl->GetLevelData(ctrl->CurLevelId());
+    levelData = data ? *data : LevelData{};
+  }
+  SetLevelText();
+  BasePanelUI::Show();
+}
+
+void PlayPanel::Hide() {
+  BasePanelUI::Hide();
+  ResetBtnPos();
+}
+
+void PlayPanel::SetLevelText() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  const int id = ctrl ? ctrl->CurLevelId() : 0;
+  if (engine::Text* text = levelText.get()) text->text = fmt::format("Level {}", id);
+  engine::Log::Info("tip str{}", levelData.tip);
+}
+
+void PlayPanel::TipBtnClick() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  if (TipPanel* tip = ctrl ? ctrl->tipPanel.get() : nullptr) tip->Show(levelData.tip);
+}
+
+void PlayPanel::UpdateCtrlButton(GameLevel* gameLevel) {
+  if (!gameLevel) return;
+  SetActive(leftButton.get(), gameLevel->showLeftButton);
+  SetActive(rightButton.get(), gameLevel->showRightButton);
+  SetActive(jumpButton.get(), gameLevel->showJumpButton);
+  SetEnabled(leftButtonPress.get(), gameLevel->useUICtrl);
+  SetEnabled(rightButtonPress.get(), gameLevel->useUICtrl);
+  SetEnabled(jumpButtonDown.get(), gameLevel->useUICtrl);
+  GameCtrl* ctrl = GameCtrl::Instance();
+  if (UnitMovement* unit = ctrl ? ctrl->curUnit.get() : nullptr) {
+    SetEnabled(unit->dragObject.get(), gameLevel->unitCanDrag);
+    if (engine::Rigidbody2D* body = unit->Rig()) {
+      body->set_bodyType(gameLevel->unitIsKinematic ? engine::RigidbodyType2D::Kinematic
+                                                    : engine::RigidbodyType2D::Dynamic);
+    }
+    SetEnabled(unit->circleCollider2D.get(), gameLevel->useCircleCollider);
+    unit->SetJumpCount(gameLevel->unitJumpCount);
+  }
+  if (gameLevel->changePlayBtnPos) {
+    ChangeBtnPos();
+  } else {
+    ResetBtnPos();
+  }
+}
+
+void PlayPanel::ChangeBtnPos() {
+  if (isChangeBtnPos) return;
+  ShiftButtons(1.f);
+  isChangeBtnPos = true;
+}
+
+void PlayPanel::ResetBtnPos() {
+  if (!isChangeBtnPos) return;
+  ShiftButtons(-1.f);
+  isChangeBtnPos = false;
+}
+
+void PlayPanel::ShiftButtons(float sign) {
+  Shift(TransformOf(rightButton.get()), sign * rightBtnAdd);
+  Shift(TransformOf(leftButton.get()), sign * leftPosAdd);
+  Shift(TransformOf(jumpButton.get()), sign * jumBtnAdd);
+  Shift(TransformOf(buttonPause.get()), sign * pauseBtnAdd);
+  Shift(TransformOf(buttonTip.get()), sign * tipBtnAdd);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The overlay in front of a running level: left, right and jump buttons, pause and
+// tip buttons and the level number. Created hidden (Init). Every level load applies
+// the level's control settings (UpdateCtrlButton); every hide restores the normal
+// button layout. The alternative layout adds the five offsets to the buttons' local
+// positions once; the isChangeBtnPos flag keeps it from being applied twice.
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "game/flow/LevelData.h"
+#include "ui/BasePanelUI.h"
+
+namespace engine {
+class Text;
+}
+class ButtonPress;
+class ButtonDown;
+class GameLevel;
+
+class PlayPanel : public BasePanelUI {
+ public:
+  engine::Ref<engine::GameObject> leftButton;
+  engine::Ref<engine::GameObject> rightButton;
+  engine::Ref<engine::GameObject> jumpButton;
+  engine::Ref<ButtonPress> leftButtonPress;
+  engine::Ref<ButtonPress> rightButtonPress;
+  engine::Ref<ButtonDown> jumpButtonDown;
+  engine::Ref<engine::Button> buttonTip;
+  engine::Ref<engine::Button> buttonPause;
+  engine::Ref<engine::Text> levelText;
+  glm::vec3 leftPosAdd{0.f};
+  glm::vec3 rightBtnAdd{0.f};
+  glm::vec3 jumBtnAdd{0.f};
+  glm::vec3 pauseBtnAdd{0.f};
+  glm::vec3 tipBtnAdd{0.f};
+  bool isChangeBtnPos = false;
+  LevelData levelData;  // the level shown; set on every show
+
+  using BasePanelUI::Show;
+  void Init() override;
+  void BtnEvent() override;
+  void Show() override;
+  void Hide() override;
+  void OnRealse() override { BasePanelUI::OnRealse(); }
+
+  // "Level N" (not localised); logs "tip str" and the hint.
+  void SetLevelText();
+  void TipBtnClick();
+  // Applies a level's button and unit settings; nothing for null.
+  void UpdateCtrlButton(GameLevel* gameLevel);
+  void ChangeBtnPos();
+  void ResetBtnPos();
+
+ private:
+  // Adds sign × each offset to its button.
+  void ShiftButtons(float sign);
+};

@@ -1,0 +1,6 @@
+#include "game/scripting/BaseCondition.h"
+
+bool BaseCondition::IsSatisfy() {
+  isSatisfy = VerifyCondition();
+  return isSatisfy;
+}

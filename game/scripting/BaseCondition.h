@@ -1,0 +1,13 @@
+#pragma once
+// One yes-or-no question about the scene, asked by triggers before they fire.
+#include "engine/object/Behaviour.h"
+
+class BaseCondition : public engine::Behaviour {
+ public:
+  bool isSatisfy = false;  // the last answer read through IsSatisfy
+
+  // The question; asked fresh every time.
+  virtual bool VerifyCondition() = 0;
+  // Asks VerifyCondition, stores the answer in isSatisfy and returns it.
+  bool IsSatisfy();
+};

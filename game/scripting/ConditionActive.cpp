@@ -1,0 +1,3 @@
+#include "game/scripting/ConditionActive.h"
+
+bool ConditionActive::VerifyCondition() { return targetObj && targetObj->activeSelf(); }

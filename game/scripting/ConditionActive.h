@@ -1,0 +1,12 @@
+#pragma once
+// Satisfied while targetObj's own active flag is on (parents do not matter).
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "game/scripting/BaseCondition.h"
+
+class ConditionActive : public BaseCondition {
+ public:
+  engine::Ref<engine::GameObject> targetObj;
+
+  bool VerifyCondition() override;
+};

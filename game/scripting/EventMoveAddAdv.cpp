@@ -1,0 +1,16 @@
+#include "game/scripting/EventMoveAddAdv.h"
+
+void EventMoveAddAdv::Play() {
+  if (!enabled()) return;
+  EventMoveAdd::Play();
+}
+
+void EventMoveAddAdv::MoveAddX(float moveAddX) {
+  moveAdd = {moveAddX, 0.f, 0.f};
+  Play();
+}
+
+void EventMoveAddAdv::MoveAddY(float moveAddY) {
+  moveAdd = {0.f, moveAddY, 0.f};
+  Play();
+}

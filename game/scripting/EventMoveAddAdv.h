@@ -1,0 +1,13 @@
+#pragma once
+// EventMoveAdd with setters for hooks: SetSpeed, and MoveAddX / MoveAddY, which set
+// moveAdd to a move along one axis only (the other parts become 0) and play it.
+// Unlike EventMoveAdd, Play does nothing while this component is disabled.
+#include "game/scripting/EventMoveAdd.h"
+
+class EventMoveAddAdv : public EventMoveAdd {
+ public:
+  void Play() override;
+  void SetSpeed(float _speed) { speed = _speed; }
+  void MoveAddX(float moveAddX);
+  void MoveAddY(float moveAddY);
+};

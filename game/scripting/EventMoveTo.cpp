@@ -1,0 +1,20 @@
+#include "game/scripting/EventMoveTo.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/log/Log.h"
+#include "engine/tween/Tweens.h"
+
+void EventMoveTo::MoveToLocal(glm::vec3 to) {
+  engine::GameObject* target = targetObject.get();
+  if (!target) {
+    engine::Log::Warning("EventMoveTo on '{}': targetObject is not set; not moved", gameObject()->Path());
+    return;
+  }
+  if (speed <= 0.f) {
+    engine::Log::Warning("EventMoveTo on '{}': speed {} must be above 0; not moved", gameObject()->Path(), speed);
+    return;
+  }
+  engine::Transform* t = target->transform();
+  engine::Tweens::DOLocalMove(t, to, glm::length(to - t->localPosition()) / speed);
+}

@@ -1,0 +1,32 @@
+#include "game/scripting/EventSetParent.h"
+
+#include "game/character/UnitMovement.h"
+#include "game/flow/GameCtrl.h"
+
+bool EventSetParent::InGame() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  return ctrl && ctrl->gameState == EGameState::Game;
+}
+
+engine::Transform* EventSetParent::UnitTransform() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  UnitMovement* unit = ctrl ? ctrl->curUnit.get() : nullptr;
+  return unit ? unit->transform() : nullptr;
+}
+
+void EventSetParent::SetParent(engine::Transform* targetTsf) {
+  if (!InGame()) return;
+  engine::Transform* target = targetTsf ? targetTsf : UnitTransform();
+  if (!target) return;
+  target->SetParent(parentTsf.get(), true);
+}
+
+void EventSetParent::SetParentNull(engine::Transform* targetTsf) {
+  if (!InGame()) return;
+  if (targetTsf) {
+    targetTsf->SetParent(nullptr, true);
+    return;
+  }
+  engine::Transform* unit = UnitTransform();
+  if (unit && unit->parent()) unit->SetParent(nullptr, true);
+}

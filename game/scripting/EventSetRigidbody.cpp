@@ -1,0 +1,12 @@
+#include "game/scripting/EventSetRigidbody.h"
+
+#include "engine/log/Log.h"
+
+void EventSetRigidbody::SetIsKinematic(bool enable) {
+  engine::Rigidbody2D* body = mRigidbody.get();
+  if (!body) {
+    engine::Log::Error("mRigidbody is null");
+    return;
+  }
+  body->set_bodyType(enable ? engine::RigidbodyType2D::Kinematic : engine::RigidbodyType2D::Dynamic);
+}

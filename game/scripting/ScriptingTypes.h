@@ -1,0 +1,3 @@
+#pragma once
+// Registers the level-scripting classes with the TypeRegistry.
+void RegisterScriptingTypes();

@@ -1,0 +1,5 @@
+#include "game/scripting/StartHide.h"
+
+#include "engine/object/GameObject.h"
+
+void StartHide::Start() { gameObject()->SetActive(false); }

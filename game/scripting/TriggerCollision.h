@@ -1,0 +1,19 @@
+#pragma once
+// Fires when a solid contact or an overlap begins with an object named targetName or
+// targetName2 (exact, case-sensitive; the player unit is "Unit"). Every contact logs
+// "collision2d <name>" or "collider2d <name>".
+#include <string>
+
+#include "game/scripting/TriggerBase.h"
+
+class TriggerCollision : public TriggerBase {
+ public:
+  std::string targetName = "Unit";
+  std::string targetName2 = "Unit";
+
+  void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+ private:
+  bool IsTarget(const std::string& name) const;
+};

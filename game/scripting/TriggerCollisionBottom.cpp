@@ -1,0 +1,15 @@
+#include "game/scripting/TriggerCollisionBottom.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+
+void TriggerCollisionBottom::OnCollisionEnter2D(const engine::Collision2D& collision) {
+  Consider(collision.gameObject);
+}
+
+void TriggerCollisionBottom::OnTriggerEnter2D(engine::Collider2D& other) { Consider(other.gameObject()); }
+
+void TriggerCollisionBottom::Consider(const engine::GameObject* other) {
+  if (!other || other->name() != targetName) return;
+  if (other->transform()->position().y < transform()->position().y) OnTrigger();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Fires when an overlap or a solid contact begins with an object named targetName
+// whose origin lies lower (world y) than this object's origin.
+#include <string>
+
+#include "game/scripting/TriggerBase.h"
+
+class TriggerCollisionBottom : public TriggerBase {
+ public:
+  std::string targetName = "Unit";
+
+  void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
+
+ private:
+  void Consider(const engine::GameObject* other);
+};

@@ -1,0 +1,13 @@
+#include "game/scripting/TriggerCollisionRight.h"
+
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+
+void TriggerCollisionRight::InitTrigger() { triggerMaxCount = kUnlimited; }
+
+void TriggerCollisionRight::OnTriggerEnter2D(engine::Collider2D& other) {
+  const engine::GameObject* object = other.gameObject();
+  engine::Log::Info("collider2d {}", object->name());
+  if (object->name() != targetName) return;
+  if (object->transform()->position().x > transform()->position().x) OnTrigger();
+}

@@ -1,0 +1,3 @@
+#include "game/scripting/TriggerOnMouseDown.h"
+
+void TriggerOnMouseDown::OnPointerDown(engine::PointerEventData&) { OnTrigger(); }

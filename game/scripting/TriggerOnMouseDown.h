@@ -1,0 +1,10 @@
+#pragma once
+// Fires when the player presses the pointer on this object. The object needs a 2D
+// collider (or a UI graphic) for the pointer to find it.
+#include "game/scripting/TriggerBase.h"
+
+class TriggerOnMouseDown : public TriggerBase {
+ public:
+  bool HandlesPointerEvents() const override { return true; }
+  void OnPointerDown(engine::PointerEventData& eventData) override;
+};

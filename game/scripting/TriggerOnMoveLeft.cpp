@@ -1,0 +1,14 @@
+#include "game/scripting/TriggerOnMoveLeft.h"
+
+#include "game/screens/ButtonPress.h"
+#include "game/screens/PlayPanel.h"
+#include "game/flow/GameCtrl.h"
+
+engine::VoidEvent* TriggerOnMoveLeft::SourceHook(engine::Ref<engine::Object>& owner) {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  PlayPanel* panel = ctrl ? ctrl->playPanel.get() : nullptr;
+  ButtonPress* button = panel ? panel->leftButtonPress.get() : nullptr;
+  if (!button) return nullptr;
+  owner = button;
+  return &button->OnDownEvent;
+}

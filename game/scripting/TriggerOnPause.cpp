@@ -1,0 +1,14 @@
+#include "game/scripting/TriggerOnPause.h"
+
+#include "engine/widgets/Button.h"
+#include "game/screens/PlayPanel.h"
+#include "game/flow/GameCtrl.h"
+
+engine::VoidEvent* TriggerOnPause::SourceHook(engine::Ref<engine::Object>& owner) {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  PlayPanel* panel = ctrl ? ctrl->playPanel.get() : nullptr;
+  engine::Button* button = panel ? panel->buttonPause.get() : nullptr;
+  if (!button) return nullptr;
+  owner = button;
+  return &button->onClick;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Fires each time the play screen's pause button is clicked.
+// It listens only while enabled; see TriggerScreenHook.
+#include "game/scripting/TriggerScreenHook.h"
+
+class TriggerOnPause : public TriggerScreenHook {
+ protected:
+  engine::VoidEvent* SourceHook(engine::Ref<engine::Object>& owner) override;
+  const char* SourceName() const override { return "the play screen's pause button"; }
+};

@@ -1,0 +1,12 @@
+#include "game/scripting/TriggerOnPausePanelHide.h"
+
+#include "game/screens/PausePanel.h"
+#include "game/flow/GameCtrl.h"
+
+engine::VoidEvent* TriggerOnPausePanelHide::SourceHook(engine::Ref<engine::Object>& owner) {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  PausePanel* panel = ctrl ? ctrl->pausePanel.get() : nullptr;
+  if (!panel) return nullptr;
+  owner = panel;
+  return &panel->EventOnHide;
+}

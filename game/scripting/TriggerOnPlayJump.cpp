@@ -1,0 +1,14 @@
+#include "game/scripting/TriggerOnPlayJump.h"
+
+#include "game/screens/ButtonDown.h"
+#include "game/screens/PlayPanel.h"
+#include "game/flow/GameCtrl.h"
+
+engine::VoidEvent* TriggerOnPlayJump::SourceHook(engine::Ref<engine::Object>& owner) {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  PlayPanel* panel = ctrl ? ctrl->playPanel.get() : nullptr;
+  ButtonDown* button = panel ? panel->jumpButtonDown.get() : nullptr;
+  if (!button) return nullptr;
+  owner = button;
+  return &button->onButtonDown;
+}

@@ -1,0 +1,24 @@
+#include "sdk/Dialogs.h"
+
+#include "sdk/LogOnlyDialogs.h"
+
+namespace {
+
+LogOnlyDialogs& Fallback() {
+  static LogOnlyDialogs fallback;
+  return fallback;
+}
+
+IDialogs*& Installed() {
+  static IDialogs* installed = nullptr;
+  return installed;
+}
+
+}  // namespace
+
+IDialogs& Dialogs::Get() {
+  IDialogs* installed = Installed();
+  return installed ? *installed : Fallback();
+}
+
+void Dialogs::Set(IDialogs* dialogs) { Installed() = dialogs; }

@@ -1,0 +1,14 @@
+#pragma once
+// Advertising networks the SDK hub knows by name (32-bit values, stable in data).
+#include <cstdint>
+
+enum class EADType : std::int32_t {
+  VelloAds = 0,
+  Admob = 1,
+  Gad = 2,
+  TT = 3,
+  Yomob = 4,
+  TopOn = 5,
+  AU4399 = 6,
+  None = 7,
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The dialogs the outside-service code needs from the game's UI: a one-button
+// message box and a fly tip. The game installs its own implementation through
+// Dialogs::Set; until then LogOnlyDialogs logs the request and shows nothing.
+// Main thread only.
+#include <functional>
+#include <string>
+
+class IDialogs {
+ public:
+  using ButtonCallBack = std::function<void()>;
+
+  virtual ~IDialogs() = default;
+
+  // A box with `text` and one button captioned `button`; `onButton` runs when the
+  // player presses it (the box closes first).
+  virtual void ShowMessageBox(const std::string& text, const std::string& button, ButtonCallBack onButton) = 0;
+  // A short message that floats over the game for `seconds` and goes by itself.
+  virtual void ShowFlyTip(const std::string& text, float seconds) = 0;
+};

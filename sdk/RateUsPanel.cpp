@@ -1,0 +1,19 @@
+#include "sdk/RateUsPanel.h"
+
+#include "app/Main.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+
+void RateUsPanel::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  if (engine::Button* b = rateButton.get()) {
+    b->onClick.AddListener([] {
+      if (Main* main = Main::Existing()) main->OpenCurGameOnMarket(false);
+    });
+  }
+}
+
+void RateUsPanel::Show() {
+  if (engine::Text* text = contentText.get()) text->text = "留下你的宝贵意见";
+  BasePanelUI::Show();
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The hub through which the game reaches every outside service. At start-up
+// (InitSDKManager, from Main when there is network) it switches on and initialises
+// the adapters selected by its switches; afterwards it offers four advertising
+// operations and hides which network serves them: the first switched-on network in
+// the order Admob, TopOn, tapAdn serves every operation.
+//
+// Thanks letter: with useThanks on, once thankShowAdCount rewards have been earned
+// through real advertisements, the next ShowRewardVideo shows ThanksUI instead
+// (which grants the reward without an ad) and the count restarts at 0. Only
+// advertisements that actually granted their reward count.
+//
+// Adapters sit on child objects, inactive until switched on: topOnSDK and umengSDK
+// are built here when the data gives none. admobSDK and tapAdnSDK take any
+// component that implements IAdNetwork (this game ships no Admob or TapAd adapter).
+// The HYKB, TapTap and 4399 services are not part of this game: their switches only
+// log at start-up.
+//
+// Every advertising request is also told to the request listeners (the headless
+// driver prints them as "ad" lines). Survives scene loads; main thread only.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/object/Ref.h"
+#include "sdk/IAdNetwork.h"
+#include "sdk/RewardVideoCallBack.h"
+#include "sdk/SDKDataV2.h"
+
+class TopOnSDK;
+class UmengSDK;
+class ThanksUI;
+
+namespace engine {
+class GameObject;
+}
+
+class SDKManagerV2 : public Singleton<SDKManagerV2> {
+ public:
+  using RequestListener = std::function<void(const std::string& operation, const std::string& network)>;
+
+  static constexpr const char* kThanksTemplate = "UI/ThanksUI";
+
+  bool useThanks = false;
+  int thankShowAdCount = 2;  // rewards through real ads between two thanks letters
+  int curShowAdCount = 0;    // run-time: rewards through real ads since the last letter
+
+  engine::Ref<TopOnSDK> topOnSDK;
+  engine::Ref<UmengSDK> umengSDK;
+  engine::Ref<engine::Behaviour> admobSDK;   // an IAdNetwork, or nothing
+  engine::Ref<engine::Behaviour> tapAdnSDK;  // an IAdNetwork, or nothing
+  engine::Ref<ThanksUI> thanksUI;            // optional: found or made from kThanksTemplate
+
+  // Service switches.
+  bool Admob = false;
+  bool AdmobTest = false;
+  bool Umeng = false;
+  bool HYKB = false;
+  bool TapTap = false;
+  bool TopOn = false;
+  bool tapAdn = false;
+  bool Game4399 = false;
+  bool noSDK = false;
+
+  // What was asked for (tests and the driver's summary).
+  int interAdLoads = 0;
+  int interAdShows = 0;
+  int rewardVideoLoads = 0;
+  int rewardVideoShows = 0;
+
+  void Awake() override;
+
+  // The service record, loaded on first use; null when it could not be loaded.
+  const SDKDataV2* SdkData();
+  // Replaces the cached record (tests, or a build that fills it in code).
+  void SetSdkData(const SDKDataV2& data) { sdkData = data; sdkDataTried_ = true; }
+
+  void InitSDKManager();
+  // Runs once per run; later calls are logged and ignored.
+  void InitSdk();
+
+  void LoadRewardVideo();
+  // `callback` runs once when the reward is earned (never on an early close); with
+  // notUseThanks the thanks letter is never shown for this request.
+  void ShowRewardVideo(RewardVideoCallBack callback, bool notUseThanks = false);
+  void AddRewardVideoCount() { ++curShowAdCount; }
+  void LoadInterAd();
+  void ShowInterAd();
+  void CallKBFcm();
+  void SetParent(engine::GameObject* obj);
+
+  // The network that serves the advertising operations now, or null (with its
+  // name, "None" when no switch is on).
+  IAdNetwork* ServingNetwork(std::string& name) const;
+  bool sdkInitialised() const { return sdkInitialised_; }
+
+  static int AddRequestListener(RequestListener listener);
+  static void RemoveRequestListener(int id);
+
+ private:
+  void EnsureAdapters();
+  void ShowThanksLetter(RewardVideoCallBack callback);
+  ThanksUI* FindOrCreateThanksUI();
+  static void Notify(const std::string& operation, const std::string& network);
+  static std::map<int, RequestListener>& Listeners();
+
+  std::optional<SDKDataV2> sdkData;
+  bool sdkDataTried_ = false;
+  bool sdkInitialised_ = false;
+};

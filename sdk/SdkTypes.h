@@ -1,0 +1,3 @@
+#pragma once
+// Registers the sdk/ components with the TypeRegistry.
+void RegisterSdkTypes();

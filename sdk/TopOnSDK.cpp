@@ -1,0 +1,117 @@
+#include "sdk/TopOnSDK.h"
+
+#include "app/Main.h"
+#include "core/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
+#include "sdk/Dialogs.h"
+#include "sdk/SDKDataV2.h"
+#include "sdk/SDKManagerV2.h"
+#include "sdk/sim/SimAdNetwork.h"
+
+namespace {
+
+constexpr float kFlyTipSeconds = 2.f;
+
+bool IsChineseLanguage(engine::SystemLanguage language) {
+  using engine::SystemLanguage;
+  return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+         language == SystemLanguage::ChineseTraditional;
+}
+
+}  // namespace
+
+void TopOnSDK::Awake() {
+  engine::Log::Info("TopOnSDK   Instance = this;");
+  SetInstance(this);
+}
+
+void TopOnSDK::InitId() {
+  SDKManagerV2* hub = SDKManagerV2::Instance();
+  const SDKDataV2* data = hub ? hub->SdkData() : nullptr;
+  if (!data) {
+    engine::Log::Error("TopOnSDK: no service record, the ids stay empty");
+    return;
+  }
+  appId = data->topOnAndroidAppId;
+  appKey = data->topOnAndroidAppKey;
+  interId = data->topOnAndroidInterPlacementId;
+  rewardVideoId = data->topOnAndroidRewardVideoPlacementId;
+  engine::Log::Info("TopOn ID INIT : {} {} {}", appId, interId, rewardVideoId);
+}
+
+void TopOnSDK::InitTopOn() {
+  InitId();
+  SimAdNetwork& network = SimAdNetwork::Instance();
+  engine::Log::Info("Developer Version of the runtime: {}", engine::Application::version());
+  engine::Log::Info("Developer init sdk");
+  engine::Log::Info(" Developer Screen size : {{{}, {}}}", engine::Screen::width(), engine::Screen::height());
+
+  Main* main = Main::Existing();
+  network.SetChannel(ToString(main ? main->channelType : EChannelType::None));
+  network.SetSubChannel(kTestSubChannel);
+  network.SetCustomMap({{kTestCustomKey, kTestCustomValue}});
+  network.SetDebugLog(main && main->isDebug);
+
+  engine::Log::Info("Developer DataConsent: {}", network.consentLevel());
+  engine::Log::Info("Developer isEUTrafic: {}", network.isEUTraffic());
+  network.GetUserLocation([&network](bool inEU) {
+    if (inEU && network.consentLevel() == "UNKNOWN") network.ShowConsentDialog();
+  });
+  network.SetDownloadListener([](const std::string& event, const std::string& details) {
+    engine::Log::Info("Developer download {}: {}", event, details);
+  });
+  network.Init(appId, appKey, [](bool ok, const std::string& message) {
+    if (ok) {
+      engine::Log::Info("Developer Develop callback SDK initSuccess   ----------------------");
+    } else {
+      engine::Log::Info("Developer callback SDK initFail------------------------:{}", message);
+    }
+  });
+  InitInter();
+  InitRewardVideo();
+}
+
+void TopOnSDK::InitInter() {
+  if (TopOnInter* placement = inter.get()) placement->Init(interId, scenarioId);
+}
+
+void TopOnSDK::InitRewardVideo() {
+  if (TopOnRewardVideo* placement = rewardVideo.get()) placement->Init(rewardVideoId, scenarioId);
+}
+
+void TopOnSDK::LoadRewardVideo() {
+  TopOnRewardVideo* placement = rewardVideo.get();
+  if (!placement) {
+    engine::Log::Error("TopOnSDK: no rewarded-video placement");
+    return;
+  }
+  if (!placement->IsReady()) placement->LoadRewardVideo();
+}
+
+void TopOnSDK::ShowRewardVideo(RewardVideoCallBack callBack) {
+  TopOnRewardVideo* placement = rewardVideo.get();
+  if (placement && placement->IsReady()) {
+    placement->isGetReward = false;
+    placement->ShowRewardVideo(std::move(callBack));
+    return;
+  }
+  LoadRewardVideo();
+  Localization* localization = Localization::Instance();
+  bool chinese = localization && IsChineseLanguage(localization->curLanguage);
+  Dialogs::Get().ShowFlyTip(chinese ? "广告加载中......" : "Ad is not ready", kFlyTipSeconds);
+}
+
+void TopOnSDK::LoadInter() {
+  TopOnInter* placement = inter.get();
+  if (!placement) {
+    engine::Log::Error("TopOnSDK: no interstitial placement");
+    return;
+  }
+  if (!placement->IsReady()) placement->LoadInter();
+}
+
+void TopOnSDK::ShowInter() {
+  if (TopOnInter* placement = inter.get()) placement->ShowInter();
+}

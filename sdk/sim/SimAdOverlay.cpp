@@ -1,0 +1,139 @@
+#include "sdk/sim/SimAdOverlay.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
+#include "engine/object/SceneManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasScaler.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "sdk/sim/SimAdNetwork.h"
+
+namespace {
+
+constexpr const char* kCloseSprite = "Art/UI/icon_close";
+
+engine::RectTransform* RectOf(engine::GameObject* g) { return dynamic_cast<engine::RectTransform*>(g->transform()); }
+
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                          glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+  engine::GameObject* g = engine::GameObject::Create(name, parent->transform(), true);
+  engine::RectTransform* r = RectOf(g);
+  r->SetAnchors(anchorMin, anchorMax);
+  r->SetPivot(pivot);
+  r->SetAnchoredPosition(position);
+  r->SetSizeDelta(size);
+  return g;
+}
+
+engine::Text* AddLabel(engine::GameObject* g, const std::string& text, int size) {
+  auto* label = g->AddComponent<engine::Text>();
+  label->text = text;
+  label->fontSize = size;
+  label->color = engine::Color::White();
+  label->alignment = engine::TextAnchor::MiddleCenter;
+  label->raycastTarget = false;
+  return label;
+}
+
+}  // namespace
+
+SimAdOverlay* SimAdOverlay::Create(SimAdFormat format, const std::string& placementId, const SimAdSettings& settings) {
+  engine::GameObject* root = engine::GameObject::Create("SimAdOverlay", nullptr, true);
+  engine::SceneManager::Current().DontDestroyOnLoad(root);
+  root->AddComponent<engine::CanvasScaler>();
+  root->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
+
+  const glm::vec2 centre(0.5f, 0.5f);
+  engine::GameObject* backdrop = Child(root, "Backdrop", {0, 0}, {1, 1}, centre, {0, 0}, {0, 0});
+  backdrop->AddComponent<engine::Image>()->color = engine::Color(0.06f, 0.06f, 0.09f, 0.94f);
+
+  const bool rewardedVideo = format == SimAdFormat::RewardedVideo;
+  AddLabel(Child(root, "Title", centre, centre, centre, {0, 140}, {1500, 160}),
+           rewardedVideo ? "Desktop ad network\nRewarded video" : "Desktop ad network\nInterstitial", 64);
+  engine::Text* countdown = AddLabel(Child(root, "Countdown", centre, centre, centre, {0, -60}, {1500, 100}), "", 52);
+
+  engine::GameObject* close = Child(root, "Close", {1, 1}, {1, 1}, {1, 1}, {-48, -48}, {120, 120});
+  auto* closeImage = close->AddComponent<engine::Image>();
+  closeImage->sprite = engine::Resources::Load<engine::Sprite>(kCloseSprite);
+  auto* button = close->AddComponent<engine::Button>();
+  button->targetGraphic.Reset(closeImage);
+
+  auto* overlay = root->AddComponent<SimAdOverlay>();
+  overlay->format = format;
+  overlay->placementId = placementId;
+  overlay->rewardSeconds = settings.rewardSeconds;
+  overlay->interCloseSeconds = settings.interCloseSeconds;
+  overlay->closeButton.Reset(button);
+  overlay->countdownText.Reset(countdown);
+  engine::Ref<SimAdOverlay> self(overlay);
+  button->onClick.AddListener([self] {
+    if (SimAdOverlay* o = self.get()) o->Close();
+  });
+  overlay->Refresh();
+  return overlay;
+}
+
+void SimAdOverlay::Update() {
+  if (closed_) return;
+  elapsed += engine::Time::unscaledDeltaTime();
+  if (format == SimAdFormat::RewardedVideo && !rewarded && elapsed >= rewardSeconds) {
+    rewarded = true;
+    SimAdNetwork::Instance().ReportReward(format, placementId);
+  }
+  Refresh();
+}
+
+bool SimAdOverlay::canClose() const {
+  return !closed_ && (format == SimAdFormat::RewardedVideo || elapsed >= interCloseSeconds);
+}
+
+bool SimAdOverlay::finished() const {
+  return format == SimAdFormat::RewardedVideo ? rewarded : elapsed >= interCloseSeconds;
+}
+
+bool SimAdOverlay::Close() {
+  if (!canClose()) return false;
+  Finish();
+  return true;
+}
+
+bool SimAdOverlay::ForceClose() {
+  if (closed_) return false;
+  Finish();
+  return true;
+}
+
+void SimAdOverlay::Dismiss() {
+  closed_ = true;
+  engine::SceneManager::Current().Destroy(gameObject());
+}
+
+void SimAdOverlay::Finish() {
+  closed_ = true;
+  engine::SceneManager::Current().Destroy(gameObject());
+  SimAdNetwork::Instance().ReportClosed(format, placementId);
+}
+
+void SimAdOverlay::Refresh() {
+  if (engine::Button* button = closeButton.get()) {
+    button->gameObject()->SetActive(canClose() || closed_);
+  }
+  engine::Text* text = countdownText.get();
+  if (!text) return;
+  if (format == SimAdFormat::RewardedVideo) {
+    int left = static_cast<int>(std::ceil(std::max(0.f, rewardSeconds - elapsed)));
+    text->text = rewarded ? "Reward earned - close the ad" : fmt::format("Reward in {} s", left);
+  } else {
+    int left = static_cast<int>(std::ceil(std::max(0.f, interCloseSeconds - elapsed)));
+    text->text = left > 0 ? fmt::format("You can close this ad in {} s", left) : "Close the ad to go on";
+  }
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Gives the desktop ad network its game frames: a hidden component on a persistent
+// object ("SimAdNetwork") whose Update advances frame-counted loads. The network
+// creates it on first need.
+#include "engine/object/Behaviour.h"
+
+class SimAdRunner : public engine::Behaviour {
+ public:
+  void Update() override;
+};

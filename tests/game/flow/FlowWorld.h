@@ -1,0 +1,204 @@
+#pragma once
+// A headless game scene for the flow tests, built in code: a GameCtrl wired to a
+// camera holder, the player unit (with its visual child) and the screens it switches,
+// over a scratch assets folder holding a few level templates under catalogue names:
+//   L_Guide (level 1)  start point (2, 3), goal (5, 3)
+//   L_Paper (level 2)  camera roll 180, a "Platform" object
+//   L_Clock (level 3)  plain
+//   L_First (level 4)  missing
+//   L_Run   (level 5)  no GameLevel on its root
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+#include "core/CoreTypes.h"
+#include "engine/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/run/Engine.h"
+#include "engine/run/EngineSetup.h"
+#include "game/GameTypes.h"
+#include "game/character/GameCamera.h"
+#include "game/character/UnitAnimation.h"
+#include "game/character/UnitMovement.h"
+#include "game/flow/GameCtrl.h"
+#include "game/screens/LevelPanel.h"
+#include "game/screens/PlayPanel.h"
+#include "game/screens/ResultPanel.h"
+#include "game/screens/StartPanel.h"
+#include "game/screens/TipPanel.h"
+
+namespace flowtest {
+
+constexpr float kFrame = 1.f / 30;
+
+// Records every log line while alive.
+class LogLines {
+ public:
+  LogLines() {
+    id_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& line) {
+      lines.emplace_back(level, line);
+    });
+  }
+  ~LogLines() { engine::Log::RemoveListener(id_); }
+  LogLines(const LogLines&) = delete;
+  LogLines& operator=(const LogLines&) = delete;
+
+  int Count(const std::string& exact) const {
+    int n = 0;
+    for (auto& [level, line] : lines) n += line == exact;
+    return n;
+  }
+  // Error lines holding every part.
+  int Errors(const std::vector<std::string>& parts = {}) const {
+    int n = 0;
+    for (auto& [level, line] : lines) {
+      if (level != engine::LogLevel::Error) continue;
+      bool all = true;
+      for (auto& part : parts) all = all && line.find(part) != std::string::npos;
+      n += all;
+    }
+    return n;
+  }
+  std::vector<std::pair<engine::LogLevel, std::string>> lines;
+
+ private:
+  int id_ = 0;
+};
+
+// Registration, a clean preference store and platform, and an assets root.
+class ProcessState {
+ public:
+  explicit ProcessState(const std::filesystem::path& assetsRoot) {
+    engine::RegisterEngineTypes();
+    RegisterCoreTypes();
+    RegisterGameTypes();
+    engine::Log::SetEchoToStderr(false);
+    engine::PlayerPrefs::Instance().DeleteAll();
+    engine::Application::Reset();
+    engine::PlatformSettings settings;
+    settings.headless = true;
+    engine::Application::Configure(settings);
+    engine::Resources::SetRoot(assetsRoot);
+    engine::Resources::ClearCache();
+  }
+  ~ProcessState() {
+    engine::Resources::ClearCache();
+    engine::Application::Reset();
+    engine::PlayerPrefs::Instance().DeleteAll();
+    engine::Log::SetEchoToStderr(true);
+  }
+  ProcessState(const ProcessState&) = delete;
+  ProcessState& operator=(const ProcessState&) = delete;
+};
+
+// The scratch assets folder with the level templates above; removed at the end.
+class LevelAssets {
+ public:
+  LevelAssets() {
+    static std::atomic<int> counter{0};
+    root = std::filesystem::temp_directory_path() /
+           ("tp_flow_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    std::filesystem::create_directories(root / "Level");
+    Write("L_Guide", R"({ "name": "L_Guide",
+      "components": [ { "type": "GameLevel", "posTsf": "#Start", "posTarget": "#Goal" } ],
+      "children": [ { "name": "Start", "position": [2, 3, 0] }, { "name": "Goal", "position": [5, 3, 0] } ] })");
+    Write("L_Paper", R"({ "name": "L_Paper",
+      "components": [ { "type": "GameLevel", "cameraRotZ": 180 } ],
+      "children": [ { "name": "Platform", "position": [1, 1, 0] } ] })");
+    Write("L_Clock", R"({ "name": "L_Clock", "components": [ { "type": "GameLevel" } ] })");
+    Write("L_Run", R"({ "name": "L_Run", "children": [ { "name": "Thing" } ] })");
+  }
+  ~LevelAssets() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+  LevelAssets(const LevelAssets&) = delete;
+  LevelAssets& operator=(const LevelAssets&) = delete;
+
+  void Write(const std::string& name, const std::string& json) const {
+    std::ofstream(root / "Level" / (name + ".json")) << json;
+  }
+
+  std::filesystem::path root;
+};
+
+class FlowWorld {
+ public:
+  FlowWorld() : process(assets.root) {
+    engine::PlatformSettings settings;
+    settings.headless = true;
+    engine::EngineSetup::AddStandardSubsystems(engine, settings);
+    MakeCamera();
+    MakeUnit();
+    engine::GameObject* holder = engine::GameObject::Create("GameCtrl");
+    ctrl = holder->AddComponent<GameCtrl>();
+    ctrl->curUnit = unit;
+    ctrl->curUnitAnimation = visual;
+    ctrl->startPanel = MakePanel<StartPanel>("StartPanel");
+    ctrl->levelPanel = MakePanel<LevelPanel>("LevelPanel");
+    ctrl->playPanel = MakePanel<PlayPanel>("PlayPanel");
+    ctrl->resultPanel = MakePanel<ResultPanel>("ResultPanel");
+    ctrl->tipPanel = MakePanel<TipPanel>("TipPanel");
+    Frames(1);  // the controller and the screens start
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine.Step(kFrame);
+  }
+
+  // The level with that id, with the play screen as callback.
+  void Load(int id) { ctrl->LoadLevelAndPlay(id); }
+
+  float CameraRollDegrees() const {
+    return camera->transform()->eulerAngles().z;
+  }
+
+  LevelAssets assets;
+  ProcessState process;
+  engine::Engine engine;
+  engine::Camera* camera = nullptr;
+  UnitMovement* unit = nullptr;
+  UnitAnimation* visual = nullptr;
+  GameCtrl* ctrl = nullptr;
+
+ private:
+  void MakeCamera() {
+    engine::GameObject* g = engine::GameObject::Create("Main Camera");
+    g->set_tag("MainCamera");
+    g->transform()->SetPosition({0.f, 0.f, -10.f});
+    camera = g->AddComponent<engine::Camera>();
+    g->AddComponent<GameCamera>()->curCamera = camera;
+  }
+
+  void MakeUnit() {
+    engine::GameObject* g = engine::GameObject::Create("Unit");
+    g->AddComponent<engine::Rigidbody2D>()->set_fixedRotation(true);
+    g->AddComponent<engine::BoxCollider2D>()->set_size({0.8f, 1.1f});
+    auto* circle = g->AddComponent<engine::CircleCollider2D>();
+    unit = g->AddComponent<UnitMovement>();
+    unit->circleCollider2D = circle;
+    visual = engine::GameObject::Create("Visual", g->transform())->AddComponent<UnitAnimation>();
+  }
+
+  template <typename Panel>
+  Panel* MakePanel(const std::string& name) {
+    engine::GameObject* g = engine::GameObject::Create(name, nullptr, true);
+    engine::GameObject* root = engine::GameObject::Create("Root", g->transform(), true);
+    auto* panel = g->AddComponent<Panel>();
+    panel->rootRect = static_cast<engine::RectTransform*>(root->transform());
+    return panel;
+  }
+};
+
+}  // namespace flowtest

@@ -1,0 +1,209 @@
+#pragma once
+// A headless engine for the services' tests: every type registered, the
+// application configured headless with a data folder of its own, the desktop ad
+// network with short, frame-counted timings, analytics into the data folder, and
+// dialogs that record what they were asked to show.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <memory>
+#include <unistd.h>
+
+#include "app/AppTypes.h"
+#include "core/CoreTypes.h"
+#include "engine/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/data/Template.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/run/Engine.h"
+#include "engine/run/EngineSetup.h"
+#include "sdk/Dialogs.h"
+#include "sdk/SDKManagerV2.h"
+#include "sdk/SdkTypes.h"
+#include "sdk/sim/SimAdNetwork.h"
+#include "sdk/sim/SimAdOverlay.h"
+#include "sdk/sim/SimAnalytics.h"
+#include "ui/UiTypes.h"
+
+namespace sdktest {
+
+constexpr float kFrame = 1.f / 30;
+
+class RecordingDialogs : public IDialogs {
+ public:
+  struct Box {
+    std::string text;
+    std::string button;
+    ButtonCallBack onButton;
+  };
+  void ShowMessageBox(const std::string& text, const std::string& button, ButtonCallBack onButton) override {
+    boxes.push_back({text, button, std::move(onButton)});
+  }
+  void ShowFlyTip(const std::string& text, float seconds) override { flyTips.emplace_back(text, seconds); }
+  std::vector<Box> boxes;
+  std::vector<std::pair<std::string, float>> flyTips;
+};
+
+// Every log line while alive.
+class LogLines {
+ public:
+  LogLines() {
+    id_ = engine::Log::AddListener([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
+  }
+  ~LogLines() { engine::Log::RemoveListener(id_); }
+  LogLines(const LogLines&) = delete;
+  LogLines& operator=(const LogLines&) = delete;
+  bool Has(const std::string& text) const {
+    for (const auto& l : lines) {
+      if (l == text) return true;
+    }
+    return false;
+  }
+  bool Contains(const std::string& part) const {
+    for (const auto& l : lines) {
+      if (l.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> lines;
+
+ private:
+  int id_ = 0;
+};
+
+// A replaceable Android side: channel string and installed packages.
+class FakeBridge : public engine::AndroidBridge {
+ public:
+  std::string reported;
+  std::vector<std::string> packages;
+  std::string channel() const override { return reported; }
+  void Share(const std::string&, const std::string&) override {}
+  bool OpenInStoreApp(const std::string&) override { return false; }
+  std::filesystem::path externalStoragePath() const override { return {}; }
+  void RequestPermission(const std::string& p, PermissionCallback cb) override {
+    if (cb) cb(p, true);
+  }
+  bool HasPermission(const std::string&) const override { return true; }
+  void ShowToast(const std::string&) override {}
+  bool IsPackageInstalled(const std::string& name) const override {
+    for (const auto& p : packages) {
+      if (p == name) return true;
+    }
+    return false;
+  }
+};
+
+inline SimAdSettings FastAds() {
+  SimAdSettings s;
+  s.loadFrames = 3;
+  s.rewardSeconds = 1.f;
+  s.interCloseSeconds = 0.5f;
+  s.threaded = false;
+  return s;
+}
+
+class ServiceWorld {
+ public:
+  using Tweak = std::function<void(engine::PlatformSettings&)>;
+
+  explicit ServiceWorld(const Tweak& tweak = {}) : dataDir_(MakeDataDir()) {
+    engine::RegisterEngineTypes();
+    RegisterCoreTypes();
+    RegisterUiTypes();
+    RegisterSdkTypes();
+    RegisterAppTypes();
+    engine::Log::SetEnabled(true);
+    engine::Log::SetEchoToStderr(false);
+    engine::PlayerPrefs::Instance().DeleteAll();
+    engine::Application::Reset();
+    engine::PlatformSettings settings;
+    settings.headless = true;
+    settings.dataDir = dataDir_;
+    if (tweak) tweak(settings);
+    engine::Application::Configure(settings);
+    engine::Resources::SetRoot(TRICKPATH_ASSETS);
+    engine::AndroidBridge::SetInstance(&bridge);
+    SimAdNetwork::Instance().Configure(FastAds());
+    SimAnalytics::Instance().Reset(dataDir_ / SimAnalytics::kFileName);
+    Dialogs::Set(&dialogs);
+    engine_ = std::make_unique<engine::Engine>();
+    engine::EngineSetup::AddStandardSubsystems(*engine_, settings);
+  }
+
+  ~ServiceWorld() {
+    SimAdNetwork::Instance().Reset();
+    engine_.reset();
+    Dialogs::Set(nullptr);
+    engine::AndroidBridge::SetInstance(nullptr);
+    SimAnalytics::Instance().Reset();
+    engine::Application::Reset();
+    engine::PlayerPrefs::Instance().DeleteAll();
+    engine::Log::SetEchoToStderr(true);
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+  ServiceWorld(const ServiceWorld&) = delete;
+  ServiceWorld& operator=(const ServiceWorld&) = delete;
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine_->Step(kFrame);
+  }
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.999f)); }
+
+  // The build's hub from its template, with the given switches, initialised and
+  // stepped once so that its adapters have started.
+  SDKManagerV2* MakeHub(bool topOn, bool umeng, bool useThanks = false) {
+    auto tpl = engine::Resources::Load<engine::Template>("SDK/SDKManagerV2");
+    engine::GameObject* made = tpl ? tpl->Instantiate() : nullptr;
+    SDKManagerV2* hub = made ? made->GetComponent<SDKManagerV2>() : nullptr;
+    if (!hub) return nullptr;
+    hub->TopOn = topOn;
+    hub->Umeng = umeng;
+    hub->useThanks = useThanks;
+    hub->InitSdk();
+    Step();
+    return hub;
+  }
+
+  SimAdOverlay* shownAd() const { return SimAdNetwork::Instance().shownAd(); }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  FakeBridge bridge;
+  RecordingDialogs dialogs;
+
+ private:
+  static std::filesystem::path MakeDataDir() {
+    static int counter = 0;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("trickpath-sdk-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::create_directories(dir);
+    return dir;
+  }
+  std::filesystem::path dataDir_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+// Records the hub's advertising requests as "operation/network".
+class AdRequests {
+ public:
+  AdRequests() {
+    id_ = SDKManagerV2::AddRequestListener(
+        [this](const std::string& op, const std::string& network) { seen.push_back(op + "/" + network); });
+  }
+  ~AdRequests() { SDKManagerV2::RemoveRequestListener(id_); }
+  AdRequests(const AdRequests&) = delete;
+  AdRequests& operator=(const AdRequests&) = delete;
+  std::vector<std::string> seen;
+
+ private:
+  int id_ = 0;
+};
+
+}  // namespace sdktest

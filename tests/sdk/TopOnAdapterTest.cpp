@@ -1,0 +1,86 @@
+// The TopOn adapter's threading and reward rule.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "sdk/ServiceWorld.h"
+#include "sdk/TopOnRewardVideo.h"
+#include "sdk/TopOnSDK.h"
+
+namespace {
+
+using sdktest::ServiceWorld;
+
+SimAdEvent RewardedEvent(const TopOnRewardVideo& video, SimAdEventType type) {
+  SimAdEvent e;
+  e.format = SimAdFormat::RewardedVideo;
+  e.type = type;
+  e.placementId = video.placementId;
+  return e;
+}
+
+TEST(TopOnAdapter, EventsFromAnotherThreadAreHandledOnTheMainThread) {
+  ServiceWorld world;
+  SDKManagerV2* hub = world.MakeHub(true, false);
+  TopOnRewardVideo* video = hub->topOnSDK->rewardVideo.get();
+  ASSERT_NE(video, nullptr);
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::vector<std::thread::id> rewardedOn;
+  video->isGetReward = false;
+  video->rewardCallBack = [&] { rewardedOn.push_back(std::this_thread::get_id()); };
+
+  std::thread sdkThread([&] {
+    video->ReceiveEvent(RewardedEvent(*video, SimAdEventType::Reward));
+    video->ReceiveEvent(RewardedEvent(*video, SimAdEventType::Closed));
+  });
+  sdkThread.join();
+  EXPECT_FALSE(video->isGetReward);  // nothing handled on the network's thread
+  EXPECT_TRUE(rewardedOn.empty());
+
+  world.Step();
+  EXPECT_TRUE(video->isGetReward);
+  ASSERT_EQ(rewardedOn.size(), 1u);
+  EXPECT_EQ(rewardedOn[0], mainThread);
+}
+
+TEST(TopOnAdapter, CloseWithoutRewardEventPaysNothing) {
+  ServiceWorld world;
+  SDKManagerV2* hub = world.MakeHub(true, false);
+  TopOnRewardVideo* video = hub->topOnSDK->rewardVideo.get();
+  int rewards = 0;
+  video->rewardCallBack = [&] { ++rewards; };
+  video->ReceiveEvent(RewardedEvent(*video, SimAdEventType::Closed));
+  video->ReceiveEvent(RewardedEvent(*video, SimAdEventType::Reward));  // too late
+  world.Step();
+  EXPECT_EQ(rewards, 0);
+}
+
+TEST(TopOnAdapter, EventsOfOtherPlacementsAreIgnored) {
+  ServiceWorld world;
+  SDKManagerV2* hub = world.MakeHub(true, false);
+  TopOnRewardVideo* video = hub->topOnSDK->rewardVideo.get();
+  SimAdEvent e = RewardedEvent(*video, SimAdEventType::Reward);
+  e.placementId = "another";
+  video->ReceiveEvent(e);
+  world.Step();
+  EXPECT_FALSE(video->isGetReward);
+}
+
+TEST(TopOnAdapter, LoadFailuresAreOnlyLogged) {
+  ServiceWorld world;
+  SimAdSettings noFill = sdktest::FastAds();
+  noFill.fillRate = 0.f;
+  SimAdNetwork::Instance().Configure(noFill);
+  sdktest::LogLines log;
+  SDKManagerV2* hub = world.MakeHub(true, false);
+  hub->LoadRewardVideo();
+  world.Step(noFill.loadFrames + 2);
+  EXPECT_TRUE(log.Contains("Developer callback onAdLoadFail : : "));
+  EXPECT_FALSE(SimAdNetwork::Instance().IsReady(hub->topOnSDK->rewardVideo->placementId));
+  int rewards = 0;
+  hub->ShowRewardVideo([&] { ++rewards; });
+  EXPECT_EQ(world.shownAd(), nullptr);
+  EXPECT_EQ(rewards, 0);
+}
+
+}  // namespace

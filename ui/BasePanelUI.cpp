@@ -1,0 +1,60 @@
+#include "ui/BasePanelUI.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/widgets/Button.h"
+
+void BasePanelUI::Start() { Init(); }
+
+void BasePanelUI::Init() { BtnEvent(); }
+
+void BasePanelUI::BtnEvent() {
+  engine::Button* close = closeBtn.get();
+  if (!close) return;
+  engine::Ref<BasePanelUI> self(this);
+  close->onClick.AddListener([self] {
+    if (BasePanelUI* panel = self.get()) panel->Hide();
+  });
+}
+
+void BasePanelUI::Show(BtnEventCallBack onHideCallBack) {
+  Show();
+  panelHideEvent = std::move(onHideCallBack);
+}
+
+void BasePanelUI::Show() {
+  if (engine::RectTransform* root = rootRect.get()) root->gameObject()->SetActive(true);
+}
+
+void BasePanelUI::Hide() {
+  if (engine::RectTransform* root = rootRect.get()) root->gameObject()->SetActive(false);
+  if (panelHideEvent) {
+    BtnEventCallBack callback = panelHideEvent;  // the callback may replace the field
+    callback();
+  }
+}
+
+void BasePanelUI::OnClose() {
+  if (engine::RectTransform* root = rootRect.get()) root->gameObject()->SetActive(false);
+  OnRealse();
+}
+
+void BasePanelUI::OnRealse() { engine::SceneManager::Current().Destroy(gameObject()); }
+
+void BasePanelUI::SetAsFirst() {
+  if (engine::RectTransform* own = CurRectTransform()) own->SetAsFirstSibling();
+}
+
+void BasePanelUI::SetAsLast() {
+  if (engine::RectTransform* own = CurRectTransform()) own->SetAsLastSibling();
+}
+
+bool BasePanelUI::IsShow() const {
+  engine::RectTransform* root = rootRect.get();
+  return root && root->gameObject()->activeSelf();
+}
+
+engine::RectTransform* BasePanelUI::CurRectTransform() {
+  if (!curRectTransform) curRectTransform.Reset(dynamic_cast<engine::RectTransform*>(transform()));
+  return curRectTransform.get();
+}
