@@ -2,6 +2,7 @@
 
 #include "app/EChannelType.h"
 #include "app/EGameType.h"
+#include "app/FcmPanel.h"
 #include "app/Main.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -40,4 +41,5 @@ void RegisterAppTypes() {
       .Method("OpenPrivacyOzoGame", &Main::OpenPrivacyOzoGame)
       .Method("OpenUserAgreementOzoGame", &Main::OpenUserAgreementOzoGame)
       .Method("CallKBFcm", &Main::CallKBFcm);
+  r.Register<FcmPanel, BasePanelUI>("FcmPanel");
 }

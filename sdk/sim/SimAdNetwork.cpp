@@ -215,6 +215,15 @@ void SimAdNetwork::StartWorker(const std::string& placementId, std::uint64_t gen
   workers_.push_back({std::move(thread), done});
 }
 
+void SimAdNetwork::JoinWorkers() {
+  std::vector<Worker> joining;
+  {
+    std::lock_guard lock(workerMutex_);
+    joining.swap(workers_);
+  }
+  for (Worker& w : joining) w.thread.join();
+}
+
 void SimAdNetwork::StopWorkers() {
   std::vector<Worker> joining;
   {

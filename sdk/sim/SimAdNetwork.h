@@ -82,6 +82,8 @@ class SimAdNetwork {
   SimAdOverlay* shownAd() const;
   // One game frame for frame-counted loads (SimAdRunner's Update calls it).
   void TickFrame();
+  // Waits until every threaded load has completed (tests; a load takes loadSeconds).
+  void JoinWorkers();
 
   // Overlay reports (main thread).
   void ReportReward(SimAdFormat format, const std::string& placementId);

@@ -69,6 +69,8 @@ struct Reported {
   std::string suffix;
 };
 
+void PrintTo(const Reported& c, std::ostream* os) { *os << '"' << c.reported << '"'; }
+
 class AndroidChannel : public ::testing::TestWithParam<Reported> {};
 
 TEST_P(AndroidChannel, ExactMatchAndNumericSuffix) {
@@ -95,6 +97,8 @@ struct Desktop {
   EChannelType channel;
   std::string version;
 };
+
+void PrintTo(const Desktop& c, std::ostream* os) { *os << c.bridgeChannel << "/" << ToString(c.set); }
 
 class DesktopChannel : public ::testing::TestWithParam<Desktop> {};
 
@@ -143,6 +147,8 @@ struct Store {
   bool isKB;
   std::string QuorGameData::*page;
 };
+
+void PrintTo(const Store& c, std::ostream* os) { *os << ToString(c.channel) << (c.isKB ? " KB" : ""); }
 
 class StorePage : public ::testing::TestWithParam<Store> {};
 
@@ -229,6 +235,8 @@ struct Offline {
   engine::SystemLanguage language;
   std::string text, button;
 };
+
+void PrintTo(const Offline& c, std::ostream* os) { *os << c.button; }
 
 class NoNetwork : public ::testing::TestWithParam<Offline> {};
 

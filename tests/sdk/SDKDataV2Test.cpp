@@ -41,6 +41,8 @@ struct BadField {
   std::string error;
 };
 
+void PrintTo(const BadField& c, std::ostream* os) { *os << c.object.dump(); }
+
 class SDKDataV2Refusal : public ::testing::TestWithParam<BadField> {};
 
 TEST_P(SDKDataV2Refusal, NamesSourceAndFieldAndKeepsTheRecord) {

@@ -54,6 +54,8 @@ struct ServingCase {
   std::vector<std::string> admobCalls, tapAdnCalls;
 };
 
+void PrintTo(const ServingCase& c, std::ostream* os) { *os << c.admob << c.topOn << c.tapAdn << " " << c.network; }
+
 class ServingOrder : public ::testing::TestWithParam<ServingCase> {};
 
 TEST_P(ServingOrder, FirstSwitchedOnNetworkServesEveryOperation) {
@@ -101,6 +103,11 @@ struct ThanksCase {
   bool letter;
   int countAfterRequest;
 };
+
+void PrintTo(const ThanksCase& c, std::ostream* os) {
+  *os << "use " << c.useThanks << " every " << c.thankShowAdCount << " at " << c.curShowAdCount << " bypass "
+      << c.notUseThanks;
+}
 
 class ThanksDecision : public ::testing::TestWithParam<ThanksCase> {};
 

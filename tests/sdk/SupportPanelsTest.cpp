@@ -73,6 +73,8 @@ struct LetterTexts {
   std::string contentStart, reward, qq, forum;
 };
 
+void PrintTo(const LetterTexts& c, std::ostream* os) { *os << c.reward; }
+
 class ThanksLetterTexts : public ThanksLetter, public ::testing::WithParamInterface<LetterTexts> {};
 
 TEST_P(ThanksLetterTexts, FollowTheLanguage) {

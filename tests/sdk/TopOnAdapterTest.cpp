@@ -43,6 +43,30 @@ TEST(TopOnAdapter, EventsFromAnotherThreadAreHandledOnTheMainThread) {
   EXPECT_EQ(rewardedOn[0], mainThread);
 }
 
+TEST(TopOnAdapter, ThreadedLoadCompletesOnAWorkerAndIsHandledOnTheMainThread) {
+  ServiceWorld world;
+  SimAdSettings threaded = sdktest::FastAds();
+  threaded.threaded = true;
+  threaded.loadSeconds = 0.f;
+  SimAdNetwork::Instance().Configure(threaded);
+  SDKManagerV2* hub = world.MakeHub(true, false);
+  TopOnRewardVideo* video = hub->topOnSDK->rewardVideo.get();
+  std::thread::id deliveredOn;
+  int id = SimAdNetwork::Instance().AddListener(SimAdFormat::RewardedVideo, [&](const SimAdEvent& e) {
+    if (e.type == SimAdEventType::Loaded) deliveredOn = std::this_thread::get_id();
+  });
+  sdktest::LogLines log;
+
+  hub->LoadRewardVideo();
+  SimAdNetwork::Instance().JoinWorkers();
+  SimAdNetwork::Instance().RemoveListener(id);
+  EXPECT_NE(deliveredOn, std::this_thread::get_id());
+  EXPECT_TRUE(SimAdNetwork::Instance().IsReady(video->placementId));
+  EXPECT_FALSE(log.Contains("Developer callback onAdLoad :"));
+  world.Step();
+  EXPECT_TRUE(log.Contains("Developer callback onAdLoad :"));
+}
+
 TEST(TopOnAdapter, CloseWithoutRewardEventPaysNothing) {
   ServiceWorld world;
   SDKManagerV2* hub = world.MakeHub(true, false);

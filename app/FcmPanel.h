@@ -1,0 +1,5 @@
+#pragma once
+// A panel kept for an age-compliance notice; it adds nothing to its base.
+#include "ui/BasePanelUI.h"
+
+class FcmPanel : public BasePanelUI {};
