@@ -9,6 +9,7 @@
 #include "app/AppTypes.h"
 #include "app/BuildSettings.h"
 #include "app/GameCommands.h"
+#include "game/flow/GameCtrl.h"
 #include "app/ServiceCommands.h"
 #include "core/CoreTypes.h"
 #include "engine/data/SceneLoader.h"
@@ -29,6 +30,18 @@ std::string AssetsRoot() {
   // Tests and packaged builds may point elsewhere; the build tree's assets otherwise.
   if (const char* env = std::getenv("TRICKPATH_ASSETS"); env && *env) return env;
   return TRICKPATH_ASSETS;
+}
+
+// --level N: one frame lets the controller start (menu state, catalogue, progress),
+// then the level opens with the play screen as if picked in the level select.
+void StartInLevel(engine::Engine& engine, int level) {
+  engine.Step(1.f / 30.f);
+  GameCtrl* ctrl = engine.scenes().FindObjectOfType<GameCtrl>();
+  if (!ctrl) {
+    engine::Log::Error("--level {}: the start scene has no game controller", level);
+    return;
+  }
+  ctrl->LoadLevelAndPlay(level);
 }
 
 }  // namespace
@@ -73,6 +86,7 @@ int main(int argc, char** argv) {
         engine::Log::Error("the start scene '{}' could not be loaded", build.startScene);
       }
       AppBootstrap::Boot(build);
+      if (settings.level > 0) StartInLevel(engine, settings.level);
     };
     status = settings.headless ? engine::HeadlessRunner::Run(engine, settings, boot, [](engine::ScriptDriver& d) {
                                    GameCommands::Register(d);
