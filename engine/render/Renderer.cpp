@@ -64,9 +64,23 @@ void Renderer::Clear(Color color) {
 void Renderer::DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices) {
   if (!sdl_ || vertices.empty()) return;
   scratch_.resize(vertices.size());
+  // SDL 2.26's software triangle blitter can read past a texture's last texel when a
+  // coordinate lands exactly on the edge (a crash at some scales), so keep samples
+  // half a texel inside.
+  float uMin = 0.f, uMax = 1.f, vMin = 0.f, vMax = 1.f;
+  if (texture) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 && tw > 0 && th > 0) {
+      uMin = 0.5f / static_cast<float>(tw);
+      uMax = 1.f - uMin;
+      vMin = 0.5f / static_cast<float>(th);
+      vMax = 1.f - vMin;
+    }
+  }
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const Vertex2D& v = vertices[i];
-    scratch_[i] = SDL_Vertex{ToSdl(v.position), ToSdlColor(v.color), SDL_FPoint{v.uv.x, v.uv.y}};
+    SDL_FPoint uv{std::clamp(v.uv.x, uMin, uMax), std::clamp(v.uv.y, vMin, vMax)};
+    scratch_[i] = SDL_Vertex{ToSdl(v.position), ToSdlColor(v.color), uv};
   }
   // Untextured geometry blends by the draw blend mode, which SDL starts at "none".
   if (!texture) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
