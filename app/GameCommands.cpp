@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/GameDriverOutput.h"
+#include "app/ScreenCommands.h"
 #include "engine/run/ScriptDriver.h"
 #include "game/flow/GameCtrl.h"
 
@@ -105,4 +106,5 @@ void GameCommands::Register(ScriptDriver& driver) {
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectStateCommand(d, line, *output); });
   driver.Register("expect result",
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectResultCommand(d, line, *output); });
+  ScreenCommands::Register(driver);
 }

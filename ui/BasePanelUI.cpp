@@ -22,12 +22,10 @@ void BasePanelUI::Show(BtnEventCallBack onHideCallBack) {
   panelHideEvent = std::move(onHideCallBack);
 }
 
-void BasePanelUI::Show() {
-  if (engine::RectTransform* root = rootRect.get()) root->gameObject()->SetActive(true);
-}
+void BasePanelUI::Show() { SetRootActive(true); }
 
 void BasePanelUI::Hide() {
-  if (engine::RectTransform* root = rootRect.get()) root->gameObject()->SetActive(false);
+  SetRootActive(false);
   if (panelHideEvent) {
     BtnEventCallBack callback = panelHideEvent;  // the callback may replace the field
     callback();
@@ -57,4 +55,28 @@ bool BasePanelUI::IsShow() const {
 engine::RectTransform* BasePanelUI::CurRectTransform() {
   if (!curRectTransform) curRectTransform.Reset(dynamic_cast<engine::RectTransform*>(transform()));
   return curRectTransform.get();
+}
+
+void BasePanelUI::SetRootActive(bool active) {
+  engine::RectTransform* root = rootRect.get();
+  if (!root) return;
+  const bool changed = root->gameObject()->activeSelf() != active;
+  root->gameObject()->SetActive(active);
+  if (!changed) return;
+  // A copy: a listener may add or remove listeners.
+  const std::map<int, ShowListener> listeners = ShowListeners();
+  for (const auto& [id, listener] : listeners) listener(*this, active);
+}
+
+int BasePanelUI::AddShowListener(ShowListener listener) {
+  static int nextId = 0;
+  ShowListeners().emplace(++nextId, std::move(listener));
+  return nextId;
+}
+
+void BasePanelUI::RemoveShowListener(int id) { ShowListeners().erase(id); }
+
+std::map<int, BasePanelUI::ShowListener>& BasePanelUI::ShowListeners() {
+  static std::map<int, ShowListener> listeners;
+  return listeners;
 }

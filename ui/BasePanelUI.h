@@ -8,6 +8,7 @@
 // Hide always calls panelHideEvent when set, also on an already hidden panel, and
 // never clears it: every later hide calls it again until Show(callback) replaces it.
 #include <functional>
+#include <map>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/RectTransform.h"
@@ -38,9 +39,19 @@ class BasePanelUI : public engine::Behaviour {
   void SetAsFirst();
   void SetAsLast();
   bool IsShow() const;
+
+  // Run-time observers of visibility (the headless driver, tests): called by the
+  // base Show and Hide when the root's own active flag actually changes, with the
+  // panel and its new state. Returns an id for RemoveShowListener.
+  using ShowListener = std::function<void(BasePanelUI& panel, bool shown)>;
+  static int AddShowListener(ShowListener listener);
+  static void RemoveShowListener(int id);
   // The rectangle transform of the panel's own object; null for a plain transform.
   engine::RectTransform* CurRectTransform();
 
  private:
+  void SetRootActive(bool active);
+  static std::map<int, ShowListener>& ShowListeners();
+
   engine::Ref<engine::RectTransform> curRectTransform;
 };

@@ -1,8 +1,118 @@
 #include "game/screens/InfoPanel.h"
 
-#include "engine/object/GameObject.h"
+#include <functional>
+#include <string>
 
-void InfoPanel::Init() {
-  BasePanelUI::Init();
-  if (engine::RectTransform* root = rootRect.get()) root->gameObject()->SetActive(false);
+#include "app/Main.h"
+#include "core/Localization.h"
+#include "core/SoundManager.h"
+#include "core/Util.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Application.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "game/screens/ScreenChannel.h"
+
+namespace {
+
+void Wire(const engine::Ref<engine::Button>& button, engine::Ref<InfoPanel> self, void (InfoPanel::*handler)()) {
+  if (engine::Button* b = button.get()) {
+    b->onClick.AddListener([self, handler] {
+      if (InfoPanel* panel = self.get()) (panel->*handler)();
+    });
+  }
+}
+
+void SetVisible(const engine::Ref<engine::Button>& button, bool visible) {
+  if (engine::Button* b = button.get()) b->gameObject()->SetActive(visible);
+}
+
+void SetLocalText(const engine::Ref<engine::Text>& text, const char* key) {
+  engine::Text* t = text.get();
+  Localization* loc = t ? Localization::Instance() : nullptr;
+  if (loc) t->text = loc->GetString(key);
+}
+
+// Documents and the group page: the settings' urls, else Main's defaults.
+void OpenAddress(const std::string& key) {
+  const std::string url = Main::SettingsUrl(key);
+  if (url.empty()) {
+    engine::Log::Warning("InfoPanel: no address '{}' in the settings' urls", key);
+    return;
+  }
+  engine::Application::OpenURL(url);
+}
+
+}  // namespace
+
+void InfoPanel::Init() { BasePanelUI::Init(); }
+
+void InfoPanel::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  const EChannelType channel = ScreenChannel::Current();
+  const bool google = channel == EChannelType::GooglePlay;
+  const bool googleDocs = google || channel == EChannelType::TapIO;
+  engine::Ref<InfoPanel> self(this);
+
+  SetVisible(buttonQQ, !google);
+  Wire(buttonQQ, self, &InfoPanel::OnQQClick);
+  Wire(buttonSound, self, &InfoPanel::OnSoundClick);
+  if (google) SetVisible(buttonMore, false);
+  if (engine::Button* more = buttonMore.get()) more->onClick.AddListener([] { Util::MoreGame(); });
+  SetVisible(buttonRate, false);
+  Wire(buttonRate, self, &InfoPanel::OnRateClick);
+  Wire(yinSiButton, self, &InfoPanel::OnPrivacyClick);
+  SetVisible(yongHuButton, !googleDocs);
+  Wire(yongHuButton, self, &InfoPanel::OnUserAgreementClick);
+}
+
+void InfoPanel::Show() {
+  BasePanelUI::Show();
+  UpdateSoundBtnImage();
+  UpdateText();
+}
+
+void InfoPanel::UpdateText() {
+  SetLocalText(titleText, "button_info");
+  SetLocalText(yinsiText, "button_yinsi");
+  SetLocalText(yonghuText, "button_yonghu");
+}
+
+void InfoPanel::UpdateSoundBtnImage() {
+  SoundManager* sound = SoundManager::Instance();
+  engine::Image* image = soundImage.get();
+  if (!sound || !image) return;
+  image->sprite = sound->SoundOpen() ? soundOpenSprite : soundCloseSprite;
+}
+
+void InfoPanel::OnSoundClick() {
+  if (SoundManager* sound = SoundManager::Instance()) {
+    if (sound->SoundOpen()) {
+      sound->StopMusic();
+      sound->StopSound();
+    } else {
+      sound->ResumeMusic();
+      sound->ResumeSound();
+    }
+  }
+  UpdateSoundBtnImage();
+}
+
+void InfoPanel::OnQQClick() { OpenAddress(kUrlQQGroup); }
+
+void InfoPanel::OnRateClick() {
+  if (Main* main = Main::Existing()) main->OpenCurGameOnMarket(false);
+}
+
+void InfoPanel::OnPrivacyClick() {
+  OpenAddress(PrivacyUrlKey(ScreenChannel::Current()));
+}
+
+void InfoPanel::OnUserAgreementClick() { OpenAddress(Main::kUrlUserAgreement); }
+
+const char* InfoPanel::PrivacyUrlKey(EChannelType channel) {
+  const bool googleDocs = channel == EChannelType::GooglePlay || channel == EChannelType::TapIO;
+  return googleDocs ? Main::kUrlPrivacyGoogle : Main::kUrlPrivacy;
 }

@@ -1,9 +1,60 @@
 #pragma once
-// Stand-in until the screens are built: the info screen, created hidden; closeBtn
-// hides it.
+// The info screen, opened from the start screen and closed by its close button (the
+// base's); its initial visibility comes from the scene. Captions and the sound
+// picture are refreshed on every show.
+// Buttons by channel (ScreenChannel):
+//   buttonQQ     hidden on GooglePlay            player-group page (urls "qqGroup")
+//   buttonSound  always                          all sound off / back on
+//   buttonMore   hidden on GooglePlay            Util::MoreGame
+//   buttonRate   always hidden                   the store page of this title
+//   yinSiButton  always                          urls "PrivacyUrl", on GooglePlay and
+//                                                TapIO "PrivacyUrl_Google"
+//   yongHuButton hidden on GooglePlay and TapIO  urls "UserAgreementUrl"
+// buttonLanguage and languageText belong to the language switch on the screen.
+#include <memory>
+
+#include "app/EChannelType.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Sprite.h"
 #include "ui/BasePanelUI.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 
 class InfoPanel : public BasePanelUI {
  public:
+  static constexpr const char* kUrlQQGroup = "qqGroup";
+
+  engine::Ref<engine::Button> buttonSound;
+  engine::Ref<engine::Image> soundImage;
+  std::shared_ptr<engine::Sprite> soundOpenSprite;
+  std::shared_ptr<engine::Sprite> soundCloseSprite;
+  engine::Ref<engine::Button> buttonMore;
+  engine::Ref<engine::Button> buttonRate;
+  engine::Ref<engine::Button> buttonQQ;
+  engine::Ref<engine::Button> buttonLanguage;
+  engine::Ref<engine::Text> languageText;
+  engine::Ref<engine::Button> yongHuButton;
+  engine::Ref<engine::Button> yinSiButton;
+  engine::Ref<engine::Text> titleText;
+  engine::Ref<engine::Text> yinsiText;
+  engine::Ref<engine::Text> yonghuText;
+
+  using BasePanelUI::Show;
   void Init() override;
+  void BtnEvent() override;
+  void Show() override;
+  void UpdateText();
+  void UpdateSoundBtnImage();
+
+  void OnSoundClick();
+  void OnQQClick();
+  void OnRateClick();
+  void OnPrivacyClick();
+  void OnUserAgreementClick();
+
+  // The settings key of the privacy document shown on that channel.
+  static const char* PrivacyUrlKey(EChannelType channel);
 };

@@ -1,18 +1,70 @@
 #include "game/screens/LevelPanel.h"
 
+#include "core/Util.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Log.h"
 #include "engine/widgets/Button.h"
 #include "game/flow/GameCtrl.h"
+#include "game/screens/ScreenChannel.h"
 
 void LevelPanel::Init() {
   BasePanelUI::Init();
   if (engine::RectTransform* root = rootRect.get()) root->gameObject()->SetActive(false);
+  if (!levelItemTemplate) levelItemTemplate = engine::Resources::Load<engine::Template>(kLevelItemTemplate);
 }
 
 void LevelPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
-  if (engine::Button* back = backBtn.get()) {
-    back->onClick.AddListener([] {
+  if (engine::Button* main = buttonMain.get()) {
+    main->onClick.AddListener([] {
       if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowStartPanel();
     });
   }
+  if (engine::Button* more = buttonMore.get()) {
+    more->onClick.AddListener([] { Util::MoreGame(); });
+    if (ScreenChannel::Current() == EChannelType::GooglePlay) more->gameObject()->SetActive(false);
+  }
+}
+
+void LevelPanel::Show() {
+  if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowUIBG(true, EUIAnimationState::Down, uibgPos);
+  UpdateLevelItems();
+  BasePanelUI::Show();
+}
+
+void LevelPanel::UpdateLevelItems() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  if (!ctrl) return;
+  const auto& records = ctrl->LevelDatas();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (i >= levelItems.size()) {
+      LevelItem* made = CreateLevelItem();
+      if (!made) return;
+      levelItems.emplace_back(made);
+    }
+    if (LevelItem* item = levelItems[i].get()) item->Init(records[i].id);
+  }
+  if (engine::RectTransform* grid = rectGridTsf.get()) {
+    grid->SetAnchoredPosition({0.f, ScrollOffsetFor(ctrl->CurMaxLevelId())});
+  }
+}
+
+LevelItem* LevelPanel::CreateLevelItem() {
+  if (!levelItemTemplate) levelItemTemplate = engine::Resources::Load<engine::Template>(kLevelItemTemplate);
+  if (!levelItemTemplate) {
+    engine::Log::Error("LevelPanel: item template '{}' could not be loaded", kLevelItemTemplate);
+    return nullptr;
+  }
+  engine::GameObject* go = levelItemTemplate->Instantiate(gridTsf.get());
+  if (!go) return nullptr;
+  go->transform()->SetLocalScale({1.f, 1.f, 1.f});
+  go->SetActive(true);
+  LevelItem* item = go->GetComponent<LevelItem>();
+  if (!item) engine::Log::Error("LevelPanel: template '{}' has no LevelItem on its root", kLevelItemTemplate);
+  return item;
+}
+
+float LevelPanel::ScrollOffsetFor(std::int32_t curMaxLevelId) {
+  if (curMaxLevelId <= kUnscrolledProgress) return 0.f;
+  return static_cast<float>((curMaxLevelId - kUnscrolledProgress) / kItemsPerRow) * kRowPitch + kRowPitch;
 }

@@ -1,6 +1,10 @@
 #include "game/screens/PausePanel.h"
 
+#include "core/Localization.h"
+#include "core/SoundManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
 
 void PausePanel::Init() {
@@ -21,6 +25,19 @@ void PausePanel::BtnEvent() {
       if (PausePanel* panel = self.get()) panel->OnReplayClick();
     });
   }
+  if (engine::Button* sound = soundBtn.get()) {
+    sound->onClick.AddListener([self] {
+      if (PausePanel* panel = self.get()) panel->AudioBtnClick();
+    });
+  }
+}
+
+void PausePanel::Show() {
+  UpdateSoundBtnImage();
+  if (engine::Text* title = settingTitleText.get()) {
+    if (Localization* loc = Localization::Instance()) title->text = loc->GetString("setting_title");
+  }
+  BasePanelUI::Show();
 }
 
 void PausePanel::Hide() {
@@ -39,4 +56,24 @@ void PausePanel::OnHomeClick() {
 void PausePanel::OnReplayClick() {
   if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ResetCurLevel();
   Hide();
+}
+
+void PausePanel::AudioBtnClick() {
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) return;
+  if (sound->SoundOpen()) {
+    sound->StopMusic();
+    sound->StopSound();
+  } else {
+    sound->ResumeMusic();
+    sound->ResumeSound();
+  }
+  UpdateSoundBtnImage();
+}
+
+void PausePanel::UpdateSoundBtnImage() {
+  SoundManager* sound = SoundManager::Instance();
+  engine::Image* image = buttonAudioImage.get();
+  if (!sound || !image) return;
+  image->sprite = sound->SoundOpen() ? spriteAudioOpen : spriteAudioClose;
 }

@@ -1,8 +1,52 @@
 #include "game/screens/ResultPanel.h"
 
+#include <string>
+
+#include "app/EChannelType.h"
+#include "app/Main.h"
+#include "core/Localization.h"
+#include "core/SoundManager.h"
+#include "core/Toast.h"
+#include "core/Util.h"
+#include "engine/time/Random.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
+#include "sdk/SDKManagerV2.h"
+#include "sdk/UmengSDK.h"
+
+namespace {
+
+std::string Tr(const char* key) {
+  Localization* loc = Localization::Instance();
+  return loc ? loc->GetString(key) : std::string(key);
+}
+
+void SetActive(engine::GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+template <typename C>
+void SetActive(const engine::Ref<C>& component, bool active) {
+  if (C* c = component.get()) c->gameObject()->SetActive(active);
+}
+
+EChannelType CurrentChannel() {
+  Main* main = Main::Existing();
+  return main ? main->channelType : EChannelType::None;
+}
+
+template <typename Fn>
+void OnClick(const engine::Ref<engine::Button>& button, ResultPanel* panel, Fn fn) {
+  engine::Button* b = button.get();
+  if (!b) return;
+  engine::Ref<ResultPanel> self(panel);
+  b->onClick.AddListener([self, fn] {
+    if (ResultPanel* p = self.get()) (p->*fn)();
+  });
+}
+
+}  // namespace
 
 void ResultPanel::Init() {
   BasePanelUI::Init();
@@ -11,38 +55,105 @@ void ResultPanel::Init() {
 
 void ResultPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
-  engine::Ref<ResultPanel> self(this);
-  if (engine::Button* next = nextBtn.get()) {
-    next->onClick.AddListener([self] {
-      if (ResultPanel* panel = self.get()) panel->OnNextClick();
-    });
-  }
-  if (engine::Button* restart = restartBtn.get()) {
-    restart->onClick.AddListener([self] {
-      if (ResultPanel* panel = self.get()) panel->OnRestartClick();
-    });
-  }
+  OnClick(rateUsBtn, this, &ResultPanel::OnRateUsClick);
+  OnClick(supportBtn, this, &ResultPanel::OnSupportClick);
+  OnClick(buttonMain, this, &ResultPanel::OnMainClick);
+  OnClick(buttonNext, this, &ResultPanel::OnNextClick);
+  OnClick(buttonRestart, this, &ResultPanel::OnRestartClick);
+  OnClick(buttonQQ, this, &ResultPanel::OnQQClick);
 }
 
 void ResultPanel::ShowResult(bool result) {
+  if (IsShow()) return;
   lastResult = result;
-  if (engine::Text* text = resultText.get()) text->text = result ? "Success" : "Failed";
   GameCtrl* ctrl = GameCtrl::Instance();
-  if (result && ctrl) ctrl->SetMaxLevel(ctrl->CurLevelId() + 1, false);
-  const bool hasNext = ctrl && ctrl->GetLevelData(ctrl->CurLevelId() + 1) != nullptr;
-  if (engine::Button* next = nextBtn.get()) next->gameObject()->SetActive(result && hasNext);
+  const int levelId = ctrl ? ctrl->CurLevelId() : 0;
+  if (result) {
+    if (ctrl) ctrl->SetMaxLevel(levelId + 1, false);
+    const bool hasNext = ctrl && ctrl->GetLevelData(levelId + 1) != nullptr;
+    SetActive(buttonNext, hasNext);
+    if (engine::Text* text = resultText.get()) text->text = Tr("success");
+    UmengSDK::FinishLevel(std::to_string(levelId));
+    if (hasNext) {
+      ShowGameItem();
+      SetActive(finalLevelRoot, false);
+    } else {
+      SetActive(finalLevelRoot, true);
+      SetActive(moreGameItem.get(), false);
+    }
+  } else {
+    SetActive(buttonNext, false);
+    if (engine::Text* text = resultText.get()) text->text = Tr("failure");
+    UmengSDK::FailLevel(std::to_string(levelId));
+    ShowGameItem();
+    SetActive(finalLevelRoot, false);
+  }
+  UpdateQQButton();
+  UpdateText();
   Show();
 }
+
+void ResultPanel::ShowGameItem() {
+  engine::GameObject* item = moreGameItem.get();
+  if (!item) return;
+  bool show = engine::Random::Global().Value() > kGameItemHideChance;
+  const EChannelType channel = CurrentChannel();
+  if (channel == EChannelType::Game7723 || channel == EChannelType::CCZS || channel == EChannelType::TapIO ||
+      channel == EChannelType::GooglePlay) {
+    show = false;
+  }
+  item->SetActive(show);
+}
+
+void ResultPanel::UpdateText() {
+  if (engine::Text* text = finalLevelTipText.get()) text->text = Tr("finalLevel_Tip");
+  if (engine::Text* text = supportText.get()) text->text = Tr("button_support");
+  if (engine::Text* text = rateUsText.get()) text->text = Tr("button_rate");
+}
+
+void ResultPanel::UpdateQQButton() { SetActive(buttonQQ, CurrentChannel() != EChannelType::GooglePlay); }
 
 void ResultPanel::OnNextClick() {
   GameCtrl* ctrl = GameCtrl::Instance();
   if (!ctrl || !ctrl->GetLevelData(ctrl->CurLevelId() + 1)) return;
-  ctrl->LoadLevel(ctrl->CurLevelId() + 1, [ctrl] { ctrl->ShowPlayPanel(); });
+  engine::Ref<GameCtrl> owner(ctrl);
+  ctrl->LoadLevel(ctrl->CurLevelId() + 1, [owner] {
+    if (GameCtrl* c = owner.get()) c->ShowPlayPanel();
+  });
 }
 
 void ResultPanel::OnRestartClick() {
   GameCtrl* ctrl = GameCtrl::Instance();
   if (!ctrl) return;
-  ctrl->LoadLevel(ctrl->CurLevelId(), [ctrl] { ctrl->ShowPlayPanel(); });
-  Hide();
+  engine::Ref<GameCtrl> owner(ctrl);
+  engine::Ref<ResultPanel> self(this);
+  ctrl->LoadLevel(ctrl->CurLevelId(), [owner, self] {
+    if (GameCtrl* c = owner.get()) c->ShowPlayPanel();
+    if (ResultPanel* p = self.get()) p->Hide();
+  });
 }
+
+void ResultPanel::OnMainClick() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  if (!ctrl) return;
+  ctrl->ReleaseCurLevel();
+  ctrl->ShowLevelPanel();
+}
+
+void ResultPanel::OnRateUsClick() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio("button", false, 1.f);
+  if (Main* main = Main::Existing()) main->OpenCurGameOnMarket(false);
+}
+
+void ResultPanel::OnSupportClick() {
+  SDKManagerV2* sdk = SDKManagerV2::Instance();
+  if (!sdk) return;
+  sdk->ShowRewardVideo(
+      [] {
+        Toast::ShowToast(Tr("thanks_support"));
+        if (SDKManagerV2* s = SDKManagerV2::Instance()) s->LoadRewardVideo();
+      },
+      false);
+}
+
+void ResultPanel::OnQQClick() { Util::JionQQ(); }

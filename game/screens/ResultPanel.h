@@ -1,9 +1,20 @@
 #pragma once
-// Stand-in until the screens are built: the result screen, created hidden.
-// ShowResult shows it with "Success" or "Failed"; its next button (shown after a win
-// when a next level exists) and its restart button load with the play screen.
+// The result screen, shown over the play screen when an attempt is decided (only
+// through GameCtrl::ShowResultPanel). A win unlocks the next level and reports
+// FinishLevel, a loss reports FailLevel; a second ShowResult while the screen is
+// open changes nothing. After the last level the closing note (finalLevelRoot)
+// replaces the next button and the promotion item.
+//
+// Buttons: next (LoadLevel(cur + 1) with the play screen), restart (LoadLevel(cur)
+// with the play screen, then hide), levels (release the level, level select), group
+// (Util::JionQQ; hidden on GooglePlay), rate (store page), support (a rewarded video;
+// the reward shows a thanks toast and preloads the next video).
+//
+// moreGameItem is the cross-promotion slot: this screen only shows or hides it
+// (about 85 % of result screens, never on Game7723, CCZS, TapIO or GooglePlay).
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
 #include "ui/BasePanelUI.h"
 
 namespace engine {
@@ -12,14 +23,37 @@ class Text;
 
 class ResultPanel : public BasePanelUI {
  public:
+  // Share of result screens without the promotion item: shown when a uniform
+  // random number in [0, 1] exceeds this.
+  static constexpr float kGameItemHideChance = 0.15f;
+
+  engine::Ref<engine::Button> buttonNext;
+  engine::Ref<engine::Button> buttonMain;
+  engine::Ref<engine::Button> buttonRestart;
+  engine::Ref<engine::Button> buttonQQ;
   engine::Ref<engine::Text> resultText;
-  engine::Ref<engine::Button> nextBtn;
-  engine::Ref<engine::Button> restartBtn;
-  bool lastResult = false;
+  engine::Ref<engine::GameObject> moreGameItem;
+  engine::Ref<engine::Transform> finalLevelRoot;
+  engine::Ref<engine::Text> finalLevelTipText;
+  engine::Ref<engine::Text> supportText;
+  engine::Ref<engine::Text> rateUsText;
+  engine::Ref<engine::Button> supportBtn;
+  engine::Ref<engine::Button> rateUsBtn;
+  bool lastResult = false;  // run-time: the outcome last shown
 
   void Init() override;
   void BtnEvent() override;
   void ShowResult(bool result);
+  void ShowGameItem();
+  void UpdateText();
+
   void OnNextClick();
   void OnRestartClick();
+  void OnMainClick();
+  void OnRateUsClick();
+  void OnSupportClick();
+  void OnQQClick();
+
+ private:
+  void UpdateQQButton();
 };

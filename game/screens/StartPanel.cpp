@@ -1,13 +1,41 @@
 #include "game/screens/StartPanel.h"
 
+#include <fmt/format.h>
+
+#include "app/Main.h"
+#include "core/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/time/CoroutineRunner.h"
+#include "engine/time/NextFrame.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
+#include "game/screens/InfoPanel.h"
 #include "game/screens/LevelPanel.h"
+
+namespace {
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (engine::Text* t = text.get()) t->text = value;
+}
+
+std::string LocalText(const char* key) {
+  Localization* loc = Localization::Instance();
+  return loc ? loc->GetString(key) : std::string(key);
+}
+
+}  // namespace
+
+void StartPanel::Init() {
+  BasePanelUI::Init();
+  if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowUIBG(true, EUIAnimationState::Move, uibgPos);
+}
 
 void StartPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
   engine::Ref<StartPanel> self(this);
   if (engine::Button* start = button_start.get()) {
+    start->onClick.RemoveAllListeners();
     start->onClick.AddListener([self] {
       if (StartPanel* panel = self.get()) panel->OnStartClick();
     });
@@ -17,21 +45,69 @@ void StartPanel::BtnEvent() {
       if (StartPanel* panel = self.get()) panel->OpenLevelPanel();
     });
   }
+  if (engine::Button* info = button_info.get()) {
+    info->onClick.AddListener([self] {
+      if (StartPanel* panel = self.get()) panel->OnInfoClick();
+    });
+  }
+  if (engine::CoroutineRunner* runner = engine::CoroutineRunner::Current()) runner->Start(this, SetTitle());
 }
 
 void StartPanel::Show() {
   BasePanelUI::Show();
   if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowUIBG(true, EUIAnimationState::Move, uibgPos);
+  SetPlayText();
+  if (Main* main = Main::Existing()) SetText(showVersionText, main->showVersion);
+}
+
+engine::Coroutine StartPanel::SetTitle() {
+  co_await engine::NextFrame{};
+  SetTitleFinal();
+}
+
+void StartPanel::SetTitleFinal() {
+  SetText(gameTitle, LocalText("gamename"));
+  SetText(buttonInfoText, LocalText("button_info"));
+  SetText(buttonLevelText, LocalText("button_level"));
+}
+
+void StartPanel::SetPlayText() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  const std::int32_t progress = ctrl ? ctrl->CurMaxLevelId() : 1;
+  if (progress >= 2 && ctrl->GetLevelData(progress)) {
+    SetText(buttonStartText, fmt::format("Level{0}", progress));
+  } else {
+    SetText(buttonStartText, LocalText("button_play"));
+  }
 }
 
 void StartPanel::OnStartClick() {
   GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl || !ctrl->GetLevelData(ctrl->CurMaxLevelId())) return;
-  ctrl->LoadLevel(ctrl->CurMaxLevelId(), [ctrl] { ctrl->ShowPlayPanel(); });
+  if (!ctrl) return;
+  const std::int32_t progress = ctrl->CurMaxLevelId();
+  if (progress > 1) {
+    if (engine::Button* level = buttonLevel.get()) level->gameObject()->SetActive(true);
+    if (ctrl->GetLevelData(progress)) {
+      ctrl->LoadLevel(progress, [ctrl] { ctrl->ShowPlayPanel(); });
+      return;
+    }
+  }
+  OpenLevelPanel();
+}
+
+void StartPanel::OnInfoClick() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  if (InfoPanel* info = ctrl ? ctrl->infoPanel.get() : nullptr) info->Show();
+  engine::Log::Info("button info press");
 }
 
 void StartPanel::OpenLevelPanel() {
   GameCtrl* ctrl = GameCtrl::Instance();
   if (LevelPanel* level = ctrl ? ctrl->levelPanel.get() : nullptr) level->Show();
   Hide();
+}
+
+void StartPanel::OnLanguageChange() {
+  SetTitleFinal();
+  SetPlayText();
 }

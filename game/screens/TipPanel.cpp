@@ -1,15 +1,97 @@
 #include "game/screens/TipPanel.h"
 
-#include "engine/object/GameObject.h"
+#include "core/Localization.h"
+#include "engine/platform/Application.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "game/flow/GameCtrl.h"
+#include "sdk/SDKManagerV2.h"
 
-void TipPanel::Init() {
-  BasePanelUI::Init();
-  if (engine::RectTransform* root = rootRect.get()) root->gameObject()->SetActive(false);
+namespace {
+
+std::string Tr(const char* key) {
+  Localization* loc = Localization::Instance();
+  return loc ? loc->GetString(key) : std::string(key);
+}
+
+template <typename C>
+void SetActive(const engine::Ref<C>& component, bool active) {
+  if (C* c = component.get()) c->gameObject()->SetActive(active);
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (engine::GameObject* g = object.get()) g->SetActive(active);
+}
+
+template <typename Fn>
+void OnClick(const engine::Ref<engine::Button>& button, TipPanel* panel, Fn fn) {
+  engine::Button* b = button.get();
+  if (!b) return;
+  engine::Ref<TipPanel> self(panel);
+  b->onClick.AddListener([self, fn] {
+    if (TipPanel* p = self.get()) (p->*fn)();
+  });
+}
+
+}  // namespace
+
+void TipPanel::Init() { BasePanelUI::Init(); }
+
+void TipPanel::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  OnClick(btnClose, this, &TipPanel::OnCloseClick);
+  OnClick(buttonSkip, this, &TipPanel::OnSkipClick);
+  OnClick(btnAds, this, &TipPanel::OnAdsClick);
 }
 
 void TipPanel::Show(const std::string& tipStr) {
+  SetActive(btnAds, !isGetTip);
+  SetActive(buttonSkip, isGetTip);
+  SetActive(lockObj, !isGetTip);
+  SetActive(tipText, isGetTip);
   tip = tipStr;
-  if (engine::Text* text = tipText.get()) text->text = isGetTip ? tip : "?";
+  if (engine::Text* text = tipText.get()) text->text = tipStr;
+  UpdateText();
   Show();
+}
+
+void TipPanel::UpdateText() {
+  if (engine::Text* text = titleText.get()) text->text = Tr("tip_title");
+  if (engine::Text* text = skipText.get()) text->text = Tr("button_skip");
+  if (engine::Text* text = adsText.get()) text->text = Tr("button_ads");
+}
+
+void TipPanel::OnCloseClick() { Hide(); }
+
+void TipPanel::OnSkipClick() {
+  Hide();
+  if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->GameOver(true, false);
+}
+
+void TipPanel::OnAdsClick() {
+  if (engine::Application::developmentMode()) {
+    Unlock();
+    return;
+  }
+  SDKManagerV2* sdk = SDKManagerV2::Instance();
+  if (!sdk) return;
+  engine::Ref<TipPanel> self(this);
+  sdk->ShowRewardVideo(
+      [self] {
+        TipPanel* panel = self.get();
+        if (!panel) return;
+        panel->Unlock();
+        if (SDKManagerV2* s = SDKManagerV2::Instance()) s->LoadRewardVideo();
+      },
+      false);
+}
+
+void TipPanel::Unlock() {
+  isGetTip = true;
+  Show(CurrentTip());
+}
+
+std::string TipPanel::CurrentTip() const {
+  const engine::Text* text = tipText.get();
+  return text ? text->text : tip;
 }

@@ -1,9 +1,14 @@
 #pragma once
-// Stand-in until the screens are built: the tip screen, created hidden. Show(tip)
-// shows the hint when isGetTip holds and a lock line otherwise; the rewarded-video
-// unlock comes with the screens. Every level load sets isGetTip false.
+// The tip screen: the hint of the level being played, over the running level (the
+// game state is not touched). Locked (isGetTip false): a lock and a button that asks
+// SDKManagerV2 for a rewarded video; only the reward callback unlocks, so a video
+// closed early leaves the screen locked. Unlocked: the hint and a skip button that
+// hides the screen and counts the level as won (GameOver(true, false)). Every level
+// load sets isGetTip false. In development mode the video button unlocks at once.
+// Initial visibility comes from the scene (the root is created inactive there).
 #include <string>
 
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "ui/BasePanelUI.h"
 
@@ -14,10 +19,27 @@ class Text;
 class TipPanel : public BasePanelUI {
  public:
   bool isGetTip = false;  // the hint is unlocked
+  engine::Ref<engine::Button> btnClose;
+  engine::Ref<engine::Button> buttonSkip;
+  engine::Ref<engine::Button> btnAds;
   engine::Ref<engine::Text> tipText;
-  std::string tip;  // the hint last given to Show
+  engine::Ref<engine::Text> skipText;
+  engine::Ref<engine::Text> adsText;
+  engine::Ref<engine::Text> titleText;
+  engine::Ref<engine::GameObject> lockObj;
+  std::string tip;  // run-time: the hint last given to Show
 
   using BasePanelUI::Show;
   void Init() override;
+  void BtnEvent() override;
   void Show(const std::string& tipStr);
+  void UpdateText();
+
+  void OnCloseClick();
+  void OnSkipClick();
+  void OnAdsClick();
+
+ private:
+  void Unlock();
+  std::string CurrentTip() const;
 };

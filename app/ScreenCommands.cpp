@@ -1,0 +1,76 @@
+#include "app/ScreenCommands.h"
+
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/run/ScriptDriver.h"
+#include "ui/BasePanelUI.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using engine::ScriptDriver;
+using engine::ScriptLine;
+
+std::string ClassName(const BasePanelUI& panel) {
+  const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(std::type_index(typeid(panel)));
+  return info ? info->name : std::string();
+}
+
+BasePanelUI* FindPanel(const std::string& name) {
+  for (BasePanelUI* panel : engine::SceneManager::Current().FindObjectsOfType<BasePanelUI>(true)) {
+    if (ClassName(*panel) == name || panel->gameObject()->name() == name) return panel;
+  }
+  return nullptr;
+}
+
+void ExpectShown(ScriptDriver& d, const ScriptLine& line, bool wantShown) {
+  if (line.size() != 3) {
+    d.Fail(line, std::string("usage: expect ") + (wantShown ? "screen" : "hidden") + " NAME");
+    return;
+  }
+  BasePanelUI* panel = FindPanel(line.word(2));
+  if (!panel) {
+    d.Fail(line, "no panel '" + line.word(2) + "' (a BasePanelUI class or object name)");
+    return;
+  }
+  if (panel->IsShow() != wantShown) {
+    d.Fail(line, line.word(2) + (panel->IsShow() ? " is shown" : " is hidden"));
+  }
+}
+
+// Listens while the driver lives.
+class ScreenLines {
+ public:
+  explicit ScreenLines(ScriptDriver& driver) {
+    showId_ = BasePanelUI::AddShowListener([&driver](BasePanelUI& panel, bool shown) {
+      const std::string cls = ClassName(panel);
+      driver.Emit("screen", {{"name", cls.empty() ? panel.gameObject()->name() : cls},
+                             {"object", panel.gameObject()->name()},
+                             {"shown", shown}});
+    });
+    tipId_ = UIManager::AddFlyTipListener([&driver](const std::string& tip) { driver.Emit("flytip", {{"text", tip}}); });
+  }
+  ~ScreenLines() {
+    BasePanelUI::RemoveShowListener(showId_);
+    UIManager::RemoveFlyTipListener(tipId_);
+  }
+  ScreenLines(const ScreenLines&) = delete;
+  ScreenLines& operator=(const ScreenLines&) = delete;
+
+ private:
+  int showId_ = 0;
+  int tipId_ = 0;
+};
+
+}  // namespace
+
+void ScreenCommands::Register(ScriptDriver& driver) {
+  auto lines = std::make_shared<ScreenLines>(driver);
+  driver.Register("expect screen", [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, true); });
+  driver.Register("expect hidden", [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, false); });
+}

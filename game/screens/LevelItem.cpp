@@ -1,0 +1,65 @@
+#include "game/screens/LevelItem.h"
+
+#include <string>
+
+#include "engine/log/Log.h"
+#include "engine/time/Scheduler.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "game/flow/GameCtrl.h"
+
+namespace {
+
+void SetMarker(const engine::Ref<engine::GameObject>& marker, bool on) {
+  if (engine::GameObject* go = marker.get()) go->SetActive(on);
+}
+
+}  // namespace
+
+void LevelItem::Start() {
+  if (wired_) return;
+  wired_ = true;
+  engine::Ref<LevelItem> self(this);
+  if (engine::Button* b = button.get()) {
+    b->onClick.AddListener([self] {
+      if (LevelItem* item = self.get()) item->OnItemClick();
+    });
+  }
+}
+
+void LevelItem::Init(std::int32_t id) {
+  levelId = id;
+  GameCtrl* ctrl = GameCtrl::Instance();
+  const std::int32_t progress = ctrl ? ctrl->CurMaxLevelId() : 1;
+  const bool locked = progress < id;
+  SetMarker(lockObj, locked);
+  SetMarker(passObj, !locked && id < progress);
+  SetMarker(curObj, !locked && id == progress);
+  if (engine::Text* text = levelText.get()) text->text = locked ? std::string() : std::to_string(id);
+  isOpen = !locked;
+}
+
+void LevelItem::OnItemClick() {
+  if (!isOpen) return;
+  GameCtrl* ctrl = GameCtrl::Instance();
+  if (!ctrl) return;
+  ctrl->LoadLevel(levelId, [ctrl] { ctrl->ShowPlayPanel(); });
+}
+
+void LevelItem::GetScreenShotLevel() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  if (!ctrl) return;
+  if (!ctrl->GetLevelData(tempLevelId)) {
+    engine::Log::Info("LevelItem.GetScreenShotLevel: walk ends, no level {}", tempLevelId);
+    return;
+  }
+  ctrl->LoadLevel(tempLevelId, [ctrl] { ctrl->ShowPlayPanel(); });
+  ++tempLevelId;
+  if (!ctrl->GetLevelData(tempLevelId)) return;  // that was the last catalogue level
+  engine::Ref<LevelItem> self(this);
+  if (engine::Scheduler* scheduler = engine::Scheduler::Current()) {
+    scheduler->Invoke(this, kScreenShotInvoke, kScreenShotInterval, [self] {
+      if (LevelItem* item = self.get()) item->GetScreenShotLevel();
+    });
+  }
+}

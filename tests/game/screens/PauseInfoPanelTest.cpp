@@ -1,0 +1,135 @@
+// Pause and info screens on the real scene: home and replay order around the hide
+// hook, the sound switch on both screens, and the info buttons per channel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/widgets/Image.h"
+#include "tests/game/screens/MenuScreensWorld.h"
+
+namespace menutest {
+namespace {
+
+class PausePanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(w.loaded);
+    w.ctrl()->LoadLevel(3, [ctrl = w.ctrl()] { ctrl->ShowPlayPanel(); });
+    w.Step();
+    w.pause()->Show();
+    w.pause()->EventOnHide.AddListener([this] {
+      events.push_back("hide:level=" + std::to_string(w.ctrl()->curGameLevel ? 1 : 0));
+    });
+    w.ctrl()->levelReleased.Add([this] { events.push_back("released"); });
+    w.ctrl()->levelLoaded.Add([this](std::int32_t id, const std::string&) { events.push_back("loaded"); });
+  }
+
+  MenuWorld w{3};
+  std::vector<std::string> events;
+};
+
+TEST_F(PausePanelTest, ShowKeepsTheLevelRunningAndCloseFiresTheHookOnce) {
+  EXPECT_TRUE(w.pause()->IsShow());
+  EXPECT_EQ(w.pause()->settingTitleText->text, "Settings");
+  const float before = engine::Time::time();
+  w.Step(10);
+  EXPECT_GT(engine::Time::time(), before);
+  EXPECT_EQ(w.ctrl()->gameState, EGameState::Game);
+  w.Click(w.pause()->closeBtn);
+  EXPECT_FALSE(w.pause()->IsShow());
+  EXPECT_EQ(events, (std::vector<std::string>{"hide:level=1"}));
+}
+
+TEST_F(PausePanelTest, HomeHidesWhileTheLevelExistsThenReleasesIt) {
+  w.Click(w.pause()->homeBtn);
+  EXPECT_EQ(events, (std::vector<std::string>{"hide:level=1", "released"}));
+  EXPECT_TRUE(w.start()->IsShow());
+  EXPECT_FALSE(w.ctrl()->curGameLevel);
+}
+
+TEST_F(PausePanelTest, ReplayRestartsTheLevelThenHides) {
+  w.Click(w.pause()->replayBtn);
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events.back(), "hide:level=1");
+  EXPECT_NE(std::find(events.begin(), events.end(), "loaded"), events.end());
+  EXPECT_LT(std::find(events.begin(), events.end(), "loaded") - events.begin(),
+            static_cast<long>(events.size()) - 1);
+  EXPECT_TRUE(w.ctrl()->playPanel->IsShow());
+  EXPECT_EQ(w.ctrl()->gameState, EGameState::Game);
+  EXPECT_FALSE(w.pause()->IsShow());
+}
+
+// Both screens: a press switches music and effects off together, the picture follows,
+// the choice is stored, a second press restores everything.
+TEST_F(PausePanelTest, SoundSwitchTogglesBothAndPersists) {
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_TRUE(sound->SoundOpen() && sound->MusicOpen());
+  EXPECT_EQ(w.pause()->buttonAudioImage->sprite, w.pause()->spriteAudioOpen);
+  w.Click(w.pause()->soundBtn);
+  EXPECT_FALSE(sound->SoundOpen());
+  EXPECT_FALSE(sound->MusicOpen());
+  EXPECT_EQ(w.pause()->buttonAudioImage->sprite, w.pause()->spriteAudioClose);
+  auto& prefs = engine::PlayerPrefs::Instance();
+  EXPECT_EQ(prefs.GetInt(SoundManager::kSoundKey), SoundManager::SOUND_MUTE);
+  EXPECT_EQ(prefs.GetInt(SoundManager::kMusicKey), SoundManager::SOUND_MUTE);
+
+  w.pause()->Hide();
+  w.ctrl()->ShowStartPanel();
+  w.ctrl()->ShowInfoPanel();
+  EXPECT_EQ(w.info()->soundImage->sprite, w.info()->soundCloseSprite) << "the info screen reads the same flag";
+  w.Click(w.info()->buttonSound);
+  EXPECT_TRUE(sound->SoundOpen());
+  EXPECT_TRUE(sound->MusicOpen());
+  EXPECT_EQ(w.info()->soundImage->sprite, w.info()->soundOpenSprite);
+  EXPECT_EQ(prefs.GetInt(SoundManager::kSoundKey), SoundManager::SOUND_OPEN);
+  EXPECT_EQ(prefs.GetInt(SoundManager::kMusicKey), SoundManager::SOUND_OPEN);
+}
+
+struct ChannelCase {
+  const char* channel;
+  bool qq, more, agreement;
+  const char* privacy;
+};
+
+class InfoPanelChannel : public ::testing::TestWithParam<ChannelCase> {};
+
+TEST_P(InfoPanelChannel, OffersTheButtonsOfTheChannel) {
+  const ChannelCase c = GetParam();
+  MenuWorld w(1, c.channel);
+  ASSERT_TRUE(w.loaded);
+  w.ctrl()->ShowInfoPanel();
+  w.Step();
+  InfoPanel* info = w.info();
+  EXPECT_EQ(MenuWorld::Active(info->buttonQQ), c.qq);
+  EXPECT_TRUE(MenuWorld::Active(info->buttonSound));
+  EXPECT_EQ(MenuWorld::Active(info->buttonMore), c.more);
+  EXPECT_FALSE(MenuWorld::Active(info->buttonRate));
+  EXPECT_TRUE(MenuWorld::Active(info->yinSiButton));
+  EXPECT_EQ(MenuWorld::Active(info->yongHuButton), c.agreement);
+  EXPECT_EQ(info->titleText->text, "Info");
+  EXPECT_EQ(info->yinsiText->text, "Privacy Policy");
+
+  w.Click(info->yinSiButton);
+  ASSERT_FALSE(engine::Application::openedUrls().empty());
+  EXPECT_EQ(engine::Application::openedUrls().back(), c.privacy);
+  if (c.agreement) {
+    w.Click(info->yongHuButton);
+    EXPECT_EQ(engine::Application::openedUrls().back(), "https://docs.test/agreement");
+  }
+  if (c.qq) {
+    w.Click(info->buttonQQ);
+    EXPECT_EQ(engine::Application::openedUrls().back(), "https://docs.test/group");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channels, InfoPanelChannel,
+    ::testing::Values(ChannelCase{"GooglePlay", false, false, false, "https://docs.test/privacy_google"},
+                      ChannelCase{"TapIO", true, true, false, "https://docs.test/privacy_google"},
+                      ChannelCase{"TapTap", true, true, true, "https://docs.test/privacy"},
+                      ChannelCase{"desktop", true, true, true, "https://docs.test/privacy"}));
+
+}  // namespace
+}  // namespace menutest

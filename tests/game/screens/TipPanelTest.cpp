@@ -1,0 +1,82 @@
+// The tip screen: locked and unlocked views, the unlock only through the reward,
+// the lock again on every level load, and the skip to a won result.
+#include <gtest/gtest.h>
+
+#include "game/screens/ResultTipWorld.h"
+
+namespace {
+
+using resulttiptest::ResultTipWorld;
+
+class TipPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override { s.world.Load(1); }
+
+  // Visible parts: ads button, skip button, lock, hint text.
+  std::vector<bool> Parts() const {
+    return {tip.btnAds->gameObject()->activeSelf(), tip.buttonSkip->gameObject()->activeSelf(),
+            tip.lockObj->activeSelf(), tip.tipText->gameObject()->activeSelf()};
+  }
+  const std::vector<bool> kLocked{true, false, true, false};
+  const std::vector<bool> kUnlocked{false, true, false, true};
+
+  ResultTipWorld s;
+  GameCtrl& ctrl = *s.world.ctrl;
+  TipPanel& tip = *s.tip;
+};
+
+TEST_F(TipPanelTest, LockedUntilTheRewardArrivesThenOpensUnlocked) {
+  tip.Show("Drag the poster.");
+  EXPECT_TRUE(tip.IsShow());
+  EXPECT_EQ(Parts(), kLocked);
+  EXPECT_EQ(tip.tipText->text, "Drag the poster.") << "kept at hand while locked";
+  EXPECT_EQ(tip.titleText->text, ResultTipWorld::Tr("tip_title"));
+  EXPECT_EQ(tip.adsText->text, ResultTipWorld::Tr("button_ads"));
+
+  tip.btnAds->Press();
+  s.ads->CloseEarly();
+  EXPECT_FALSE(tip.isGetTip) << "an early close gives no reward";
+  EXPECT_EQ(Parts(), kLocked);
+
+  tip.btnAds->Press();
+  s.ads->GrantReward();
+  EXPECT_TRUE(tip.isGetTip);
+  EXPECT_EQ(Parts(), kUnlocked);
+  EXPECT_EQ(tip.tipText->text, "Drag the poster.");
+  EXPECT_EQ(s.ads->calls.back(), "LoadRewardVideo") << "the next video is preloaded";
+
+  tip.btnClose->Press();
+  EXPECT_FALSE(tip.IsShow());
+  const auto shows = s.ads->calls.size();
+  tip.Show("Drag the poster.");
+  EXPECT_EQ(Parts(), kUnlocked) << "a second open in the same attempt needs no video";
+  EXPECT_EQ(s.ads->calls.size(), shows);
+}
+
+TEST_F(TipPanelTest, EveryLevelLoadLocksTheHintAgain) {
+  tip.isGetTip = true;
+  ctrl.ResetCurLevel();
+  tip.Show("hint");
+  EXPECT_EQ(Parts(), kLocked);
+}
+
+TEST_F(TipPanelTest, SkipHidesAndCountsTheLevelAsWon) {
+  tip.isGetTip = true;
+  tip.Show("hint");
+  tip.buttonSkip->Press();
+  EXPECT_FALSE(tip.IsShow());
+  EXPECT_TRUE(ctrl.GameResult());
+  EXPECT_TRUE(ctrl.resultPanel->IsShow()) << "the result screen opens at once";
+  EXPECT_EQ(ctrl.CurMaxLevelId(), 2);
+}
+
+TEST_F(TipPanelTest, SkipOnTheLastLevelLeadsToTheClosingNote) {
+  ctrl.curLevelId = 55;
+  tip.isGetTip = true;
+  tip.Show("hint");
+  tip.buttonSkip->Press();
+  EXPECT_TRUE(s.result->finalLevelRoot->gameObject()->activeSelf());
+  EXPECT_FALSE(s.result->buttonNext->gameObject()->activeSelf());
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// The UI manager's fly-tip queue and views, the message box, the loading panel,
+// the dialogs hand-over to the service code and the panels' visibility listener.
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "sdk/Dialogs.h"
+#include "ui/LoadingPanel.h"
+#include "ui/MessageBoxUI.h"
+#include "ui/MessageTipUI.h"
+#include "ui/TweenPosition.h"
+#include "ui/UIManager.h"
+#include "ui/UiWorld.h"
+
+namespace {
+
+using uitest::UiWorld;
+
+template <typename Panel>
+Panel* MakePanel(UiWorld& w, const std::string& name, bool rootActive) {
+  engine::GameObject* g = w.Add(name);
+  engine::GameObject* root = w.Add("Root", g->transform());
+  root->SetActive(rootActive);
+  auto* panel = g->AddComponent<Panel>();
+  panel->rootRect = static_cast<engine::RectTransform*>(root->transform());
+  return panel;
+}
+
+engine::Text* AddText(UiWorld& w, const std::string& name, engine::Transform* parent) {
+  return w.Add(name, parent)->AddComponent<engine::Text>();
+}
+
+engine::Button* AddButton(UiWorld& w, const std::string& name, engine::Transform* parent) {
+  return w.Add(name, parent)->AddComponent<engine::Button>();
+}
+
+class FlyTips : public ::testing::Test {
+ protected:
+  FlyTips() {
+    engine::GameObject* holder = w.Add("UIManager");
+    manager = holder->AddComponent<UIManager>();
+    manager->rootCanvas = w.canvas;
+    MessageTipUI* tpl = MakePanel<MessageTipUI>(w, "FlyTip", false);
+    tpl->content = AddText(w, "Content", tpl->rootRect.get());
+    tpl->tweenPos = tpl->gameObject()->AddComponent<TweenPosition>();
+    tpl->tweenPos->to = {0.f, 200.f, 0.f};
+    tpl->gameObject()->SetActive(false);  // the template itself stays out of sight
+    manager->messageTipUI = tpl;
+    w.Frames(1);
+  }
+  // Live views made from the template, without the template.
+  std::vector<MessageTipUI*> Views() const {
+    std::vector<MessageTipUI*> out;
+    engine::Transform* canvas = w.canvas->transform();
+    for (std::size_t i = 0; i < canvas->childCount(); ++i) {
+      auto* view = canvas->GetChild(i)->gameObject()->GetComponent<MessageTipUI>();
+      if (view && view != manager->messageTipUI.get()) out.push_back(view);
+    }
+    return out;
+  }
+  int Shown() const {
+    int n = 0;
+    for (MessageTipUI* v : Views()) n += v->IsShow();
+    return n;
+  }
+
+  UiWorld w;
+  UIManager* manager = nullptr;
+};
+
+TEST_F(FlyTips, QueuedTipsStartEveryThreeTenthsInOrderAndViewsAreReused) {
+  std::vector<std::pair<int, std::string>> started;  // frame, text
+  int frame = 0;
+  const int id = UIManager::AddFlyTipListener([&](const std::string& tip) { started.emplace_back(frame, tip); });
+  manager->ShowFlyTip("one", 2.f);
+  manager->ShowFlyTip("two", 2.f);
+  manager->ShowFlyTip("three", 2.f);
+  for (frame = 1; frame <= 20; ++frame) w.Frames(1);
+  UIManager::RemoveFlyTipListener(id);
+
+  ASSERT_EQ(started.size(), 3u);
+  EXPECT_EQ(started[0], std::make_pair(0, std::string("one"))) << "the first starts at once";
+  EXPECT_EQ(started[1], std::make_pair(9, std::string("two"))) << "0.3 s later";
+  EXPECT_EQ(started[2], std::make_pair(18, std::string("three"))) << "0.6 s later";
+  EXPECT_EQ(Views().size(), 3u);
+  EXPECT_EQ(Shown(), 3);
+  EXPECT_EQ(Views().back()->content->text, "three") << "the newest is drawn on top";
+
+  w.Frames(60);  // every tip has had its 2 s
+  EXPECT_EQ(Shown(), 0);
+  EXPECT_EQ(manager->messageTipList.size(), 3u);
+  EXPECT_FALSE(manager->isShowFlyTip) << "the pump stopped after the last tip";
+
+  manager->ShowFlyTip("again", 1.f);
+  EXPECT_EQ(Views().size(), 3u) << "an idle view is reused";
+  EXPECT_EQ(Shown(), 1);
+  EXPECT_EQ(manager->messageTipList.size(), 2u);
+}
+
+TEST_F(FlyTips, ATipHidesAfterItsOwnDurationAndItsViewBecomesIdle) {
+  manager->ShowFlyTip("two seconds", 2.f);
+  w.Frames(59);
+  EXPECT_EQ(Shown(), 1) << "1.97 s";
+  w.Frames(2);
+  EXPECT_EQ(Shown(), 0);
+  EXPECT_EQ(manager->messageTipList.size(), 1u);
+}
+
+TEST_F(FlyTips, TheManagerIsTheServiceCodesDialogsWhileItLives) {
+  EXPECT_EQ(&Dialogs::Get(), static_cast<IDialogs*>(manager));
+  Dialogs::Get().ShowFlyTip("from a service", 1.f);
+  ASSERT_EQ(Views().size(), 1u);
+  EXPECT_EQ(Views()[0]->content->text, "from a service");
+  engine::SceneManager::Current().DestroyImmediate(manager->gameObject());
+  EXPECT_NE(&Dialogs::Get(), static_cast<IDialogs*>(manager)) << "the log-only default is back";
+}
+
+TEST(UIManagerResolution, FollowsTheScreensOrientation) {
+  struct Row {
+    int w, h;
+    glm::vec2 reference;
+  };
+  const Row rows[] = {{720, 1280, {1080.f, 1920.f}}, {1920, 1080, {1920.f, 1080.f}}, {2340, 1080, {1920.f, 1080.f}}};
+  for (const Row& row : rows) {
+    UiWorld w;
+    engine::Screen::SetSize(row.w, row.h, 96.f);
+    auto* manager = w.Add("UIManager")->AddComponent<UIManager>();
+    manager->canvasScaler = w.canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+    manager->ApplyReferenceResolution();
+    EXPECT_EQ(manager->canvasScaler->referenceResolution, row.reference) << row.w << "x" << row.h;
+  }
+}
+
+class MessageBox : public ::testing::Test {
+ protected:
+  MessageBox() {
+    box = MakePanel<MessageBoxUI>(w, "MessageBoxUI", false);
+    engine::Transform* root = box->rootRect.get();
+    box->contentText = AddText(w, "Content", root);
+    box->okButton = AddButton(w, "OK", root);
+    box->okText = AddText(w, "OKText", box->okButton->transform());
+    box->cancelButton = AddButton(w, "Cancel", root);
+    box->cancelText = AddText(w, "CancelText", box->cancelButton->transform());
+    box->okText->text = "OK";
+    box->cancelText->text = "Cancel";
+    w.Frames(1);
+  }
+  bool CancelShown() const { return box->cancelButton->gameObject()->activeSelf(); }
+
+  UiWorld w;
+  MessageBoxUI* box = nullptr;
+  std::vector<std::string> heard;
+};
+
+TEST_F(MessageBox, ButtonsRunTheirCallbackThenHide) {
+  box->ShowMessageTwoBtn("Quit?", "Yes", "No", [this] { heard.push_back("ok"); }, [this] { heard.push_back("cancel"); });
+  EXPECT_TRUE(box->IsShow());
+  EXPECT_TRUE(CancelShown());
+  EXPECT_EQ(box->contentText->text, "Quit?");
+  EXPECT_EQ(box->okText->text, "Yes");
+  EXPECT_EQ(box->cancelText->text, "No");
+  box->cancelButton->Press();
+  EXPECT_EQ(heard, std::vector<std::string>{"cancel"});
+  EXPECT_FALSE(box->IsShow());
+
+  box->ShowMessageOneBtn("No network", [this] { heard.push_back("one"); }, "");
+  EXPECT_FALSE(CancelShown()) << "a one-button box has no cancel button";
+  EXPECT_EQ(box->okText->text, "Yes") << "an empty caption keeps the previous one";
+  box->okButton->Press();
+  EXPECT_EQ(heard, (std::vector<std::string>{"cancel", "one"}));
+  EXPECT_FALSE(box->IsShow());
+
+  box->ShowMessageTwoBtn("Again?", "", "", nullptr, nullptr);
+  EXPECT_TRUE(CancelShown()) << "a two-button box shows it again";
+  box->okButton->Press();  // no callback set: only hides
+  EXPECT_FALSE(box->IsShow());
+}
+
+TEST_F(MessageBox, ASecondShowReplacesTheUnansweredBox) {
+  box->ShowMessageOneBtn("first", [this] { heard.push_back("first"); }, "OK");
+  box->ShowMessageOneBtn("second", [this] { heard.push_back("second"); }, "OK");
+  EXPECT_EQ(box->contentText->text, "second");
+  box->okButton->Press();
+  EXPECT_EQ(heard, std::vector<std::string>{"second"});
+}
+
+TEST(LoadingPanelTest, ShowsOnTopWithItsTip) {
+  UiWorld w;
+  auto* loading = MakePanel<LoadingPanel>(w, "LoadingPanel", false);
+  loading->loadingTip = AddText(w, "Tip", loading->rootRect.get());
+  w.Add("Later");
+  w.Frames(1);
+  loading->Show("Loading…");
+  EXPECT_TRUE(loading->IsShow());
+  EXPECT_EQ(loading->loadingTip->text, "Loading…");
+  engine::Transform* canvas = w.canvas->transform();
+  EXPECT_EQ(canvas->GetChild(canvas->childCount() - 1), loading->transform());
+  loading->Hide();
+  EXPECT_FALSE(loading->IsShow());
+}
+
+TEST(PanelShowListener, HearsOnlyRealChangesOfVisibility) {
+  UiWorld w;
+  auto* panel = MakePanel<LoadingPanel>(w, "Some", false);
+  std::vector<std::pair<std::string, bool>> heard;
+  const int id = BasePanelUI::AddShowListener(
+      [&](BasePanelUI& p, bool shown) { heard.emplace_back(p.gameObject()->name(), shown); });
+  panel->Hide();  // already hidden
+  panel->Show();
+  panel->Show();
+  panel->Hide();
+  BasePanelUI::RemoveShowListener(id);
+  panel->Show();
+  EXPECT_EQ(heard, (std::vector<std::pair<std::string, bool>>{{"Some", true}, {"Some", false}}));
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Covers the screen while a request runs: Show(tip) shows it on top of its siblings
+// with the tip; it goes with the base Hide.
+#include <string>
+
+#include "engine/object/Ref.h"
+#include "ui/BasePanelUI.h"
+
+namespace engine {
+class Text;
+}
+
+class LoadingPanel : public BasePanelUI {
+ public:
+  engine::Ref<engine::Text> loadingTip;
+
+  using BasePanelUI::Show;
+  void Show(const std::string& tip);
+};

@@ -1,0 +1,79 @@
+#include "ui/MessageBoxUI.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+
+namespace {
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (engine::Text* t = text.get()) t->text = value;
+}
+
+void SetCaption(const engine::Ref<engine::Text>& text, const std::string& value) {
+  if (!value.empty()) SetText(text, value);
+}
+
+void SetButtonActive(const engine::Ref<engine::Button>& button, bool active) {
+  if (engine::Button* b = button.get()) b->gameObject()->SetActive(active);
+}
+
+}  // namespace
+
+void MessageBoxUI::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  engine::Ref<MessageBoxUI> self(this);
+  if (engine::Button* ok = okButton.get()) {
+    ok->onClick.AddListener([self] {
+      if (MessageBoxUI* box = self.get()) box->OnOKBtnClick();
+    });
+  }
+  if (engine::Button* cancel = cancelButton.get()) {
+    cancel->onClick.AddListener([self] {
+      if (MessageBoxUI* box = self.get()) box->OnCancelBtnClick();
+    });
+  }
+}
+
+void MessageBoxUI::ShowMessageOneBtn(const std::string& content, BtnEventCallBack callBack,
+                                     const std::string& okCaption) {
+  OKCallBack = std::move(callBack);
+  SetText(contentText, content);
+  SetButtonActive(cancelButton, false);
+  SetCaption(okText, okCaption);
+  Show();
+}
+
+void MessageBoxUI::ShowMessageTwoBtn(const std::string& content, const std::string& okCaption,
+                                     const std::string& cancelCaption, BtnEventCallBack okCallBack,
+                                     BtnEventCallBack cancelCallBack) {
+  OKCallBack = std::move(okCallBack);
+  CancelCallBack = std::move(cancelCallBack);
+  SetButtonActive(cancelButton, true);
+  SetText(contentText, content);
+  SetCaption(okText, okCaption);
+  SetCaption(cancelText, cancelCaption);
+  Show();
+}
+
+void MessageBoxUI::OnOKBtnClick() {
+  if (OKCallBack) {
+    BtnEventCallBack callback = OKCallBack;  // the callback may show another box
+    callback();
+  }
+  Hide();
+}
+
+void MessageBoxUI::OnCancelBtnClick() {
+  if (CancelCallBack) {
+    BtnEventCallBack callback = CancelCallBack;
+    callback();
+  }
+  Hide();
+}
+
+void MessageBoxUI::OnRealse() {
+  BasePanelUI::OnRealse();
+  OKCallBack = nullptr;
+  CancelCallBack = nullptr;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The one message box: a text with an OK button and, for two-button boxes, a cancel
+// button. A button runs its callback, then hides the box. A second show before the
+// first box is answered replaces text and callbacks; an empty caption keeps the
+// caption of the previous box.
+#include <string>
+
+#include "engine/object/Ref.h"
+#include "ui/BasePanelUI.h"
+
+namespace engine {
+class Text;
+}
+
+class MessageBoxUI : public BasePanelUI {
+ public:
+  engine::Ref<engine::Text> contentText;
+  engine::Ref<engine::Button> okButton;
+  engine::Ref<engine::Text> okText;
+  engine::Ref<engine::Button> cancelButton;
+  engine::Ref<engine::Text> cancelText;
+  BtnEventCallBack OKCallBack;
+  BtnEventCallBack CancelCallBack;
+
+  void BtnEvent() override;
+  void OnRealse() override;
+
+  void ShowMessageOneBtn(const std::string& content, BtnEventCallBack callBack, const std::string& okCaption);
+  void ShowMessageTwoBtn(const std::string& content, const std::string& okCaption, const std::string& cancelCaption,
+                         BtnEventCallBack okCallBack, BtnEventCallBack cancelCallBack);
+  void OnOKBtnClick();
+  void OnCancelBtnClick();
+};

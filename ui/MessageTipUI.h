@@ -1,0 +1,23 @@
+#pragma once
+// One fly tip view: a backdrop and a text that drift along tweenPos for hideTime
+// seconds, then hide (running the hide callback, which returns the view to the
+// UIManager's idle list).
+#include <string>
+
+#include "engine/object/Ref.h"
+#include "ui/BasePanelUI.h"
+
+namespace engine {
+class Image;
+class Text;
+}
+class TweenPosition;
+
+class MessageTipUI : public BasePanelUI {
+ public:
+  engine::Ref<engine::Image> bgImage;
+  engine::Ref<engine::Text> content;
+  engine::Ref<TweenPosition> tweenPos;
+
+  void ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime);
+};

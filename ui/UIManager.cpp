@@ -1,0 +1,142 @@
+#include "ui/UIManager.h"
+
+#include "core/Util.h"
+#include "engine/assets/Resources.h"
+#include "engine/log/Log.h"
+#include "engine/object/SceneManager.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/time/Scheduler.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasScaler.h"
+#include "sdk/Dialogs.h"
+#include "ui/LoadingPanel.h"
+#include "ui/MessageBoxUI.h"
+#include "ui/MessageTipUI.h"
+
+namespace {
+
+// Settings of this build: the promoted title's store link and picture, the group link.
+constexpr const char* kPromotedStoreUrl = "https://www.taptap.cn/developer/quorgame";
+constexpr const char* kPromotedPicture = "MoreGame";
+constexpr const char* kGroupUrl = "https://qm.qq.com/q/quorgame";
+
+}  // namespace
+
+UIManager::UIManager()
+    : adsDataArray{AdsPanelData(ETipType::OPEN_URL, static_cast<EGameType>(0), "AppleID", kPromotedStoreUrl,
+                                kPromotedPicture),
+                   AdsPanelData(ETipType::QUN, static_cast<EGameType>(0), "null", kGroupUrl, "QQ")} {}
+
+void UIManager::Awake() {
+  SetInstance(this);
+  engine::SceneManager::Current().DontDestroyOnLoad(gameObject());
+  Dialogs::Set(this);
+}
+
+void UIManager::Start() { ApplyReferenceResolution(); }
+
+void UIManager::OnDestroy() {
+  if (&Dialogs::Get() == static_cast<IDialogs*>(this)) Dialogs::Set(nullptr);
+}
+
+void UIManager::ApplyReferenceResolution() {
+  engine::CanvasScaler* scaler = canvasScaler.get();
+  if (!scaler) return;
+  const bool portrait = engine::Screen::height() > engine::Screen::width();
+  scaler->referenceResolution = portrait ? glm::vec2(screenSmall, screenBig) : glm::vec2(screenBig, screenSmall);
+}
+
+void UIManager::ShowFlyTip(const std::string& tip, float durTime) {
+  tipDataQueue.push_back(FlyTipData{tip, durTime});
+  if (!isShowFlyTip) ShowFlyTipRepeat();
+}
+
+void UIManager::ShowFlyTipRepeat() {
+  if (tipDataQueue.empty()) {
+    isShowFlyTip = false;
+    return;
+  }
+  isShowFlyTip = true;
+  const FlyTipData entry = tipDataQueue.front();
+  tipDataQueue.pop_front();
+  if (MessageTipUI* view = TakeTipView()) {
+    engine::Ref<UIManager> self(this);
+    engine::Ref<MessageTipUI> viewRef(view);
+    view->ShowTip(entry.tip, [self, viewRef] {
+      UIManager* manager = self.get();
+      if (!manager || !viewRef) return;
+      for (const auto& idle : manager->messageTipList) {
+        if (idle.get() == viewRef.get()) return;  // hidden twice: listed once
+      }
+      manager->messageTipList.push_back(viewRef);
+    }, entry.duration);
+    view->SetAsLast();
+  }
+  const std::map<int, FlyTipListener> listeners = FlyTipListeners();
+  for (const auto& [id, listener] : listeners) listener(entry.tip);
+  engine::Scheduler* scheduler = engine::Scheduler::Current();
+  if (!scheduler) {
+    isShowFlyTip = false;
+    return;
+  }
+  engine::Ref<UIManager> self(this);
+  scheduler->Invoke(this, "ShowFlyTipRepeat", kFlyTipInterval, [self] {
+    if (UIManager* manager = self.get()) manager->ShowFlyTipRepeat();
+  });
+}
+
+MessageTipUI* UIManager::TakeTipView() {
+  while (!messageTipList.empty()) {
+    engine::Ref<MessageTipUI> idle = messageTipList.front();
+    messageTipList.erase(messageTipList.begin());
+    if (idle) return idle.get();
+  }
+  MessageTipUI* tpl = messageTipUI.get();
+  engine::Canvas* canvas = rootCanvas.get();
+  if (!tpl || !canvas) {
+    engine::Log::Error("UIManager: ShowFlyTip: no fly-tip template (messageTipUI) or root canvas (rootCanvas)");
+    return nullptr;
+  }
+  return Util::CreateItem<MessageTipUI>(tpl->gameObject(), canvas->transform());
+}
+
+void UIManager::ShowOneBtnBox(const std::string& content, const std::string& btnText, BtnEventCallBack callBack) {
+  if (MessageBoxUI* box = messageBoxUI.get()) box->ShowMessageOneBtn(content, std::move(callBack), btnText);
+}
+
+void UIManager::ShowTwoBtnBox(const std::string& content, const std::string& okText, const std::string& cancelText,
+                              BtnEventCallBack okCallBack, BtnEventCallBack cancelCallBack) {
+  if (MessageBoxUI* box = messageBoxUI.get()) {
+    box->ShowMessageTwoBtn(content, okText, cancelText, std::move(okCallBack), std::move(cancelCallBack));
+  }
+}
+
+void UIManager::ShowMessageBox(const std::string& text, const std::string& button, ButtonCallBack onButton) {
+  ShowOneBtnBox(text, button, std::move(onButton));
+}
+
+std::shared_ptr<engine::Sprite> UIManager::GetGameIcon(const std::string& iconName) {
+  std::shared_ptr<engine::Sprite> icon = engine::Resources::Load<engine::Sprite>(kIconFolder + iconName);
+  if (!icon) engine::Log::Error("获取ICON 失败，icon名字 ： {}", iconName);
+  return icon;
+}
+
+engine::RectTransform* UIManager::GetRectTransform() {
+  auto* rect = dynamic_cast<engine::RectTransform*>(transform());
+  if (!rect) engine::Log::Error("GetManagerRecttransform is null");
+  return rect;
+}
+
+int UIManager::AddFlyTipListener(FlyTipListener listener) {
+  static int nextId = 0;
+  FlyTipListeners().emplace(++nextId, std::move(listener));
+  return nextId;
+}
+
+void UIManager::RemoveFlyTipListener(int id) { FlyTipListeners().erase(id); }
+
+std::map<int, UIManager::FlyTipListener>& UIManager::FlyTipListeners() {
+  static std::map<int, FlyTipListener> listeners;
+  return listeners;
+}
