@@ -6,20 +6,45 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Button.h"
+#include "ui/BackgroundFitter.h"
 #include "ui/BasePanelUI.h"
 #include "ui/BasePanelV2.h"
 #include "ui/EAnchor.h"
 #include "ui/ELoopStyle.h"
 #include "ui/EventTriggerListener.h"
+#include "ui/ImageFrameAnimation.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"
 #include "ui/TweenColor.h"
 #include "ui/TweenPosition.h"
 #include "ui/TweenScale.h"
+#include "ui/UGuiImageShadow.h"
+#include "ui/UICanvasScaler.h"
 #include "ui/UIManager.h"
 
 namespace {
+
+// Frame animations, drop shadows, the scaling-side choice and the fitted background.
+void RegisterEffectTypes(engine::TypeRegistry& r) {
+  r.Register<ImageFrameAnimation, engine::Behaviour>("ImageFrameAnimation")
+      .Field("imageUI", &ImageFrameAnimation::imageUI)
+      .Field("spriteList", &ImageFrameAnimation::spriteList)
+      .Field("tempIndex", &ImageFrameAnimation::tempIndex)
+      .Field("rate", &ImageFrameAnimation::rate)
+      .Method("Show", &ImageFrameAnimation::Show)
+      .Method("SpriteFrameAni", &ImageFrameAnimation::SpriteFrameAni)
+      .Method("Hide", &ImageFrameAnimation::Hide);
+  r.Register<UGuiImageShadow, engine::Behaviour>("UGuiImageShadow")
+      .Field("offset", &UGuiImageShadow::offset)
+      .Field("shadowColor", &UGuiImageShadow::shadowColor)
+      .Method("InitShadow", &UGuiImageShadow::InitShadow)
+      .Method("UpdateShadow", &UGuiImageShadow::UpdateShadow);
+  r.Register<UICanvasScaler, engine::Behaviour>("UICanvasScaler")
+      .Field("ScreenMiddleRate", &UICanvasScaler::ScreenMiddleRate)
+      .Method("SetCanvasScaler", &UICanvasScaler::SetCanvasScaler);
+  r.Register<BackgroundFitter, engine::Behaviour>("BackgroundFitter");
+}
 
 // Dialogs, fly tips, loading, the UI tween components and the pointer relay.
 void RegisterDialogTypes(engine::TypeRegistry& r) {
@@ -61,6 +86,7 @@ void RegisterDialogTypes(engine::TypeRegistry& r) {
       .Field("giftCodeUI", &UIManager::giftCodeUI)
       .Field("loadingPanel", &UIManager::loadingPanel);
   r.Register<EventTriggerListener, engine::Behaviour>("EventTriggerListener");
+  RegisterEffectTypes(r);
 }
 
 }  // namespace

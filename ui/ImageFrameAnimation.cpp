@@ -1,0 +1,35 @@
+#include "ui/ImageFrameAnimation.h"
+
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Scheduler.h"
+#include "engine/widgets/Image.h"
+
+void ImageFrameAnimation::Show() {
+  if (engine::Image* image = imageUI.get()) image->set_enabled(true);
+  SpriteFrameAni();
+}
+
+void ImageFrameAnimation::SpriteFrameAni() {
+  if (spriteList.empty()) {
+    engine::Log::Warning("ImageFrameAnimation on '{}': spriteList is empty, nothing to play",
+                         gameObject() ? gameObject()->name() : std::string("?"));
+    return;
+  }
+  if (tempIndex < 0 || tempIndex >= static_cast<int>(spriteList.size())) tempIndex = 0;
+  if (engine::Image* image = imageUI.get()) image->sprite = spriteList[static_cast<std::size_t>(tempIndex)];
+  ++tempIndex;
+  engine::Scheduler* scheduler = engine::Scheduler::Current();
+  if (!scheduler) return;
+  // One chain only: a Show() while playing restarts the wait instead of adding a chain.
+  scheduler->CancelInvoke(this, "SpriteFrameAni");
+  engine::Ref<ImageFrameAnimation> self(this);
+  scheduler->Invoke(this, "SpriteFrameAni", rate, [self] {
+    if (ImageFrameAnimation* anim = self.get()) anim->SpriteFrameAni();
+  });
+}
+
+void ImageFrameAnimation::Hide() {
+  if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
+  if (engine::Image* image = imageUI.get()) image->set_enabled(false);
+}
