@@ -55,13 +55,14 @@ void RegisterAdapters(engine::TypeRegistry& r) {
       .Method("LoadInter", &TopOnSDK::LoadInter)
       .Method("ShowInter", &TopOnSDK::ShowInter);
   r.Register<TopOnInter, engine::Behaviour>("TopOnInter")
-      .Field("placementId", &TopOnInter::placementId)
-      .Field("scenarioId", &TopOnInter::scenarioId)
+      // The two fields live on TopOnPlacement, hence the explicit member type.
+      .Field<std::string>("placementId", &TopOnInter::placementId)
+      .Field<std::string>("scenarioId", &TopOnInter::scenarioId)
       .Method("LoadInter", &TopOnInter::LoadInter)
       .Method("ShowInter", &TopOnInter::ShowInter);
   r.Register<TopOnRewardVideo, engine::Behaviour>("TopOnRewardVideo")
-      .Field("placementId", &TopOnRewardVideo::placementId)
-      .Field("scenarioId", &TopOnRewardVideo::scenarioId)
+      .Field<std::string>("placementId", &TopOnRewardVideo::placementId)
+      .Field<std::string>("scenarioId", &TopOnRewardVideo::scenarioId)
       .Method("LoadRewardVideo", &TopOnRewardVideo::LoadRewardVideo);
   r.Register<UmengSDK, engine::Behaviour>("UmengSDK")
       .Method("InitUmeng", &UmengSDK::InitUmeng)

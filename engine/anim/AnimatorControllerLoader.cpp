@@ -27,6 +27,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "engine/assets/JsonResource.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 
@@ -276,19 +277,10 @@ std::shared_ptr<AnimatorController> AnimatorControllerLoader::Parse(const nlohma
 }
 
 std::shared_ptr<AnimatorController> AnimatorControllerLoader::Load(const std::string& resourcePath) {
-  auto text = Resources::ReadText(resourcePath, {".json"});
-  if (!text) {
-    Log::Error("Animator controller '{}': no such file", resourcePath);
-    return nullptr;
-  }
-  const std::string file = resourcePath + ".json";
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false, true);
-  if (json.is_discarded()) {
-    Log::Error("{}: not valid JSON", file);
-    return nullptr;
-  }
+  std::optional<nlohmann::json> json = JsonResource::Read(resourcePath, "Animator controller");
+  if (!json) return nullptr;
   std::vector<std::string> errors;
-  auto controller = Parse(json, file, errors);
+  auto controller = Parse(*json, JsonResource::FileName(resourcePath), errors);
   for (const std::string& e : errors) Log::Error("{}", e);
   if (controller) controller->set_path(resourcePath);
   return controller;

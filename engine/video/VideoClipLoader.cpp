@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
+#include "engine/assets/JsonResource.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 
@@ -76,19 +78,10 @@ std::shared_ptr<VideoClip> VideoClipLoader::Parse(const nlohmann::json& json, co
 }
 
 std::shared_ptr<VideoClip> VideoClipLoader::Load(const std::string& resourcePath) {
-  auto text = Resources::ReadText(resourcePath, {".json"});
-  if (!text) {
-    Log::Error("Video clip '{}': no such file", resourcePath);
-    return nullptr;
-  }
-  const std::string file = resourcePath + ".json";
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false, true);
-  if (json.is_discarded()) {
-    Log::Error("{}: not valid JSON", file);
-    return nullptr;
-  }
+  std::optional<nlohmann::json> json = JsonResource::Read(resourcePath, "Video clip");
+  if (!json) return nullptr;
   std::vector<std::string> errors;
-  auto clip = Parse(json, file, errors);
+  auto clip = Parse(*json, JsonResource::FileName(resourcePath), errors);
   for (const std::string& e : errors) Log::Error("{}", e);
   if (clip) clip->set_path(resourcePath);
   return clip;

@@ -5,7 +5,6 @@
 
 #include "app/Main.h"
 #include "core/Localization.h"
-#include "core/SoundManager.h"
 #include "core/Util.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -14,6 +13,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/screens/ScreenChannel.h"
+#include "game/screens/SoundSwitch.h"
 
 namespace {
 
@@ -80,23 +80,10 @@ void InfoPanel::UpdateText() {
   SetLocalText(yonghuText, "button_yonghu");
 }
 
-void InfoPanel::UpdateSoundBtnImage() {
-  SoundManager* sound = SoundManager::Instance();
-  engine::Image* image = soundImage.get();
-  if (!sound || !image) return;
-  image->sprite = sound->SoundOpen() ? soundOpenSprite : soundCloseSprite;
-}
+void InfoPanel::UpdateSoundBtnImage() { SoundSwitch::ShowState(soundImage, soundOpenSprite, soundCloseSprite); }
 
 void InfoPanel::OnSoundClick() {
-  if (SoundManager* sound = SoundManager::Instance()) {
-    if (sound->SoundOpen()) {
-      sound->StopMusic();
-      sound->StopSound();
-    } else {
-      sound->ResumeMusic();
-      sound->ResumeSound();
-    }
-  }
+  SoundSwitch::Toggle();
   UpdateSoundBtnImage();
 }
 

@@ -1,11 +1,11 @@
 #include "game/screens/PausePanel.h"
 
 #include "core/Localization.h"
-#include "core/SoundManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
+#include "game/screens/SoundSwitch.h"
 
 void PausePanel::Init() {
   BasePanelUI::Init();
@@ -59,21 +59,8 @@ void PausePanel::OnReplayClick() {
 }
 
 void PausePanel::AudioBtnClick() {
-  SoundManager* sound = SoundManager::Instance();
-  if (!sound) return;
-  if (sound->SoundOpen()) {
-    sound->StopMusic();
-    sound->StopSound();
-  } else {
-    sound->ResumeMusic();
-    sound->ResumeSound();
-  }
+  SoundSwitch::Toggle();
   UpdateSoundBtnImage();
 }
 
-void PausePanel::UpdateSoundBtnImage() {
-  SoundManager* sound = SoundManager::Instance();
-  engine::Image* image = buttonAudioImage.get();
-  if (!sound || !image) return;
-  image->sprite = sound->SoundOpen() ? spriteAudioOpen : spriteAudioClose;
-}
+void PausePanel::UpdateSoundBtnImage() { SoundSwitch::ShowState(buttonAudioImage, spriteAudioOpen, spriteAudioClose); }

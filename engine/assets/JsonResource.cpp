@@ -1,0 +1,24 @@
+#include "engine/assets/JsonResource.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+std::optional<nlohmann::json> JsonResource::Read(const std::string& resourcePath, const std::string& kind) {
+  auto text = Resources::ReadText(resourcePath, {".json"});
+  if (!text) {
+    Log::Error("{} '{}': no such file", kind, resourcePath);
+    return std::nullopt;
+  }
+  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false, true);
+  if (json.is_discarded()) {
+    Log::Error("{}: not valid JSON", FileName(resourcePath));
+    return std::nullopt;
+  }
+  return json;
+}
+
+std::string JsonResource::FileName(const std::string& resourcePath) { return resourcePath + ".json"; }
+
+}  // namespace engine
