@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "support/HeadlessProcess.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/input/InputSystem.h"
@@ -30,24 +31,13 @@ constexpr float kFrame = 1.f / 30;
 class UiWorld {
  public:
   UiWorld() {
-    engine::RegisterEngineTypes();
-    RegisterCoreTypes();
-    RegisterGameTypes();
-    engine::Log::SetEchoToStderr(false);
-    engine::PlayerPrefs::Instance().DeleteAll();
-    engine::Application::Reset();
     engine::PlatformSettings settings;
     settings.headless = true;
-    engine::Application::Configure(settings);
     engine::Screen::SetSize(1920, 1080, 96.f);
     engine::EngineSetup::AddStandardSubsystems(engine, settings);
     engine::GameObject* canvasObject = engine::GameObject::Create("Canvas", nullptr, true);
     canvasObject->AddComponent<engine::CanvasScaler>();
     canvas = canvasObject->AddComponent<engine::Canvas>();
-  }
-  ~UiWorld() {
-    engine::Application::Reset();
-    engine::Log::SetEchoToStderr(true);
   }
   UiWorld(const UiWorld&) = delete;
   UiWorld& operator=(const UiWorld&) = delete;
@@ -80,6 +70,7 @@ class UiWorld {
                                                       Screen(fromCentre));
   }
 
+  HeadlessProcess process;
   engine::Engine engine;
   engine::Canvas* canvas = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "support/HeadlessProcess.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -51,29 +52,7 @@ class LogLines {
   int id_ = 0;
 };
 
-class ProcessState {
- public:
-  ProcessState() {
-    engine::RegisterEngineTypes();
-    RegisterCoreTypes();
-    RegisterCharacterTypes();
-    RegisterScriptingTypes();
-    engine::Log::SetEchoToStderr(false);
-    engine::PlayerPrefs::Instance().DeleteAll();
-    engine::Application::Reset();
-    engine::PlatformSettings settings;
-    settings.headless = true;
-    engine::Application::Configure(settings);
-    engine::Resources::SetRoot(TRICKPATH_ASSETS);
-  }
-  ~ProcessState() {
-    engine::Application::Reset();
-    engine::PlayerPrefs::Instance().DeleteAll();
-    engine::Log::SetEchoToStderr(true);
-  }
-  ProcessState(const ProcessState&) = delete;
-  ProcessState& operator=(const ProcessState&) = delete;
-};
+using ProcessState = HeadlessProcess;
 
 class GameWorld {
  public:

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/HeadlessProcess.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -76,31 +77,7 @@ class LogLines {
   int id_ = 0;
 };
 
-// Registration, a clean preference store and platform, and an assets root.
-class ProcessState {
- public:
-  explicit ProcessState(const std::filesystem::path& assetsRoot) {
-    engine::RegisterEngineTypes();
-    RegisterCoreTypes();
-    RegisterGameTypes();
-    engine::Log::SetEchoToStderr(false);
-    engine::PlayerPrefs::Instance().DeleteAll();
-    engine::Application::Reset();
-    engine::PlatformSettings settings;
-    settings.headless = true;
-    engine::Application::Configure(settings);
-    engine::Resources::SetRoot(assetsRoot);
-    engine::Resources::ClearCache();
-  }
-  ~ProcessState() {
-    engine::Resources::ClearCache();
-    engine::Application::Reset();
-    engine::PlayerPrefs::Instance().DeleteAll();
-    engine::Log::SetEchoToStderr(true);
-  }
-  ProcessState(const ProcessState&) = delete;
-  ProcessState& operator=(const ProcessState&) = delete;
-};
+using ProcessState = HeadlessProcess;
 
 // The scratch assets folder with the level templates above; removed at the end.
 class LevelAssets {
