@@ -9,7 +9,7 @@
 #include "engine/data/TemplateLoader.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace {
 

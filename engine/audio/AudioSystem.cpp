@@ -9,7 +9,7 @@
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/OpenALAudioBackend.h"
 #include "engine/log/Log.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace engine {
 namespace {

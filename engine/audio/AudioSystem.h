@@ -16,7 +16,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/ClipStartedEvent.h"
 #include "engine/platform/ListenerList.h"
-#include "engine/run/Subsystem.h"
+#include "engine/kernel/Subsystem.h"
 
 namespace engine {
 

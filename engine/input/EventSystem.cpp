@@ -12,7 +12,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/input/Touch.h"
 #include "engine/log/Log.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace engine {
 namespace {

@@ -28,7 +28,7 @@
 #include "engine/input/IPointerRaycaster.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/RaycastResult.h"
-#include "engine/run/Subsystem.h"
+#include "engine/kernel/Subsystem.h"
 
 namespace engine {
 

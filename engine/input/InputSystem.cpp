@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/Component.h"
 #include "engine/render/Screen.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace engine {
 namespace {

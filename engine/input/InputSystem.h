@@ -34,7 +34,7 @@
 #include "engine/input/PointerButton.h"
 #include "engine/input/Touch.h"
 #include "engine/object/Ref.h"
-#include "engine/run/Subsystem.h"
+#include "engine/kernel/Subsystem.h"
 
 namespace engine {
 

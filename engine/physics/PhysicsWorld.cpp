@@ -25,7 +25,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/CompositeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace engine {
 namespace {

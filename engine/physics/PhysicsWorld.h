@@ -22,7 +22,7 @@
 #include "engine/physics/ContactRecorder.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit2D.h"
-#include "engine/run/Subsystem.h"
+#include "engine/kernel/Subsystem.h"
 
 class b2Shape;
 

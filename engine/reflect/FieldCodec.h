@@ -13,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
-#include "engine/hooks/HookBase.h"
 #include "engine/object/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -47,6 +46,15 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
   using Element = T;
 };
 
+// A field that reads and clones itself: the event hooks (engine/hooks) are such
+// fields. Named by what they do so that the registry needs no hook header.
+template <typename T>
+concept WiredField = requires(T& t, const T& c, const nlohmann::json& j, FieldLoadContext& ctx, const CloneMap& map) {
+  t.LoadFromJson(j, ctx);
+  t.CopyWiredFrom(c, map);
+  c.wiredCalls().size();
+};
+
 template <int N>
 bool ReadFloats(const nlohmann::json& j, float* out, FieldLoadContext& ctx) {
   if (!j.is_array() || j.size() < 2 || j.size() > static_cast<std::size_t>(N)) {
@@ -78,7 +86,7 @@ struct FieldCodec {
     else if constexpr (IsRef<T>::value) return "reference to " + TypeNameOf(typeid(typename IsRef<T>::Target));
     else if constexpr (IsSharedPtr<T>::value) return "asset " + TypeNameOf(typeid(typename IsSharedPtr<T>::Element));
     else if constexpr (IsVector<T>::value) return "list of " + FieldCodec<typename IsVector<T>::Element>::TypeName();
-    else if constexpr (std::is_base_of_v<HookBase, T>) return "hook " + TypeNameOf(typeid(T));
+    else if constexpr (WiredField<T>) return "hook " + TypeNameOf(typeid(T));
     else static_assert(sizeof(T) == 0, "unsupported field type");
   }
 
@@ -155,7 +163,7 @@ struct FieldCodec {
         FieldCodec<Element>::Load(out[i], j[i], ctx);
         ctx.PopIndex();
       }
-    } else if constexpr (std::is_base_of_v<HookBase, T>) {
+    } else if constexpr (WiredField<T>) {
       out.LoadFromJson(j, ctx);
     }
   }
@@ -170,7 +178,7 @@ struct FieldCodec {
       to.clear();
       to.resize(from.size());
       for (std::size_t i = 0; i < from.size(); ++i) FieldCodec<Element>::Copy(from[i], to[i], map);
-    } else if constexpr (std::is_base_of_v<HookBase, T>) {
+    } else if constexpr (WiredField<T>) {
       to.CopyWiredFrom(from, map);
     } else {
       to = from;

@@ -26,7 +26,7 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/run/Subsystem.h"
+#include "engine/kernel/Subsystem.h"
 
 namespace engine {
 

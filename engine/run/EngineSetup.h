@@ -2,7 +2,7 @@
 // Adds the standard subsystems to an engine in frame order: input and pointer
 // events, physics, coroutines, delayed calls, timers, tweens, audio, rendering.
 #include "engine/platform/PlatformSettings.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/platform/PlatformSettings.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/run/ScriptDriver.h"
 
 namespace engine {

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/run/ScriptLine.h"
 
 namespace engine {

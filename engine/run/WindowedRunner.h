@@ -3,7 +3,7 @@
 // frame rate, until the window closes or the game quits.
 #include <functional>
 
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace engine {
 

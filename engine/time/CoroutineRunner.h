@@ -14,7 +14,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/run/Subsystem.h"
+#include "engine/kernel/Subsystem.h"
 #include "engine/time/Coroutine.h"
 #include "engine/time/CoroutineHandle.h"
 

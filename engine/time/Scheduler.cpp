@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace engine {
 namespace {

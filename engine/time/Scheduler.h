@@ -15,7 +15,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/run/Subsystem.h"
+#include "engine/kernel/Subsystem.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/time/Time.h"
 
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace engine {
 namespace {

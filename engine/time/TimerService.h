@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/run/Subsystem.h"
+#include "engine/kernel/Subsystem.h"
 #include "engine/time/TimerHandle.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/run/Subsystem.h"
+#include "engine/kernel/Subsystem.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {

@@ -22,7 +22,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/run/EngineSetup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"

@@ -7,7 +7,7 @@
 
 #include "CoreTestSupport.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace {
 

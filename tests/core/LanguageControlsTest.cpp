@@ -11,7 +11,7 @@
 #include "core/Localization.h"
 #include "core/LocalizationMeshText.h"
 #include "core/LocalizationText.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"

@@ -12,7 +12,7 @@
 #include "core/Localization.h"
 #include "core/TextAsset.h"
 #include "engine/assets/Resources.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/SystemLanguageDetector.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace {
 

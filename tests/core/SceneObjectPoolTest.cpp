@@ -9,7 +9,7 @@
 
 #include "CoreTestSupport.h"
 #include "engine/object/SceneManager.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/run/EngineSetup.h"
 #include "sdk/Dialogs.h"
 #include "sdk/SDKManagerV2.h"

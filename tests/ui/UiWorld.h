@@ -17,7 +17,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/run/EngineSetup.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasScaler.h"

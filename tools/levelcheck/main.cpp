@@ -17,7 +17,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformSettings.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/run/EngineSetup.h"
 #include "game/GameTypes.h"
 #include "game/flow/ProjectSettings.h"

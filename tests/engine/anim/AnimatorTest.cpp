@@ -6,7 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/RenderTestAssets.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 using namespace engine;
 

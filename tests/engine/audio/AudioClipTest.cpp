@@ -115,7 +115,7 @@ TEST_F(AudioClipTest, UndecodableClipIsRefusedNamingTheFile) {
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/TemplateLoader.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 using namespace engine;
 

@@ -11,7 +11,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Transform.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 using namespace engine;
 

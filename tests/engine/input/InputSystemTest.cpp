@@ -10,7 +10,7 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
 #include "engine/render/Screen.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 using namespace engine;
 

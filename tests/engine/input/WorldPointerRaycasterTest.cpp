@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Transform.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 using namespace engine;
 

@@ -14,7 +14,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 namespace physics_test {
 

@@ -2,7 +2,7 @@
 
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 
 using namespace engine;
 

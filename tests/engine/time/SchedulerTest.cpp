@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/TimerService.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/time/Time.h"
 
 using namespace engine;

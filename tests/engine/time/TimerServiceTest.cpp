@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/time/TimerService.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/object/Transform.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 

@@ -5,7 +5,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTestAssets.h"
 #include "engine/render/Screen.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/video/VideoClipLoader.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/widgets/Image.h"

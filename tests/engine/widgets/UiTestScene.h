@@ -6,7 +6,7 @@
 
 #include "engine/object/RectTransform.h"
 #include "engine/render/Screen.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Image.h"

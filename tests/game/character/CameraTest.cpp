@@ -6,7 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "game/character/CameraConfiner.h"
 #include "game/character/FollowCamera.h"
 #include "game/character/GameCamera.h"

@@ -18,7 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/run/EngineSetup.h"
 #include "game/character/CharacterTypes.h"
 #include "game/character/UnitMovement.h"

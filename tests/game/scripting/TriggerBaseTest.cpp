@@ -8,7 +8,7 @@
 #include "core/SoundManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "game/scripting/ConditionActive.h"
 #include "game/scripting/ConditionSoundClose.h"
 #include "tests/game/character/GameWorld.h"

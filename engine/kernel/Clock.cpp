@@ -1,4 +1,4 @@
-#include "engine/time/Clock.h"
+#include "engine/kernel/Clock.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/object/SceneManager.h"
-#include "engine/run/Subsystem.h"
-#include "engine/time/Clock.h"
+#include "engine/kernel/Subsystem.h"
+#include "engine/kernel/Clock.h"
 
 namespace engine {
 
