@@ -1,26 +1,16 @@
 #include "app/AppTypes.h"
 
-#include "app/EChannelType.h"
-#include "app/EGameType.h"
 #include "app/FcmPanel.h"
 #include "app/Main.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "studio/StudioTypes.h"
 
 void RegisterAppTypes() {
   static bool done = false;
   if (done) return;
   done = true;
   engine::TypeRegistry& r = engine::TypeRegistry::Instance();
-  {
-    std::vector<std::pair<std::string, EGameType>> names;
-    for (const auto& [value, name] : GameTypeNames()) names.emplace_back(name, value);
-    r.RegisterEnum<EGameType>("EGameType", std::move(names));
-  }
-  {
-    std::vector<std::pair<std::string, EChannelType>> names;
-    for (const auto& [value, name] : ChannelTypeNames()) names.emplace_back(name, value);
-    r.RegisterEnum<EChannelType>("EChannelType", std::move(names));
-  }
+  RegisterStudioTypes();
   r.Register<Main, engine::Behaviour>("Main")
       .Field("isDebug", &Main::isDebug)
       .Field("showVersion", &Main::showVersion)

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
-#include "app/QuorGameCatalogue.h"
+#include "studio/QuorGameCatalogue.h"
+#include "core/Calendar.h"
 #include "core/LocalClock.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
@@ -10,28 +11,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Random.h"
-#include "sdk/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
 
 namespace {
 
 bool RunsOnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
-
-bool IsChineseLanguage(engine::SystemLanguage language) {
-  using engine::SystemLanguage;
-  return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
-         language == SystemLanguage::ChineseTraditional;
-}
-
-// Days from 1970-01-01 to the given date of the proleptic Gregorian calendar.
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
 
 QuorGameData CreateQuorGameData(const QuorGameRow& row) {
   QuorGameData data;
@@ -82,7 +67,7 @@ void Main::Start() {
 void Main::OnDestroy() { engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting); }
 
 void Main::ShowNoNetworkBox() {
-  const bool chinese = IsChineseLanguage(engine::Application::systemLanguage());
+  const bool chinese = engine::IsChinese(engine::Application::systemLanguage());
   Dialogs::Get().ShowMessageBox(
       chinese ? "网络连接失败,请检查网络后重试!!!" : "Network connection failed,Please check the network and try again!",
       chinese ? "好的" : "OK", [] { engine::Application::Quit(); });
@@ -108,9 +93,7 @@ void Main::ApplyReportedChannel(const std::string& reported) {
 }
 
 std::int64_t Main::MillisecondsSince1970(const DateTime& now) {
-  const std::int64_t days =
-      DaysFromCivil(now.year, static_cast<unsigned>(now.month), static_cast<unsigned>(now.day));
-  return ((days * 24 + now.hour) * 60 + now.minute) * 60000LL + now.second * 1000LL + now.millisecond;
+  return Calendar::WallMillisecondsSince1970(now);
 }
 
 std::string Main::NewUtid() {
@@ -240,32 +223,5 @@ void Main::OpenUserAgreementOzoGame() { OpenSettingsUrl(kUrlUserAgreementOzoGame
 void Main::OpenAgeTip() {
   const std::string url = SettingsUrl(kUrlAgeTipPrefix + std::string(ToString(gameType)));
   if (url.empty()) engine::Log::Error("暂未设置适龄提示URL，，请设置");
-  engine::Application::OpenURL(url);
-}
-
-const std::map<std::string, std::string>& Main::kDefaultUrls() {
-  static const std::map<std::string, std::string> urls = {
-      {kUrlPrivacy, "https://quorgame.example.com/privacy.html"},
-      {kUrlPrivacyGoogle, "https://quorgame.example.com/privacy_en.html"},
-      {kUrlUserAgreement, "https://quorgame.example.com/agreement.html"},
-      {std::string(kUrlAgeTipPrefix) + "Brimble", "https://quorgame.example.com/agetip/brimble.html"},
-      {std::string(kUrlAgeTipPrefix) + "Caskel", "https://quorgame.example.com/agetip/caskel.html"},
-  };
-  return urls;
-}
-
-std::string Main::SettingsUrl(const std::string& key) {
-  const auto& configured = engine::Application::settings().urls;
-  if (auto it = configured.find(key); it != configured.end()) return it->second;
-  if (auto it = kDefaultUrls().find(key); it != kDefaultUrls().end()) return it->second;
-  return "";
-}
-
-void Main::OpenSettingsUrl(const std::string& key) {
-  const std::string url = SettingsUrl(key);
-  if (url.empty()) {
-    engine::Log::Warning("no address is configured for '{}' (settings.json urls)", key);
-    return;
-  }
   engine::Application::OpenURL(url);
 }

@@ -19,7 +19,8 @@
 // first letter of the name.
 //
 // Addresses (documents, groups) are settings: Application::settings().urls, with
-// placeholder defaults (kDefaultUrls). Main thread only.
+// placeholder defaults (StudioUrls). Code below app/ sees Main only as the
+// Bootstrap interface. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -27,25 +28,27 @@
 #include <string>
 #include <vector>
 
-#include "app/EChannelType.h"
-#include "app/EGameType.h"
-#include "app/QuorGameData.h"
 #include "core/DateTime.h"
 #include "core/Singleton.h"
+#include "studio/Bootstrap.h"
+#include "studio/EChannelType.h"
+#include "studio/EGameType.h"
+#include "studio/QuorGameData.h"
+#include "studio/StudioUrls.h"
 
-class Main : public Singleton<Main> {
+class Main : public Singleton<Main>, public Bootstrap {
  public:
   static constexpr int kTargetFrameRate = 30;
   static constexpr const char* kKeyUserTimeId = "userTimeId";
   static constexpr const char* kKeyEnterGameNumber = "EnterGameNumber_u";
   static constexpr const char* kKeyCurGameName = "CurGameName";
   // Settings keys of the documents (Application::settings().urls).
-  static constexpr const char* kUrlPrivacy = "PrivacyUrl";
-  static constexpr const char* kUrlPrivacyGoogle = "PrivacyUrl_Google";
-  static constexpr const char* kUrlUserAgreement = "UserAgreementUrl";
-  static constexpr const char* kUrlPrivacyOzoGame = "PrivacyUrl_OzoGame";
-  static constexpr const char* kUrlUserAgreementOzoGame = "UserAgreementUrl_OzoGame";
-  static constexpr const char* kUrlAgeTipPrefix = "AgeTipUrl.";  // + title name
+  static constexpr const char* kUrlPrivacy = StudioUrls::kPrivacy;
+  static constexpr const char* kUrlPrivacyGoogle = StudioUrls::kPrivacyGoogle;
+  static constexpr const char* kUrlUserAgreement = StudioUrls::kUserAgreement;
+  static constexpr const char* kUrlPrivacyOzoGame = StudioUrls::kPrivacyOzoGame;
+  static constexpr const char* kUrlUserAgreementOzoGame = StudioUrls::kUserAgreementOzoGame;
+  static constexpr const char* kUrlAgeTipPrefix = StudioUrls::kAgeTipPrefix;
 
   bool isDebug = true;
   std::string showVersion;
@@ -64,6 +67,13 @@ class Main : public Singleton<Main> {
   static Main* Existing();
 
   std::int32_t EnterGameNumber() const { return enterGameNumber; }
+
+  // Bootstrap
+  EChannelType Channel() const override { return channelType; }
+  EGameType Title() const override { return gameType; }
+  bool Debug() const override { return isDebug; }
+  std::string Version() const override { return showVersion; }
+  std::string Identifier() const override { return identifier; }
 
   void Awake() override;
   void Start() override;
@@ -84,7 +94,7 @@ class Main : public Singleton<Main> {
   // A random entry of another title; null when the catalogue has no other title.
   const QuorGameData* GetRandomQuorGameData() const;
   const QuorGameData* GetRandomAdGameData() const;
-  void OpenCurGameOnMarket(bool isKB);
+  void OpenCurGameOnMarket(bool isKB) override;
   void OpenGameOnMarket(const QuorGameData* data, bool isKB);
   // The address OpenGameOnMarket opens for this channel.
   std::string MarketUrl(const QuorGameData& data, bool isKB) const;
@@ -95,15 +105,14 @@ class Main : public Singleton<Main> {
   void OpenAgeTip();
   void OpenPrivacyOzoGame();
   void OpenUserAgreementOzoGame();
-  void CallKBFcm() {}
+  void CallKBFcm() override {}
   void OpenGameTapRepUrl(EGameType) {}
   std::string GetKBGameId() const { return ""; }
 
-  // Opens the settings address named `key` (a placeholder default when it has one);
-  // logs and opens nothing when there is neither.
-  void OpenSettingsUrl(const std::string& key);
-  static std::string SettingsUrl(const std::string& key);
-  static const std::map<std::string, std::string>& kDefaultUrls();
+  // The settings addresses (StudioUrls).
+  void OpenSettingsUrl(const std::string& key) { StudioUrls::Open(key); }
+  static std::string SettingsUrl(const std::string& key) { return StudioUrls::Get(key); }
+  static const std::map<std::string, std::string>& kDefaultUrls() { return StudioUrls::Defaults(); }
 
   // Milliseconds from 1970-01-01 00:00 to `now`, on the same calendar, no time zone.
   static std::int64_t MillisecondsSince1970(const DateTime& now);

@@ -1,6 +1,6 @@
 #include "sdk/RateUsPanel.h"
 
-#include "app/Main.h"
+#include "studio/Bootstrap.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 
@@ -8,7 +8,7 @@ void RateUsPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
   if (engine::Button* b = rateButton.get()) {
     b->onClick.AddListener([] {
-      if (Main* main = Main::Existing()) main->OpenCurGameOnMarket(false);
+      if (Bootstrap* main = Bootstrap::Current()) main->OpenCurGameOnMarket(false);
     });
   }
 }

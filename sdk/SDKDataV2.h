@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/EGameType.h"
+#include "studio/EGameType.h"
 
 struct SDKDataV2 {
   static constexpr const char* kResourcePath = "SDK/SDKDataV2";

@@ -1,6 +1,6 @@
 #include "sdk/SDKManagerV2.h"
 
-#include "app/Main.h"
+#include "studio/Bootstrap.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
@@ -145,8 +145,8 @@ void SDKManagerV2::ShowInterAd() {
 }
 
 void SDKManagerV2::CallKBFcm() {
-  Main* main = Main::Existing();
-  if (!main || main->gameType == EGameType::Brimble || main->gameType == EGameType::Caskel) return;
+  Bootstrap* main = Bootstrap::Current();
+  if (!main || main->Title() == EGameType::Brimble || main->Title() == EGameType::Caskel) return;
   main->CallKBFcm();
 }
 

@@ -1,6 +1,7 @@
 #include "sdk/ThanksUI.h"
 
-#include "app/Main.h"
+#include "studio/Bootstrap.h"
+#include "studio/StudioUrls.h"
 #include "core/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -58,7 +59,7 @@ void ThanksUI::BtnEvent() {
     b->onClick.AddListener([self] {
       if (ThanksUI* letter = self.get()) {
         letter->GetReward();
-        if (Main* main = Main::Existing()) main->OpenCurGameOnMarket(false);
+        if (Bootstrap* main = Bootstrap::Current()) main->OpenCurGameOnMarket(false);
         letter->Hide();
       }
     });
@@ -80,17 +81,16 @@ void ThanksUI::GetReward() {
 }
 
 void ThanksUI::QQBtnPress() {
-  Main* main = Main::Existing();
-  if (!main || main->gameType != EGameType::Dorvin) return;
-  main->OpenSettingsUrl(kDorvinGroupUrl);
+  Bootstrap* main = Bootstrap::Current();
+  if (!main || main->Title() != EGameType::Dorvin) return;
+  StudioUrls::Open(kDorvinGroupUrl);
 }
 
 void ThanksUI::SetTexts() {
   Localization* localization = Localization::Instance();
   SystemLanguage language = localization ? localization->curLanguage : SystemLanguage::English;
   engine::Log::Info("cur l{}", Localization::GetLanguageStoredName(language));
-  if (language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
-      language == SystemLanguage::ChineseTraditional) {
+  if (engine::IsChinese(language)) {
     SetText(contentText, kContentChinese);
     SetText(getRewardText, "获得奖励");
     SetText(qqText, "QQ群");

@@ -1,11 +1,11 @@
 #include "sdk/TopOnSDK.h"
 
-#include "app/Main.h"
+#include "studio/Bootstrap.h"
 #include "core/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
-#include "sdk/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "sdk/SDKDataV2.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/sim/SimAdNetwork.h"
@@ -13,12 +13,6 @@
 namespace {
 
 constexpr float kFlyTipSeconds = 2.f;
-
-bool IsChineseLanguage(engine::SystemLanguage language) {
-  using engine::SystemLanguage;
-  return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
-         language == SystemLanguage::ChineseTraditional;
-}
 
 }  // namespace
 
@@ -48,11 +42,11 @@ void TopOnSDK::InitTopOn() {
   engine::Log::Info("Developer init sdk");
   engine::Log::Info(" Developer Screen size : {{{}, {}}}", engine::Screen::width(), engine::Screen::height());
 
-  Main* main = Main::Existing();
-  network.SetChannel(ToString(main ? main->channelType : EChannelType::None));
+  Bootstrap* main = Bootstrap::Current();
+  network.SetChannel(ToString(main ? main->Channel() : EChannelType::None));
   network.SetSubChannel(kTestSubChannel);
   network.SetCustomMap({{kTestCustomKey, kTestCustomValue}});
-  network.SetDebugLog(main && main->isDebug);
+  network.SetDebugLog(main && main->Debug());
 
   engine::Log::Info("Developer DataConsent: {}", network.consentLevel());
   engine::Log::Info("Developer isEUTrafic: {}", network.isEUTraffic());
@@ -99,7 +93,7 @@ void TopOnSDK::ShowRewardVideo(RewardVideoCallBack callBack) {
   }
   LoadRewardVideo();
   Localization* localization = Localization::Instance();
-  bool chinese = localization && IsChineseLanguage(localization->curLanguage);
+  bool chinese = localization && engine::IsChinese(localization->curLanguage);
   Dialogs::Get().ShowFlyTip(chinese ? "广告加载中......" : "Ad is not ready", kFlyTipSeconds);
 }
 

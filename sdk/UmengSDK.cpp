@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Main.h"
+#include "studio/Bootstrap.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "sdk/SDKDataV2.h"
@@ -27,8 +27,8 @@ void UmengSDK::InitUmeng() {
   engine::Log::Info("start umeng init");
   SDKManagerV2* hub = SDKManagerV2::Instance();
   const SDKDataV2* data = hub ? hub->SdkData() : nullptr;
-  Main* main = Main::Existing();
-  SimAnalytics::Instance().Start(data ? data->umAndroidKey : "", ToString(main ? main->channelType : EChannelType::None));
+  Bootstrap* main = Bootstrap::Current();
+  SimAnalytics::Instance().Start(data ? data->umAndroidKey : "", ToString(main ? main->Channel() : EChannelType::None));
   engine::Log::Info("finish umeng init");
 }
 

@@ -3,7 +3,7 @@
 // constructor prefixes "UI/Art/AdsImage/" to the picture name it is given.
 #include <string>
 
-#include "app/EGameType.h"
+#include "studio/EGameType.h"
 #include "ui/ETipType.h"
 
 struct AdsPanelData {

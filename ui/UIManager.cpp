@@ -9,7 +9,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasScaler.h"
-#include "sdk/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"

@@ -20,7 +20,7 @@
 
 #include "core/Singleton.h"
 #include "engine/object/Ref.h"
-#include "sdk/IDialogs.h"
+#include "ui/IDialogs.h"
 #include "ui/AdsPanelData.h"
 #include "ui/BasePanelUI.h"
 #include "ui/FlyTipData.h"

@@ -26,4 +26,10 @@ enum class SystemLanguage {
   Vietnamese,
 };
 
+// Any of the Chinese languages (the ones that get Chinese texts).
+constexpr bool IsChinese(SystemLanguage language) {
+  return language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified ||
+         language == SystemLanguage::ChineseTraditional;
+}
+
 }  // namespace engine

@@ -3,7 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "app/Main.h"
+#include "studio/Bootstrap.h"
+#include "studio/StudioUrls.h"
 #include "core/Localization.h"
 #include "core/Util.h"
 #include "engine/log/Log.h"
@@ -35,9 +36,9 @@ void SetLocalText(const engine::Ref<engine::Text>& text, const char* key) {
   if (loc) t->text = loc->GetString(key);
 }
 
-// Documents and the group page: the settings' urls, else Main's defaults.
+// Documents and the group page: the settings' urls, else the studio's defaults.
 void OpenAddress(const std::string& key) {
-  const std::string url = Main::SettingsUrl(key);
+  const std::string url = StudioUrls::Get(key);
   if (url.empty()) {
     engine::Log::Warning("InfoPanel: no address '{}' in the settings' urls", key);
     return;
@@ -90,16 +91,16 @@ void InfoPanel::OnSoundClick() {
 void InfoPanel::OnQQClick() { OpenAddress(kUrlQQGroup); }
 
 void InfoPanel::OnRateClick() {
-  if (Main* main = Main::Existing()) main->OpenCurGameOnMarket(false);
+  if (Bootstrap* main = Bootstrap::Current()) main->OpenCurGameOnMarket(false);
 }
 
 void InfoPanel::OnPrivacyClick() {
   OpenAddress(PrivacyUrlKey(ScreenChannel::Current()));
 }
 
-void InfoPanel::OnUserAgreementClick() { OpenAddress(Main::kUrlUserAgreement); }
+void InfoPanel::OnUserAgreementClick() { OpenAddress(StudioUrls::kUserAgreement); }
 
 const char* InfoPanel::PrivacyUrlKey(EChannelType channel) {
   const bool googleDocs = channel == EChannelType::GooglePlay || channel == EChannelType::TapIO;
-  return googleDocs ? Main::kUrlPrivacyGoogle : Main::kUrlPrivacy;
+  return googleDocs ? StudioUrls::kPrivacyGoogle : StudioUrls::kPrivacy;
 }

@@ -13,7 +13,7 @@
 // buttonLanguage and languageText belong to the language switch on the screen.
 #include <memory>
 
-#include "app/EChannelType.h"
+#include "studio/EChannelType.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
 #include "ui/BasePanelUI.h"

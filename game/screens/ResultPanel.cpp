@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/EChannelType.h"
-#include "app/Main.h"
+#include "studio/Bootstrap.h"
+#include "studio/EChannelType.h"
 #include "core/Localization.h"
 #include "core/SoundManager.h"
 #include "core/Toast.h"
@@ -32,8 +32,8 @@ void SetActive(const engine::Ref<C>& component, bool active) {
 }
 
 EChannelType CurrentChannel() {
-  Main* main = Main::Existing();
-  return main ? main->channelType : EChannelType::None;
+  Bootstrap* main = Bootstrap::Current();
+  return main ? main->Channel() : EChannelType::None;
 }
 
 template <typename Fn>
@@ -142,7 +142,7 @@ void ResultPanel::OnMainClick() {
 
 void ResultPanel::OnRateUsClick() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio("button", false, 1.f);
-  if (Main* main = Main::Existing()) main->OpenCurGameOnMarket(false);
+  if (Bootstrap* main = Bootstrap::Current()) main->OpenCurGameOnMarket(false);
 }
 
 void ResultPanel::OnSupportClick() {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/Main.h"
+#include "studio/Bootstrap.h"
 #include "core/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/time/CoroutineRunner.h"
@@ -57,7 +57,7 @@ void StartPanel::Show() {
   BasePanelUI::Show();
   if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowUIBG(true, EUIAnimationState::Move, uibgPos);
   SetPlayText();
-  if (Main* main = Main::Existing()) SetText(showVersionText, main->showVersion);
+  if (Bootstrap* main = Bootstrap::Current()) SetText(showVersionText, main->Version());
 }
 
 engine::Coroutine StartPanel::SetTitle() {

@@ -24,7 +24,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/kernel/Engine.h"
 #include "engine/run/EngineSetup.h"
-#include "sdk/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/SdkTypes.h"
 #include "sdk/sim/SimAdNetwork.h"

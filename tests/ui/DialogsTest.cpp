@@ -4,7 +4,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "sdk/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/EGameType.h"
+#include "studio/EGameType.h"
 
 struct QuorGameRow {
   const char* name;

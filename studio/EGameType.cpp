@@ -1,4 +1,4 @@
-#include "app/EGameType.h"
+#include "studio/EGameType.h"
 
 const std::vector<std::pair<EGameType, const char*>>& GameTypeNames() {
   static const std::vector<std::pair<EGameType, const char*>> names = {

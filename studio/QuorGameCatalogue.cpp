@@ -1,4 +1,4 @@
-#include "app/QuorGameCatalogue.h"
+#include "studio/QuorGameCatalogue.h"
 
 namespace {
 

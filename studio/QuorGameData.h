@@ -5,7 +5,7 @@
 // text may be empty.
 #include <string>
 
-#include "app/EGameType.h"
+#include "studio/EGameType.h"
 
 struct QuorGameData {
   EGameType gameType = EGameType::None;

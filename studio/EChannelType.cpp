@@ -1,4 +1,4 @@
-#include "app/EChannelType.h"
+#include "studio/EChannelType.h"
 
 const std::vector<std::pair<EChannelType, const char*>>& ChannelTypeNames() {
   static const std::vector<std::pair<EChannelType, const char*>> names = {

@@ -1,4 +1,4 @@
-#include "sdk/LogOnlyDialogs.h"
+#include "ui/LogOnlyDialogs.h"
 
 #include "engine/log/Log.h"
 

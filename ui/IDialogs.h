@@ -1,5 +1,5 @@
 #pragma once
-// The dialogs the outside-service code needs from the game's UI: a one-button
+// The dialogs the outside-service and bootstrap code need from the UI: a one-button
 // message box and a fly tip. The game installs its own implementation through
 // Dialogs::Set; until then LogOnlyDialogs logs the request and shows nothing.
 // Main thread only.

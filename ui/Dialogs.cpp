@@ -1,6 +1,6 @@
-#include "sdk/Dialogs.h"
+#include "ui/Dialogs.h"
 
-#include "sdk/LogOnlyDialogs.h"
+#include "ui/LogOnlyDialogs.h"
 
 namespace {
 

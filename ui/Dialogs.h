@@ -2,7 +2,7 @@
 // Where the outside-service code finds the game's dialogs. The UI layer calls
 // Set(&itsDialogs) once it exists and Set(nullptr) before that object dies; with
 // nothing set, Get() is a LogOnlyDialogs. Not owned. Main thread only.
-#include "sdk/IDialogs.h"
+#include "ui/IDialogs.h"
 
 class Dialogs {
  public:

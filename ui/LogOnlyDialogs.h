@@ -1,7 +1,7 @@
 #pragma once
 // The desktop default of IDialogs: each request is logged; nothing is shown and no
 // button callback ever runs.
-#include "sdk/IDialogs.h"
+#include "ui/IDialogs.h"
 
 class LogOnlyDialogs : public IDialogs {
  public:

@@ -1,0 +1,19 @@
+#include "studio/StudioTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "studio/EChannelType.h"
+#include "studio/EGameType.h"
+
+void RegisterStudioTypes() {
+  engine::TypeRegistry& r = engine::TypeRegistry::Instance();
+  {
+    std::vector<std::pair<std::string, EGameType>> names;
+    for (const auto& [value, name] : GameTypeNames()) names.emplace_back(name, value);
+    r.RegisterEnum<EGameType>("EGameType", std::move(names));
+  }
+  {
+    std::vector<std::pair<std::string, EChannelType>> names;
+    for (const auto& [value, name] : ChannelTypeNames()) names.emplace_back(name, value);
+    r.RegisterEnum<EChannelType>("EChannelType", std::move(names));
+  }
+}

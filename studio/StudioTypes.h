@@ -1,0 +1,3 @@
+#pragma once
+// Registers the studio's enumerations with the TypeRegistry.
+void RegisterStudioTypes();
