@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Calendar.h"
 #include "core/LocalClock.h"
 #include "core/TextAsset.h"
 #include "core/UIGreyLook.h"
@@ -32,16 +33,6 @@ namespace {
 constexpr std::int64_t kSecondsPerDay = 86400;
 // Days from 0001-01-01 to 1970-01-01 in the proleptic Gregorian calendar.
 constexpr std::int64_t kDaysFromYearOneToEpoch = 719162;
-
-// Days since 1970-01-01 of a civil date (H. Hinnant's algorithm, any year).
-std::int64_t DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const std::int64_t yoe = y - era * 400;
-  const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
 
 std::int64_t SecondsOfDay(const DateTime& dt) {
   return static_cast<std::int64_t>(dt.hour) * 3600 + dt.minute * 60 + dt.second;
@@ -170,14 +161,14 @@ bool Util::DateTimeLimit(std::int32_t year, std::int32_t month, std::int32_t day
 }
 
 std::int64_t Util::DateTime2SecondTime(const DateTime& dt) {
-  const std::int64_t days = DaysFromCivil(dt.year, dt.month, dt.day) + kDaysFromYearOneToEpoch;
+  const std::int64_t days = Calendar::DaysFromCivil(dt.year, dt.month, dt.day) + kDaysFromYearOneToEpoch;
   return days * kSecondsPerDay + SecondsOfDay(dt);
 }
 
 std::int64_t Util::DateTime2Mesc(const DateTime& date) {
   std::int64_t seconds = 0;
   if (date.isUtc) {
-    seconds = DaysFromCivil(date.year, date.month, date.day) * kSecondsPerDay + SecondsOfDay(date);
+    seconds = Calendar::DaysFromCivil(date.year, date.month, date.day) * kSecondsPerDay + SecondsOfDay(date);
   } else {
     std::tm local{};
     local.tm_year = date.year - 1900;
@@ -199,18 +190,7 @@ DateTime Util::Msec2DateTime(std::int64_t t) {
     ms += 1000;
     seconds -= 1;
   }
-  const std::time_t asTime = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  localtime_r(&asTime, &local);
-  DateTime dt;
-  dt.year = local.tm_year + 1900;
-  dt.month = local.tm_mon + 1;
-  dt.day = local.tm_mday;
-  dt.hour = local.tm_hour;
-  dt.minute = local.tm_min;
-  dt.second = local.tm_sec;
-  dt.millisecond = static_cast<std::int32_t>(ms);
-  return dt;
+  return Calendar::Local(static_cast<std::time_t>(seconds), static_cast<std::int32_t>(ms));
 }
 
 std::string Util::GetTodayTimeStr() {

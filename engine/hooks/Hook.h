@@ -3,6 +3,7 @@
 // removes them again; RemoveAllListeners drops the run-time ones only (the wired
 // calls from data stay).
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,7 @@ class Hook : public HookBase {
   static ArgValue MakeArg(bool v) { return v; }
   static ArgValue MakeArg(int v) { return v; }
   static ArgValue MakeArg(float v) { return v; }
+  static ArgValue MakeArg(const std::string& v) { return v; }
   static ArgValue MakeArg(Transform* t) { return Ref<Object>(t); }
   static ArgValue MakeArg(Transform* a, Transform* b) { return ObjectPair(Ref<Object>(a), Ref<Object>(b)); }
 

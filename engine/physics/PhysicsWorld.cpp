@@ -140,18 +140,17 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(glm::vec2 point, int layerMask) {
-  SyncTransforms();
-  PointQuery query({point.x, point.y}, layerMask, true);
-  b2AABB box;
-  box.lowerBound.Set(point.x - b2_epsilon, point.y - b2_epsilon);
-  box.upperBound.Set(point.x + b2_epsilon, point.y + b2_epsilon);
-  world_.QueryAABB(&query, box);
-  return query.found.empty() ? nullptr : query.found.front();
+  auto found = QueryPoint(point, layerMask, true);
+  return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(glm::vec2 point, int layerMask) {
+  return QueryPoint(point, layerMask, false);
+}
+
+std::vector<Collider2D*> PhysicsWorld::QueryPoint(glm::vec2 point, int layerMask, bool firstOnly) {
   SyncTransforms();
-  PointQuery query({point.x, point.y}, layerMask, false);
+  PointQuery query({point.x, point.y}, layerMask, firstOnly);
   b2AABB box;
   box.lowerBound.Set(point.x - b2_epsilon, point.y - b2_epsilon);
   box.upperBound.Set(point.x + b2_epsilon, point.y + b2_epsilon);

@@ -92,6 +92,7 @@ class PhysicsWorld : public Subsystem {
   void DropFixturesOn(const b2Body* body);
 
  private:
+  std::vector<Collider2D*> QueryPoint(glm::vec2 point, int layerMask, bool firstOnly);
   std::vector<Collider2D*> OverlapShape(const b2Shape& shape, glm::vec2 center, float angle, int layerMask,
                                         bool firstOnly);
 
