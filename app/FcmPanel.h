@@ -2,4 +2,11 @@
 // A panel kept for an age-compliance notice; it adds nothing to its base.
 #include "ui/BasePanelUI.h"
 
-class FcmPanel : public BasePanelUI {};
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
+class FcmPanel : public BasePanelUI {
+ public:
+  static void RegisterType(engine::TypeRegistry& registry);
+};

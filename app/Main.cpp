@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "studio/QuorGameCatalogue.h"
 #include "core/Calendar.h"
 #include "core/LocalClock.h"
@@ -224,4 +225,27 @@ void Main::OpenAgeTip() {
   const std::string url = SettingsUrl(kUrlAgeTipPrefix + std::string(ToString(gameType)));
   if (url.empty()) engine::Log::Error("暂未设置适龄提示URL，，请设置");
   engine::Application::OpenURL(url);
+}
+
+void Main::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<Main, engine::Behaviour>("Main")
+      .Field("isDebug", &Main::isDebug)
+      .Field("showVersion", &Main::showVersion)
+      .Field("identifier", &Main::identifier)
+      .Field("curVersion", &Main::curVersion)
+      .Field("gameType", &Main::gameType)
+      .Field("channelType", &Main::channelType)
+      .Field("adGameList", &Main::adGameList)
+      .Method("InitUtid", &Main::InitUtid)
+      .Method("ResetUtid", &Main::ResetUtid)
+      .Method("SetEnterGameNumber", &Main::SetEnterGameNumber)
+      .Method("InitQZGameData", &Main::InitQZGameData)
+      .Method("OpenCurGameOnMarket", &Main::OpenCurGameOnMarket)
+      .Method("AndroidNativeShare", &Main::AndroidNativeShare)
+      .Method("OpenPrivacy", &Main::OpenPrivacy)
+      .Method("OpenUserAgreement", &Main::OpenUserAgreement)
+      .Method("OpenAgeTip", &Main::OpenAgeTip)
+      .Method("OpenPrivacyOzoGame", &Main::OpenPrivacyOzoGame)
+      .Method("OpenUserAgreementOzoGame", &Main::OpenUserAgreementOzoGame)
+      .Method("CallKBFcm", &Main::CallKBFcm);
 }

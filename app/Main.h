@@ -36,8 +36,14 @@
 #include "studio/QuorGameData.h"
 #include "studio/StudioUrls.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class Main : public Singleton<Main>, public Bootstrap {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr int kTargetFrameRate = 30;
   static constexpr const char* kKeyUserTimeId = "userTimeId";
   static constexpr const char* kKeyEnterGameNumber = "EnterGameNumber_u";

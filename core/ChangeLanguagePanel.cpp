@@ -1,6 +1,7 @@
 #include "core/ChangeLanguagePanel.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace {
 Localization::Language CurrentLanguage() {
@@ -57,4 +58,17 @@ void ChangeLanguagePanel::OnLanguageBtnPress() {
   }
   UpdateLanguageName();
   languageChangeEvent.Invoke();
+}
+
+void ChangeLanguagePanel::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<ChangeLanguagePanel, engine::Behaviour>("ChangeLanguagePanel")
+      .Field("languageBtn", &ChangeLanguagePanel::languageBtn)
+      .Field("languageNameText", &ChangeLanguagePanel::languageNameText)
+      .Field("languageList", &ChangeLanguagePanel::languageList)
+      .Field("curLanguageIndex", &ChangeLanguagePanel::curLanguageIndex)
+      .Field("changeNow", &ChangeLanguagePanel::changeNow)
+      .Field("languageChangeEvent", &ChangeLanguagePanel::languageChangeEvent)
+      .Method("OnLanguageBtnPress", &ChangeLanguagePanel::OnLanguageBtnPress)
+      .Method("UpdateLanguageName", &ChangeLanguagePanel::UpdateLanguageName)
+      .Method("TriggerLanguageChangeEvent", &ChangeLanguagePanel::TriggerLanguageChangeEvent);
 }

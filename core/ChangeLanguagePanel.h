@@ -18,8 +18,14 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class ChangeLanguagePanel : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   using Language = Localization::Language;
 
   void Start() override;

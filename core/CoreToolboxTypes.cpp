@@ -11,18 +11,8 @@ void RegisterCoreToolboxTypes() {
   if (done) return;
   done = true;
   auto& r = engine::TypeRegistry::Instance();
-  r.Register<PoolManager, engine::Behaviour>("PoolManager")
-      .Method("Init", &PoolManager::Init)
-      .Method("Release", &PoolManager::Release);
-  void (ScreenShot::*shot)() = &ScreenShot::ScreenShotEvent;
-  r.Register<ScreenShot, engine::Behaviour>("ScreenShot")
-      .Field("prefix", &ScreenShot::prefix)
-      .Field("channelType", &ScreenShot::channelType)
-      .Field("kc", &ScreenShot::kc)
-      .Field("i", &ScreenShot::i)
-      .Method("ScreenShotEvent", shot);
-  r.Register<UIGreyLook, engine::Behaviour>("UIGreyLook")
-      .Field("originalColor", &UIGreyLook::originalColor)
-      .Field("isGrey", &UIGreyLook::isGrey);
-  r.Register<ToastOverlay, engine::Behaviour>("ToastOverlay").Field("message", &ToastOverlay::message);
+  PoolManager::RegisterType(r);
+  ScreenShot::RegisterType(r);
+  UIGreyLook::RegisterType(r);
+  ToastOverlay::RegisterType(r);
 }

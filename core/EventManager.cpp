@@ -1,5 +1,7 @@
 #include "core/EventManager.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace QZEvent {
 
 void EventManager::Awake() { self_.Reset(this); }
@@ -48,3 +50,8 @@ std::size_t EventManager::HandlerCount(const std::string& type) const {
 }
 
 }  // namespace QZEvent
+
+void QZEvent::EventManager::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<QZEvent::EventManager, engine::Behaviour>("QZEvent.EventManager")
+      .Method("Release", &QZEvent::EventManager::Release);
+}

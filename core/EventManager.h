@@ -24,10 +24,16 @@
 #include "core/EventHandler.h"
 #include "core/Singleton.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 namespace QZEvent {
 
 class EventManager : public Singleton<EventManager> {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   using HandlerList = std::vector<EventHandler>;
 
   // The live manager, or null; never creates one (for components that unregister

@@ -1,6 +1,7 @@
 #include "core/LanguageBtn.h"
 
 #include "core/EventManager.h"
+#include "engine/reflect/TypeRegistry.h"
 
 void LanguageBtn::Start() {
   if (languageText) languageText->set_text(Localization::GetLanguageShowName(curSystemLanguage));
@@ -39,4 +40,14 @@ void LanguageBtn::OnLanguageChange(engine::Object* sender, const QZEvent::Event&
   Localization* localization = Localization::Instance();
   bool isCurrent = localization && localization->curLanguage == curSystemLanguage;
   selectImage->set_enabled(isCurrent != selectHide);
+}
+
+void LanguageBtn::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<LanguageBtn, engine::Behaviour>("LanguageBtn")
+      .Field("languageBtn", &LanguageBtn::languageBtn)
+      .Field("languageText", &LanguageBtn::languageText)
+      .Field("selectImage", &LanguageBtn::selectImage)
+      .Field("selectHide", &LanguageBtn::selectHide)
+      .Field("curSystemLanguage", &LanguageBtn::curSystemLanguage)
+      .Method("SelectLanguage", &LanguageBtn::SelectLanguage);
 }

@@ -15,8 +15,14 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class LanguageBtn : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   using Language = Localization::Language;
   static constexpr const char* kLanguageChangeEvent = "language_change";
 

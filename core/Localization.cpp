@@ -5,6 +5,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemLanguageDetector.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace {
 using Language = engine::SystemLanguage;
@@ -131,4 +132,10 @@ std::string Localization::GetLanguageShowName(Language language) {
 
 std::string Localization::GetLanguageStoredName(Language language) {
   return engine::SystemLanguageDetector::NameOf(language);
+}
+
+void Localization::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<Localization, engine::Behaviour>("Localization")
+      .Field("curLanguage", &Localization::curLanguage)
+      .Field("languages", &Localization::languages);
 }

@@ -24,8 +24,14 @@
 #include "core/TextAsset.h"
 #include "engine/platform/SystemLanguage.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class Localization : public Singleton<Localization> {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   using Language = engine::SystemLanguage;
 
   static constexpr const char* kLanguageKey = "systemLanguage";  // preference (string)

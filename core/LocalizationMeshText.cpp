@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 void LocalizationMeshText::Start() {
   textMesh = GetComponent<engine::TextMesh>();
@@ -11,4 +12,10 @@ void LocalizationMeshText::Start() {
     return;
   }
   if (Localization* localization = Localization::Instance()) textMesh->set_text(localization->GetString(key));
+}
+
+void LocalizationMeshText::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<LocalizationMeshText, engine::Behaviour>("LocalizationMeshText")
+      .Field("key", &LocalizationMeshText::key)
+      .Field("textMesh", &LocalizationMeshText::textMesh);
 }

@@ -7,8 +7,14 @@
 #include "engine/object/Ref.h"
 #include "engine/render/TextMesh.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class LocalizationMeshText : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   void Start() override;
 
   std::string key;

@@ -8,8 +8,14 @@
 #include "engine/object/Ref.h"
 #include "engine/widgets/Text.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class LocalizationText : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   void Start() override;
 
   std::string key;

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeRegistry.h"
 
 void PoolManager::Init() {
   engine::GameObject* holder =
@@ -28,4 +29,10 @@ void PoolManager::OnDestroy() {
   ModelControler.reset();
   EffectControler.reset();
   UIControler.reset();
+}
+
+void PoolManager::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<PoolManager, engine::Behaviour>("PoolManager")
+      .Method("Init", &PoolManager::Init)
+      .Method("Release", &PoolManager::Release);
 }

@@ -10,8 +10,14 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class PoolManager : public Singleton<PoolManager> {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr std::int32_t SceneObjectPoolSize = 10;
   static constexpr const char* kRootObjectName = "PoolManager";
 

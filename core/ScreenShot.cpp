@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
@@ -51,4 +52,14 @@ void ScreenShot::ScreenShotEvent(const std::string& fileName) {
     return;
   }
   if (render->SavePNG(path.string())) lastPath_ = path;
+}
+
+void ScreenShot::RegisterType(engine::TypeRegistry& registry) {
+  void (ScreenShot::*shot)() = &ScreenShot::ScreenShotEvent;
+  registry.Register<ScreenShot, engine::Behaviour>("ScreenShot")
+      .Field("prefix", &ScreenShot::prefix)
+      .Field("channelType", &ScreenShot::channelType)
+      .Field("kc", &ScreenShot::kc)
+      .Field("i", &ScreenShot::i)
+      .Method("ScreenShotEvent", shot);
 }

@@ -13,8 +13,14 @@
 #include "core/DateTime.h"
 #include "engine/object/Behaviour.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class ScreenShot : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr const char* kFolderName = "screenshots";
 
   std::string prefix;

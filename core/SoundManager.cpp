@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace {
 engine::PlayerPrefs& Prefs() { return engine::PlayerPrefs::Instance(); }
@@ -134,4 +135,26 @@ void SoundManager::ClearAllAudioClip() {
 
 void SoundManager::ClearMusicAudioClip() {
   if (musicChannel) musicChannel->set_clip(nullptr);
+}
+
+void SoundManager::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<SoundManager, engine::Behaviour>("SoundManager")
+      .Field("audioChannelCount", &SoundManager::audioChannelCount)
+      .Field("audioChannels", &SoundManager::audioChannels)
+      .Field("musicChannel", &SoundManager::musicChannel)
+      .Field("soundOpen", &SoundManager::soundOpen)
+      .Field("musicOpen", &SoundManager::musicOpen)
+      .Field("audioVolume", &SoundManager::audioVolume)
+      .Field("musicVolume", &SoundManager::musicVolume)
+      .Method("PlayAudio", &SoundManager::PlayAudioOnce)
+      .Method("StopSound", &SoundManager::StopSound)
+      .Method("ResumeSound", &SoundManager::ResumeSound)
+      .Method("StopMusic", &SoundManager::StopMusic)
+      .Method("ResumeMusic", &SoundManager::ResumeMusic)
+      .Method("InitVolume", &SoundManager::InitVolume)
+      .Method("SaveVolume", &SoundManager::SaveVolume)
+      .Method("ChangePitch", &SoundManager::ChangePitch)
+      .Method("ResumePitch", &SoundManager::ResumePitch)
+      .Method("ClearAllAudioClip", &SoundManager::ClearAllAudioClip)
+      .Method("ClearMusicAudioClip", &SoundManager::ClearMusicAudioClip);
 }

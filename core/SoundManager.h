@@ -22,8 +22,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/Ref.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class SoundManager : public Singleton<SoundManager> {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr std::int32_t SOUND_OPEN = 1;
   static constexpr std::int32_t SOUND_MUTE = 2;
   // Preference keys.

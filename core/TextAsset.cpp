@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -28,3 +29,7 @@ std::shared_ptr<TextAsset> TextAsset::LoadResource(const std::string& resourcePa
 }
 
 void TextAsset::RegisterLoader() { engine::Resources::RegisterLoader<TextAsset>(&TextAsset::LoadResource); }
+
+void TextAsset::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TextAsset>("TextAsset");
+}

@@ -7,8 +7,14 @@
 
 #include "engine/assets/Asset.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TextAsset : public engine::Asset {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   TextAsset() = default;
   TextAsset(std::string name, std::string text);
 

@@ -1,6 +1,7 @@
 #include "core/ToastOverlay.h"
 
 #include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
@@ -32,4 +33,8 @@ void ToastOverlay::Draw(engine::Renderer& renderer) {
   renderer.FillRect(box, engine::Color(0.1f, 0.1f, 0.1f, 0.85f));
   renderer.DrawTextLine(message, *font, kTextPixels, engine::FontStyle::Normal,
                         {box.x + pad, box.y + box.height - pad}, engine::Color::White());
+}
+
+void ToastOverlay::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<ToastOverlay, engine::Behaviour>("ToastOverlay").Field("message", &ToastOverlay::message);
 }

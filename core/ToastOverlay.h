@@ -9,8 +9,14 @@
 #include "engine/object/Behaviour.h"
 #include "engine/render/IRenderLayer.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class ToastOverlay : public engine::Behaviour, public engine::IRenderLayer {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr float kShortSeconds = 2.f;
   static constexpr int kSortKey = 30000;  // above every canvas
   static constexpr int kTextPixels = 36;

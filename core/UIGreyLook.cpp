@@ -1,6 +1,7 @@
 #include "core/UIGreyLook.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 engine::Color UIGreyLook::GreyOf(const engine::Color& c) {
   const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
@@ -19,4 +20,10 @@ void UIGreyLook::Apply(engine::Graphic& graphic, bool grey) {
     graphic.color = look->originalColor;
     look->isGrey = false;
   }
+}
+
+void UIGreyLook::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<UIGreyLook, engine::Behaviour>("UIGreyLook")
+      .Field("originalColor", &UIGreyLook::originalColor)
+      .Field("isGrey", &UIGreyLook::isGrey);
 }

@@ -7,8 +7,14 @@
 #include "engine/object/Ref.h"
 #include "engine/widgets/Graphic.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class UIGreyLook : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   // Colour of the element before it turned grey.
   engine::Color originalColor = engine::Color::White();
   bool isGrey = false;

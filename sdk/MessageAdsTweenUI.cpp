@@ -1,6 +1,7 @@
 #include "sdk/MessageAdsTweenUI.h"
 
 #include "engine/object/RectTransform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 
@@ -39,4 +40,13 @@ void MessageAdsTweenUI::PlaceAt(const glm::vec3& position) {
   } else {
     transform()->SetLocalPosition(position);
   }
+}
+
+void MessageAdsTweenUI::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<MessageAdsTweenUI, BasePanelUI>("MessageAdsTweenUI")
+      .Field("fromPos", &MessageAdsTweenUI::fromPos)
+      .Field("toPos", &MessageAdsTweenUI::toPos)
+      .Field("tweenSeconds", &MessageAdsTweenUI::tweenSeconds)
+      .Field("adsBtn", &MessageAdsTweenUI::adsBtn)
+      .Method("PlayTween", &MessageAdsTweenUI::PlayTween);
 }

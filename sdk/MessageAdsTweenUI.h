@@ -10,11 +10,15 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Button;
 }
 
 class MessageAdsTweenUI : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   glm::vec3 fromPos{0.f, 0.f, 0.f};
   glm::vec3 toPos{0.f, 0.f, 0.f};
   float tweenSeconds = 0.5f;

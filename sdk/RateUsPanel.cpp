@@ -1,5 +1,6 @@
 #include "sdk/RateUsPanel.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -16,4 +17,10 @@ void RateUsPanel::BtnEvent() {
 void RateUsPanel::Show() {
   if (engine::Text* text = contentText.get()) text->text = "留下你的宝贵意见";
   BasePanelUI::Show();
+}
+
+void RateUsPanel::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<RateUsPanel, BasePanelUI>("RateUsPanel")
+      .Field("rateButton", &RateUsPanel::rateButton)
+      .Field("contentText", &RateUsPanel::contentText);
 }

@@ -5,12 +5,16 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Button;
 class Text;
 }  // namespace engine
 
 class RateUsPanel : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Button> rateButton;
   engine::Ref<engine::Text> contentText;
 

@@ -1,5 +1,6 @@
 #include "sdk/SDKManagerV2.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
@@ -195,4 +196,32 @@ void SDKManagerV2::Notify(const std::string& operation, const std::string& netwo
 std::map<int, SDKManagerV2::RequestListener>& SDKManagerV2::Listeners() {
   static std::map<int, RequestListener> listeners;
   return listeners;
+}
+
+void SDKManagerV2::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<SDKManagerV2, engine::Behaviour>("SDKManagerV2")
+      .Field("useThanks", &SDKManagerV2::useThanks)
+      .Field("thankShowAdCount", &SDKManagerV2::thankShowAdCount)
+      .Field("topOnSDK", &SDKManagerV2::topOnSDK)
+      .Field("umengSDK", &SDKManagerV2::umengSDK)
+      .Field("admobSDK", &SDKManagerV2::admobSDK)
+      .Field("tapAdnSDK", &SDKManagerV2::tapAdnSDK)
+      .Field("thanksUI", &SDKManagerV2::thanksUI)
+      .Field("Admob", &SDKManagerV2::Admob)
+      .Field("AdmobTest", &SDKManagerV2::AdmobTest)
+      .Field("Umeng", &SDKManagerV2::Umeng)
+      .Field("HYKB", &SDKManagerV2::HYKB)
+      .Field("TapTap", &SDKManagerV2::TapTap)
+      .Field("TopOn", &SDKManagerV2::TopOn)
+      .Field("tapAdn", &SDKManagerV2::tapAdn)
+      .Field("Game4399", &SDKManagerV2::Game4399)
+      .Field("noSDK", &SDKManagerV2::noSDK)
+      .Method("InitSDKManager", &SDKManagerV2::InitSDKManager)
+      .Method("InitSdk", &SDKManagerV2::InitSdk)
+      .Method("LoadRewardVideo", &SDKManagerV2::LoadRewardVideo)
+      .Method("AddRewardVideoCount", &SDKManagerV2::AddRewardVideoCount)
+      .Method("LoadInterAd", &SDKManagerV2::LoadInterAd)
+      .Method("ShowInterAd", &SDKManagerV2::ShowInterAd)
+      .Method("CallKBFcm", &SDKManagerV2::CallKBFcm)
+      .Method("SetParent", &SDKManagerV2::SetParent);
 }

@@ -34,11 +34,15 @@ class UmengSDK;
 class ThanksUI;
 
 namespace engine {
+
+class TypeRegistry;
 class GameObject;
 }
 
 class SDKManagerV2 : public Singleton<SDKManagerV2> {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   using RequestListener = std::function<void(const std::string& operation, const std::string& network)>;
 
   static constexpr const char* kThanksTemplate = "UI/ThanksUI";

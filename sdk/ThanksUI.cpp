@@ -1,5 +1,6 @@
 #include "sdk/ThanksUI.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "studio/StudioUrls.h"
 #include "core/Localization.h"
@@ -110,4 +111,17 @@ void ThanksUI::SetTexts() {
 void ThanksUI::HideExtraButtons() {
   ShowButton(qqBtn, false);
   ShowButton(gameInfoBtn, false);
+}
+
+void ThanksUI::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<ThanksUI, BasePanelUI>("ThanksUI")
+      .Field("contentText", &ThanksUI::contentText)
+      .Field("getRewardText", &ThanksUI::getRewardText)
+      .Field("qqText", &ThanksUI::qqText)
+      .Field("gameInfoText", &ThanksUI::gameInfoText)
+      .Field("getRewardBtn", &ThanksUI::getRewardBtn)
+      .Field("qqBtn", &ThanksUI::qqBtn)
+      .Field("gameInfoBtn", &ThanksUI::gameInfoBtn)
+      .Method("GetReward", &ThanksUI::GetReward)
+      .Method("QQBtnPress", &ThanksUI::QQBtnPress);
 }

@@ -9,12 +9,16 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Button;
 class Text;
 }  // namespace engine
 
 class ThanksUI : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Text> contentText;
   engine::Ref<engine::Text> getRewardText;
   engine::Ref<engine::Text> qqText;

@@ -1,6 +1,7 @@
 #include "sdk/TopOnInter.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 TopOnInter::TopOnInter() : TopOnPlacement(SimAdFormat::Interstitial, kDefaultPlacementId) {}
 
@@ -32,4 +33,13 @@ void TopOnInter::HandlePlacementEvent(const SimAdEvent& e) {
     default:
       break;
   }
+}
+
+void TopOnInter::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TopOnInter, engine::Behaviour>("TopOnInter")
+      // The two fields live on TopOnPlacement, hence the explicit member type.
+      .Field<std::string>("placementId", &TopOnInter::placementId)
+      .Field<std::string>("scenarioId", &TopOnInter::scenarioId)
+      .Method("LoadInter", &TopOnInter::LoadInter)
+      .Method("ShowInter", &TopOnInter::ShowInter);
 }

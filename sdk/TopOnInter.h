@@ -4,8 +4,14 @@
 // logged; no event changes state.
 #include "sdk/TopOnPlacement.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TopOnInter : public TopOnPlacement {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr const char* kDefaultPlacementId = "b5f2c3d4e6a7b8";
 
   TopOnInter();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 TopOnRewardVideo::TopOnRewardVideo() : TopOnPlacement(SimAdFormat::RewardedVideo, kDefaultPlacementId) {}
 
@@ -46,4 +47,11 @@ void TopOnRewardVideo::HandlePlacementEvent(const SimAdEvent& e) {
     default:
       break;
   }
+}
+
+void TopOnRewardVideo::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TopOnRewardVideo, engine::Behaviour>("TopOnRewardVideo")
+      .Field<std::string>("placementId", &TopOnRewardVideo::placementId)
+      .Field<std::string>("scenarioId", &TopOnRewardVideo::scenarioId)
+      .Method("LoadRewardVideo", &TopOnRewardVideo::LoadRewardVideo);
 }

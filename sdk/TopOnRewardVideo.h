@@ -7,8 +7,14 @@
 #include "sdk/RewardVideoCallBack.h"
 #include "sdk/TopOnPlacement.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TopOnRewardVideo : public TopOnPlacement {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr const char* kDefaultPlacementId = "b5f2c3d4e6a7b9";
 
   RewardVideoCallBack rewardCallBack;

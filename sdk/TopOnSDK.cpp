@@ -1,5 +1,6 @@
 #include "sdk/TopOnSDK.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "core/Localization.h"
 #include "engine/log/Log.h"
@@ -108,4 +109,18 @@ void TopOnSDK::LoadInter() {
 
 void TopOnSDK::ShowInter() {
   if (TopOnInter* placement = inter.get()) placement->ShowInter();
+}
+
+void TopOnSDK::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TopOnSDK, engine::Behaviour>("TopOnSDK")
+      .Field("scenarioId", &TopOnSDK::scenarioId)
+      .Field("inter", &TopOnSDK::inter)
+      .Field("rewardVideo", &TopOnSDK::rewardVideo)
+      .Method("InitId", &TopOnSDK::InitId)
+      .Method("InitTopOn", &TopOnSDK::InitTopOn)
+      .Method("InitInter", &TopOnSDK::InitInter)
+      .Method("InitRewardVideo", &TopOnSDK::InitRewardVideo)
+      .Method("LoadRewardVideo", &TopOnSDK::LoadRewardVideo)
+      .Method("LoadInter", &TopOnSDK::LoadInter)
+      .Method("ShowInter", &TopOnSDK::ShowInter);
 }

@@ -11,8 +11,14 @@
 #include "sdk/TopOnInter.h"
 #include "sdk/TopOnRewardVideo.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TopOnSDK : public Singleton<TopOnSDK>, public IAdNetwork {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   // Build constants reported to the network at start-up.
   static constexpr const char* kTestSubChannel = "trickpath_desktop";
   static constexpr const char* kTestCustomKey = "build";

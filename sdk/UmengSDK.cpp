@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -85,4 +86,16 @@ void UmengSDK::Report(const std::string& call, const std::vector<std::string>& a
 std::map<int, UmengSDK::CallListener>& UmengSDK::Listeners() {
   static std::map<int, CallListener> listeners;
   return listeners;
+}
+
+void UmengSDK::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<UmengSDK, engine::Behaviour>("UmengSDK")
+      .Method("InitUmeng", &UmengSDK::InitUmeng)
+      .Method("StartLevel", &UmengSDK::HookStartLevel)
+      .Method("FinishLevel", &UmengSDK::HookFinishLevel)
+      .Method("FailLevel", &UmengSDK::HookFailLevel)
+      .Method("PageBegin", &UmengSDK::HookPageBegin)
+      .Method("PageEnd", &UmengSDK::HookPageEnd)
+      .Method("PlayerLevel", &UmengSDK::HookPlayerLevel)
+      .Method("Event", &UmengSDK::HookEvent);
 }

@@ -20,8 +20,14 @@
 
 #include "core/Singleton.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class UmengSDK : public Singleton<UmengSDK> {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   using CallListener =
       std::function<void(const std::string& call, const std::vector<std::string>& args, bool forwarded)>;
 

@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "ui/UIManager.h"
@@ -67,4 +68,8 @@ void BackgroundFitter::SetImageSize(std::shared_ptr<engine::Sprite> picture) {
   painting->SetAnchors(centre, centre);
   painting->SetPivot(centre);
   painting->SetSizeDelta(c > d ? glm::vec2{a * d / b, d} : glm::vec2{c, b * c / a});
+}
+
+void BackgroundFitter::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<BackgroundFitter, engine::Behaviour>("BackgroundFitter");
 }

@@ -12,6 +12,8 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Image;
 class RectTransform;
 class Sprite;
@@ -19,6 +21,8 @@ class Sprite;
 
 class BackgroundFitter : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::RectTransform> m_uiCanvasRect;
   engine::Ref<engine::RectTransform> m_painting;
   engine::Ref<engine::Image> m_image;

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 
 void BasePanelUI::Start() { Init(); }
@@ -79,4 +80,15 @@ void BasePanelUI::RemoveShowListener(int id) { ShowListeners().erase(id); }
 std::map<int, BasePanelUI::ShowListener>& BasePanelUI::ShowListeners() {
   static std::map<int, ShowListener> listeners;
   return listeners;
+}
+
+void BasePanelUI::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<BasePanelUI, engine::Behaviour>("BasePanelUI")
+      .Field("rootRect", &BasePanelUI::rootRect)
+      .Field("closeBtn", &BasePanelUI::closeBtn)
+      .Method("Show", static_cast<void (BasePanelUI::*)()>(&BasePanelUI::Show))
+      .Method("Hide", &BasePanelUI::Hide)
+      .Method("OnClose", &BasePanelUI::OnClose)
+      .Method("SetAsFirst", &BasePanelUI::SetAsFirst)
+      .Method("SetAsLast", &BasePanelUI::SetAsLast);
 }

@@ -15,11 +15,15 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Button;
 }
 
 class BasePanelUI : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   using BtnEventCallBack = std::function<void()>;
 
   BtnEventCallBack panelHideEvent;

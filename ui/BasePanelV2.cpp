@@ -1,6 +1,7 @@
 #include "ui/BasePanelV2.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
@@ -74,4 +75,17 @@ bool BasePanelV2::IsShow() const {
 engine::RectTransform* BasePanelV2::CurRectTransform() {
   if (!curRectTransform) curRectTransform.Reset(dynamic_cast<engine::RectTransform*>(transform()));
   return curRectTransform.get();
+}
+
+void BasePanelV2::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<BasePanelV2, engine::Behaviour>("BasePanelV2")
+      .Field("mainRoot", &BasePanelV2::mainRoot)
+      .Field("aniRoot", &BasePanelV2::aniRoot)
+      .Field("btnClose", &BasePanelV2::btnClose)
+      .Field("bgClose", &BasePanelV2::bgClose)
+      .Property<float>("aniDurTime", &BasePanelV2::AniDurTime, &BasePanelV2::SetAniDurTime)
+      .Method("Show", static_cast<void (BasePanelV2::*)()>(&BasePanelV2::Show))
+      .Method("Hide", &BasePanelV2::Hide)
+      .Method("SetAsFirst", &BasePanelV2::SetAsFirst)
+      .Method("SetAsLast", &BasePanelV2::SetAsLast);
 }

@@ -15,11 +15,15 @@
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Button;
 }
 
 class BasePanelV2 : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   using BtnEventCallBack = std::function<void()>;
 
   BtnEventCallBack panelHideEvent;

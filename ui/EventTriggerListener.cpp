@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerEventData.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 EventTriggerListener* EventTriggerListener::Get(engine::GameObject* go) {
   if (!go) return nullptr;
@@ -29,4 +30,8 @@ void EventTriggerListener::OnPointerExit(engine::PointerEventData&) {
 void EventTriggerListener::OnPointerUp(engine::PointerEventData& eventData) {
   if (onUp) onUp(gameObject());
   if (onUpEvent) onUpEvent(eventData);
+}
+
+void EventTriggerListener::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventTriggerListener, engine::Behaviour>("EventTriggerListener");
 }

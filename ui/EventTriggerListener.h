@@ -8,12 +8,16 @@
 #include "engine/object/Behaviour.h"
 
 namespace engine {
+
+class TypeRegistry;
 class GameObject;
 struct PointerEventData;
 }
 
 class EventTriggerListener : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   using VoidDelegate = std::function<void(engine::GameObject* go)>;
   using PointerDelegate = std::function<void(engine::PointerEventData& eventData)>;
 

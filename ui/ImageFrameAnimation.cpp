@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Scheduler.h"
 #include "engine/widgets/Image.h"
 
@@ -32,4 +33,15 @@ void ImageFrameAnimation::SpriteFrameAni() {
 void ImageFrameAnimation::Hide() {
   if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
   if (engine::Image* image = imageUI.get()) image->set_enabled(false);
+}
+
+void ImageFrameAnimation::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<ImageFrameAnimation, engine::Behaviour>("ImageFrameAnimation")
+      .Field("imageUI", &ImageFrameAnimation::imageUI)
+      .Field("spriteList", &ImageFrameAnimation::spriteList)
+      .Field("tempIndex", &ImageFrameAnimation::tempIndex)
+      .Field("rate", &ImageFrameAnimation::rate)
+      .Method("Show", &ImageFrameAnimation::Show)
+      .Method("SpriteFrameAni", &ImageFrameAnimation::SpriteFrameAni)
+      .Method("Hide", &ImageFrameAnimation::Hide);
 }

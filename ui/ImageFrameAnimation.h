@@ -12,11 +12,15 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Image;
 }
 
 class ImageFrameAnimation : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Image> imageUI;
   std::vector<std::shared_ptr<engine::Sprite>> spriteList;
   int tempIndex = 0;   // next frame to show

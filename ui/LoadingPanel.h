@@ -7,11 +7,15 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Text;
 }
 
 class LoadingPanel : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Text> loadingTip;
 
   using BasePanelUI::Show;

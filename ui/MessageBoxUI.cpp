@@ -1,6 +1,7 @@
 #include "ui/MessageBoxUI.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 
@@ -76,4 +77,15 @@ void MessageBoxUI::OnRealse() {
   BasePanelUI::OnRealse();
   OKCallBack = nullptr;
   CancelCallBack = nullptr;
+}
+
+void MessageBoxUI::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<MessageBoxUI, BasePanelUI>("MessageBoxUI")
+      .Field("contentText", &MessageBoxUI::contentText)
+      .Field("okButton", &MessageBoxUI::okButton)
+      .Field("okText", &MessageBoxUI::okText)
+      .Field("cancelButton", &MessageBoxUI::cancelButton)
+      .Field("cancelText", &MessageBoxUI::cancelText)
+      .Method("OnOKBtnClick", &MessageBoxUI::OnOKBtnClick)
+      .Method("OnCancelBtnClick", &MessageBoxUI::OnCancelBtnClick);
 }

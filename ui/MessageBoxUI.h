@@ -9,11 +9,15 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Text;
 }
 
 class MessageBoxUI : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Text> contentText;
   engine::Ref<engine::Button> okButton;
   engine::Ref<engine::Text> okText;

@@ -1,6 +1,8 @@
 #include "ui/MessageTipUI.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Scheduler.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "ui/TweenPosition.h"
 
@@ -19,4 +21,11 @@ void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBa
   scheduler->Invoke(this, "Hide", hideTime, [self] {
     if (MessageTipUI* view = self.get()) view->Hide();
   });
+}
+
+void MessageTipUI::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<MessageTipUI, BasePanelUI>("MessageTipUI")
+      .Field("bgImage", &MessageTipUI::bgImage)
+      .Field("content", &MessageTipUI::content)
+      .Field("tweenPos", &MessageTipUI::tweenPos);
 }

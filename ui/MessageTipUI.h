@@ -8,6 +8,8 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Image;
 class Text;
 }
@@ -15,6 +17,8 @@ class TweenPosition;
 
 class MessageTipUI : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Image> bgImage;
   engine::Ref<engine::Text> content;
   engine::Ref<TweenPosition> tweenPos;

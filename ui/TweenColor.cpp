@@ -1,5 +1,6 @@
 #include "ui/TweenColor.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Graphic.h"
 
@@ -20,4 +21,8 @@ engine::TweenHandle TweenColor::MakeTween() {
         if (engine::Graphic* t = target.get()) t->color = c;
       },
       to, duration);
+}
+
+void TweenColor::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TweenColor, UITweener>("TweenColor").Field("from", &TweenColor::from).Field("to", &TweenColor::to);
 }

@@ -5,11 +5,15 @@
 #include "ui/UITweener.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Graphic;
 }
 
 class TweenColor : public UITweener {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Color from = engine::Color::White();
   engine::Color to = engine::Color::White();
 

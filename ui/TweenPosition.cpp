@@ -1,6 +1,7 @@
 #include "ui/TweenPosition.h"
 
 #include "engine/object/RectTransform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 
 void TweenPosition::ApplyStart() {
@@ -16,4 +17,8 @@ engine::TweenHandle TweenPosition::MakeTween() {
     return engine::Tweens::DOAnchorPos(rect, {to.x, to.y}, duration);
   }
   return engine::Tweens::DOLocalMove(transform(), to, duration);
+}
+
+void TweenPosition::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TweenPosition, UITweener>("TweenPosition").Field("from", &TweenPosition::from).Field("to", &TweenPosition::to);
 }

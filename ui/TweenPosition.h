@@ -5,8 +5,14 @@
 
 #include "ui/UITweener.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TweenPosition : public UITweener {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   glm::vec3 from{0.f};
   glm::vec3 to{0.f};
 

@@ -4,8 +4,14 @@
 
 #include "ui/UITweener.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TweenScale : public UITweener {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   glm::vec3 from{1.f};
   glm::vec3 to{1.f};
 

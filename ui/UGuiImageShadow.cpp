@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Image.h"
 
 void UGuiImageShadow::Start() {
@@ -69,4 +70,12 @@ void UGuiImageShadow::OnDestroy() {
   if (!shadow || !engine::SceneManager::HasCurrent()) return;
   engine::SceneManager::Current().Destroy(shadow->gameObject());
   shadowImage.Reset();
+}
+
+void UGuiImageShadow::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<UGuiImageShadow, engine::Behaviour>("UGuiImageShadow")
+      .Field("offset", &UGuiImageShadow::offset)
+      .Field("shadowColor", &UGuiImageShadow::shadowColor)
+      .Method("InitShadow", &UGuiImageShadow::InitShadow)
+      .Method("UpdateShadow", &UGuiImageShadow::UpdateShadow);
 }

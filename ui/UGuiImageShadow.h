@@ -12,11 +12,15 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Image;
 }
 
 class UGuiImageShadow : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   glm::vec3 offset{3.f, 3.f, 0.f};  // world units
   engine::Color shadowColor{0.f, 0.f, 0.f, 0.3f};
   engine::Ref<engine::Image> curImage;

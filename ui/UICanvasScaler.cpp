@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasScaler.h"
 
@@ -41,4 +42,10 @@ void UICanvasScaler::SetCanvasScaler() {
   } else if (width > height) {
     scaler->matchWidthOrHeight = (width / height >= ScreenMiddleRate) ? 1.f : 0.f;
   }
+}
+
+void UICanvasScaler::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<UICanvasScaler, engine::Behaviour>("UICanvasScaler")
+      .Field("ScreenMiddleRate", &UICanvasScaler::ScreenMiddleRate)
+      .Method("SetCanvasScaler", &UICanvasScaler::SetCanvasScaler);
 }

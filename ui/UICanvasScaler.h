@@ -8,12 +8,16 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+
+class TypeRegistry;
 class CanvasScaler;
 class RectTransform;
 }
 
 class UICanvasScaler : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::CanvasScaler> canvasScaler;
   engine::Ref<engine::RectTransform> canvasRectTransform;
   float ScreenMiddleRate = 1.778f;

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Scheduler.h"
@@ -139,4 +140,17 @@ void UIManager::RemoveFlyTipListener(int id) { FlyTipListeners().erase(id); }
 std::map<int, UIManager::FlyTipListener>& UIManager::FlyTipListeners() {
   static std::map<int, FlyTipListener> listeners;
   return listeners;
+}
+
+void UIManager::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<UIManager, engine::Behaviour>("UIManager")
+      .Field("screenBig", &UIManager::screenBig)
+      .Field("screenSmall", &UIManager::screenSmall)
+      .Field("canvasScaler", &UIManager::canvasScaler)
+      .Field("rootCanvas", &UIManager::rootCanvas)
+      .Field("messageBoxUI", &UIManager::messageBoxUI)
+      .Field("messageTipUI", &UIManager::messageTipUI)
+      .Field("thanksUI", &UIManager::thanksUI)
+      .Field("giftCodeUI", &UIManager::giftCodeUI)
+      .Field("loadingPanel", &UIManager::loadingPanel);
 }

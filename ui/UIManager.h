@@ -26,6 +26,8 @@
 #include "ui/FlyTipData.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Canvas;
 class CanvasScaler;
 class RectTransform;
@@ -37,6 +39,8 @@ class LoadingPanel;
 
 class UIManager : public Singleton<UIManager>, public IDialogs {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   using BtnEventCallBack = BasePanelUI::BtnEventCallBack;
   using FlyTipListener = std::function<void(const std::string& tip)>;
 

@@ -1,5 +1,7 @@
 #include "ui/UITweener.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 void UITweener::ResetToBeginning() {
   Stop();
   ApplyStart();
@@ -28,4 +30,14 @@ void UITweener::OnDestroy() { Stop(); }
 void UITweener::Stop() {
   if (tween_.IsActive()) tween_.Kill(false);
   tween_ = engine::TweenHandle();
+}
+
+void UITweener::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<UITweener, engine::Behaviour>("UITweener")
+      .Field("duration", &UITweener::duration)
+      .Field("ease", &UITweener::ease)
+      .Field("loopStyle", &UITweener::loopStyle)
+      .Field("onFinished", &UITweener::onFinished)
+      .Method("PlayForward", &UITweener::PlayForward)
+      .Method("ResetToBeginning", &UITweener::ResetToBeginning);
 }

@@ -10,8 +10,14 @@
 #include "engine/tween/TweenHandle.h"
 #include "ui/ELoopStyle.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class UITweener : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   float duration = 1.f;  // seconds
   engine::Ease ease = engine::Ease::Linear;
   ELoopStyle loopStyle = ELoopStyle::Once;

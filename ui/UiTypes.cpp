@@ -1,11 +1,6 @@
 #include "ui/UiTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/CanvasScaler.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Text.h"
-#include "engine/widgets/Button.h"
 #include "ui/BackgroundFitter.h"
 #include "ui/BasePanelUI.h"
 #include "ui/BasePanelV2.h"
@@ -27,65 +22,25 @@ namespace {
 
 // Frame animations, drop shadows, the scaling-side choice and the fitted background.
 void RegisterEffectTypes(engine::TypeRegistry& r) {
-  r.Register<ImageFrameAnimation, engine::Behaviour>("ImageFrameAnimation")
-      .Field("imageUI", &ImageFrameAnimation::imageUI)
-      .Field("spriteList", &ImageFrameAnimation::spriteList)
-      .Field("tempIndex", &ImageFrameAnimation::tempIndex)
-      .Field("rate", &ImageFrameAnimation::rate)
-      .Method("Show", &ImageFrameAnimation::Show)
-      .Method("SpriteFrameAni", &ImageFrameAnimation::SpriteFrameAni)
-      .Method("Hide", &ImageFrameAnimation::Hide);
-  r.Register<UGuiImageShadow, engine::Behaviour>("UGuiImageShadow")
-      .Field("offset", &UGuiImageShadow::offset)
-      .Field("shadowColor", &UGuiImageShadow::shadowColor)
-      .Method("InitShadow", &UGuiImageShadow::InitShadow)
-      .Method("UpdateShadow", &UGuiImageShadow::UpdateShadow);
-  r.Register<UICanvasScaler, engine::Behaviour>("UICanvasScaler")
-      .Field("ScreenMiddleRate", &UICanvasScaler::ScreenMiddleRate)
-      .Method("SetCanvasScaler", &UICanvasScaler::SetCanvasScaler);
-  r.Register<BackgroundFitter, engine::Behaviour>("BackgroundFitter");
+  ImageFrameAnimation::RegisterType(r);
+  UGuiImageShadow::RegisterType(r);
+  UICanvasScaler::RegisterType(r);
+  BackgroundFitter::RegisterType(r);
 }
 
 // Dialogs, fly tips, loading, the UI tween components and the pointer relay.
 void RegisterDialogTypes(engine::TypeRegistry& r) {
   r.RegisterEnum<ELoopStyle>("ELoopStyle",
                              {{"Once", ELoopStyle::Once}, {"Loop", ELoopStyle::Loop}, {"PingPong", ELoopStyle::PingPong}});
-  r.Register<UITweener, engine::Behaviour>("UITweener")
-      .Field("duration", &UITweener::duration)
-      .Field("ease", &UITweener::ease)
-      .Field("loopStyle", &UITweener::loopStyle)
-      .Field("onFinished", &UITweener::onFinished)
-      .Method("PlayForward", &UITweener::PlayForward)
-      .Method("ResetToBeginning", &UITweener::ResetToBeginning);
-  r.Register<TweenPosition, UITweener>("TweenPosition").Field("from", &TweenPosition::from).Field("to", &TweenPosition::to);
-  r.Register<TweenScale, UITweener>("TweenScale").Field("from", &TweenScale::from).Field("to", &TweenScale::to);
-  r.Register<TweenColor, UITweener>("TweenColor").Field("from", &TweenColor::from).Field("to", &TweenColor::to);
-  r.Register<MessageBoxUI, BasePanelUI>("MessageBoxUI")
-      .Field("contentText", &MessageBoxUI::contentText)
-      .Field("okButton", &MessageBoxUI::okButton)
-      .Field("okText", &MessageBoxUI::okText)
-      .Field("cancelButton", &MessageBoxUI::cancelButton)
-      .Field("cancelText", &MessageBoxUI::cancelText)
-      .Method("OnOKBtnClick", &MessageBoxUI::OnOKBtnClick)
-      .Method("OnCancelBtnClick", &MessageBoxUI::OnCancelBtnClick);
-  r.Register<MessageTipUI, BasePanelUI>("MessageTipUI")
-      .Field("bgImage", &MessageTipUI::bgImage)
-      .Field("content", &MessageTipUI::content)
-      .Field("tweenPos", &MessageTipUI::tweenPos);
-  r.Register<LoadingPanel, BasePanelUI>("LoadingPanel")
-      .Field("loadingTip", &LoadingPanel::loadingTip)
-      .Method("Show", static_cast<void (LoadingPanel::*)(const std::string&)>(&LoadingPanel::Show));
-  r.Register<UIManager, engine::Behaviour>("UIManager")
-      .Field("screenBig", &UIManager::screenBig)
-      .Field("screenSmall", &UIManager::screenSmall)
-      .Field("canvasScaler", &UIManager::canvasScaler)
-      .Field("rootCanvas", &UIManager::rootCanvas)
-      .Field("messageBoxUI", &UIManager::messageBoxUI)
-      .Field("messageTipUI", &UIManager::messageTipUI)
-      .Field("thanksUI", &UIManager::thanksUI)
-      .Field("giftCodeUI", &UIManager::giftCodeUI)
-      .Field("loadingPanel", &UIManager::loadingPanel);
-  r.Register<EventTriggerListener, engine::Behaviour>("EventTriggerListener");
+  UITweener::RegisterType(r);
+  TweenPosition::RegisterType(r);
+  TweenScale::RegisterType(r);
+  TweenColor::RegisterType(r);
+  MessageBoxUI::RegisterType(r);
+  MessageTipUI::RegisterType(r);
+  LoadingPanel::RegisterType(r);
+  UIManager::RegisterType(r);
+  EventTriggerListener::RegisterType(r);
   RegisterEffectTypes(r);
 }
 
@@ -105,23 +60,7 @@ void RegisterUiTypes() {
                                       {"Bottom", EAnchor::Bottom},
                                       {"BottomLeft", EAnchor::BottomLeft},
                                       {"BottomRight", EAnchor::BottomRight}});
-  r.Register<BasePanelUI, engine::Behaviour>("BasePanelUI")
-      .Field("rootRect", &BasePanelUI::rootRect)
-      .Field("closeBtn", &BasePanelUI::closeBtn)
-      .Method("Show", static_cast<void (BasePanelUI::*)()>(&BasePanelUI::Show))
-      .Method("Hide", &BasePanelUI::Hide)
-      .Method("OnClose", &BasePanelUI::OnClose)
-      .Method("SetAsFirst", &BasePanelUI::SetAsFirst)
-      .Method("SetAsLast", &BasePanelUI::SetAsLast);
-  r.Register<BasePanelV2, engine::Behaviour>("BasePanelV2")
-      .Field("mainRoot", &BasePanelV2::mainRoot)
-      .Field("aniRoot", &BasePanelV2::aniRoot)
-      .Field("btnClose", &BasePanelV2::btnClose)
-      .Field("bgClose", &BasePanelV2::bgClose)
-      .Property<float>("aniDurTime", &BasePanelV2::AniDurTime, &BasePanelV2::SetAniDurTime)
-      .Method("Show", static_cast<void (BasePanelV2::*)()>(&BasePanelV2::Show))
-      .Method("Hide", &BasePanelV2::Hide)
-      .Method("SetAsFirst", &BasePanelV2::SetAsFirst)
-      .Method("SetAsLast", &BasePanelV2::SetAsLast);
+  BasePanelUI::RegisterType(r);
+  BasePanelV2::RegisterType(r);
   RegisterDialogTypes(r);
 }

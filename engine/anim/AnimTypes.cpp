@@ -9,12 +9,7 @@ namespace engine {
 
 void RegisterAnimTypes() {
   auto& r = TypeRegistry::Instance();
-  r.Register<Animator, Behaviour>("Animator")
-      .Field("controller", &Animator::controller)
-      .Field("speed", &Animator::speed)
-      .Method("SetTrigger", &Animator::SetTrigger)
-      .Method("ResetTrigger", &Animator::ResetTrigger)
-      .Method("Play", &Animator::Play);
+  Animator::RegisterType(r);
   if (!Resources::HasLoader(typeid(AnimatorController))) {
     Resources::RegisterLoader<AnimatorController>(AnimatorControllerLoader::Load);
   }

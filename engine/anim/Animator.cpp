@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
@@ -213,5 +214,14 @@ void Animator::OnEnable() {
 }
 
 void Animator::LateUpdate() { Advance(Time::deltaTime()); }
+
+void Animator::RegisterType(TypeRegistry& registry) {
+  registry.Register<Animator, Behaviour>("Animator")
+      .Field("controller", &Animator::controller)
+      .Field("speed", &Animator::speed)
+      .Method("SetTrigger", &Animator::SetTrigger)
+      .Method("ResetTrigger", &Animator::ResetTrigger)
+      .Method("Play", &Animator::Play);
+}
 
 }  // namespace engine

@@ -23,8 +23,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Animator : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   std::shared_ptr<AnimatorController> controller;
   float speed = 1.f;
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -77,6 +78,10 @@ std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& resourcePa
 
 void AudioClip::RegisterLoader() {
   Resources::RegisterLoader<AudioClip>([](const std::string& p) { return LoadResource(p); });
+}
+
+void AudioClip::RegisterType(TypeRegistry& registry) {
+  registry.Register<AudioClip>("AudioClip");
 }
 
 }  // namespace engine

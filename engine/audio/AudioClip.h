@@ -12,8 +12,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class AudioClip : public Asset {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   AudioClip() = default;
   AudioClip(std::vector<std::int16_t> samples, int channels, int frequency);
 

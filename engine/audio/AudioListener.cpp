@@ -1,6 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -20,6 +21,10 @@ bool AudioListener::pause() {
 
 void AudioListener::set_pause(bool paused) {
   if (AudioSystem* system = AudioSystem::Current()) system->SetPaused(paused);
+}
+
+void AudioListener::RegisterType(TypeRegistry& registry) {
+  registry.Register<AudioListener, Behaviour>("AudioListener");
 }
 
 }  // namespace engine

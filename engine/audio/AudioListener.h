@@ -6,8 +6,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class AudioListener : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   static float volume();
   static void set_volume(float volume);
   static bool pause();

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -134,5 +135,23 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::OnDestroy() { ReleaseVoice(); }
+
+void AudioSource::RegisterType(TypeRegistry& registry) {
+  registry.Register<AudioSource, Behaviour>("AudioSource")
+      .Property<std::shared_ptr<AudioClip>>("clip", &AudioSource::clip, &AudioSource::set_clip)
+      .Property<bool>("loop", &AudioSource::loop, &AudioSource::set_loop)
+      .Property<float>("volume", &AudioSource::volume, &AudioSource::set_volume)
+      .Property<float>("pitch", &AudioSource::pitch, &AudioSource::set_pitch)
+      .Property<bool>("mute", &AudioSource::mute, &AudioSource::set_mute)
+      .Property<bool>("playOnAwake", &AudioSource::playOnAwake, &AudioSource::set_playOnAwake)
+      .Method("Play", &AudioSource::Play)
+      .Method("Stop", &AudioSource::Stop)
+      .Method("Pause", &AudioSource::Pause)
+      .Method("UnPause", &AudioSource::UnPause)
+      .Method("set_mute", &AudioSource::set_mute)
+      .Method("set_loop", &AudioSource::set_loop)
+      .Method("set_volume", &AudioSource::set_volume)
+      .Method("set_pitch", &AudioSource::set_pitch);
+}
 
 }  // namespace engine

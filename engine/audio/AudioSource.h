@@ -10,11 +10,15 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class AudioClip;
 class AudioSystem;
 
 class AudioSource : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   AudioSource() = default;
   ~AudioSource() override;
 

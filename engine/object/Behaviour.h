@@ -5,8 +5,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Behaviour : public Component {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   bool enabled() const { return enabled_; }
   void set_enabled(bool enabled);
   bool IsSwitchedOn() const override { return enabled_; }

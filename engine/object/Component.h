@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class GameObject;
 class Transform;
 class Collider2D;
@@ -23,6 +25,8 @@ struct PointerEventData;
 
 class Component : public Object {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   Component() = default;
   ~Component() override;
 

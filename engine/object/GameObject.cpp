@@ -4,6 +4,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -151,6 +152,10 @@ void GameObject::SetSceneRecursive(Scene* scene) {
 
 std::string GameObject::Path() const {
   return parent_ ? parent_->Path() + "/" + name() : name();
+}
+
+void GameObject::RegisterType(TypeRegistry& registry) {
+  registry.Register<GameObject, Object>("GameObject").Method("SetActive", &GameObject::SetActive);
 }
 
 }  // namespace engine

@@ -10,11 +10,15 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Scene;
 class Transform;
 
 class GameObject : public Object {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   // Objects are made through Create (into the active scene or under a parent)
   // or CreateDetached (a template prototype outside every scene, never awoken).
   static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr,

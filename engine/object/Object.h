@@ -8,8 +8,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Object {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   Object();
   virtual ~Object();
   Object(const Object&) = delete;

@@ -8,19 +8,12 @@ namespace engine {
 
 void RegisterObjectTypes() {
   auto& r = TypeRegistry::Instance();
-  r.Register<Object>("Object");
-  r.Register<GameObject, Object>("GameObject").Method("SetActive", &GameObject::SetActive);
-  r.Register<Component, Object>("Component");
-  r.Register<Transform, Component>("Transform");
-  r.Register<RectTransform, Transform>("RectTransform")
-      .Property<glm::vec2>("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
-      .Property<glm::vec2>("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
-      .Property<glm::vec2>("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
-      .Property<glm::vec2>("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition)
-      .Property<glm::vec2>("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
-  r.Register<Behaviour, Component>("Behaviour")
-      .Property<bool>("enabled", &Behaviour::enabled, &Behaviour::set_enabled)
-      .Method("set_enabled", &Behaviour::set_enabled);
+  Object::RegisterType(r);
+  GameObject::RegisterType(r);
+  Component::RegisterType(r);
+  Transform::RegisterType(r);
+  RectTransform::RegisterType(r);
+  Behaviour::RegisterType(r);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/object/RectTransform.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -67,6 +68,15 @@ void RectTransform::GetWorldCorners(glm::vec3 out[4]) const {
   out[1] = TransformPoint({r.x, r.y + r.height, 0});
   out[2] = TransformPoint({r.x + r.width, r.y + r.height, 0});
   out[3] = TransformPoint({r.x + r.width, r.y, 0});
+}
+
+void RectTransform::RegisterType(TypeRegistry& registry) {
+  registry.Register<RectTransform, Transform>("RectTransform")
+      .Property<glm::vec2>("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
+      .Property<glm::vec2>("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
+      .Property<glm::vec2>("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
+      .Property<glm::vec2>("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition)
+      .Property<glm::vec2>("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
 }
 
 }  // namespace engine

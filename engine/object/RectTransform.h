@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;  // x, y: bottom-left corner
   glm::vec2 min() const { return {x, y}; }
@@ -20,6 +22,8 @@ struct Rect {
 
 class RectTransform : public Transform {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   glm::vec2 anchorMin() const { return anchorMin_; }
   glm::vec2 anchorMax() const { return anchorMax_; }
   glm::vec2 pivot() const { return pivot_; }

@@ -6,6 +6,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -213,6 +214,10 @@ Transform* Transform::root() const {
   const Transform* t = this;
   while (t->parent()) t = t->parent();
   return const_cast<Transform*>(t);
+}
+
+void Transform::RegisterType(TypeRegistry& registry) {
+  registry.Register<Transform, Component>("Transform");
 }
 
 }  // namespace engine

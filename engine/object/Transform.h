@@ -10,8 +10,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Transform : public Component {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   glm::vec3 localPosition() const { return localPosition_; }
   void SetLocalPosition(const glm::vec3& p);
   glm::quat localRotation() const { return localRotation_; }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -33,6 +34,11 @@ bool BoxCollider2D::BuildShapes(const ShapeMapper& map, ShapeList& out) const {
   shape->Set(corners, 4);
   out.push_back(std::move(shape));
   return true;
+}
+
+void BoxCollider2D::RegisterType(TypeRegistry& registry) {
+  registry.Register<BoxCollider2D, Collider2D>("BoxCollider2D")
+      .Property<glm::vec2>("size", &BoxCollider2D::size, &BoxCollider2D::set_size);
 }
 
 }  // namespace engine

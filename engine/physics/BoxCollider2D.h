@@ -5,9 +5,13 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // An axis-aligned box in the object's local plane, centred on the offset.
 class BoxCollider2D : public Collider2D {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   // Full width and height in local units (scaled by the object's lossy scale); both
   // must be positive: other values are refused with a logged error and the size stays.
   glm::vec2 size() const { return size_; }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -27,6 +28,11 @@ bool CircleCollider2D::BuildShapes(const ShapeMapper& map, ShapeList& out) const
   shape->m_radius = r;
   out.push_back(std::move(shape));
   return true;
+}
+
+void CircleCollider2D::RegisterType(TypeRegistry& registry) {
+  registry.Register<CircleCollider2D, Collider2D>("CircleCollider2D")
+      .Property<float>("radius", &CircleCollider2D::radius, &CircleCollider2D::set_radius);
 }
 
 }  // namespace engine

@@ -3,9 +3,13 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // A circle centred on the offset.
 class CircleCollider2D : public Collider2D {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   // Local units, scaled by the larger of |scale x| and |scale y|; must be positive
   // (other values are refused with a logged error).
   float radius() const { return radius_; }

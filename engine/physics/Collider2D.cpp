@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -202,6 +203,16 @@ std::string Collider2D::Describe() const {
 bool Collider2D::RefuseValue(const char* field, const std::string& value, const char* rule) const {
   Log::Error("{}: field '{}' = {} {}; value refused", Describe(), field, value, rule);
   return false;
+}
+
+void Collider2D::RegisterType(TypeRegistry& registry) {
+  registry.Register<Collider2D, Behaviour>("Collider2D")
+      .Property<bool>("isTrigger", &Collider2D::isTrigger, &Collider2D::set_isTrigger)
+      .Property<glm::vec2>("offset", &Collider2D::offset, &Collider2D::set_offset)
+      .Property<float>("density", &Collider2D::density, &Collider2D::set_density)
+      .Property<float>("friction", &Collider2D::friction, &Collider2D::set_friction)
+      .Property<float>("bounciness", &Collider2D::bounciness, &Collider2D::set_bounciness)
+      .Method("set_isTrigger", &Collider2D::set_isTrigger);
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class b2Fixture;
 
 namespace engine {
 
+class TypeRegistry;
+
 class PhysicsLayers;
 class PhysicsWorld;
 class Rigidbody2D;
@@ -32,6 +34,8 @@ class Transform;
 
 class Collider2D : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   using ShapeList = std::vector<std::unique_ptr<b2Shape>>;
 
   ~Collider2D() override;

@@ -6,6 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ void CompositeCollider2D::ForgetWorld() {
 
 void CompositeCollider2D::BeforeStep() {
   if (body_) body_.PushIfMoved(*transform());
+}
+
+void CompositeCollider2D::RegisterType(TypeRegistry& registry) {
+  registry.Register<CompositeCollider2D, Behaviour>("CompositeCollider2D");
 }
 
 }  // namespace engine

@@ -11,10 +11,14 @@ class b2Body;
 
 namespace engine {
 
+class TypeRegistry;
+
 class PhysicsWorld;
 
 class CompositeCollider2D : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   b2Body* body() const { return body_.get(); }
 
   // Engine use.

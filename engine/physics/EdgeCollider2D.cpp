@@ -3,6 +3,7 @@
 #include <box2d/b2_edge_shape.h>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -31,6 +32,11 @@ bool EdgeCollider2D::BuildShapes(const ShapeMapper& map, ShapeList& out) const {
     return false;
   }
   return true;
+}
+
+void EdgeCollider2D::RegisterType(TypeRegistry& registry) {
+  registry.Register<EdgeCollider2D, Collider2D>("EdgeCollider2D")
+      .Property<std::vector<glm::vec2>>("points", &EdgeCollider2D::points, &EdgeCollider2D::set_points);
 }
 
 }  // namespace engine

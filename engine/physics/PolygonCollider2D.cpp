@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,11 @@ bool PolygonCollider2D::BuildShapes(const ShapeMapper& map, ShapeList& out) cons
   shape->Set(mapped.data(), static_cast<int32>(mapped.size()));
   out.push_back(std::move(shape));
   return true;
+}
+
+void PolygonCollider2D::RegisterType(TypeRegistry& registry) {
+  registry.Register<PolygonCollider2D, Collider2D>("PolygonCollider2D")
+      .Property<std::vector<glm::vec2>>("points", &PolygonCollider2D::points, &PolygonCollider2D::set_points);
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/BodyPose.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 namespace {
@@ -191,6 +192,24 @@ void Rigidbody2D::AfterStep() {
     b->SetLinearVelocity({velocityBeforeMove_->x, velocityBeforeMove_->y});
     velocityBeforeMove_.reset();
   }
+}
+
+void Rigidbody2D::RegisterType(TypeRegistry& registry) {
+  registry.Register<Rigidbody2D, Behaviour>("Rigidbody2D")
+      .Property<RigidbodyType2D>("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::set_bodyType)
+      .Property<float>("gravityScale", &Rigidbody2D::gravityScale, &Rigidbody2D::set_gravityScale)
+      .Property<glm::vec2>("velocity", &Rigidbody2D::velocity, &Rigidbody2D::set_velocity)
+      .Property<float>("angularVelocity", &Rigidbody2D::angularVelocity, &Rigidbody2D::set_angularVelocity)
+      .Property<bool>("fixedRotation", &Rigidbody2D::fixedRotation, &Rigidbody2D::set_fixedRotation)
+      .Property<bool>("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::set_freezeRotation)
+      .Property<bool>("simulated", &Rigidbody2D::simulated, &Rigidbody2D::set_simulated)
+      .Property<float>("drag", &Rigidbody2D::drag, &Rigidbody2D::set_drag)
+      .Property<float>("angularDrag", &Rigidbody2D::angularDrag, &Rigidbody2D::set_angularDrag)
+      .Method("WakeUp", &Rigidbody2D::WakeUp)
+      .Method("Sleep", &Rigidbody2D::Sleep)
+      .Method("set_simulated", &Rigidbody2D::set_simulated)
+      .Method("set_gravityScale", &Rigidbody2D::set_gravityScale)
+      .Method("set_fixedRotation", &Rigidbody2D::set_fixedRotation);
 }
 
 }  // namespace engine

@@ -22,10 +22,14 @@ class b2Body;
 
 namespace engine {
 
+class TypeRegistry;
+
 class PhysicsWorld;
 
 class Rigidbody2D : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   ~Rigidbody2D() override;
 
   RigidbodyType2D bodyType() const { return bodyType_; }

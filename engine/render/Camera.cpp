@@ -4,6 +4,7 @@
 
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
@@ -85,6 +86,15 @@ PixelImage Camera::RenderToTexture(int width, int height) {
   RenderSystem* rs = RenderSystem::Find();
   if (!rs || !rs->ok()) return {};
   return rs->RenderCameraToPixels(*this, width, height);
+}
+
+void Camera::RegisterType(TypeRegistry& registry) {
+  registry.Register<Camera, Behaviour>("Camera")
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("depth", &Camera::depth)
+      .Field("clearFlags", &Camera::clearFlags)
+      .Field("cullingMask", &Camera::cullingMask);
 }
 
 }  // namespace engine

@@ -17,8 +17,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Camera : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   float orthographicSize = 5.f;  // half the view height, world units
   Color backgroundColor = Color::FromBytes(49, 77, 121);
   float depth = 0.f;

@@ -35,33 +35,10 @@ void RegisterRenderTypes() {
                                           {"Italic", FontStyle::Italic},
                                           {"BoldAndItalic", FontStyle::BoldAndItalic}});
 
-  r.Register<Camera, Behaviour>("Camera")
-      .Field("orthographicSize", &Camera::orthographicSize)
-      .Field("backgroundColor", &Camera::backgroundColor)
-      .Field("depth", &Camera::depth)
-      .Field("clearFlags", &Camera::clearFlags)
-      .Field("cullingMask", &Camera::cullingMask);
-  r.Register<WorldRenderer, Behaviour>("Renderer")
-      .Field("sortingLayerName", &WorldRenderer::sortingLayerName)
-      .Field("sortingOrder", &WorldRenderer::sortingOrder);
-  r.Register<SpriteRenderer, WorldRenderer>("SpriteRenderer")
-      .Field("sprite", &SpriteRenderer::sprite)
-      .Field("color", &SpriteRenderer::color)
-      .Field("flipX", &SpriteRenderer::flipX)
-      .Field("flipY", &SpriteRenderer::flipY)
-      .Field("drawMode", &SpriteRenderer::drawMode)
-      .Field("size", &SpriteRenderer::size);
-  r.Register<TextMesh, WorldRenderer>("TextMesh")
-      .Field("text", &TextMesh::text)
-      .Field("fontSize", &TextMesh::fontSize)
-      .Field("characterSize", &TextMesh::characterSize)
-      .Field("lineSpacing", &TextMesh::lineSpacing)
-      .Field("anchor", &TextMesh::anchor)
-      .Field("alignment", &TextMesh::alignment)
-      .Field("fontStyle", &TextMesh::fontStyle)
-      .Field("richText", &TextMesh::richText)
-      .Field("color", &TextMesh::color)
-      .Method("set_text", &TextMesh::set_text);
+  Camera::RegisterType(r);
+  WorldRenderer::RegisterType(r);
+  SpriteRenderer::RegisterType(r);
+  TextMesh::RegisterType(r);
 
   if (!Resources::HasLoader(typeid(Sprite))) {
     Resources::RegisterLoader<Sprite>([](const std::string& path) { return Sprite::Load(path); });

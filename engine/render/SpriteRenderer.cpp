@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -48,6 +49,16 @@ void SpriteRenderer::DrawPlaceholder(Renderer& renderer, const Camera& camera) {
   if (!rs || !rs->developmentMode()) return;
   glm::vec2 box = drawMode == SpriteDrawMode::Simple ? glm::vec2(1.f) : size;
   renderer.FillParallelogram(ToScreen(*transform(), camera, -0.5f * box, box, {1.f, 1.f}), kPlaceholderColor);
+}
+
+void SpriteRenderer::RegisterType(TypeRegistry& registry) {
+  registry.Register<SpriteRenderer, WorldRenderer>("SpriteRenderer")
+      .Field("sprite", &SpriteRenderer::sprite)
+      .Field("color", &SpriteRenderer::color)
+      .Field("flipX", &SpriteRenderer::flipX)
+      .Field("flipY", &SpriteRenderer::flipY)
+      .Field("drawMode", &SpriteRenderer::drawMode)
+      .Field("size", &SpriteRenderer::size);
 }
 
 }  // namespace engine

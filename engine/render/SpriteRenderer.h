@@ -13,8 +13,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class SpriteRenderer : public WorldRenderer {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   std::shared_ptr<Sprite> sprite;
   Color color = Color::White();
   bool flipX = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
@@ -41,6 +42,20 @@ void TextMesh::Draw(Renderer& renderer, const Camera& camera) {
   glm::vec2 topLeftLocal{-AnchorX(anchor) * size.x, AnchorYFromTop(anchor) * size.y};
   glm::vec2 topLeft = origin + topLeftLocal.x * localX - topLeftLocal.y * localDown;
   renderer.DrawText(layout, *f, topLeft, localX * unitsPerPixel, localDown * unitsPerPixel, color);
+}
+
+void TextMesh::RegisterType(TypeRegistry& registry) {
+  registry.Register<TextMesh, WorldRenderer>("TextMesh")
+      .Field("text", &TextMesh::text)
+      .Field("fontSize", &TextMesh::fontSize)
+      .Field("characterSize", &TextMesh::characterSize)
+      .Field("lineSpacing", &TextMesh::lineSpacing)
+      .Field("anchor", &TextMesh::anchor)
+      .Field("alignment", &TextMesh::alignment)
+      .Field("fontStyle", &TextMesh::fontStyle)
+      .Field("richText", &TextMesh::richText)
+      .Field("color", &TextMesh::color)
+      .Method("set_text", &TextMesh::set_text);
 }
 
 }  // namespace engine

@@ -14,8 +14,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class TextMesh : public WorldRenderer {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   static constexpr int kDefaultFontSize = 13;
 
   std::string text;

@@ -9,11 +9,15 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Camera;
 class Renderer;
 
 class WorldRenderer : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
 

@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
@@ -122,6 +123,24 @@ void VideoPlayer::Draw(Renderer& renderer) {
   const glm::vec2 drawn = size * scale;
   const glm::vec2 origin = (screen - drawn) * 0.5f;
   renderer.DrawSprite(*sprite_, Parallelogram::FromRect(origin.x, origin.y, drawn.x, drawn.y), Color::White());
+}
+
+void VideoPlayer::RegisterType(TypeRegistry& registry) {
+  registry.Register<VideoPlayer, Behaviour>("VideoPlayer")
+      .Field("clip", &VideoPlayer::clip)
+      .Field("playOnAwake", &VideoPlayer::playOnAwake)
+      .Field("isLooping", &VideoPlayer::isLooping)
+      .Field("canSkip", &VideoPlayer::canSkip)
+      .Field("playbackSpeed", &VideoPlayer::playbackSpeed)
+      .Field("renderMode", &VideoPlayer::renderMode)
+      .Field("targetImage", &VideoPlayer::targetImage)
+      .Field("sortingOrder", &VideoPlayer::sortingOrder)
+      .Field("backgroundColor", &VideoPlayer::backgroundColor)
+      .Field("loopPointReached", &VideoPlayer::loopPointReached)
+      .Method("Play", &VideoPlayer::Play)
+      .Method("Pause", &VideoPlayer::Pause)
+      .Method("Stop", &VideoPlayer::Stop)
+      .Method("Skip", &VideoPlayer::Skip);
 }
 
 }  // namespace engine

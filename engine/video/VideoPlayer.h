@@ -22,10 +22,14 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Image;
 
 class VideoPlayer : public Behaviour, public IRenderLayer {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   std::shared_ptr<VideoClip> clip;
   bool playOnAwake = true;
   bool isLooping = false;

@@ -1,6 +1,7 @@
 #include "engine/widgets/Button.h"
 
 #include "engine/input/PointerEventData.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ void Button::OnPointerClick(PointerEventData& e) {
 void Button::Press() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   onClick.Invoke();
+}
+
+void Button::RegisterType(TypeRegistry& registry) {
+  registry.Register<Button, Selectable>("Button").Field("onClick", &Button::onClick).Method("Press", &Button::Press);
 }
 
 }  // namespace engine

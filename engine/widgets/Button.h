@@ -6,8 +6,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Button : public Selectable {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   VoidEvent onClick;
 
   void OnPointerClick(PointerEventData& e) override;

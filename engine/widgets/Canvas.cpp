@@ -1,6 +1,7 @@
 #include "engine/widgets/Canvas.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/widgets/CanvasScaler.h"
@@ -64,6 +65,10 @@ void Canvas::Draw(Renderer& renderer) {
         }
       },
       [&](const Rect& r) { renderer.PushClipRect(r); }, [&] { renderer.PopClipRect(); });
+}
+
+void Canvas::RegisterType(TypeRegistry& registry) {
+  registry.Register<Canvas, Behaviour>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
 }
 
 }  // namespace engine

@@ -18,8 +18,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Canvas : public Behaviour, public IRenderLayer {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   int sortingOrder = 0;
 
   int sortKey() const override { return sortingOrder; }

@@ -1,6 +1,7 @@
 #include "engine/widgets/CanvasGroup.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -12,6 +13,14 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     if (group->ignoreParentGroups) return true;
   }
   return true;
+}
+
+void CanvasGroup::RegisterType(TypeRegistry& registry) {
+  registry.Register<CanvasGroup, Behaviour>("CanvasGroup")
+      .Field("alpha", &CanvasGroup::alpha)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 }
 
 }  // namespace engine

@@ -7,8 +7,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class CanvasGroup : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   float alpha = 1.f;  // 0..1
   bool interactable = true;
   bool blocksRaycasts = true;

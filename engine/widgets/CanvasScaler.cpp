@@ -1,5 +1,7 @@
 #include "engine/widgets/CanvasScaler.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,16 @@ float CanvasScaler::ScaleFor(glm::vec2 screenPixels) const {
   const float logWidth = std::log2(ratio.x);
   const float logHeight = std::log2(ratio.y);
   return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void CanvasScaler::RegisterType(TypeRegistry& registry) {
+  registry.Register<CanvasScaler, Behaviour>("CanvasScaler")
+      .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+      .Field("scaleFactor", &CanvasScaler::scaleFactor)
+      .Field("referenceResolution", &CanvasScaler::referenceResolution)
+      .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
+      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+      .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
 }
 
 }  // namespace engine

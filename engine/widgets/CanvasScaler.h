@@ -10,8 +10,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class CanvasScaler : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   CanvasScaleMode uiScaleMode = CanvasScaleMode::ScaleWithScreenSize;
   float scaleFactor = 1.f;                        // ConstantPixelSize: pixels per unit
   glm::vec2 referenceResolution{1920.f, 1080.f};  // canvas units

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/UiGeometry.h"
@@ -49,6 +50,12 @@ void Graphic::Update() {
   float t = std::min(1.f, fadeElapsed_ / fadeDuration_);
   tint_ = Color::Lerp(fadeFrom_, fadeTo_, t);
   if (t >= 1.f) fadeDuration_ = 0.f;
+}
+
+void Graphic::RegisterType(TypeRegistry& registry) {
+  registry.Register<Graphic, Behaviour>("Graphic")
+      .Field("color", &Graphic::color)
+      .Field("raycastTarget", &Graphic::raycastTarget);
 }
 
 }  // namespace engine

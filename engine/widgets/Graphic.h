@@ -11,11 +11,15 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Canvas;
 class Renderer;
 
 class Graphic : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   Color color = Color::White();
   bool raycastTarget = true;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 
@@ -82,6 +83,18 @@ void GridLayoutGroup::ApplyLayout() {
     child->SetSizeDelta(cellSize);
     child->SetAnchoredPosition({cell.x + cellSize.x * pivot.x, -cell.y - cellSize.y * (1.f - pivot.y)});
   }
+}
+
+void GridLayoutGroup::RegisterType(TypeRegistry& registry) {
+  registry.Register<GridLayoutGroup, Behaviour>("GridLayoutGroup")
+      .Field("padding", &GridLayoutGroup::padding)
+      .Field("cellSize", &GridLayoutGroup::cellSize)
+      .Field("spacing", &GridLayoutGroup::spacing)
+      .Field("startCorner", &GridLayoutGroup::startCorner)
+      .Field("startAxis", &GridLayoutGroup::startAxis)
+      .Field("childAlignment", &GridLayoutGroup::childAlignment)
+      .Field("constraint", &GridLayoutGroup::constraint)
+      .Field("constraintCount", &GridLayoutGroup::constraintCount);
 }
 
 }  // namespace engine

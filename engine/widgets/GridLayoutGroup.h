@@ -13,8 +13,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class GridLayoutGroup : public Behaviour {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   glm::vec4 padding{0.f, 0.f, 0.f, 0.f};  // left, right, top, bottom
   glm::vec2 cellSize{100.f, 100.f};
   glm::vec2 spacing{0.f, 0.f};

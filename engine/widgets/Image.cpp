@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
 
@@ -97,6 +98,17 @@ void Image::DrawFilled(Renderer& renderer, const Parallelogram& where, Color col
   Parallelogram part = where;
   part.axisX *= fill;
   renderer.DrawTexture(texture->sdl(), part, uv, color);
+}
+
+void Image::RegisterType(TypeRegistry& registry) {
+  registry.Register<Image, Graphic>("Image")
+      .Field("sprite", &Image::sprite)
+      // "type" names the component class in data files, so the image type is "imageType".
+      .Field("imageType", &Image::type)
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Field("fillAmount", &Image::fillAmount)
+      .Method("set_fillAmount", &Image::set_fillAmount)
+      .Method("SetNativeSize", &Image::SetNativeSize);
 }
 
 }  // namespace engine

@@ -12,8 +12,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Image : public Graphic {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   std::shared_ptr<Sprite> sprite;
   ImageType type = ImageType::Simple;
   bool preserveAspect = false;

@@ -6,6 +6,7 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -169,6 +170,23 @@ void InputField::UpdateDisplay() {
     }
   }
   if (Graphic* hint = placeholder.get()) hint->set_enabled(text.empty() && composition_.empty());
+}
+
+void InputField::RegisterType(TypeRegistry& registry) {
+  registry.Register<InputField, Selectable>("InputField")
+      .Field("text", &InputField::text)
+      .Field("characterLimit", &InputField::characterLimit)
+      .Field("readOnly", &InputField::readOnly)
+      .Field("textComponent", &InputField::textComponent)
+      .Field("placeholder", &InputField::placeholder)
+      .Field("caretBlinkRate", &InputField::caretBlinkRate)
+      .Field("caretColor", &InputField::caretColor)
+      .Field("caretWidth", &InputField::caretWidth)
+      .Field("onValueChanged", &InputField::onValueChanged)
+      .Field("onEndEdit", &InputField::onEndEdit)
+      .Method("set_text", &InputField::set_text)
+      .Method("ActivateInputField", &InputField::ActivateInputField)
+      .Method("DeactivateInputField", &InputField::DeactivateInputField);
 }
 
 }  // namespace engine

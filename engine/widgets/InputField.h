@@ -18,8 +18,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class InputField : public Selectable, public ITextReceiver {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   std::string text;
   int characterLimit = 0;
   bool readOnly = false;

@@ -5,6 +5,10 @@
 
 namespace engine {
 
-class RectMask2D : public Behaviour {};
+class TypeRegistry;
 
+class RectMask2D : public Behaviour {
+ public:
+  static void RegisterType(TypeRegistry& registry);
+};
 }  // namespace engine

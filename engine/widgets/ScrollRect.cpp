@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input/PointerEventData.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -221,5 +222,21 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 value) {
 }
 void ScrollRect::set_horizontalNormalizedPosition(float value) { SetNormalizedAxis(value, 0); }
 void ScrollRect::set_verticalNormalizedPosition(float value) { SetNormalizedAxis(value, 1); }
+
+void ScrollRect::RegisterType(TypeRegistry& registry) {
+  registry.Register<ScrollRect, Behaviour>("ScrollRect")
+      .Field("content", &ScrollRect::content)
+      .Field("viewport", &ScrollRect::viewport)
+      .Field("horizontal", &ScrollRect::horizontal)
+      .Field("vertical", &ScrollRect::vertical)
+      .Field("movementType", &ScrollRect::movementType)
+      .Field("elasticity", &ScrollRect::elasticity)
+      .Field("inertia", &ScrollRect::inertia)
+      .Field("decelerationRate", &ScrollRect::decelerationRate)
+      .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+      .Method("set_horizontalNormalizedPosition", &ScrollRect::set_horizontalNormalizedPosition)
+      .Method("set_verticalNormalizedPosition", &ScrollRect::set_verticalNormalizedPosition)
+      .Method("StopMovement", &ScrollRect::StopMovement);
+}
 
 }  // namespace engine

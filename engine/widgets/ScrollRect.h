@@ -16,8 +16,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class ScrollRect : public Behaviour, public IPointerEventFilter {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;
   bool horizontal = true;

@@ -1,6 +1,7 @@
 #include "engine/widgets/Selectable.h"
 
 #include "engine/input/PointerEventData.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/CanvasGroup.h"
 
 namespace engine {
@@ -89,6 +90,20 @@ void Selectable::RefreshState(bool instant) {
   stateShown_ = true;
   if (transition != SelectableTransition::ColorTint || !targetGraphic) return;
   targetGraphic->CrossFadeColor(StateColor(state), instant ? 0.f : fadeDuration);
+}
+
+void Selectable::RegisterType(TypeRegistry& registry) {
+  registry.Register<Selectable, Behaviour>("Selectable")
+      .Field("interactable", &Selectable::interactable)
+      .Field("transition", &Selectable::transition)
+      .Field("targetGraphic", &Selectable::targetGraphic)
+      .Field("normalColor", &Selectable::normalColor)
+      .Field("highlightedColor", &Selectable::highlightedColor)
+      .Field("pressedColor", &Selectable::pressedColor)
+      .Field("disabledColor", &Selectable::disabledColor)
+      .Field("colorMultiplier", &Selectable::colorMultiplier)
+      .Field("fadeDuration", &Selectable::fadeDuration)
+      .Method("set_interactable", &Selectable::set_interactable);
 }
 
 }  // namespace engine

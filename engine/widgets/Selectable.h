@@ -15,8 +15,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Selectable : public Behaviour, public IPointerEventFilter {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   bool interactable = true;
   SelectableTransition transition = SelectableTransition::ColorTint;
   Ref<Graphic> targetGraphic;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/UiGeometry.h"
@@ -126,6 +127,22 @@ void Text::DrawCaret(Renderer& renderer, const TextLayout& layout, Font& font, g
   Color c = caretColor;
   c.a *= groupAlpha;
   renderer.FillParallelogram({origin, unitX * std::max(1.f, caretWidth * scale), -unitDown * height}, c);
+}
+
+void Text::RegisterType(TypeRegistry& registry) {
+  registry.Register<Text, Graphic>("Text")
+      .Field("text", &Text::text)
+      .Field("fontSize", &Text::fontSize)
+      .Field("fontStyle", &Text::fontStyle)
+      .Field("alignment", &Text::alignment)
+      .Field("richText", &Text::richText)
+      .Field("horizontalOverflow", &Text::horizontalOverflow)
+      .Field("verticalOverflow", &Text::verticalOverflow)
+      .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
+      .Field("resizeTextMinSize", &Text::resizeTextMinSize)
+      .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
+      .Field("lineSpacing", &Text::lineSpacing)
+      .Method("set_text", &Text::set_text);
 }
 
 }  // namespace engine

@@ -16,8 +16,12 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 class Text : public Graphic {
  public:
+  static void RegisterType(TypeRegistry& registry);
+
   Text() { color = Color::FromBytes(50, 50, 50); }
 
   std::string text;

@@ -44,59 +44,15 @@ void RegisterWidgetEnums(TypeRegistry& r) {
 }
 
 void RegisterSelectables(TypeRegistry& r) {
-  r.Register<Selectable, Behaviour>("Selectable")
-      .Field("interactable", &Selectable::interactable)
-      .Field("transition", &Selectable::transition)
-      .Field("targetGraphic", &Selectable::targetGraphic)
-      .Field("normalColor", &Selectable::normalColor)
-      .Field("highlightedColor", &Selectable::highlightedColor)
-      .Field("pressedColor", &Selectable::pressedColor)
-      .Field("disabledColor", &Selectable::disabledColor)
-      .Field("colorMultiplier", &Selectable::colorMultiplier)
-      .Field("fadeDuration", &Selectable::fadeDuration)
-      .Method("set_interactable", &Selectable::set_interactable);
-  r.Register<Button, Selectable>("Button").Field("onClick", &Button::onClick).Method("Press", &Button::Press);
-  r.Register<InputField, Selectable>("InputField")
-      .Field("text", &InputField::text)
-      .Field("characterLimit", &InputField::characterLimit)
-      .Field("readOnly", &InputField::readOnly)
-      .Field("textComponent", &InputField::textComponent)
-      .Field("placeholder", &InputField::placeholder)
-      .Field("caretBlinkRate", &InputField::caretBlinkRate)
-      .Field("caretColor", &InputField::caretColor)
-      .Field("caretWidth", &InputField::caretWidth)
-      .Field("onValueChanged", &InputField::onValueChanged)
-      .Field("onEndEdit", &InputField::onEndEdit)
-      .Method("set_text", &InputField::set_text)
-      .Method("ActivateInputField", &InputField::ActivateInputField)
-      .Method("DeactivateInputField", &InputField::DeactivateInputField);
+  Selectable::RegisterType(r);
+  Button::RegisterType(r);
+  InputField::RegisterType(r);
 }
 
 void RegisterGraphics(TypeRegistry& r) {
-  r.Register<Graphic, Behaviour>("Graphic")
-      .Field("color", &Graphic::color)
-      .Field("raycastTarget", &Graphic::raycastTarget);
-  r.Register<Image, Graphic>("Image")
-      .Field("sprite", &Image::sprite)
-      // "type" names the component class in data files, so the image type is "imageType".
-      .Field("imageType", &Image::type)
-      .Field("preserveAspect", &Image::preserveAspect)
-      .Field("fillAmount", &Image::fillAmount)
-      .Method("set_fillAmount", &Image::set_fillAmount)
-      .Method("SetNativeSize", &Image::SetNativeSize);
-  r.Register<Text, Graphic>("Text")
-      .Field("text", &Text::text)
-      .Field("fontSize", &Text::fontSize)
-      .Field("fontStyle", &Text::fontStyle)
-      .Field("alignment", &Text::alignment)
-      .Field("richText", &Text::richText)
-      .Field("horizontalOverflow", &Text::horizontalOverflow)
-      .Field("verticalOverflow", &Text::verticalOverflow)
-      .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
-      .Field("resizeTextMinSize", &Text::resizeTextMinSize)
-      .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
-      .Field("lineSpacing", &Text::lineSpacing)
-      .Method("set_text", &Text::set_text);
+  Graphic::RegisterType(r);
+  Image::RegisterType(r);
+  Text::RegisterType(r);
 }
 
 }  // namespace
@@ -104,44 +60,14 @@ void RegisterGraphics(TypeRegistry& r) {
 void RegisterWidgetTypes() {
   auto& r = TypeRegistry::Instance();
   RegisterWidgetEnums(r);
-  r.Register<Canvas, Behaviour>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
-  r.Register<CanvasScaler, Behaviour>("CanvasScaler")
-      .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
-      .Field("scaleFactor", &CanvasScaler::scaleFactor)
-      .Field("referenceResolution", &CanvasScaler::referenceResolution)
-      .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
-      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
-      .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
-  r.Register<CanvasGroup, Behaviour>("CanvasGroup")
-      .Field("alpha", &CanvasGroup::alpha)
-      .Field("interactable", &CanvasGroup::interactable)
-      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-  r.Register<RectMask2D, Behaviour>("RectMask2D");
+  Canvas::RegisterType(r);
+  CanvasScaler::RegisterType(r);
+  CanvasGroup::RegisterType(r);
+  RectMask2D::RegisterType(r);
   RegisterGraphics(r);
   RegisterSelectables(r);
-  r.Register<ScrollRect, Behaviour>("ScrollRect")
-      .Field("content", &ScrollRect::content)
-      .Field("viewport", &ScrollRect::viewport)
-      .Field("horizontal", &ScrollRect::horizontal)
-      .Field("vertical", &ScrollRect::vertical)
-      .Field("movementType", &ScrollRect::movementType)
-      .Field("elasticity", &ScrollRect::elasticity)
-      .Field("inertia", &ScrollRect::inertia)
-      .Field("decelerationRate", &ScrollRect::decelerationRate)
-      .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
-      .Method("set_horizontalNormalizedPosition", &ScrollRect::set_horizontalNormalizedPosition)
-      .Method("set_verticalNormalizedPosition", &ScrollRect::set_verticalNormalizedPosition)
-      .Method("StopMovement", &ScrollRect::StopMovement);
-  r.Register<GridLayoutGroup, Behaviour>("GridLayoutGroup")
-      .Field("padding", &GridLayoutGroup::padding)
-      .Field("cellSize", &GridLayoutGroup::cellSize)
-      .Field("spacing", &GridLayoutGroup::spacing)
-      .Field("startCorner", &GridLayoutGroup::startCorner)
-      .Field("startAxis", &GridLayoutGroup::startAxis)
-      .Field("childAlignment", &GridLayoutGroup::childAlignment)
-      .Field("constraint", &GridLayoutGroup::constraint)
-      .Field("constraintCount", &GridLayoutGroup::constraintCount);
+  ScrollRect::RegisterType(r);
+  GridLayoutGroup::RegisterType(r);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "core/SoundManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "game/flow/GameCtrl.h"
 #include "game/flow/GameLevel.h"
@@ -123,4 +124,34 @@ void BaseMovement::Success() {
 void BaseMovement::Failed() {
   PlaySoundOnce("Failed");
   m_OnFailed.Invoke();
+}
+
+void BaseMovement::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<BaseMovement, engine::Behaviour>("BaseMovement")
+      .Field("canControl", &BaseMovement::canControl)
+      .Field("groundCheckLeft", &BaseMovement::groundCheckLeft)
+      .Field("groundCheckRight", &BaseMovement::groundCheckRight)
+      .Field("groundLayers", &BaseMovement::groundLayers)
+      .Field("circleCollider2D", &BaseMovement::circleCollider2D)
+      .Field("m_C2d", &BaseMovement::m_C2d)
+      .Field("m_MoveSpeed", &BaseMovement::m_MoveSpeed)
+      .Field("m_JumpSpeed", &BaseMovement::m_JumpSpeed)
+      .Field("m_JumpCount", &BaseMovement::m_JumpCount)
+      .Field("m_GravityScaleU", &BaseMovement::m_GravityScaleU)
+      .Field("m_GravityScaleD", &BaseMovement::m_GravityScaleD)
+      .Field("m_OnJump", &BaseMovement::m_OnJump)
+      .Field("m_Moving", &BaseMovement::m_Moving)
+      .Field("m_OnSuccess", &BaseMovement::m_OnSuccess)
+      .Field("m_OnFailed", &BaseMovement::m_OnFailed)
+      .Field("m_Rig", &BaseMovement::m_Rig)
+      .Field("m_AimSpeed", &BaseMovement::m_AimSpeed)
+      .Field("m_IsGrounded", &BaseMovement::m_IsGrounded)
+      .Field("m_CurrentJumpCount", &BaseMovement::m_CurrentJumpCount)
+      .Field("m_LastJumpTime", &BaseMovement::m_LastJumpTime)
+      .Method("Move", &BaseMovement::Move)
+      .Method("Jump", &BaseMovement::Jump)
+      .Method("SwitchGravityScale", &BaseMovement::SwitchGravityScale)
+      .Method("SetJumpCount", &BaseMovement::SetJumpCount)
+      .Method("Success", &BaseMovement::Success)
+      .Method("Failed", &BaseMovement::Failed);
 }

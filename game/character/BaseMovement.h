@@ -24,8 +24,14 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class BaseMovement : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   // Cap on the magnitude of the vertical velocity, world units per second.
   static constexpr float MAX_DROP_SPEED = 24.f;
   // Jumps made this long after the last one (seconds) may be reset by the ground test;

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/reflect/TypeRegistry.h"
 
 CameraConfiner::Bounds CameraConfiner::WorldBounds() const {
   if (composite) {
@@ -27,4 +28,11 @@ CameraConfiner::Bounds CameraConfiner::WorldBounds() const {
   const glm::vec3 p = transform()->position();
   const glm::vec2 centre = glm::vec2(p.x, p.y) + boxCenter;
   return Bounds{centre - boxSize * 0.5f, centre + boxSize * 0.5f};
+}
+
+void CameraConfiner::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<CameraConfiner, engine::Behaviour>("CameraConfiner")
+      .Field("composite", &CameraConfiner::composite)
+      .Field("boxCenter", &CameraConfiner::boxCenter)
+      .Field("boxSize", &CameraConfiner::boxSize);
 }

@@ -8,8 +8,14 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/CompositeCollider2D.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class CameraConfiner : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::CompositeCollider2D> composite;
   glm::vec2 boxCenter{0.f};    // offset from this object's position
   glm::vec2 boxSize{20.f, 12.f};  // full width and height

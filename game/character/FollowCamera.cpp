@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "game/character/CameraConfiner.h"
 
@@ -35,4 +36,11 @@ void FollowCamera::Follow() {
     pos.y = ClampAxis(pos.y, half.y, b.min.y, b.max.y);
   }
   transform()->SetPosition(pos);
+}
+
+void FollowCamera::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<FollowCamera, engine::Behaviour>("FollowCamera")
+      .Field("target", &FollowCamera::target)
+      .Field("confiner", &FollowCamera::confiner)
+      .Method("Follow", &FollowCamera::Follow);
 }

@@ -8,10 +8,16 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class CameraConfiner;
 
 class FollowCamera : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Transform> target;  // followed object; nothing happens without
   engine::Ref<CameraConfiner> confiner;   // optional boundary
 

@@ -1,6 +1,7 @@
 #include "game/character/GameCamera.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 
 void GameCamera::Start() {
@@ -82,4 +83,25 @@ float GameCamera::BorderBottomY() {
 glm::vec3 GameCamera::GetLeftCenterPos() {
   BorderLeftX();
   return leftCenterPos;
+}
+
+void GameCamera::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<GameCamera, engine::Behaviour>("GameCamera")
+      .Field("gameOrientation", &GameCamera::gameOrientation)
+      .Field("lightCamera", &GameCamera::lightCamera)
+      .Field("curCamera", &GameCamera::curCamera)
+      .Field("width", &GameCamera::width)
+      .Field("height", &GameCamera::height)
+      .Field("rate", &GameCamera::rate)
+      .Field("sizeMin", &GameCamera::sizeMin)
+      .Field("sizeMax", &GameCamera::sizeMax)
+      .Field("rateMin", &GameCamera::rateMin)
+      .Field("rateMax", &GameCamera::rateMax)
+      .Field("leftCenterPos", &GameCamera::leftCenterPos)
+      .Field("rightCenterPos", &GameCamera::rightCenterPos)
+      .Field("topCenterPos", &GameCamera::topCenterPos)
+      .Field("bottomCenterPos", &GameCamera::bottomCenterPos)
+      .Field("cameraSize", &GameCamera::cameraSize)
+      .Method("SetCameraSize", &GameCamera::SetCameraSize)
+      .Method("SetLeftRightPos", &GameCamera::SetLeftRightPos);
 }

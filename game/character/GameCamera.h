@@ -14,8 +14,14 @@
 #include "engine/render/Camera.h"
 #include "game/character/GameOrientation.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class GameCamera : public Singleton<GameCamera> {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   // Depth in front of the camera at which the edge points are taken, world units.
   static constexpr float kEdgeDepth = 10.f;
 

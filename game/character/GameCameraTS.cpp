@@ -1,6 +1,7 @@
 #include "game/character/GameCameraTS.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 
 void GameCameraTS::Start() {
@@ -59,4 +60,24 @@ float GameCameraTS::BorderLeftX() {
 float GameCameraTS::BorderRightX() {
   rightCenterPos = ScreenToWorld(width, height / 2.f);
   return rightCenterPos.x;
+}
+
+void GameCameraTS::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<GameCameraTS, engine::Behaviour>("GameCameraTS")
+      .Field("cvc", &GameCameraTS::cvc)
+      .Field("lightCamera", &GameCameraTS::lightCamera)
+      .Field("curCamera", &GameCameraTS::curCamera)
+      .Field("width", &GameCameraTS::width)
+      .Field("height", &GameCameraTS::height)
+      .Field("rate", &GameCameraTS::rate)
+      .Field("sizeMin", &GameCameraTS::sizeMin)
+      .Field("sizeMax", &GameCameraTS::sizeMax)
+      .Field("rateMin", &GameCameraTS::rateMin)
+      .Field("rateMax", &GameCameraTS::rateMax)
+      .Field("leftCenterPos", &GameCameraTS::leftCenterPos)
+      .Field("rightCenterPos", &GameCameraTS::rightCenterPos)
+      .Field("topCenterPos", &GameCameraTS::topCenterPos)
+      .Field("bottomCenterPos", &GameCameraTS::bottomCenterPos)
+      .Method("SetCameraSize", &GameCameraTS::SetCameraSize)
+      .Method("SetLeftRightPos", &GameCameraTS::SetLeftRightPos);
 }

@@ -11,8 +11,14 @@
 #include "engine/render/Camera.h"
 #include "game/character/FollowCamera.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class GameCameraTS : public Singleton<GameCameraTS> {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr float kEdgeDepth = 10.f;
 
   engine::Ref<FollowCamera> cvc;  // the scene's follow camera; unused here

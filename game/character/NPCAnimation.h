@@ -9,8 +9,14 @@
 #include "engine/object/Ref.h"
 #include "game/character/NPCMovement.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class NPCAnimation : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr float kMovingThreshold = 0.01f;
 
   std::string m_MovingKey = "Moving";

@@ -6,8 +6,14 @@
 #include "engine/object/Ref.h"
 #include "game/character/UnitMovement.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class NPCMove : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<UnitMovement> movement;
   int moveDirection = 0;
 

@@ -1,6 +1,7 @@
 #include "game/character/NPCMovement.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 
@@ -81,3 +82,23 @@ void NPCMovement::StopMove() {
 }
 
 void NPCMovement::BackToInitPos() { transform()->SetPosition(InitPos); }
+
+void NPCMovement::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<NPCMovement, BaseMovement>("NPCMovement")
+      .Field("m_JumpTimeGap", &NPCMovement::m_JumpTimeGap)
+      .Field("m_TurnTimeGap", &NPCMovement::m_TurnTimeGap)
+      .Field("m_IdleSpeedXRange", &NPCMovement::m_IdleSpeedXRange)
+      .Field("m_AimTargetDistance", &NPCMovement::m_AimTargetDistance)
+      .Field("m_MovementZone", &NPCMovement::m_MovementZone)
+      .Field("m_Target", &NPCMovement::m_Target)
+      .Field("m_Idling", &NPCMovement::m_Idling)
+      .Field("m_NextJumpTime", &NPCMovement::m_NextJumpTime)
+      .Field("m_NextTurnTime", &NPCMovement::m_NextTurnTime)
+      .Field("m_IdleSpeedX", &NPCMovement::m_IdleSpeedX)
+      .Field("m_AimTargetMuti", &NPCMovement::m_AimTargetMuti)
+      .Field("InitPos", &NPCMovement::InitPos)
+      .Field("stopMove", &NPCMovement::stopMove)
+      .Method("Turn", &NPCMovement::Turn)
+      .Method("StopMove", &NPCMovement::StopMove)
+      .Method("BackToInitPos", &NPCMovement::BackToInitPos);
+}

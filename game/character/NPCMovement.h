@@ -23,8 +23,14 @@
 #include "game/character/AxisBox.h"
 #include "game/character/BaseMovement.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class NPCMovement : public BaseMovement {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   glm::vec2 m_JumpTimeGap{6.f, 20.f};
   glm::vec2 m_TurnTimeGap{6.f, 20.f};
   glm::vec2 m_IdleSpeedXRange{-1.f, 1.f};

@@ -4,6 +4,7 @@
 
 #include "engine/data/Instantiator.h"
 #include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/character/UnitMovement.h"
 #include "game/flow/GameCtrl.h"
 
@@ -38,4 +39,16 @@ void UnitAnimation::Kill() {
   engine::GameObject* effect = engine::Instantiator::Instantiate(deathEffect->prototype(), transform()->position(),
                                                                  glm::quat(1.f, 0.f, 0.f, 0.f));
   if (effect) engine::SceneManager::Current().Destroy(effect, kDeathEffectLife);
+}
+
+void UnitAnimation::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<UnitAnimation, engine::Behaviour>("UnitAnimation")
+      .Field("deathEffect", &UnitAnimation::deathEffect)
+      .Field("m_MovingKey", &UnitAnimation::m_MovingKey)
+      .Field("m_JumpingKey", &UnitAnimation::m_JumpingKey)
+      .Field("m_SpeedYKey", &UnitAnimation::m_SpeedYKey)
+      .Field("m_AttackingKey", &UnitAnimation::m_AttackingKey)
+      .Field("m_Ani", &UnitAnimation::m_Ani)
+      .Field("m_Movement", &UnitAnimation::m_Movement)
+      .Method("Kill", &UnitAnimation::Kill);
 }

@@ -10,10 +10,16 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class UnitMovement;
 
 class UnitAnimation : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   // Seconds a spawned death effect lives.
   static constexpr float kDeathEffectLife = 2.f;
 

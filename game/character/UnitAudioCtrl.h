@@ -5,8 +5,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class UnitAudioCtrl : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::GameObject> unitAudioObj;  // the unit's sound source object
   float rate = 2.f;                              // seconds between refreshes
   float durTime = 0.f;                           // seconds since the last refresh

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "game/flow/GameCtrl.h"
 
@@ -56,4 +57,20 @@ void UnitMovement::ReadJumpKeys() {
   const bool up = Input::GetKeyUp(m_Jump0) || Input::GetKeyUp(m_Jump1) || Input::GetKeyUp(m_Jump2) ||
                   Input::GetKeyUp(m_Jump3) || Input::GetMouseButtonUp(kRightMouseButton);
   if (up) SwitchGravityScale(false);
+}
+
+void UnitMovement::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<UnitMovement, BaseMovement>("UnitMovement")
+      .Field("isNpc", &UnitMovement::isNpc)
+      .Field("m_Left0", &UnitMovement::m_Left0)
+      .Field("m_Left1", &UnitMovement::m_Left1)
+      .Field("m_Right0", &UnitMovement::m_Right0)
+      .Field("m_Right1", &UnitMovement::m_Right1)
+      .Field("m_Jump0", &UnitMovement::m_Jump0)
+      .Field("m_Jump1", &UnitMovement::m_Jump1)
+      .Field("m_Jump2", &UnitMovement::m_Jump2)
+      .Field("m_Jump3", &UnitMovement::m_Jump3)
+      .Field("prevLTime", &UnitMovement::prevLTime)
+      .Field("prevRTime", &UnitMovement::prevRTime)
+      .Field("dragObject", &UnitMovement::dragObject);
 }

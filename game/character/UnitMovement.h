@@ -13,8 +13,14 @@
 #include "engine/object/Ref.h"
 #include "game/character/BaseMovement.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class UnitMovement : public BaseMovement {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   bool isNpc = false;
   std::string m_Left0 = "Left";
   std::string m_Left1 = "A";

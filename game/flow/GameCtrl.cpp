@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Scheduler.h"
 #include "game/character/GameCamera.h"
@@ -19,6 +20,7 @@
 #include "game/character/UnitMovement.h"
 #include "game/screens/InfoPanel.h"
 #include "game/screens/LevelPanel.h"
+#include "game/screens/PausePanel.h"
 #include "game/screens/PlayPanel.h"
 #include "game/screens/ResultPanel.h"
 #include "game/screens/StartPanel.h"
@@ -295,4 +297,43 @@ void GameCtrl::ApplyCameraRoll(float degrees) {
   engine::Camera* camera = SceneCamera();
   if (!camera) return;
   camera->transform()->SetRotation(glm::angleAxis(degrees * kDegreesToRadians, glm::vec3(0.f, 0.f, 1.f)));
+}
+
+void GameCtrl::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<GameCtrl, engine::Behaviour>("GameCtrl")
+      .Field("tempId", &GameCtrl::tempId)
+      .Field("cvc", &GameCtrl::cvc)
+      .Field("cc", &GameCtrl::cc)
+      .Field("gameState", &GameCtrl::gameState)
+      .Field("curGameLevel", &GameCtrl::curGameLevel)
+      .Field("curMaxLevelId", &GameCtrl::curMaxLevelId)
+      .Field("uiBG", &GameCtrl::uiBG)
+      .Field("uiAnimation", &GameCtrl::uiAnimation)
+      .Field("maTong", &GameCtrl::maTong)
+      .Field("adShowCountDown", &GameCtrl::adShowCountDown)
+      .Field("curLevelId", &GameCtrl::curLevelId)
+      .Field("gameResult", &GameCtrl::gameResult)
+      .Field("resultAnimationTime", &GameCtrl::resultAnimationTime)
+      .Field("curUnit", &GameCtrl::curUnit)
+      .Field("curUnitAnimation", &GameCtrl::curUnitAnimation)
+      .Field("startPanel", &GameCtrl::startPanel)
+      .Field("levelPanel", &GameCtrl::levelPanel)
+      .Field("playPanel", &GameCtrl::playPanel)
+      .Field("resultPanel", &GameCtrl::resultPanel)
+      .Field("pausePanel", &GameCtrl::pausePanel)
+      .Field("infoPanel", &GameCtrl::infoPanel)
+      .Field("tipPanel", &GameCtrl::tipPanel)
+      .Method("LoadLevel", &GameCtrl::LoadLevelAndPlay)
+      .Method("ResetCurLevel", &GameCtrl::ResetCurLevel)
+      .Method("ReleaseCurLevel", &GameCtrl::ReleaseCurLevel)
+      .Method("ShowStartPanel", &GameCtrl::ShowStartPanel)
+      .Method("ShowLevelPanel", &GameCtrl::ShowLevelPanel)
+      .Method("ShowPlayPanel", &GameCtrl::ShowPlayPanel)
+      .Method("ShowResultPanel", &GameCtrl::ShowResultPanel)
+      .Method("ShowInfoPanel", &GameCtrl::ShowInfoPanel)
+      .Method("ShowTipPanel", &GameCtrl::ShowTipPanel)
+      .Method("InitLevelDatas", &GameCtrl::InitLevelDatas)
+      .Method("InitMaxLevel", &GameCtrl::InitMaxLevel)
+      .Method("Init", &GameCtrl::Init)
+      .Method("ResetGame", &GameCtrl::ResetGame);
 }

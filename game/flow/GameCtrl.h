@@ -26,6 +26,10 @@
 #include "game/flow/LoadLevelCallBack.h"
 #include "game/screens/EUIAnimationState.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class UnitMovement;
 class UnitAnimation;
 class UIAnimation;
@@ -39,6 +43,8 @@ class TipPanel;
 
 class GameCtrl : public Singleton<GameCtrl> {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr const char* KEY_CUR_GAME_LEVEL = "CurGameLevel";  // int; 1 when absent
   static constexpr const char* KEY_LEVEL_STAR = "LEVEL_STAR_{0}";     // int per level id
 

@@ -12,11 +12,15 @@
 #include "engine/object/Transform.h"
 
 namespace engine {
+
+class TypeRegistry;
 class CompositeCollider2D;
 }
 
 class GameLevel : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Transform> posTsf;     // start point of the unit
   engine::Ref<engine::Transform> posTarget;  // goal point of the success hop
   engine::Ref<engine::CompositeCollider2D> boundingShape2D;  // meant for the camera confiner; unread

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Scheduler.h"
 #include "game/character/GameCameraTS.h"
 
@@ -25,4 +26,11 @@ void AdjustPosition::SetPosition() {
     case EAdjustPosition::RIGHT: pinned.x = cam->BorderRightX(); break;
   }
   transform()->SetPosition({pinned.x + offset.x, pinned.y + offset.y, own.z + offset.z});
+}
+
+void AdjustPosition::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<AdjustPosition, engine::Behaviour>("AdjustPosition")
+      .Field("ePosition", &AdjustPosition::ePosition)
+      .Field("offset", &AdjustPosition::offset)
+      .Method("SetPosition", &AdjustPosition::SetPosition);
 }

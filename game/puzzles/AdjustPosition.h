@@ -8,8 +8,14 @@
 #include "engine/object/Behaviour.h"
 #include "game/puzzles/EAdjustPosition.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class AdjustPosition : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr float kDelaySeconds = 0.01f;
 
   EAdjustPosition ePosition = EAdjustPosition::TOP;

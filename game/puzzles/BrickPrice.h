@@ -8,8 +8,14 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class BrickPrice : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Rigidbody2D> m_rigidbody2D;
   float desTime = 1.f;  // seconds of life after the launch
 

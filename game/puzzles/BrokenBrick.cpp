@@ -2,6 +2,7 @@
 
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/puzzles/PuzzleSound.h"
 
 void BrokenBrick::Broken() {
@@ -13,4 +14,11 @@ void BrokenBrick::Broken() {
   PuzzleSound::Play(SoundType::BrickBroken);
   transform()->SetParent(nullptr, true);
   if (engine::SceneManager::HasCurrent()) engine::SceneManager::Current().Destroy(gameObject());
+}
+
+void BrokenBrick::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<BrokenBrick, engine::Behaviour>("BrokenBrick")
+      .Field("priceList", &BrokenBrick::priceList)
+      .Field("velList", &BrokenBrick::velList)
+      .Method("Broken", &BrokenBrick::Broken);
 }

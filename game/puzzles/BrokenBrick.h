@@ -11,8 +11,14 @@
 #include "engine/object/Ref.h"
 #include "game/puzzles/BrickPrice.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class BrokenBrick : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   std::vector<engine::Ref<BrickPrice>> priceList;
   std::vector<glm::vec2> velList;  // world units per second
 

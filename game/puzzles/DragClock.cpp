@@ -4,6 +4,7 @@
 
 #include "engine/object/RectTransform.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 
 void DragClock::Start() { curHour = 0; }
@@ -54,4 +55,19 @@ void DragClock::DragTo(glm::vec2 pointer) {
 void DragClock::SetHands() {
   if (minuteObject) minuteObject->transform()->SetEulerAngles({0.f, 0.f, lastMinAng});
   if (hourObject) hourObject->transform()->SetEulerAngles({0.f, 0.f, lastMinAng / 12.f + kHourHandOffset});
+}
+
+void DragClock::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<DragClock, engine::Behaviour>("DragClock")
+      .Field("m_voidEvent", &DragClock::m_voidEvent)
+      .Field("m_TriggerHourEvent", &DragClock::m_TriggerHourEvent)
+      .Field("triggerEventCount", &DragClock::triggerEventCount)
+      .Field("curEventCount", &DragClock::curEventCount)
+      .Field("needRounds", &DragClock::needRounds)
+      .Field("hourObject", &DragClock::hourObject)
+      .Field("minuteObject", &DragClock::minuteObject)
+      .Field("baseAngle", &DragClock::baseAngle)
+      .Field("lastAng", &DragClock::lastAng)
+      .Field("lastMinAng", &DragClock::lastMinAng)
+      .Field("curHour", &DragClock::curHour);
 }

@@ -18,8 +18,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class DragClock : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr float kRadToDeg = 57.29578f;
   static constexpr float kHourHandOffset = -205.f;  // degrees at lastMinAng 0
 

@@ -1,6 +1,7 @@
 #include "game/puzzles/DragObject.h"
 
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 
 void DragObject::Follow(const glm::vec3& world) {
   glm::vec3 p = transform()->position();
@@ -11,4 +12,10 @@ void DragObject::Follow(const glm::vec3& world) {
     p.x = edgeRightX;
   }
   transform()->SetPosition(p);
+}
+
+void DragObject::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<DragObject, DragObjectBase>("DragObject")
+      .Field("edgeLeftX", &DragObject::edgeLeftX)
+      .Field("edgeRightX", &DragObject::edgeRightX);
 }

@@ -4,8 +4,14 @@
 // disabled starts nothing. See DragObjectBase.
 #include "game/puzzles/DragObjectBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class DragObjectAdvance : public DragObjectBase {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   bool closed = false;
 
   void Close() { closed = true; }

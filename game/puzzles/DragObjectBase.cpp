@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/time/NextFrame.h"
 #include "game/puzzles/PrimaryPointer.h"
@@ -37,4 +38,10 @@ engine::Coroutine DragObjectBase::DragRoutine() {
     Follow(cam->ScreenToWorldPoint(glm::vec3(pointer.x + offset.x, pointer.y + offset.y, offset.z)));
     co_await engine::NextFrame{};
   }
+}
+
+void DragObjectBase::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<DragObjectBase, engine::Behaviour>("DragObjectBase")
+      .Field("offset", &DragObjectBase::offset)
+      .Field("curCamera", &DragObjectBase::curCamera);
 }

@@ -18,8 +18,14 @@
 #include "engine/time/Coroutine.h"
 #include "engine/time/CoroutineHandle.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class DragObjectBase : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   glm::vec3 offset{0.f};
   engine::Ref<engine::Camera> curCamera;
 

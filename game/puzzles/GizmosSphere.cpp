@@ -5,6 +5,7 @@
 
 #include "engine/object/Transform.h"
 #include "engine/platform/Application.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 
@@ -25,4 +26,10 @@ void GizmosSphere::Draw(engine::Renderer& renderer, const engine::Camera& camera
     ring.insert(ring.end(), {o0, o1, i0, i0, o1, i1});
   }
   renderer.DrawTriangles(nullptr, ring);
+}
+
+void GizmosSphere::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<GizmosSphere, engine::WorldRenderer>("GizmosSphere")
+      .Field("color", &GizmosSphere::color)
+      .Field("size", &GizmosSphere::size);
 }

@@ -4,8 +4,14 @@
 #include "engine/object/Color.h"
 #include "engine/render/WorldRenderer.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class GizmosSphere : public engine::WorldRenderer {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr int kSegments = 32;
   static constexpr float kLinePixels = 2.f;
 

@@ -1,6 +1,7 @@
 #include "game/puzzles/L4Button.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Random.h"
 #include "game/puzzles/LockDoor.h"
 #include "game/puzzles/PuzzleSound.h"
@@ -57,4 +58,24 @@ void L4Button::Judge() {
     LockDoor::Open(doorObject, targetObject, LockDoor::Order::DoorFirst);
     result = true;
   }
+}
+
+void L4Button::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<L4Button, engine::Behaviour>("L4Button")
+      .Field("normalColor", &L4Button::normalColor)
+      .Field("activeColor", &L4Button::activeColor)
+      .Field("bigSRList", &L4Button::bigSRList)
+      .Field("smaSRList", &L4Button::smaSRList)
+      .Field("num1", &L4Button::num1)
+      .Field("num2", &L4Button::num2)
+      .Field("num3", &L4Button::num3)
+      .Field("num4", &L4Button::num4)
+      .Field("targetNum1", &L4Button::targetNum1)
+      .Field("targetNum2", &L4Button::targetNum2)
+      .Field("targetNum3", &L4Button::targetNum3)
+      .Field("targetNum4", &L4Button::targetNum4)
+      .Field("result", &L4Button::result)
+      .Field("doorObject", &L4Button::doorObject)
+      .Field("targetObject", &L4Button::targetObject)
+      .Method("AddNumber", &L4Button::AddNumber);
 }

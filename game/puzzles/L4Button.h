@@ -13,8 +13,14 @@
 #include "engine/object/Ref.h"
 #include "engine/render/SpriteRenderer.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class L4Button : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Color normalColor = engine::Color::White();
   engine::Color activeColor = engine::Color::White();
   std::vector<engine::Ref<engine::SpriteRenderer>> bigSRList;

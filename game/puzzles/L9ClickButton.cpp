@@ -1,5 +1,6 @@
 #include "game/puzzles/L9ClickButton.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "game/puzzles/LockDoor.h"
 #include "game/puzzles/PuzzleSound.h"
 
@@ -51,4 +52,16 @@ void L9ClickButton::UpdateLights() {
     LockDoor::Open(doorObject, targetObject, LockDoor::Order::TargetFirst);
     result = true;
   }
+}
+
+void L9ClickButton::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<L9ClickButton, engine::Behaviour>("L9ClickButton")
+      .Field("normalColor", &L9ClickButton::normalColor)
+      .Field("btnList", &L9ClickButton::btnList)
+      .Field("imageList", &L9ClickButton::imageList)
+      .Field("result", &L9ClickButton::result)
+      .Field("doorObject", &L9ClickButton::doorObject)
+      .Field("targetObject", &L9ClickButton::targetObject)
+      .Method("BtnClick", &L9ClickButton::BtnClick)
+      .Method("UpdateLights", &L9ClickButton::UpdateLights);
 }

@@ -15,8 +15,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/scripting/TriggerBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class L9ClickButton : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr int kColumns = 3;
   static constexpr int kLastIndex = 8;
   static constexpr engine::Color kOnColor{1.f, 0.f, 0.f, 1.f};

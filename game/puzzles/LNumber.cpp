@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/puzzles/LockDoor.h"
 
 std::string LNumber::DigitText(std::int32_t digit) { return digit == kUnset ? "?" : std::to_string(digit); }
@@ -36,4 +37,22 @@ void LNumber::Refresh() {
     LockDoor::Open(doorObject, targetObject, LockDoor::Order::DoorFirst);
     isFinish = true;
   }
+}
+
+void LNumber::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<LNumber, engine::Behaviour>("LNumber")
+      .Field("number1", &LNumber::number1)
+      .Field("number2", &LNumber::number2)
+      .Field("textMesh1", &LNumber::textMesh1)
+      .Field("textMesh2", &LNumber::textMesh2)
+      .Field("textMesh", &LNumber::textMesh)
+      .Field("targetNumber1", &LNumber::targetNumber1)
+      .Field("targetNumber2", &LNumber::targetNumber2)
+      .Field("tempStr", &LNumber::tempStr)
+      .Field("isFinish", &LNumber::isFinish)
+      .Field("doorObject", &LNumber::doorObject)
+      .Field("targetObject", &LNumber::targetObject)
+      .Method("AddNumber1", &LNumber::AddNumber1)
+      .Method("AddNumber2", &LNumber::AddNumber2)
+      .Method("Refresh", &LNumber::Refresh);
 }

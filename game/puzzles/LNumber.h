@@ -13,8 +13,14 @@
 #include "engine/object/Ref.h"
 #include "engine/render/TextMesh.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class LNumber : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr std::int32_t kUnset = -1;
 
   std::int32_t number1 = kUnset;

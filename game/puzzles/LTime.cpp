@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/LocalClock.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/puzzles/LockDoor.h"
 
 std::string LTime::TwoDigits(std::int32_t value) { return fmt::format("{:02}", value); }
@@ -37,4 +38,24 @@ void LTime::Refresh() {
     LockDoor::Open(doorObject, targetObject, LockDoor::Order::TargetFirst);
     result = true;
   }
+}
+
+void LTime::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<LTime, engine::Behaviour>("LTime")
+      .Field("tm1", &LTime::tm1)
+      .Field("tm2", &LTime::tm2)
+      .Field("tm3", &LTime::tm3)
+      .Field("tm4", &LTime::tm4)
+      .Field("num1", &LTime::num1)
+      .Field("num2", &LTime::num2)
+      .Field("num3", &LTime::num3)
+      .Field("num4", &LTime::num4)
+      .Field("targetObject", &LTime::targetObject)
+      .Field("doorObject", &LTime::doorObject)
+      .Field("result", &LTime::result)
+      .Method("AddNumber1", &LTime::AddNumber1)
+      .Method("AddNumber2", &LTime::AddNumber2)
+      .Method("AddNumber3", &LTime::AddNumber3)
+      .Method("AddNumber4", &LTime::AddNumber4)
+      .Method("Refresh", &LTime::Refresh);
 }

@@ -12,8 +12,14 @@
 #include "engine/object/Ref.h"
 #include "engine/render/TextMesh.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class LTime : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::TextMesh> tm1;
   engine::Ref<engine::TextMesh> tm2;
   engine::Ref<engine::TextMesh> tm3;

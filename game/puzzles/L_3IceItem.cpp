@@ -1,5 +1,6 @@
 #include "game/puzzles/L_3IceItem.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Scheduler.h"
 
 namespace {
@@ -35,4 +36,14 @@ void L_3IceItem::AddTime() {
 void L_3IceItem::ClearTime() {
   curTime = 0;
   CancelAll(this);
+}
+
+void L_3IceItem::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<L_3IceItem, engine::Behaviour>("L_3IceItem")
+      .Field("needTime", &L_3IceItem::needTime)
+      .Field("curTime", &L_3IceItem::curTime)
+      .Field("triggerEvent", &L_3IceItem::triggerEvent)
+      .Field("isPress", &L_3IceItem::isPress)
+      .Method("AddTime", &L_3IceItem::AddTime)
+      .Method("ClearTime", &L_3IceItem::ClearTime);
 }

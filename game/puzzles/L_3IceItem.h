@@ -10,8 +10,14 @@
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Behaviour.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class L_3IceItem : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr float kTickSeconds = 1.f;
 
   std::int32_t needTime = 5;  // seconds

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 void L_Puzzle::Start() {
   targetIndexList.insert(targetIndexList.end(), {2, 2, 3, 2});
@@ -32,4 +33,14 @@ void L_Puzzle::Judge() {
   }
   isRight = true;
   rightEvent.Invoke();
+}
+
+void L_Puzzle::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<L_Puzzle, engine::Behaviour>("L_Puzzle")
+      .Field("tsfList", &L_Puzzle::tsfList)
+      .Field("indexList", &L_Puzzle::indexList)
+      .Field("targetIndexList", &L_Puzzle::targetIndexList)
+      .Field("isRight", &L_Puzzle::isRight)
+      .Field("rightEvent", &L_Puzzle::rightEvent)
+      .Method("AddRotate", &L_Puzzle::AddRotate);
 }

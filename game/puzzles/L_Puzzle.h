@@ -11,8 +11,14 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class L_Puzzle : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   std::vector<engine::Ref<engine::Transform>> tsfList;
   std::vector<std::int32_t> indexList;
   std::vector<std::int32_t> targetIndexList;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Scheduler.h"
 #include "game/puzzles/PuzzleSound.h"
 
@@ -31,4 +32,16 @@ void MoreTime::TriggerEvent() {
 void MoreTime::ClearTimer() {
   if (auto* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
   if (cdRoot) cdRoot->SetActive(false);
+}
+
+void MoreTime::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<MoreTime, engine::Behaviour>("MoreTime")
+      .Field("delayTime", &MoreTime::delayTime)
+      .Field("curTime", &MoreTime::curTime)
+      .Field("timeOutEvent", &MoreTime::timeOutEvent)
+      .Field("cdRoot", &MoreTime::cdRoot)
+      .Field("cdText", &MoreTime::cdText)
+      .Method("StartTimer", &MoreTime::StartTimer)
+      .Method("TriggerEvent", &MoreTime::TriggerEvent)
+      .Method("ClearTimer", &MoreTime::ClearTimer);
 }

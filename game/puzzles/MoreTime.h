@@ -12,8 +12,14 @@
 #include "engine/object/Ref.h"
 #include "engine/render/TextMesh.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class MoreTime : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr float kTickSeconds = 1.f;
 
   std::int32_t delayTime = 0;  // seconds

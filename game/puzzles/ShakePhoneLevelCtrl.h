@@ -6,8 +6,14 @@
 #include "engine/object/Ref.h"
 #include "game/puzzles/ShakePhoneLevelItem.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class ShakePhoneLevelCtrl : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   std::vector<engine::Ref<ShakePhoneLevelItem>> itemList;
 
   // Each item's OnShake, in list order.

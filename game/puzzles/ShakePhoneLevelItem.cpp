@@ -1,5 +1,6 @@
 #include "game/puzzles/ShakePhoneLevelItem.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Random.h"
 
 void ShakePhoneLevelItem::OnShake() {
@@ -10,4 +11,11 @@ void ShakePhoneLevelItem::OnShake() {
   const int x = random.Range(-3, 4);
   const int y = random.Range(2, 8);
   rig2D->set_velocity({static_cast<float>(x), static_cast<float>(y)});
+}
+
+void ShakePhoneLevelItem::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<ShakePhoneLevelItem, engine::Behaviour>("ShakePhoneLevelItem")
+      .Field("rig2D", &ShakePhoneLevelItem::rig2D)
+      .Field("boxCoolider2D", &ShakePhoneLevelItem::boxCoolider2D)
+      .Method("OnShake", &ShakePhoneLevelItem::OnShake);
 }

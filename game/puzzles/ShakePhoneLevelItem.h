@@ -7,8 +7,14 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class ShakePhoneLevelItem : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Rigidbody2D> rig2D;
   engine::Ref<engine::BoxCollider2D> boxCoolider2D;
 

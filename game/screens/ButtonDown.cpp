@@ -1,6 +1,7 @@
 #include "game/screens/ButtonDown.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/time/EndOfFrame.h"
 
@@ -31,4 +32,8 @@ void ButtonDown::PressDown() {
 void ButtonDown::Release() {
   isButtonDown = false;
   isButtonUp = true;
+}
+
+void ButtonDown::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<ButtonDown, engine::Behaviour>("ButtonDown").Field("onButtonDown", &ButtonDown::onButtonDown);
 }

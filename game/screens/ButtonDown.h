@@ -6,8 +6,14 @@
 #include "engine/hooks/VoidEvent.h"
 #include "engine/object/Behaviour.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class ButtonDown : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::VoidEvent onButtonDown;
   bool isButtonDown = false;
   bool isButtonUp = true;

@@ -1,5 +1,6 @@
 #include "game/screens/ButtonPress.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/time/EndOfFrame.h"
 
@@ -36,4 +37,11 @@ void ButtonPress::ClearDownAtEndOfFrame() {
   if (engine::CoroutineRunner* runner = engine::CoroutineRunner::Current()) {
     runner->Start(this, ClearFlagAtEndOfFrame(&isDown));
   }
+}
+
+void ButtonPress::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<ButtonPress, engine::Behaviour>("ButtonPress")
+      .Field("m_voidEvent", &ButtonPress::m_voidEvent)
+      .Field("m_ExitEvent", &ButtonPress::m_ExitEvent)
+      .Field("OnDownEvent", &ButtonPress::OnDownEvent);
 }

@@ -9,8 +9,14 @@
 #include "engine/hooks/VoidEvent.h"
 #include "engine/object/Behaviour.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class ButtonPress : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::VoidEvent m_voidEvent;  // every frame while held
   engine::VoidEvent m_ExitEvent;  // released on the button or left it
   engine::VoidEvent OnDownEvent;  // pressed

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "studio/StudioUrls.h"
 #include "core/Localization.h"
@@ -103,4 +104,25 @@ void InfoPanel::OnUserAgreementClick() { OpenAddress(StudioUrls::kUserAgreement)
 const char* InfoPanel::PrivacyUrlKey(EChannelType channel) {
   const bool googleDocs = channel == EChannelType::GooglePlay || channel == EChannelType::TapIO;
   return googleDocs ? StudioUrls::kPrivacyGoogle : StudioUrls::kPrivacy;
+}
+
+void InfoPanel::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<InfoPanel, BasePanelUI>("InfoPanel")
+      .Field("buttonSound", &InfoPanel::buttonSound)
+      .Field("soundImage", &InfoPanel::soundImage)
+      .Field("soundOpenSprite", &InfoPanel::soundOpenSprite)
+      .Field("soundCloseSprite", &InfoPanel::soundCloseSprite)
+      .Field("buttonMore", &InfoPanel::buttonMore)
+      .Field("buttonRate", &InfoPanel::buttonRate)
+      .Field("buttonQQ", &InfoPanel::buttonQQ)
+      .Field("buttonLanguage", &InfoPanel::buttonLanguage)
+      .Field("languageText", &InfoPanel::languageText)
+      .Field("yongHuButton", &InfoPanel::yongHuButton)
+      .Field("yinSiButton", &InfoPanel::yinSiButton)
+      .Field("titleText", &InfoPanel::titleText)
+      .Field("yinsiText", &InfoPanel::yinsiText)
+      .Field("yonghuText", &InfoPanel::yonghuText)
+      .Method("UpdateText", &InfoPanel::UpdateText)
+      .Method("UpdateSoundBtnImage", &InfoPanel::UpdateSoundBtnImage)
+      .Method("OnSoundClick", &InfoPanel::OnSoundClick);
 }

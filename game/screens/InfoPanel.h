@@ -19,12 +19,16 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Image;
 class Text;
 }  // namespace engine
 
 class InfoPanel : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr const char* kUrlQQGroup = "qqGroup";
 
   engine::Ref<engine::Button> buttonSound;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Scheduler.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -62,4 +63,18 @@ void LevelItem::GetScreenShotLevel() {
       if (LevelItem* item = self.get()) item->GetScreenShotLevel();
     });
   }
+}
+
+void LevelItem::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<LevelItem, engine::Behaviour>("LevelItem")
+      .Field("levelId", &LevelItem::levelId)
+      .Field("button", &LevelItem::button)
+      .Field("levelText", &LevelItem::levelText)
+      .Field("lockObj", &LevelItem::lockObj)
+      .Field("passObj", &LevelItem::passObj)
+      .Field("curObj", &LevelItem::curObj)
+      .Field("isOpen", &LevelItem::isOpen)
+      .Field("tempLevelId", &LevelItem::tempLevelId)
+      .Method("Init", &LevelItem::Init)
+      .Method("GetScreenShotLevel", &LevelItem::GetScreenShotLevel);
 }

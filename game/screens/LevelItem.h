@@ -13,12 +13,16 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Button;
 class Text;
 }  // namespace engine
 
 class LevelItem : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr float kScreenShotInterval = 2.f;  // seconds between levels of the walk
   static constexpr const char* kScreenShotInvoke = "GetScreenShotLevel";
 

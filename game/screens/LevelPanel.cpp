@@ -3,6 +3,7 @@
 #include "core/Util.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "game/flow/GameCtrl.h"
 #include "game/screens/ScreenChannel.h"
@@ -67,4 +68,16 @@ LevelItem* LevelPanel::CreateLevelItem() {
 float LevelPanel::ScrollOffsetFor(std::int32_t curMaxLevelId) {
   if (curMaxLevelId <= kUnscrolledProgress) return 0.f;
   return static_cast<float>((curMaxLevelId - kUnscrolledProgress) / kItemsPerRow) * kRowPitch + kRowPitch;
+}
+
+void LevelPanel::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<LevelPanel, BasePanelUI>("LevelPanel")
+      .Field("buttonMain", &LevelPanel::buttonMain)
+      .Field("buttonMore", &LevelPanel::buttonMore)
+      .Field("gridTsf", &LevelPanel::gridTsf)
+      .Field("rectGridTsf", &LevelPanel::rectGridTsf)
+      .Field("levelItems", &LevelPanel::levelItems)
+      .Field("levelItemTemplate", &LevelPanel::levelItemTemplate)
+      .Field("uibgPos", &LevelPanel::uibgPos)
+      .Method("UpdateLevelItems", &LevelPanel::UpdateLevelItems);
 }

@@ -17,8 +17,14 @@
 #include "game/screens/LevelItem.h"
 #include "ui/BasePanelUI.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class LevelPanel : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr const char* kLevelItemTemplate = "UI/LevelItem";
   static constexpr std::int32_t kUnscrolledProgress = 30;
   static constexpr std::int32_t kItemsPerRow = 5;

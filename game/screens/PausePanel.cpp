@@ -1,6 +1,7 @@
 #include "game/screens/PausePanel.h"
 
 #include "core/Localization.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -64,3 +65,19 @@ void PausePanel::AudioBtnClick() {
 }
 
 void PausePanel::UpdateSoundBtnImage() { SoundSwitch::ShowState(buttonAudioImage, spriteAudioOpen, spriteAudioClose); }
+
+void PausePanel::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<PausePanel, BasePanelUI>("PausePanel")
+      .Field("homeBtn", &PausePanel::homeBtn)
+      .Field("replayBtn", &PausePanel::replayBtn)
+      .Field("soundBtn", &PausePanel::soundBtn)
+      .Field("spriteAudioOpen", &PausePanel::spriteAudioOpen)
+      .Field("spriteAudioClose", &PausePanel::spriteAudioClose)
+      .Field("buttonAudioImage", &PausePanel::buttonAudioImage)
+      .Field("settingTitleText", &PausePanel::settingTitleText)
+      .Field("EventOnHide", &PausePanel::EventOnHide)
+      .Method("OnHomeClick", &PausePanel::OnHomeClick)
+      .Method("OnReplayClick", &PausePanel::OnReplayClick)
+      .Method("AudioBtnClick", &PausePanel::AudioBtnClick)
+      .Method("UpdateSoundBtnImage", &PausePanel::UpdateSoundBtnImage);
+}

@@ -14,12 +14,16 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Image;
 class Text;
 }  // namespace engine
 
 class PausePanel : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Button> homeBtn;
   engine::Ref<engine::Button> replayBtn;
   engine::Ref<engine::Button> soundBtn;

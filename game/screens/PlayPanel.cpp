@@ -6,6 +6,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Scheduler.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -138,4 +139,26 @@ void PlayPanel::ShiftButtons(float sign) {
   Shift(TransformOf(jumpButton.get()), sign * jumBtnAdd);
   Shift(TransformOf(buttonPause.get()), sign * pauseBtnAdd);
   Shift(TransformOf(buttonTip.get()), sign * tipBtnAdd);
+}
+
+void PlayPanel::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<PlayPanel, BasePanelUI>("PlayPanel")
+      .Field("leftButton", &PlayPanel::leftButton)
+      .Field("rightButton", &PlayPanel::rightButton)
+      .Field("jumpButton", &PlayPanel::jumpButton)
+      .Field("leftButtonPress", &PlayPanel::leftButtonPress)
+      .Field("rightButtonPress", &PlayPanel::rightButtonPress)
+      .Field("jumpButtonDown", &PlayPanel::jumpButtonDown)
+      .Field("buttonTip", &PlayPanel::buttonTip)
+      .Field("buttonPause", &PlayPanel::buttonPause)
+      .Field("levelText", &PlayPanel::levelText)
+      .Field("leftPosAdd", &PlayPanel::leftPosAdd)
+      .Field("rightBtnAdd", &PlayPanel::rightBtnAdd)
+      .Field("jumBtnAdd", &PlayPanel::jumBtnAdd)
+      .Field("pauseBtnAdd", &PlayPanel::pauseBtnAdd)
+      .Field("tipBtnAdd", &PlayPanel::tipBtnAdd)
+      .Method("SetLevelText", &PlayPanel::SetLevelText)
+      .Method("TipBtnClick", &PlayPanel::TipBtnClick)
+      .Method("ChangeBtnPos", &PlayPanel::ChangeBtnPos)
+      .Method("ResetBtnPos", &PlayPanel::ResetBtnPos);
 }

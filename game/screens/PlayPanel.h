@@ -14,6 +14,8 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Text;
 }
 class ButtonPress;
@@ -22,6 +24,8 @@ class GameLevel;
 
 class PlayPanel : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::GameObject> leftButton;
   engine::Ref<engine::GameObject> rightButton;
   engine::Ref<engine::GameObject> jumpButton;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "studio/EChannelType.h"
 #include "core/Localization.h"
@@ -157,3 +158,22 @@ void ResultPanel::OnSupportClick() {
 }
 
 void ResultPanel::OnQQClick() { Util::JionQQ(); }
+
+void ResultPanel::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<ResultPanel, BasePanelUI>("ResultPanel")
+      .Field("buttonNext", &ResultPanel::buttonNext)
+      .Field("buttonMain", &ResultPanel::buttonMain)
+      .Field("buttonRestart", &ResultPanel::buttonRestart)
+      .Field("buttonQQ", &ResultPanel::buttonQQ)
+      .Field("resultText", &ResultPanel::resultText)
+      .Field("moreGameItem", &ResultPanel::moreGameItem)
+      .Field("finalLevelRoot", &ResultPanel::finalLevelRoot)
+      .Field("finalLevelTipText", &ResultPanel::finalLevelTipText)
+      .Field("supportText", &ResultPanel::supportText)
+      .Field("rateUsText", &ResultPanel::rateUsText)
+      .Field("supportBtn", &ResultPanel::supportBtn)
+      .Field("rateUsBtn", &ResultPanel::rateUsBtn)
+      .Method("ShowResult", &ResultPanel::ShowResult)
+      .Method("ShowGameItem", &ResultPanel::ShowGameItem)
+      .Method("UpdateText", &ResultPanel::UpdateText);
+}

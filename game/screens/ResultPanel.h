@@ -18,11 +18,15 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Text;
 }
 
 class ResultPanel : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   // Share of result screens without the promotion item: shown when a uniform
   // random number in [0, 1] exceeds this.
   static constexpr float kGameItemHideChance = 0.15f;

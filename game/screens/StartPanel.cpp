@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "core/Localization.h"
 #include "engine/log/Log.h"
@@ -110,4 +111,21 @@ void StartPanel::OpenLevelPanel() {
 void StartPanel::OnLanguageChange() {
   SetTitleFinal();
   SetPlayText();
+}
+
+void StartPanel::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<StartPanel, BasePanelUI>("StartPanel")
+      .Field("showVersionText", &StartPanel::showVersionText)
+      .Field("button_start", &StartPanel::button_start)
+      .Field("buttonStartText", &StartPanel::buttonStartText)
+      .Field("buttonLevel", &StartPanel::buttonLevel)
+      .Field("buttonLevelText", &StartPanel::buttonLevelText)
+      .Field("button_info", &StartPanel::button_info)
+      .Field("buttonInfoText", &StartPanel::buttonInfoText)
+      .Field("gameTitle", &StartPanel::gameTitle)
+      .Field("uibgPos", &StartPanel::uibgPos)
+      .Method("SetTitleFinal", &StartPanel::SetTitleFinal)
+      .Method("SetPlayText", &StartPanel::SetPlayText)
+      .Method("OpenLevelPanel", &StartPanel::OpenLevelPanel)
+      .Method("OnLanguageChange", &StartPanel::OnLanguageChange);
 }

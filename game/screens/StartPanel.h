@@ -15,11 +15,15 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Text;
 }
 
 class StartPanel : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Text> showVersionText;
   engine::Ref<engine::Button> button_start;
   engine::Ref<engine::Text> buttonStartText;

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "engine/platform/Application.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
@@ -94,4 +95,19 @@ void TipPanel::Unlock() {
 std::string TipPanel::CurrentTip() const {
   const engine::Text* text = tipText.get();
   return text ? text->text : tip;
+}
+
+void TipPanel::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TipPanel, BasePanelUI>("TipPanel")
+      .Field("isGetTip", &TipPanel::isGetTip)
+      .Field("btnClose", &TipPanel::btnClose)
+      .Field("buttonSkip", &TipPanel::buttonSkip)
+      .Field("btnAds", &TipPanel::btnAds)
+      .Field("tipText", &TipPanel::tipText)
+      .Field("skipText", &TipPanel::skipText)
+      .Field("adsText", &TipPanel::adsText)
+      .Field("titleText", &TipPanel::titleText)
+      .Field("lockObj", &TipPanel::lockObj)
+      .Method("Show", static_cast<void (TipPanel::*)(const std::string&)>(&TipPanel::Show))
+      .Method("UpdateText", &TipPanel::UpdateText);
 }

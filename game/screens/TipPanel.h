@@ -13,11 +13,15 @@
 #include "ui/BasePanelUI.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Text;
 }
 
 class TipPanel : public BasePanelUI {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   bool isGetTip = false;  // the hint is unlocked
   engine::Ref<engine::Button> btnClose;
   engine::Ref<engine::Button> buttonSkip;

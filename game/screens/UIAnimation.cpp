@@ -1,6 +1,7 @@
 #include "game/screens/UIAnimation.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 engine::Animator* UIAnimation::Ani() {
   if (!m_Ani) m_Ani = gameObject()->GetComponent<engine::Animator>();
@@ -19,4 +20,16 @@ void UIAnimation::LateUpdate() {
 
 void UIAnimation::StandAt(const engine::Ref<engine::Transform>& place) {
   if (engine::Transform* target = place.get()) transform()->SetPosition(target->position());
+}
+
+void UIAnimation::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<UIAnimation, engine::Behaviour>("UIAnimation")
+      .Field("m_Ani", &UIAnimation::m_Ani)
+      .Field("idlePos", &UIAnimation::idlePos)
+      .Field("downPos", &UIAnimation::downPos)
+      .Field("animationState", &UIAnimation::animationState)
+      .Field("m_MovingKey", &UIAnimation::m_MovingKey)
+      .Field("m_JumpingKey", &UIAnimation::m_JumpingKey)
+      .Field("m_SpeedYKey", &UIAnimation::m_SpeedYKey)
+      .Field("m_AttackingKey", &UIAnimation::m_AttackingKey);
 }

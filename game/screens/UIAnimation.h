@@ -13,8 +13,14 @@
 #include "engine/object/Transform.h"
 #include "game/screens/EUIAnimationState.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class UIAnimation : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Animator> m_Ani;  // cache of Ani()
   engine::Ref<engine::Transform> idlePos;
   engine::Ref<engine::Transform> downPos;

@@ -4,8 +4,14 @@
 #include "engine/object/Ref.h"
 #include "game/scripting/BaseCondition.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class ConditionActive : public BaseCondition {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::GameObject> targetObj;
 
   bool VerifyCondition() override;

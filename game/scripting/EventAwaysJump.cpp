@@ -1,5 +1,6 @@
 #include "game/scripting/EventAwaysJump.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Scheduler.h"
 #include "game/character/UnitMovement.h"
 #include "game/flow/GameCtrl.h"
@@ -17,4 +18,11 @@ void EventAwaysJump::CallJump() {
 
 void EventAwaysJump::StopJump() {
   if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
+}
+
+void EventAwaysJump::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventAwaysJump, engine::Behaviour>("EventAwaysJump")
+      .Method("Jump", &EventAwaysJump::Jump)
+      .Method("CallJump", &EventAwaysJump::CallJump)
+      .Method("StopJump", &EventAwaysJump::StopJump);
 }

@@ -6,8 +6,14 @@
 // attempts every 0.1 s); StopJump and disabling cancel all of this component's calls.
 #include "engine/object/Behaviour.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventAwaysJump : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr float kJumpPeriod = 0.1f;  // seconds between attempts
   static constexpr const char* kCallName = "CallJump";
 

@@ -2,6 +2,7 @@
 
 #include "engine/data/Instantiator.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 engine::GameObject* EventCreateObject::Create() {
   engine::Transform* parent = posTsf.get();
@@ -23,4 +24,12 @@ engine::GameObject* EventCreateObject::Create() {
   made->transform()->SetLocalPosition({0.f, 0.f, 0.f});
   made->SetActive(true);
   return made;
+}
+
+void EventCreateObject::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventCreateObject, engine::Behaviour>("EventCreateObject")
+      .Field("prefab", &EventCreateObject::prefab)
+      .Field("prefabObject", &EventCreateObject::prefabObject)
+      .Field("posTsf", &EventCreateObject::posTsf)
+      .Method("CreateObject", &EventCreateObject::CreateObject);
 }

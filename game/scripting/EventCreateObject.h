@@ -11,8 +11,14 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventCreateObject : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   std::shared_ptr<engine::Template> prefab;
   engine::Ref<engine::GameObject> prefabObject;
   engine::Ref<engine::Transform> posTsf;

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 
 void EventMoveAdd::Start() {
@@ -27,3 +28,14 @@ void EventMoveAdd::Play() {
 }
 
 void EventMoveAdd::Stop() { m_tweener.Kill(false); }
+
+void EventMoveAdd::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventMoveAdd, engine::Behaviour>("EventMoveAdd")
+      .Field("moveAdd", &EventMoveAdd::moveAdd)
+      .Field("speed", &EventMoveAdd::speed)
+      .Field("playOnStart", &EventMoveAdd::playOnStart)
+      .Field("m_FinishEvent", &EventMoveAdd::m_FinishEvent)
+      .Field("moveEase", &EventMoveAdd::moveEase)
+      .Method("Play", &EventMoveAdd::Play)
+      .Method("Stop", &EventMoveAdd::Stop);
+}

@@ -12,8 +12,14 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventMoveAdd : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   glm::vec3 moveAdd{0.f};  // world units
   float speed = 1.f;       // world units per second
   bool playOnStart = false;

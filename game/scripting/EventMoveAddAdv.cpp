@@ -1,5 +1,7 @@
 #include "game/scripting/EventMoveAddAdv.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 void EventMoveAddAdv::Play() {
   if (!enabled()) return;
   EventMoveAdd::Play();
@@ -13,4 +15,11 @@ void EventMoveAddAdv::MoveAddX(float moveAddX) {
 void EventMoveAddAdv::MoveAddY(float moveAddY) {
   moveAdd = {0.f, moveAddY, 0.f};
   Play();
+}
+
+void EventMoveAddAdv::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventMoveAddAdv, EventMoveAdd>("EventMoveAddAdv")
+      .Method("SetSpeed", &EventMoveAddAdv::SetSpeed)
+      .Method("MoveAddX", &EventMoveAddAdv::MoveAddX)
+      .Method("MoveAddY", &EventMoveAddAdv::MoveAddY);
 }

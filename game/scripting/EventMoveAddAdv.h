@@ -4,8 +4,14 @@
 // Unlike EventMoveAdd, Play does nothing while this component is disabled.
 #include "game/scripting/EventMoveAdd.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventMoveAddAdv : public EventMoveAdd {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   void Play() override;
   void SetSpeed(float _speed) { speed = _speed; }
   void MoveAddX(float moveAddX);

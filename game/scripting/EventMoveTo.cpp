@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 
 void EventMoveTo::MoveToLocal(glm::vec3 to) {
@@ -17,4 +18,14 @@ void EventMoveTo::MoveToLocal(glm::vec3 to) {
   }
   engine::Transform* t = target->transform();
   engine::Tweens::DOLocalMove(t, to, glm::length(to - t->localPosition()) / speed);
+}
+
+void EventMoveTo::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventMoveTo, engine::Behaviour>("EventMoveTo")
+      .Field("targetObject", &EventMoveTo::targetObject)
+      .Field("pos1", &EventMoveTo::pos1)
+      .Field("pos2", &EventMoveTo::pos2)
+      .Field("speed", &EventMoveTo::speed)
+      .Method("MoveToPos1", &EventMoveTo::MoveToPos1)
+      .Method("MoveToPos2", &EventMoveTo::MoveToPos2);
 }

@@ -8,8 +8,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventMoveTo : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::GameObject> targetObject;
   glm::vec3 pos1{0.f};  // local position
   glm::vec3 pos2{0.f};  // local position

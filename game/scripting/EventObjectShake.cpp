@@ -1,6 +1,7 @@
 #include "game/scripting/EventObjectShake.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 
 void EventObjectShake::Shake() {
@@ -10,4 +11,11 @@ void EventObjectShake::Shake() {
     return;
   }
   engine::Tweens::DOShakePosition(target->transform(), kDuration, shakeV3, kVibrato, kRandomness, false, true);
+}
+
+void EventObjectShake::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventObjectShake, engine::Behaviour>("EventObjectShake")
+      .Field("shakeV3", &EventObjectShake::shakeV3)
+      .Field("targetObj", &EventObjectShake::targetObj)
+      .Method("Shake", &EventObjectShake::Shake);
 }

@@ -7,8 +7,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventObjectShake : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr float kDuration = 0.3f;  // seconds
   static constexpr int kVibrato = 10;
   static constexpr float kRandomness = 90.f;  // degrees

@@ -7,8 +7,14 @@
 #include "core/SoundType.h"
 #include "engine/object/Behaviour.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventPlayAudio : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   SoundType soundType = SoundType::OpenDoor;
 
   void Play() { Play(soundType); }

@@ -1,6 +1,7 @@
 #include "game/scripting/EventPlayBtnCtrl.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/flow/GameCtrl.h"
 #include "game/screens/PlayPanel.h"
 
@@ -26,4 +27,12 @@ void EventPlayBtnCtrl::SetShown(Which which, bool show) {
   const engine::Ref<engine::GameObject>& button =
       which == Which::Jump ? panel->jumpButton : which == Which::Left ? panel->leftButton : panel->rightButton;
   if (engine::GameObject* object = button.get()) object->SetActive(show);
+}
+
+void EventPlayBtnCtrl::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventPlayBtnCtrl, engine::Behaviour>("EventPlayBtnCtrl")
+      .Method("CtrlJumpBtn", &EventPlayBtnCtrl::CtrlJumpBtn)
+      .Method("CtrlLeftBtn", &EventPlayBtnCtrl::CtrlLeftBtn)
+      .Method("CtrlRightBtn", &EventPlayBtnCtrl::CtrlRightBtn)
+      .Method("CtrlAllBtn", &EventPlayBtnCtrl::CtrlAllBtn);
 }

@@ -5,11 +5,15 @@
 #include "engine/object/Behaviour.h"
 
 namespace engine {
+
+class TypeRegistry;
 class GameObject;
 }
 
 class EventPlayBtnCtrl : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   void CtrlJumpBtn(bool show);
   void CtrlLeftBtn(bool show);
   void CtrlRightBtn(bool show);

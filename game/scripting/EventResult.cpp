@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/character/UnitAnimation.h"
 #include "game/character/UnitMovement.h"
@@ -84,4 +85,22 @@ void EventResult::Rot() {
       .OnComplete([self] {
         if (self) self->Down();
       });
+}
+
+void EventResult::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventResult, engine::Behaviour>("EventResult")
+      .Field("targetPos", &EventResult::targetPos)
+      .Field("jump", &EventResult::jump)
+      .Field("down", &EventResult::down)
+      .Field("jiumpTime", &EventResult::jiumpTime)
+      .Field("downTime", &EventResult::downTime)
+      .Field("rotTime", &EventResult::rotTime)
+      .Field("unitTsf", &EventResult::unitTsf)
+      .Method("Result", &EventResult::Result)
+      .Method("Win", &EventResult::Win)
+      .Method("Lose", &EventResult::Lose)
+      .Method("Init", &EventResult::Init)
+      .Method("Jump", &EventResult::Jump)
+      .Method("Rot", &EventResult::Rot)
+      .Method("Down", &EventResult::Down);
 }

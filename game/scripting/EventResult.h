@@ -13,8 +13,14 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventResult : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   glm::vec3 targetPos{0.f};           // set by Init: the level's target point
   glm::vec3 jump{0.f, 2.f, 0.f};      // hop landing, offset from targetPos
   glm::vec3 down{0.09f, 0.2f, 0.f};   // settle position, offset from targetPos

@@ -1,6 +1,7 @@
 #include "game/scripting/EventRotateCamera.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "game/character/GameCamera.h"
@@ -27,4 +28,13 @@ engine::Transform* EventRotateCamera::CameraTransform() {
     return nullptr;
   }
   return camera->transform();
+}
+
+void EventRotateCamera::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventRotateCamera, engine::Behaviour>("EventRotateCamera")
+      .Field("rotateV3", &EventRotateCamera::rotateV3)
+      .Field("V180", &EventRotateCamera::V180)
+      .Method("RotateCamera", &EventRotateCamera::RotateCamera)
+      .Method("SetCameraRotate180", &EventRotateCamera::SetCameraRotate180)
+      .Method("SetCameraRotate0", &EventRotateCamera::SetCameraRotate0);
 }

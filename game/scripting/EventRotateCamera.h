@@ -8,11 +8,15 @@
 #include "engine/object/Behaviour.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Transform;
 }
 
 class EventRotateCamera : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr float kTurnSeconds = 2.f;
 
   glm::vec3 rotateV3{0.f};          // degrees

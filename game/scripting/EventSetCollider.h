@@ -5,8 +5,14 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/Collider2D.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventSetCollider : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Collider2D> mCollider;
 
   void SetCollider(bool enable);

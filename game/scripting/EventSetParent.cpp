@@ -1,5 +1,6 @@
 #include "game/scripting/EventSetParent.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "game/character/UnitMovement.h"
 #include "game/flow/GameCtrl.h"
 
@@ -29,4 +30,15 @@ void EventSetParent::SetParentNull(engine::Transform* targetTsf) {
   }
   engine::Transform* unit = UnitTransform();
   if (unit && unit->parent()) unit->SetParent(nullptr, true);
+}
+
+void EventSetParent::RegisterType(engine::TypeRegistry& registry) {
+  using ObjectArg = void (EventSetParent::*)(engine::Transform*);
+  using NoArg = void (EventSetParent::*)();
+  registry.Register<EventSetParent, engine::Behaviour>("EventSetParent")
+      .Field("parentTsf", &EventSetParent::parentTsf)
+      .Method("SetParent", static_cast<ObjectArg>(&EventSetParent::SetParent))
+      .Method("SetUnitParent", static_cast<NoArg>(&EventSetParent::SetParent))
+      .Method("SetParentNull", static_cast<ObjectArg>(&EventSetParent::SetParentNull))
+      .Method("SetUnitParentNull", static_cast<NoArg>(&EventSetParent::SetParentNull));
 }

@@ -10,8 +10,14 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventSetParent : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Transform> parentTsf;
 
   void SetParent(engine::Transform* targetTsf);

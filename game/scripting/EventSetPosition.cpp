@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "game/character/UnitMovement.h"
 #include "game/flow/GameCtrl.h"
 
@@ -33,4 +34,12 @@ void EventSetPosition::SetPosition(engine::Transform* tsf) {
   target->SetPosition(point->position());
   // A teleported sleeping body would miss the contacts at its new place.
   if (auto* body = target->gameObject()->GetComponent<engine::Rigidbody2D>()) body->WakeUp();
+}
+
+void EventSetPosition::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventSetPosition, engine::Behaviour>("EventSetPosition")
+      .Field("TSF", &EventSetPosition::TSF)
+      .Field("index", &EventSetPosition::index)
+      .Method("SetPosition", static_cast<void (EventSetPosition::*)(engine::Transform*)>(&EventSetPosition::SetPosition))
+      .Method("SetUnitPosition", static_cast<void (EventSetPosition::*)()>(&EventSetPosition::SetPosition));
 }

@@ -10,8 +10,14 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventSetPosition : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   std::vector<engine::Ref<engine::Transform>> TSF;
   int index = 0;
 

@@ -1,6 +1,7 @@
 #include "game/scripting/EventSetRigidbody.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 void EventSetRigidbody::SetIsKinematic(bool enable) {
   engine::Rigidbody2D* body = mRigidbody.get();
@@ -9,4 +10,10 @@ void EventSetRigidbody::SetIsKinematic(bool enable) {
     return;
   }
   body->set_bodyType(enable ? engine::RigidbodyType2D::Kinematic : engine::RigidbodyType2D::Dynamic);
+}
+
+void EventSetRigidbody::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventSetRigidbody, engine::Behaviour>("EventSetRigidbody")
+      .Field("mRigidbody", &EventSetRigidbody::mRigidbody)
+      .Method("SetIsKinematic", &EventSetRigidbody::SetIsKinematic);
 }

@@ -6,8 +6,14 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/Rigidbody2D.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventSetRigidbody : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::Rigidbody2D> mRigidbody;
 
   void SetIsKinematic(bool enable);

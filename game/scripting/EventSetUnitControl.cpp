@@ -1,5 +1,6 @@
 #include "game/scripting/EventSetUnitControl.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "game/character/BaseMovement.h"
 #include "game/character/UnitAnimation.h"
 #include "game/character/UnitMovement.h"
@@ -57,4 +58,17 @@ UnitAnimation* EventSetUnitControl::UnitAnim() {
     if (unit) animation = unit->gameObject()->GetComponentInChildren<UnitAnimation>(true);
   }
   return animation.get();
+}
+
+void EventSetUnitControl::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventSetUnitControl, engine::Behaviour>("EventSetUnitControl")
+      .Field("movent", &EventSetUnitControl::movent)
+      .Field("animation", &EventSetUnitControl::animation)
+      .Field("mEnable", &EventSetUnitControl::mEnable)
+      .Method("Movment", &EventSetUnitControl::Movment)
+      .Method("EnableMovment", &EventSetUnitControl::EnableMovment)
+      .Method("DisableMovement", &EventSetUnitControl::DisableMovement)
+      .Method("Animation", &EventSetUnitControl::Animation)
+      .Method("EnableAnimation", &EventSetUnitControl::EnableAnimation)
+      .Method("DisableAnimation", &EventSetUnitControl::DisableAnimation);
 }

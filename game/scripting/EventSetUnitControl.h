@@ -8,11 +8,17 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class BaseMovement;
 class UnitAnimation;
 
 class EventSetUnitControl : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<BaseMovement> movent;
   engine::Ref<UnitAnimation> animation;
   bool mEnable = true;

@@ -1,6 +1,7 @@
 #include "game/scripting/EventSuccessAnimation.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "game/character/UnitMovement.h"
 #include "game/flow/GameCtrl.h"
@@ -43,4 +44,18 @@ void EventSuccessAnimation::Rot() {
 
 void EventSuccessAnimation::Down() {
   if (unitTsf) engine::Tweens::DOMove(unitTsf.get(), targetPos, downTime);
+}
+
+void EventSuccessAnimation::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventSuccessAnimation, engine::Behaviour>("EventSuccessAnimation")
+      .Field("targetPos", &EventSuccessAnimation::targetPos)
+      .Field("jump", &EventSuccessAnimation::jump)
+      .Field("jiumpTime", &EventSuccessAnimation::jiumpTime)
+      .Field("downTime", &EventSuccessAnimation::downTime)
+      .Field("rotTime", &EventSuccessAnimation::rotTime)
+      .Field("unitTsf", &EventSuccessAnimation::unitTsf)
+      .Method("Init", &EventSuccessAnimation::Init)
+      .Method("Jump", &EventSuccessAnimation::Jump)
+      .Method("Rot", &EventSuccessAnimation::Rot)
+      .Method("Down", &EventSuccessAnimation::Down);
 }

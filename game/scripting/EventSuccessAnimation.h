@@ -7,8 +7,14 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventSuccessAnimation : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   glm::vec3 targetPos{0.f};        // set by Init
   glm::vec3 jump{0.f, 1.f, 0.f};   // hop landing, offset from targetPos
   float jiumpTime = 0.2f;          // seconds

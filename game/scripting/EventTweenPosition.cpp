@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 
 void EventTweenPosition::Start() {
@@ -70,4 +71,25 @@ engine::TweenHandle EventTweenPosition::MakeMove(glm::vec3 from, glm::vec3 to, f
     });
   }
   return move;
+}
+
+void EventTweenPosition::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventTweenPosition, engine::Behaviour>("EventTweenPosition")
+      .Field("targetObject", &EventTweenPosition::targetObject)
+      .Field("starPos", &EventTweenPosition::starPos)
+      .Field("endPos", &EventTweenPosition::endPos)
+      .Field("forwardTime", &EventTweenPosition::forwardTime)
+      .Field("backwardTime", &EventTweenPosition::backwardTime)
+      .Field("forwardEase", &EventTweenPosition::forwardEase)
+      .Field("backwardEase", &EventTweenPosition::backwardEase)
+      .Field("loop", &EventTweenPosition::loop)
+      .Field("playOnStart", &EventTweenPosition::playOnStart)
+      .Field("haveCallBack", &EventTweenPosition::haveCallBack)
+      .Method("Play", &EventTweenPosition::Play)
+      .Method("PlayForward", &EventTweenPosition::PlayForward)
+      .Method("PlayBackward", &EventTweenPosition::PlayBackward)
+      .Method("GetTweener1", &EventTweenPosition::GetTweener1)
+      .Method("GetTweener2", &EventTweenPosition::GetTweener2)
+      .Method("OnTweener1Complete", &EventTweenPosition::OnTweener1Complete)
+      .Method("OnTweener2Complete", &EventTweenPosition::OnTweener2Complete);
 }

@@ -19,8 +19,14 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventTweenPosition : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr const char* kTestKey = "P";
 
   engine::Ref<engine::GameObject> targetObject;

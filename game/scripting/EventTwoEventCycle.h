@@ -5,8 +5,14 @@
 #include "engine/hooks/VoidEvent.h"
 #include "engine/object/Behaviour.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventTwoEventCycle : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::VoidEvent m_voidOneEvent;
   engine::VoidEvent m_voidTwoEvent;
   int curIndex = 0;

@@ -1,5 +1,6 @@
 #include "game/scripting/EventUnitCtrl.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "game/character/UnitMovement.h"
 #include "game/flow/GameCtrl.h"
 
@@ -18,4 +19,10 @@ void EventUnitCtrl::Move(int move) {
 
 void EventUnitCtrl::Jump() {
   if (UnitMovement* unit = CurrentUnit()) unit->Jump();
+}
+
+void EventUnitCtrl::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventUnitCtrl, engine::Behaviour>("EventUnitCtrl")
+      .Method("Move", &EventUnitCtrl::Move)
+      .Method("Jump", &EventUnitCtrl::Jump);
 }

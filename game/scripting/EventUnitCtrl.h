@@ -3,8 +3,14 @@
 // unit applies its own rules (game state, control, jump count).
 #include "engine/object/Behaviour.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class EventUnitCtrl : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   void Move(int move);
   void Jump();
 };

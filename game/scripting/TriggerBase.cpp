@@ -1,5 +1,7 @@
 #include "game/scripting/TriggerBase.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 void TriggerBase::OnTrigger() {
   if (!VerifyCondition()) return;
   if (triggerCount >= triggerMaxCount) return;
@@ -44,4 +46,29 @@ void TriggerBase::ClearAllEvent() {
   m_transformEvent.RemoveAllListeners();
   m_transformEvent.ClearWiredCalls();
   eventsCleared_ = true;
+}
+
+namespace {
+
+// The base operations every trigger kind offers to hooks.
+template <typename T>
+engine::TypeBuilder<T> RegisterTriggerCommon(engine::TypeBuilder<T> b) {
+  return b.Method("OnTrigger", &T::OnTrigger)
+      .Method("TriggerEvent", &T::TriggerEvent)
+      .Method("Init", &T::Init)
+      .Method("ResetTrigger", &T::ResetTrigger)
+      .Method("ClearAllEvent", &T::ClearAllEvent);
+}
+
+}  // namespace
+
+void TriggerBase::RegisterType(engine::TypeRegistry& registry) {
+  RegisterTriggerCommon(registry.Register<TriggerBase, engine::Behaviour>("TriggerBase"))
+      .Field("m_booEvent", &TriggerBase::m_booEvent)
+      .Field("m_voidEvent", &TriggerBase::m_voidEvent)
+      .Field("m_transformEvent", &TriggerBase::m_transformEvent)
+      .Field("triggerMaxCount", &TriggerBase::triggerMaxCount)
+      .Field("triggerCount", &TriggerBase::triggerCount)
+      .Field("conditionList", &TriggerBase::conditionList)
+      .Field("conditionType", &TriggerBase::conditionType);
 }

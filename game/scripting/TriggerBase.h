@@ -18,8 +18,14 @@
 #include "game/scripting/BaseCondition.h"
 #include "game/scripting/EContitionType.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TriggerBase : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr int kUnlimited = std::numeric_limits<int>::max();
 
   engine::BoolEvent m_booEvent;             // fired with true on every firing

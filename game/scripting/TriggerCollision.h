@@ -6,8 +6,14 @@
 
 #include "game/scripting/TriggerBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TriggerCollision : public TriggerBase {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   std::string targetName = "Unit";
   std::string targetName2 = "Unit";
 

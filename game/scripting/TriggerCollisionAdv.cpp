@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Collision2D.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace {
 
@@ -24,4 +25,12 @@ bool TriggerCollisionAdv::SideAccepts(glm::vec2 normal) const {
 void TriggerCollisionAdv::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (collision.contacts.empty()) return;
   if (SideAccepts(collision.contacts.front().normal)) OnTrigger();
+}
+
+void TriggerCollisionAdv::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerCollisionAdv, TriggerBase>("TriggerCollisionAdv")
+      .Field("canHitTop", &TriggerCollisionAdv::canHitTop)
+      .Field("canHitBottom", &TriggerCollisionAdv::canHitBottom)
+      .Field("canHitLeft", &TriggerCollisionAdv::canHitLeft)
+      .Field("canHitRight", &TriggerCollisionAdv::canHitRight);
 }

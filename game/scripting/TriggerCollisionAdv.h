@@ -12,8 +12,14 @@
 
 #include "game/scripting/TriggerBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TriggerCollisionAdv : public TriggerBase {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   // Squared distance under which a normal equals an axis direction.
   static constexpr float kNormalTolerance = 9.99999944e-11f;
 

@@ -5,8 +5,14 @@
 
 #include "game/scripting/TriggerBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TriggerCollisionBottom : public TriggerBase {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   std::string targetName = "Unit";
 
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;

@@ -7,8 +7,14 @@
 
 #include "game/scripting/TriggerBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TriggerCollisionRight : public TriggerBase {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   std::string targetName = "Unit";
 
   void InitTrigger() override;

@@ -1,5 +1,7 @@
 #include "game/scripting/TriggerCounter.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 void TriggerCounter::InitTrigger() { curCount = 0; }
 
 void TriggerCounter::AddCount1() {
@@ -9,4 +11,12 @@ void TriggerCounter::AddCount1() {
 
 void TriggerCounter::Judge() {
   if (curCount >= needCount) OnTrigger();
+}
+
+void TriggerCounter::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerCounter, TriggerBase>("TriggerCounter")
+      .Field("needCount", &TriggerCounter::needCount)
+      .Field("curCount", &TriggerCounter::curCount)
+      .Method("AddCount1", &TriggerCounter::AddCount1)
+      .Method("Judge", &TriggerCounter::Judge);
 }

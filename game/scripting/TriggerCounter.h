@@ -5,8 +5,14 @@
 // Init from a hook) zeroes the count.
 #include "game/scripting/TriggerBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TriggerCounter : public TriggerBase {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   int needCount = 0;
   int curCount = 0;
 

@@ -1,6 +1,7 @@
 #include "game/scripting/TriggerLight.h"
 
 #include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/time/NextFrame.h"
 #include "engine/time/WaitSeconds.h"
@@ -31,4 +32,14 @@ engine::Coroutine TriggerLight::RunLights() {
 
 void TriggerLight::Paint(const engine::Ref<engine::SpriteRenderer>& lamp, engine::Color color) {
   if (engine::SpriteRenderer* sprite = lamp.get()) sprite->color = color;
+}
+
+void TriggerLight::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerLight, TriggerBase>("TriggerLight")
+      .Field("redTime", &TriggerLight::redTime)
+      .Field("yellowTime", &TriggerLight::yellowTime)
+      .Field("greenTime", &TriggerLight::greenTime)
+      .Field("redSprite", &TriggerLight::redSprite)
+      .Field("yellowSprite", &TriggerLight::yellowSprite)
+      .Field("greenSprite", &TriggerLight::greenSprite);
 }

@@ -11,8 +11,14 @@
 #include "engine/time/Coroutine.h"
 #include "game/scripting/TriggerBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TriggerLight : public TriggerBase {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr engine::Color kRedOn{1.f, 0.f, 0.f, 1.f};
   static constexpr engine::Color kRedDim{0.5f, 0.f, 0.f, 1.f};
   static constexpr engine::Color kYellowOn{1.f, 0.92156863f, 0.015686275f, 1.f};

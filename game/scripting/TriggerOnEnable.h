@@ -6,8 +6,14 @@
 #include "engine/time/TimerHandle.h"
 #include "game/scripting/TriggerBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TriggerOnEnable : public TriggerBase {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   float delayTime = 0.f;  // seconds
   engine::TimerHandle timer;
 

@@ -1,5 +1,7 @@
 #include "game/scripting/TriggerOnMousePress.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 void TriggerOnMousePress::TriggerEnterEvent() { m_EnterEvent.Invoke(); }
 
 void TriggerOnMousePress::TriggerExitEvent() { m_ExitEvent.Invoke(); }
@@ -24,4 +26,14 @@ void TriggerOnMousePress::Press() {
 void TriggerOnMousePress::Release() {
   isPress = false;
   TriggerExitEvent();
+}
+
+void TriggerOnMousePress::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerOnMousePress, TriggerBase>("TriggerOnMousePress")
+      .Field("m_PressEvent", &TriggerOnMousePress::m_PressEvent)
+      .Field("m_EnterEvent", &TriggerOnMousePress::m_EnterEvent)
+      .Field("m_ExitEvent", &TriggerOnMousePress::m_ExitEvent)
+      .Field("isPress", &TriggerOnMousePress::isPress)
+      .Method("TriggerEnterEvent", &TriggerOnMousePress::TriggerEnterEvent)
+      .Method("TriggerExitEvent", &TriggerOnMousePress::TriggerExitEvent);
 }

@@ -8,8 +8,14 @@
 #include "engine/hooks/VoidEvent.h"
 #include "game/scripting/TriggerBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TriggerOnMousePress : public TriggerBase {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::VoidEvent m_PressEvent;
   engine::VoidEvent m_EnterEvent;
   engine::VoidEvent m_ExitEvent;

@@ -1,5 +1,6 @@
 #include "game/scripting/TriggerOnMoveLeft.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/PlayPanel.h"
 #include "game/flow/GameCtrl.h"
@@ -11,4 +12,8 @@ engine::VoidEvent* TriggerOnMoveLeft::SourceHook(engine::Ref<engine::Object>& ow
   if (!button) return nullptr;
   owner = button;
   return &button->OnDownEvent;
+}
+
+void TriggerOnMoveLeft::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerOnMoveLeft, TriggerBase>("TriggerOnMoveLeft");
 }

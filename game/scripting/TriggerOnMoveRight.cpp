@@ -1,5 +1,6 @@
 #include "game/scripting/TriggerOnMoveRight.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/PlayPanel.h"
 #include "game/flow/GameCtrl.h"
@@ -11,4 +12,8 @@ engine::VoidEvent* TriggerOnMoveRight::SourceHook(engine::Ref<engine::Object>& o
   if (!button) return nullptr;
   owner = button;
   return &button->OnDownEvent;
+}
+
+void TriggerOnMoveRight::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerOnMoveRight, TriggerBase>("TriggerOnMoveRight");
 }

@@ -1,5 +1,6 @@
 #include "game/scripting/TriggerOnPause.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "game/screens/PlayPanel.h"
 #include "game/flow/GameCtrl.h"
@@ -11,4 +12,8 @@ engine::VoidEvent* TriggerOnPause::SourceHook(engine::Ref<engine::Object>& owner
   if (!button) return nullptr;
   owner = button;
   return &button->onClick;
+}
+
+void TriggerOnPause::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerOnPause, TriggerBase>("TriggerOnPause");
 }

@@ -1,5 +1,6 @@
 #include "game/scripting/TriggerOnPausePanelHide.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "game/screens/PausePanel.h"
 #include "game/flow/GameCtrl.h"
 
@@ -9,4 +10,8 @@ engine::VoidEvent* TriggerOnPausePanelHide::SourceHook(engine::Ref<engine::Objec
   if (!panel) return nullptr;
   owner = panel;
   return &panel->EventOnHide;
+}
+
+void TriggerOnPausePanelHide::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerOnPausePanelHide, TriggerBase>("TriggerOnPausePanelHide");
 }

@@ -1,5 +1,6 @@
 #include "game/scripting/TriggerOnPlayJump.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "game/screens/ButtonDown.h"
 #include "game/screens/PlayPanel.h"
 #include "game/flow/GameCtrl.h"
@@ -11,4 +12,8 @@ engine::VoidEvent* TriggerOnPlayJump::SourceHook(engine::Ref<engine::Object>& ow
   if (!button) return nullptr;
   owner = button;
   return &button->onButtonDown;
+}
+
+void TriggerOnPlayJump::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerOnPlayJump, TriggerBase>("TriggerOnPlayJump");
 }

@@ -1,6 +1,7 @@
 #include "game/scripting/TriggerOnShake.h"
 
 #include "engine/input/Input.h"
+#include "engine/reflect/TypeRegistry.h"
 
 void TriggerOnShake::UpdateTrigger() {
   newY = engine::Input::acceleration().y;
@@ -10,4 +11,12 @@ void TriggerOnShake::UpdateTrigger() {
     OnTrigger();
     engine::Input::Vibrate();
   }
+}
+
+void TriggerOnShake::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerOnShake, TriggerBase>("TriggerOnShake")
+      .Field("newY", &TriggerOnShake::newY)
+      .Field("oldY", &TriggerOnShake::oldY)
+      .Field("tempY", &TriggerOnShake::tempY)
+      .Field("minTriggerValue", &TriggerOnShake::minTriggerValue);
 }

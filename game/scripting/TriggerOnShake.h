@@ -6,8 +6,14 @@
 // fires, and makes the device vibrate. Checked after all other per-frame work.
 #include "game/scripting/TriggerBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TriggerOnShake : public TriggerBase {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr const char* kTestKey = "S";
 
   float newY = 0.f;             // g, this frame's acceleration y

@@ -4,8 +4,14 @@
 #include "engine/time/TimerHandle.h"
 #include "game/scripting/TriggerBase.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class TriggerTimer : public TriggerBase {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   float delayTime = 0.f;  // seconds
   engine::TimerHandle timer;
 

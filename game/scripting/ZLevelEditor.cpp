@@ -1,5 +1,7 @@
 #include "game/scripting/ZLevelEditor.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace {
 
 void Show(const engine::Ref<engine::GameObject>& object, bool show) {
@@ -12,4 +14,12 @@ void ZLevelEditor::Start() {
   Show(uiRoot, !test);
   Show(uiBG, !test);
   Show(unit, test);
+}
+
+void ZLevelEditor::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<ZLevelEditor, engine::Behaviour>("ZLevelEditor")
+      .Field("uiRoot", &ZLevelEditor::uiRoot)
+      .Field("uiBG", &ZLevelEditor::uiBG)
+      .Field("unit", &ZLevelEditor::unit)
+      .Field("test", &ZLevelEditor::test);
 }

@@ -6,8 +6,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class ZLevelEditor : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   engine::Ref<engine::GameObject> uiRoot;
   engine::Ref<engine::GameObject> uiBG;
   engine::Ref<engine::GameObject> unit;

@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
@@ -136,4 +137,13 @@ void SimAdOverlay::Refresh() {
     int left = static_cast<int>(std::ceil(std::max(0.f, interCloseSeconds - elapsed)));
     text->text = left > 0 ? fmt::format("You can close this ad in {} s", left) : "Close the ad to go on";
   }
+}
+
+void SimAdOverlay::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<SimAdOverlay, engine::Behaviour>("SimAdOverlay")
+      .Field("placementId", &SimAdOverlay::placementId)
+      .Field("rewardSeconds", &SimAdOverlay::rewardSeconds)
+      .Field("interCloseSeconds", &SimAdOverlay::interCloseSeconds)
+      .Field("closeButton", &SimAdOverlay::closeButton)
+      .Field("countdownText", &SimAdOverlay::countdownText);
 }

@@ -16,12 +16,16 @@
 #include "sdk/sim/SimAdSettings.h"
 
 namespace engine {
+
+class TypeRegistry;
 class Button;
 class Text;
 }  // namespace engine
 
 class SimAdOverlay : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   static constexpr int kSortingOrder = 32000;
 
   SimAdFormat format = SimAdFormat::Interstitial;

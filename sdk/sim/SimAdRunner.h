@@ -4,7 +4,13 @@
 // creates it on first need.
 #include "engine/object/Behaviour.h"
 
+namespace engine {
+class TypeRegistry;
+}  // namespace engine
+
 class SimAdRunner : public engine::Behaviour {
  public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
   void Update() override;
 };
