@@ -11,4 +11,5 @@ class RectMask2D : public Behaviour {
  public:
   static void RegisterType(TypeRegistry& registry);
 };
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "core/LocalClock.h"
 #include "engine/time/Random.h"
 #include "sdk/ServiceWorld.h"
+#include "studio/Bootstrap.h"
 
 namespace {
 
@@ -287,6 +288,26 @@ TEST(Main, DocumentAddressesComeFromSettingsWithPlaceholderDefaults) {
   EXPECT_EQ(opened[0], "https://quorgame.example.com/privacy_en.html");
   EXPECT_EQ(opened[1], "https://docs.example.org/ua");
   EXPECT_TRUE(log.Has("暂未设置适龄提示URL，，请设置"));
+}
+
+// What the layers below app/ see of Main: its settled channel, title, flag, version
+// and identifier, found even while its object is inactive, and nothing without it.
+TEST(Main, OthersReachItAsTheBootstrap) {
+  ServiceWorld world;
+  EXPECT_EQ(Bootstrap::Current(), nullptr);
+
+  Main* main = MakeMain(EChannelType::TapTap, "2.0");
+  main->isDebug = false;
+  world.Step();
+  main->gameObject()->SetActive(false);
+
+  Bootstrap* seen = Bootstrap::Current();
+  ASSERT_EQ(seen, static_cast<Bootstrap*>(main));
+  EXPECT_EQ(seen->Channel(), EChannelType::TapTap);
+  EXPECT_EQ(seen->Title(), EGameType::TrickPath);
+  EXPECT_FALSE(seen->Debug());
+  EXPECT_EQ(seen->Version(), main->showVersion);
+  EXPECT_EQ(seen->Identifier(), main->identifier);
 }
 
 }  // namespace
