@@ -202,9 +202,49 @@ const Texture* Renderer::SpriteTexture(const Sprite& sprite, float pixelScale) {
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Parallelogram& where, Color tint) {
-  const Texture* tex = SpriteTexture(sprite, PixelScaleOf(where, sprite.rectSize()));
+  const float scale = PixelScaleOf(where, sprite.rectSize());
+  if (where.axisX.y == 0.f && where.axisY.x == 0.f && DrawVisiblePart(sprite, where, scale, tint)) return;
+  const Texture* tex = SpriteTexture(sprite, scale);
   if (!tex) return;
   DrawTexture(tex->sdl(), where, sprite.uv(), tint);
+}
+
+// A vector sprite much larger than the view (a backdrop) is rasterised only where the
+// view shows it: most of the time of a start-up went into skies drawn off screen.
+bool Renderer::DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint) {
+  const SpriteSource& source = *sprite.source();
+  const glm::vec2 a = where.origin, b = where.origin + where.axisX + where.axisY;
+  const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+  const glm::vec2 view = outputSize();
+  const glm::vec2 vlo = glm::max(lo, glm::vec2(0.f)), vhi = glm::min(hi, view);
+  if (vhi.x <= vlo.x || vhi.y <= vlo.y) return true;  // entirely off screen
+  const float quadArea = (hi.x - lo.x) * (hi.y - lo.y);
+  if (!source.isVector() || (vhi.x - vlo.x) * (vhi.y - vlo.y) > kVisiblePartShare * quadArea) return false;
+  // Visible rectangle in quad fractions (u right along axisX, v up along axisY) ...
+  auto quadU = [&](float x) { return (x - where.origin.x) / where.axisX.x; };
+  auto quadV = [&](float y) { return (y - where.origin.y) / where.axisY.y; };
+  const float qu0 = std::min(quadU(vlo.x), quadU(vhi.x)), qu1 = std::max(quadU(vlo.x), quadU(vhi.x));
+  const float qv0 = std::min(quadV(vlo.y), quadV(vhi.y)), qv1 = std::max(quadV(vlo.y), quadV(vhi.y));
+  // ... then in whole source pixels from the top-left, a pixel of margin around.
+  const UvRect uv = sprite.uv();
+  const float sw = static_cast<float>(source.width()), sh = static_cast<float>(source.height());
+  auto sourceX = [&](float u) { return (uv.u0 + u * (uv.u1 - uv.u0)) * sw; };
+  auto sourceY = [&](float v) { return (uv.v0 + (1.f - v) * (uv.v1 - uv.v0)) * sh; };
+  const int x0 = std::max(0, static_cast<int>(std::floor(sourceX(qu0))) - 1);
+  const int x1 = std::min(source.width(), static_cast<int>(std::ceil(sourceX(qu1))) + 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(sourceY(qv1))) - 1);
+  const int y1 = std::min(source.height(), static_cast<int>(std::ceil(sourceY(qv0))) + 1);
+  const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+  const Texture* tex = textures_.GetPart(sprite.source(), scale, part);
+  if (!tex || !*tex) return false;
+  // Where that part lands: back from source pixels to quad fractions.
+  auto toU = [&](float x) { return (x / sw - uv.u0) / (uv.u1 - uv.u0); };
+  auto toV = [&](float y) { return 1.f - (y / sh - uv.v0) / (uv.v1 - uv.v0); };
+  const float pu0 = toU(static_cast<float>(x0)), pu1 = toU(static_cast<float>(x1));
+  const float pv0 = toV(static_cast<float>(y1)), pv1 = toV(static_cast<float>(y0));
+  const Parallelogram partWhere{where.At(pu0, pv0), where.axisX * (pu1 - pu0), where.axisY * (pv1 - pv0)};
+  DrawTexture(tex->sdl(), partWhere, UvRect{}, tint);
+  return true;
 }
 
 void Renderer::DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where, glm::vec2 whereSize, Color tint) {

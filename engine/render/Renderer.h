@@ -101,6 +101,9 @@ class Renderer {
                       Color tint);
   const Texture* ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
                                const NineSliceCache::Key& key);
+  bool DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint);
+  // A sprite showing less than this share of its area on screen is rasterised in part.
+  static constexpr float kVisiblePartShare = 0.6f;
   bool CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
   SDL_FPoint ToSdl(glm::vec2 p) const;
   double CoveredArea(const SDL_FRect& r) const;

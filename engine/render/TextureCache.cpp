@@ -59,6 +59,35 @@ const Texture* TextureCache::Make(Entry& entry, const SpriteSource& source, floa
   return made.texture ? &made.texture : nullptr;
 }
 
+const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source, float scale,
+                                     const SDL_Rect& part) {
+  if (!source || !renderer_ || !source->isVector()) return nullptr;
+  Entry& entry = entries_[source->id()];
+  entry.source = source;
+  scale = ClampScale(*source, scale);
+  const int width = std::max(1, static_cast<int>(std::lround(part.w * scale)));
+  for (Part& p : entry.parts) {
+    if (p.width == width && SDL_RectEquals(&p.rect, &part)) {
+      p.lastUsed = frame_;
+      return p.texture ? &p.texture : nullptr;
+    }
+  }
+  const bool firstSight = entry.rasters.empty() && entry.parts.empty();
+  const bool steady = SDL_RectEquals(&entry.askedPart, &part) && entry.askedFrame + 1 >= frame_;
+  entry.askedPart = part;
+  entry.askedFrame = frame_;
+  if (!firstSight && !steady) return nullptr;
+  SDL_Surface* pixels = source->RasterizePart(scale, part);
+  Part made;
+  made.texture = Texture(renderer_, pixels);
+  if (pixels) SDL_FreeSurface(pixels);
+  made.rect = part;
+  made.width = width;
+  made.lastUsed = frame_;
+  entry.parts.push_back(std::move(made));
+  return entry.parts.back().texture ? &entry.parts.back().texture : nullptr;
+}
+
 float TextureCache::CachedScale(const SpriteSource& source) const {
   auto it = entries_.find(source.id());
   if (it == entries_.end()) return 0.f;
@@ -78,6 +107,7 @@ std::size_t TextureCache::bytes() const {
   std::size_t total = 0;
   for (const auto& [id, entry] : entries_) {
     for (const Raster& r : entry.rasters) total += BytesOf(r.texture);
+    for (const Part& p : entry.parts) total += BytesOf(p.texture);
   }
   return total;
 }
@@ -85,6 +115,7 @@ std::size_t TextureCache::bytes() const {
 void TextureCache::NextFrame() {
   for (auto& [id, entry] : entries_) {
     std::erase_if(entry.rasters, [&](const Raster& r) { return r.lastUsed + kIdleFrames < frame_; });
+    std::erase_if(entry.parts, [&](const Part& p) { return p.lastUsed + kIdleFrames < frame_; });
   }
   TrimToBudget();
   ++frame_;

@@ -28,6 +28,11 @@ class TextureCache {
   // Texture for `source` for drawing at `scale` screen pixels per source pixel; null
   // when it cannot be made. Bitmaps ignore the scale.
   const Texture* Get(const std::shared_ptr<SpriteSource>& source, float scale);
+  // Texture of only `part` of a vector source (source pixels from the top-left) at
+  // `scale`. Null when this part is not worth making now: it is made when the source
+  // has no texture yet, or once the same part has been asked for two frames running
+  // (a part that moves every frame is better served by the whole source's texture).
+  const Texture* GetPart(const std::shared_ptr<SpriteSource>& source, float scale, const SDL_Rect& part);
   // Largest scale at which a texture of the source is cached (0 if none).
   float CachedScale(const SpriteSource& source) const;
   // Whether the source's textures are opaque (false when none is made yet).
@@ -53,9 +58,17 @@ class TextureCache {
     float scale = 0.f;
     std::uint64_t lastUsed = 0;
   };
+  struct Part {
+    Texture texture;
+    SDL_Rect rect{0, 0, 0, 0};
+    int width = 0;
+    std::uint64_t lastUsed = 0;
+  };
   struct Entry {
     std::weak_ptr<SpriteSource> source;
     std::vector<Raster> rasters;
+    std::vector<Part> parts;
+    SDL_Rect askedPart{0, 0, 0, 0};
     int askedWidth = 0;  // a size asked for but not made yet, and when
     std::uint64_t askedFrame = 0;
   };
