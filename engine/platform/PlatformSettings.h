@@ -5,7 +5,7 @@
 // option or the file and field.
 //
 //   trickpath [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--lang L]
-//             [--channel C] [--screenshot DIR] [--dev] [--offline] [--level N]
+//             [--channel C] [--screenshot DIR] [--dev] [--offline] [--render-all] [--level N]
 //             [--settings FILE] [--size WxH]
 #include <cstdint>
 #include <filesystem>
@@ -31,6 +31,7 @@ struct PlatformSettings {
   std::filesystem::path screenshotDir;  // empty: no screenshots
   bool developmentMode = false;         // --dev
   bool offline = false;                 // --offline
+  bool renderAll = false;               // --render-all: headless runs draw every frame
   int level = 0;                        // --level N (1-based); 0: the normal start-up
   int screenWidth = 1920;               // --size WxH: pixels of the headless surface or the first window
   int screenHeight = 1080;

@@ -13,6 +13,9 @@ struct RenderSettings {
   std::string title = "Trick Path";
   bool fullscreen = false;    // windowed only (desktop fullscreen)
   bool vsync = true;          // windowed only
+  // false: frames are drawn only on request (RenderOnce), as headless runs need a
+  // frame only when something saves or reads it. A window always draws every frame.
+  bool renderEveryFrame = true;
   std::string fontPath = Font::kDefaultPath;
   bool developmentMode = false;  // missing sprites drawn as magenta boxes
 };

@@ -49,7 +49,8 @@ RenderSystem* RenderSystem::Find() { return Engine::HasCurrent() ? Engine::Curre
 
 bool RenderSystem::CreateHeadless() {
   int w = std::max(1, settings_.width), h = std::max(1, settings_.height);
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  // ARGB8888 is the format SDL's software blitters and fills are fastest in.
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, Texture::kFormat);
   if (!surface_) {
     Log::Error("Render: cannot make a {}x{} headless surface: {}", w, h, SDL_GetError());
     return false;
@@ -117,14 +118,18 @@ int RenderSystem::SortingLayerIndex(const std::string& name) {
 }
 
 void RenderSystem::Render(Engine& engine) {
-  if (!ok()) return;
+  if (!ok() || (!settings_.renderEveryFrame && !window_)) return;
+  Draw(engine);
+}
+
+void RenderSystem::Draw(Engine& engine) {
   RenderScenes(engine.scenes());
   if (window_) SDL_RenderPresent(sdlRenderer_);
 }
 
 void RenderSystem::RenderOnce() {
   if (!ok() || !Engine::HasCurrent()) return;
-  Render(Engine::Current());
+  Draw(Engine::Current());
 }
 
 void RenderSystem::RenderScenes(SceneManager& scenes) {
@@ -169,8 +174,16 @@ std::vector<WorldRenderer*> RenderSystem::CollectDrawOrder(SceneManager& scenes,
 }
 
 void RenderSystem::DrawCamera(SceneManager& scenes, Camera& camera) {
-  if (CameraClears(camera)) renderer_->Clear(camera.backgroundColor);
-  for (WorldRenderer* wr : CollectDrawOrder(scenes, camera)) wr->Draw(*renderer_, camera);
+  std::vector<WorldRenderer*> order = CollectDrawOrder(scenes, camera);
+  // What an opaque full-view draw hides is not drawn (a level's sky over the scene's).
+  std::size_t first = order.size();
+  while (first > 0 && !order[first - 1]->CoversView(*renderer_, camera)) --first;
+  if (first > 0) {
+    --first;
+  } else if (CameraClears(camera)) {
+    renderer_->Clear(camera.backgroundColor);
+  }
+  for (std::size_t i = first; i < order.size(); ++i) order[i]->Draw(*renderer_, camera);
 }
 
 void RenderSystem::DrawLayers(SceneManager& scenes) {
@@ -229,6 +242,8 @@ PixelImage RenderSystem::RenderCameraToPixels(Camera& camera, int width, int hei
 PixelImage RenderSystem::ReadPixels() {
   PixelImage image;
   if (!ok()) return image;
+  // Frames drawn on request: whoever reads the frame asks for it.
+  if (!settings_.renderEveryFrame && !window_) RenderOnce();
   glm::ivec2 size = renderer_->outputSize();
   image.width = size.x;
   image.height = size.y;

@@ -62,8 +62,10 @@ class RenderSystem : public Subsystem {
   // Index of a sorting layer; unknown names count as "Default" (warned once each).
   int SortingLayerIndex(const std::string& name);
 
+  // The engine's per-frame render step: draws (and presents) the frame, unless frames
+  // are drawn on request only (RenderSettings::renderEveryFrame off, headless).
   void Render(Engine& engine) override;
-  // Draws one frame of the current engine's scenes now.
+  // Draws one frame of the current engine's scenes now, whatever the setting.
   void RenderOnce();
   void RenderScenes(SceneManager& scenes);
 
@@ -88,6 +90,7 @@ class RenderSystem : public Subsystem {
   void RefreshScreenSize();
 
  private:
+  void Draw(Engine& engine);
   bool CreateHeadless();
   bool CreateWindowed();
   void DrawCamera(SceneManager& scenes, Camera& camera);

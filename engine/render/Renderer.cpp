@@ -11,6 +11,26 @@ SDL_Color ToSdlColor(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
+// Opaque textures are made without blending; a translucent tint needs it for one draw.
+class TintBlend {
+ public:
+  TintBlend(SDL_Texture* texture, Uint8 alpha) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (texture && alpha < 255 && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE) {
+      texture_ = texture;
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+  }
+  ~TintBlend() {
+    if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  }
+  TintBlend(const TintBlend&) = delete;
+  TintBlend& operator=(const TintBlend&) = delete;
+
+ private:
+  SDL_Texture* texture_ = nullptr;
+};
+
 float PixelScaleOf(const Parallelogram& where, glm::vec2 sourcePixels) {
   float sx = sourcePixels.x > 0.f ? glm::length(where.axisX) / sourcePixels.x : 0.f;
   float sy = sourcePixels.y > 0.f ? glm::length(where.axisY) / sourcePixels.y : 0.f;
@@ -46,10 +66,21 @@ glm::ivec2 Renderer::outputSize() const {
 }
 
 void Renderer::BeginFrame() {
+  lastStats_ = stats_;
+  stats_ = {};
   outputHeight_ = static_cast<float>(outputSize().y);
   textLines_.NextFrame();
   textLines_.Prune();
   textures_.DropExpired();
+  textures_.NextFrame();
+  slices_.NextFrame();
+}
+
+double Renderer::CoveredArea(const SDL_FRect& r) const {
+  glm::ivec2 size = outputSize();
+  double x0 = std::max(0.f, r.x), y0 = std::max(0.f, r.y);
+  double x1 = std::min(static_cast<float>(size.x), r.x + r.w), y1 = std::min(static_cast<float>(size.y), r.y + r.h);
+  return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0.0;
 }
 
 SDL_FPoint Renderer::ToSdl(glm::vec2 p) const { return {p.x, outputHeight_ - p.y}; }
@@ -82,13 +113,19 @@ void Renderer::DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> ver
     SDL_FPoint uv{std::clamp(v.uv.x, uMin, uMax), std::clamp(v.uv.y, vMin, vMax)};
     scratch_[i] = SDL_Vertex{ToSdl(v.position), ToSdlColor(v.color), uv};
   }
+  ++stats_.draws;
+  ++stats_.triangleDraws;
   // Untextured geometry blends by the draw blend mode, which SDL starts at "none".
   if (!texture) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  Uint8 minAlpha = 255;
+  for (const SDL_Vertex& v : scratch_) minAlpha = std::min(minAlpha, v.color.a);
+  TintBlend blend(texture, minAlpha);
   SDL_RenderGeometry(sdl_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
+  if (CopyAxisAligned(texture, where, uv, tint)) return;
   const std::array<Vertex2D, 4> quad{
       Vertex2D{where.At(0.f, 0.f), {uv.u0, uv.v1}, tint},
       Vertex2D{where.At(1.f, 0.f), {uv.u1, uv.v1}, tint},
@@ -97,6 +134,52 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Parallelogram& where, con
   };
   static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
   DrawTriangles(texture, quad, kIndices);
+}
+
+// Unrotated quads (mirrored ones included) go through SDL's rectangle copy and fill,
+// which the software renderer runs as blits; its triangle path is per pixel and many
+// times slower. Only really rotated or sheared quads stay triangles.
+bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
+  if (!sdl_ || where.axisX.y != 0.f || where.axisY.x != 0.f) return false;
+  const float w = where.axisX.x, h = where.axisY.y;
+  if (w == 0.f || h == 0.f) return true;  // nothing to draw
+  // Whole pixels, so that a texture made at the drawn size is copied 1:1.
+  const float left = std::round(std::min(where.origin.x, where.origin.x + w));
+  const float top = std::round(outputHeight_ - std::max(where.origin.y, where.origin.y + h));
+  SDL_FRect dst{left, top, std::round(std::abs(w)), std::round(std::abs(h))};
+  ++stats_.draws;
+  stats_.coveredPixels += CoveredArea(dst);
+  const SDL_Color c = ToSdlColor(tint);
+  if (!texture) {
+    SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(sdl_, &dst);
+    return true;
+  }
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return true;
+  const float u0 = std::min(uv.u0, uv.u1), u1 = std::max(uv.u0, uv.u1);
+  const float v0 = std::min(uv.v0, uv.v1), v1 = std::max(uv.v0, uv.v1);
+  SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+  src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
+  src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
+  // A texture within a pixel of the drawn size is drawn at its own size: a scaled blit
+  // costs many times an unscaled one.
+  if (std::abs(dst.w - static_cast<float>(src.w)) <= 1.f) dst.w = static_cast<float>(src.w);
+  if (std::abs(dst.h - static_cast<float>(src.h)) <= 1.f) dst.h = static_cast<float>(src.h);
+  if (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h)) ++stats_.scaledCopies;
+  int flip = SDL_FLIP_NONE;
+  if ((w < 0.f) != (uv.u1 < uv.u0)) flip |= SDL_FLIP_HORIZONTAL;
+  if ((h < 0.f) != (uv.v1 < uv.v0)) flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  TintBlend blend(texture, c.a);
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(sdl_, texture, &src, &dst);
+  } else {
+    SDL_RenderCopyExF(sdl_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  return true;
 }
 
 void Renderer::FillParallelogram(const Parallelogram& where, Color color) {
@@ -119,15 +202,71 @@ const Texture* Renderer::SpriteTexture(const Sprite& sprite, float pixelScale) {
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Parallelogram& where, Color tint) {
-  const Texture* tex = SpriteTexture(sprite, PixelScaleOf(where, sprite.rectSize()));
+  const float scale = PixelScaleOf(where, sprite.rectSize());
+  if (where.axisX.y == 0.f && where.axisY.x == 0.f && DrawVisiblePart(sprite, where, scale, tint)) return;
+  const Texture* tex = SpriteTexture(sprite, scale);
   if (!tex) return;
   DrawTexture(tex->sdl(), where, sprite.uv(), tint);
+}
+
+// A vector sprite much larger than the view (a backdrop) is rasterised only where the
+// view shows it: most of the time of a start-up went into skies drawn off screen.
+bool Renderer::DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint) {
+  const SpriteSource& source = *sprite.source();
+  const glm::vec2 a = where.origin, b = where.origin + where.axisX + where.axisY;
+  const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+  const glm::vec2 view = outputSize();
+  const glm::vec2 vlo = glm::max(lo, glm::vec2(0.f)), vhi = glm::min(hi, view);
+  if (vhi.x <= vlo.x || vhi.y <= vlo.y) return true;  // entirely off screen
+  const float quadArea = (hi.x - lo.x) * (hi.y - lo.y);
+  if (!source.isVector() || (vhi.x - vlo.x) * (vhi.y - vlo.y) > kVisiblePartShare * quadArea) return false;
+  // Visible rectangle in quad fractions (u right along axisX, v up along axisY) ...
+  auto quadU = [&](float x) { return (x - where.origin.x) / where.axisX.x; };
+  auto quadV = [&](float y) { return (y - where.origin.y) / where.axisY.y; };
+  const float qu0 = std::min(quadU(vlo.x), quadU(vhi.x)), qu1 = std::max(quadU(vlo.x), quadU(vhi.x));
+  const float qv0 = std::min(quadV(vlo.y), quadV(vhi.y)), qv1 = std::max(quadV(vlo.y), quadV(vhi.y));
+  // ... then in whole source pixels from the top-left, a pixel of margin around.
+  const UvRect uv = sprite.uv();
+  const float sw = static_cast<float>(source.width()), sh = static_cast<float>(source.height());
+  auto sourceX = [&](float u) { return (uv.u0 + u * (uv.u1 - uv.u0)) * sw; };
+  auto sourceY = [&](float v) { return (uv.v0 + (1.f - v) * (uv.v1 - uv.v0)) * sh; };
+  const int x0 = std::max(0, static_cast<int>(std::floor(sourceX(qu0))) - 1);
+  const int x1 = std::min(source.width(), static_cast<int>(std::ceil(sourceX(qu1))) + 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(sourceY(qv1))) - 1);
+  const int y1 = std::min(source.height(), static_cast<int>(std::ceil(sourceY(qv0))) + 1);
+  const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+  const Texture* tex = textures_.GetPart(sprite.source(), scale, part);
+  if (!tex || !*tex) return false;
+  // Where that part lands: back from source pixels to quad fractions.
+  auto toU = [&](float x) { return (x / sw - uv.u0) / (uv.u1 - uv.u0); };
+  auto toV = [&](float y) { return 1.f - (y / sh - uv.v0) / (uv.v1 - uv.v0); };
+  const float pu0 = toU(static_cast<float>(x0)), pu1 = toU(static_cast<float>(x1));
+  const float pv0 = toV(static_cast<float>(y1)), pv1 = toV(static_cast<float>(y0));
+  const Parallelogram partWhere{where.At(pu0, pv0), where.axisX * (pu1 - pu0), where.axisY * (pv1 - pv0)};
+  DrawTexture(tex->sdl(), partWhere, UvRect{}, tint);
+  return true;
 }
 
 void Renderer::DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where, glm::vec2 whereSize, Color tint) {
   if (!sprite.hasBorder()) return DrawSprite(sprite, where, tint);
   const Texture* tex = SpriteTexture(sprite, PixelScaleOf(where, whereSize));
   if (!tex) return;
+  const bool upright = where.axisX.y == 0.f && where.axisY.x == 0.f;
+  if (upright) {
+    NineSliceCache::Key key{sprite.source()->id(), sprite.uv(), sprite.border(),
+                            static_cast<int>(std::lround(std::abs(where.axisX.x))),
+                            static_cast<int>(std::lround(std::abs(where.axisY.y)))};
+    const Texture* composed = slices_.Find(key);
+    if (!composed && key.width > 0 && key.height > 0 && slices_.Steady(key)) {
+      composed = ComposeSliced(sprite, *tex, whereSize, key);
+    }
+    if (composed && *composed) return DrawTexture(composed->sdl(), where, UvRect{}, tint);
+  }
+  DrawSliceCells(sprite, *tex, where, whereSize, tint);
+}
+
+void Renderer::DrawSliceCells(const Sprite& sprite, const Texture& tex, const Parallelogram& where,
+                              glm::vec2 whereSize, Color tint) {
   glm::vec4 b = sprite.border();  // l, b, r, t
   UvRect uv = sprite.uv();
   float srcW = static_cast<float>(sprite.source()->width());
@@ -136,20 +275,41 @@ void Renderer::DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where
   std::array<float, 4> cy = SliceCuts(b.y, b.w, whereSize.y);
   std::array<float, 4> us{uv.u0, uv.u0 + b.x / srcW, uv.u1 - b.z / srcW, uv.u1};
   std::array<float, 4> vs{uv.v1, uv.v1 - b.y / srcH, uv.v0 + b.w / srcH, uv.v0};  // bottom to top
-  std::array<Vertex2D, 16> grid;
-  for (int j = 0; j < 4; ++j) {
-    for (int i = 0; i < 4; ++i) grid[j * 4 + i] = Vertex2D{where.At(cx[i], cy[j]), {us[i], vs[j]}, tint};
-  }
-  std::vector<int> indices;
-  indices.reserve(54);
+  // One quad per cell, so unrotated slices take the rectangle copy path.
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {
       if (cx[i + 1] <= cx[i] || cy[j + 1] <= cy[j]) continue;
-      int a = j * 4 + i;
-      indices.insert(indices.end(), {a, a + 1, a + 5, a, a + 5, a + 4});
+      glm::vec2 origin = where.At(cx[i], cy[j]);
+      Parallelogram cell{origin, where.axisX * (cx[i + 1] - cx[i]), where.axisY * (cy[j + 1] - cy[j])};
+      DrawTexture(tex.sdl(), cell, UvRect{us[i], vs[j + 1], us[i + 1], vs[j]}, tint);
     }
   }
-  DrawTriangles(tex->sdl(), grid, indices);
+}
+
+const Texture* Renderer::ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
+                                       const NineSliceCache::Key& key) {
+  Texture target = Texture::RenderTarget(sdl_, key.width, key.height);
+  if (!target) return nullptr;
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(sdl_);
+  const float previousHeight = outputHeight_;
+  const FrameStats counted = stats_;
+  if (SDL_SetRenderTarget(sdl_, target.sdl()) != 0) return nullptr;
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  outputHeight_ = static_cast<float>(key.height);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+  SDL_RenderClear(sdl_);
+  // Cells do not overlap: copy them, alpha and all, and blend once when drawn.
+  SDL_SetTextureBlendMode(tex.sdl(), SDL_BLENDMODE_NONE);
+  const Parallelogram whole = Parallelogram::FromRect(0.f, 0.f, static_cast<float>(key.width),
+                                                      static_cast<float>(key.height));
+  DrawSliceCells(sprite, tex, whole, whereSize, Color::White());
+  SDL_SetTextureBlendMode(tex.sdl(), SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(sdl_, previousTarget);
+  outputHeight_ = previousHeight;
+  stats_ = counted;
+  ApplyClip();
+  return slices_.Store(key, std::move(target));
 }
 
 void Renderer::DrawText(const TextLayout& layout, Font& font, glm::vec2 topLeft, glm::vec2 unitX, glm::vec2 unitDown,

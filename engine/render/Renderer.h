@@ -2,9 +2,9 @@
 // Drawing API over one SDL_Renderer, used by world renderers and UI layers alike.
 // Every coordinate is in screen pixels with the origin at the bottom-left and y up
 // (the same space as Camera::WorldToScreenPoint and pointer positions); the
-// Renderer flips to SDL's top-down space itself. Everything is drawn as triangles
-// through SDL_RenderGeometry, alpha-blended, so rotated and mirrored quads work on
-// the window renderer and on the headless software renderer alike.
+// Renderer flips to SDL's top-down space itself. Unrotated quads are drawn as SDL
+// rectangle copies and fills (fast blits on the software renderer); rotated or sheared
+// ones as triangles through SDL_RenderGeometry. Everything is alpha-blended.
 //
 // Owns the texture cache for sprites and the text-line cache of its SDL_Renderer.
 #include <SDL2/SDL.h>
@@ -18,6 +18,7 @@
 #include "engine/object/Color.h"
 #include "engine/object/RectTransform.h"
 #include "engine/render/Font.h"
+#include "engine/render/NineSliceCache.h"
 #include "engine/render/Parallelogram.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
@@ -53,6 +54,9 @@ class Renderer {
 
   // Texture of a sprite's source good for `pixelScale` screen pixels per source pixel.
   const Texture* SpriteTexture(const Sprite& sprite, float pixelScale);
+  // Whether the sprite's texture, as last made, has no transparent pixel (false when
+  // it has not been drawn yet).
+  bool DrawsOpaque(const Sprite& sprite) const { return textures_.IsOpaque(*sprite.source()); }
   // The whole sprite stretched over `where`.
   void DrawSprite(const Sprite& sprite, const Parallelogram& where, Color tint);
   // Nine-slice: corners keep their size, edges and centre stretch. `whereSizeInSourcePixels`
@@ -77,18 +81,40 @@ class Renderer {
   void PopClipRect();
   bool isClipping() const { return !clips_.empty(); }
 
+  // What the last and the current frame drew: for benchmarks and for finding slow draws.
+  struct FrameStats {
+    int draws = 0;          // quads and triangle lists
+    int scaledCopies = 0;   // rectangle copies that had to scale
+    int triangleDraws = 0;  // rotated or sheared draws
+    double coveredPixels = 0;  // drawn area inside the target, overlaps counted again
+  };
+  const FrameStats& lastFrameStats() const { return lastStats_; }
+
   TextureCache& textures() { return textures_; }
   TextLineCache& textLines() { return textLines_; }
 
  private:
   void ApplyClip();
+  // Draws an unrotated quad as a rectangle copy or fill; false when `where` is rotated
+  // or sheared and needs triangles.
+  void DrawSliceCells(const Sprite& sprite, const Texture& tex, const Parallelogram& where, glm::vec2 whereSize,
+                      Color tint);
+  const Texture* ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
+                               const NineSliceCache::Key& key);
+  bool DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint);
+  // A sprite showing less than this share of its area on screen is rasterised in part.
+  static constexpr float kVisiblePartShare = 0.6f;
+  bool CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
   SDL_FPoint ToSdl(glm::vec2 p) const;
+  double CoveredArea(const SDL_FRect& r) const;
 
   SDL_Renderer* sdl_ = nullptr;
   TextureCache textures_;
+  NineSliceCache slices_;
   TextLineCache textLines_;
   std::vector<Rect> clips_;
   std::vector<SDL_Vertex> scratch_;
+  FrameStats stats_, lastStats_;
   float outputHeight_ = 0.f;  // refreshed each frame and on target change
   friend class RenderSystem;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -42,6 +44,17 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
   } else {
     renderer.DrawSlicedSprite(*sprite, where, size * sprite->pixelsPerUnit(), color);
   }
+}
+
+bool SpriteRenderer::CoversView(Renderer& renderer, const Camera& camera) {
+  if (!sprite || drawMode != SpriteDrawMode::Simple || color.a < 1.f || !renderer.DrawsOpaque(*sprite)) return false;
+  glm::vec2 flip{flipX ? -1.f : 1.f, flipY ? -1.f : 1.f};
+  const Parallelogram where = ToScreen(*transform(), camera, LocalOrigin(), DrawnSize(), flip);
+  if (where.axisX.y != 0.f || where.axisY.x != 0.f) return false;
+  const glm::vec2 a = where.origin, b = where.origin + where.axisX + where.axisY;
+  const glm::vec2 view = renderer.outputSize();
+  return std::min(a.x, b.x) <= 0.f && std::min(a.y, b.y) <= 0.f && std::max(a.x, b.x) >= view.x &&
+         std::max(a.y, b.y) >= view.y;
 }
 
 void SpriteRenderer::DrawPlaceholder(Renderer& renderer, const Camera& camera) {

@@ -32,6 +32,7 @@ class SpriteRenderer : public WorldRenderer {
   glm::vec2 LocalOrigin() const;
 
   void Draw(Renderer& renderer, const Camera& camera) override;
+  bool CoversView(Renderer& renderer, const Camera& camera) override;
 
  private:
   void DrawPlaceholder(Renderer& renderer, const Camera& camera);

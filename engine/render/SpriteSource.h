@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 
@@ -34,8 +35,14 @@ class SpriteSource {
   // Pixels at `scale` times the natural size (bitmaps ignore the scale), RGBA32.
   // The caller owns the result and frees it with SDL_FreeSurface; null on failure.
   SDL_Surface* Rasterize(float scale) const;
-  // The natural-size pixels (bitmap, or the SVG at scale 1, made once).
+  // Only the source pixels in `part` (from the top-left, at scale 1) rasterised at
+  // `scale`: a large backdrop of which the screen shows a fraction. Vector sources only.
+  SDL_Surface* RasterizePart(float scale, const SDL_Rect& part) const;
+  // The natural-size pixels (bitmap, or the SVG at scale 1, made on first use).
   SDL_Surface* surface() const;
+  // Width and height of an SVG's root element in pixels; (0, 0) when they are not
+  // plain numbers.
+  static glm::ivec2 SvgSize(const std::string& svg);
 
  private:
   SpriteSource() = default;

@@ -5,40 +5,141 @@
 
 namespace engine {
 namespace {
-// Rasterise a little above the need so small zooms do not redo the texture.
-constexpr float kHeadroom = 1.25f;
+// A texture this much smaller than the need looks blurred: make the right one at once.
+constexpr float kBlurLimit = 1.25f;
 
-float VectorScaleFor(const SpriteSource& source, float needed) {
+float ClampScale(const SpriteSource& source, float scale) {
   float maxSide = static_cast<float>(std::max(source.width(), source.height()));
   float cap = static_cast<float>(TextureCache::kMaxSide) / std::max(1.f, maxSide);
-  return std::clamp(needed * kHeadroom, 0.05f, cap);
+  return std::clamp(scale, 0.01f, cap);
 }
+
+std::size_t BytesOf(const Texture& t) { return static_cast<std::size_t>(t.width()) * t.height() * 4; }
 }  // namespace
 
 const Texture* TextureCache::Get(const std::shared_ptr<SpriteSource>& source, float scale) {
   if (!source || !renderer_) return nullptr;
-  auto it = entries_.find(source->id());
-  bool vector = source->isVector();
-  if (it != entries_.end()) {
-    bool goodEnough = !vector || scale <= it->second.scale * kHeadroom || !it->second.texture;
-    float cap = VectorScaleFor(*source, 1e9f);
-    if (goodEnough || it->second.scale >= cap) return it->second.texture ? &it->second.texture : nullptr;
-  }
-  float made = vector ? VectorScaleFor(*source, scale) : 1.f;
-  SDL_Surface* pixels = source->Rasterize(made);
-  Entry entry;
+  Entry& entry = entries_[source->id()];
   entry.source = source;
-  entry.texture = Texture(renderer_, pixels);
-  entry.scale = made;
+  if (!source->isVector()) scale = 1.f;
+  scale = ClampScale(*source, scale);
+  const int width = std::max(1, static_cast<int>(std::lround(source->width() * scale)));
+
+  Raster* nearest = nullptr;
+  for (Raster& r : entry.rasters) {
+    if (r.width == width) {
+      r.lastUsed = frame_;
+      return r.texture ? &r.texture : nullptr;
+    }
+    if (!nearest || std::abs(r.width - width) < std::abs(nearest->width - width)) nearest = &r;
+  }
+  const bool tooSmall = nearest && static_cast<float>(nearest->width) * kBlurLimit < static_cast<float>(width);
+  const bool steady = entry.askedWidth == width && entry.askedFrame + 1 >= frame_;
+  if (!nearest || tooSmall || steady || !source->isVector()) return Make(entry, *source, scale, width);
+  entry.askedWidth = width;
+  entry.askedFrame = frame_;
+  nearest->lastUsed = frame_;
+  return nearest->texture ? &nearest->texture : nullptr;
+}
+
+const Texture* TextureCache::Make(Entry& entry, const SpriteSource& source, float scale, int width) {
+  if (!source.isVector()) {
+    entry.rasters.clear();  // one texture at its own size
+  }
+  SDL_Surface* pixels = source.Rasterize(scale);
+  Raster raster;
+  raster.texture = Texture(renderer_, pixels);
   if (pixels) SDL_FreeSurface(pixels);
-  auto& slot = entries_[source->id()];
-  slot = std::move(entry);
-  return slot.texture ? &slot.texture : nullptr;
+  raster.width = width;
+  raster.scale = scale;
+  raster.lastUsed = frame_;
+  entry.askedWidth = 0;
+  entry.rasters.push_back(std::move(raster));
+  Raster& made = entry.rasters.back();
+  return made.texture ? &made.texture : nullptr;
+}
+
+const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source, float scale,
+                                     const SDL_Rect& part) {
+  if (!source || !renderer_ || !source->isVector()) return nullptr;
+  Entry& entry = entries_[source->id()];
+  entry.source = source;
+  scale = ClampScale(*source, scale);
+  const int width = std::max(1, static_cast<int>(std::lround(part.w * scale)));
+  for (Part& p : entry.parts) {
+    if (p.width == width && SDL_RectEquals(&p.rect, &part)) {
+      p.lastUsed = frame_;
+      return p.texture ? &p.texture : nullptr;
+    }
+  }
+  const bool firstSight = entry.rasters.empty() && entry.parts.empty();
+  const bool steady = SDL_RectEquals(&entry.askedPart, &part) && entry.askedFrame + 1 >= frame_;
+  entry.askedPart = part;
+  entry.askedFrame = frame_;
+  if (!firstSight && !steady) return nullptr;
+  SDL_Surface* pixels = source->RasterizePart(scale, part);
+  Part made;
+  made.texture = Texture(renderer_, pixels);
+  if (pixels) SDL_FreeSurface(pixels);
+  made.rect = part;
+  made.width = width;
+  made.lastUsed = frame_;
+  entry.parts.push_back(std::move(made));
+  return entry.parts.back().texture ? &entry.parts.back().texture : nullptr;
 }
 
 float TextureCache::CachedScale(const SpriteSource& source) const {
   auto it = entries_.find(source.id());
-  return it == entries_.end() ? 0.f : it->second.scale;
+  if (it == entries_.end()) return 0.f;
+  float best = 0.f;
+  for (const Raster& r : it->second.rasters) best = std::max(best, r.scale);
+  return best;
+}
+
+bool TextureCache::IsOpaque(const SpriteSource& source) const {
+  auto it = entries_.find(source.id());
+  if (it == entries_.end() || it->second.rasters.empty()) return false;
+  return std::all_of(it->second.rasters.begin(), it->second.rasters.end(),
+                     [](const Raster& r) { return r.texture.opaque(); });
+}
+
+std::size_t TextureCache::bytes() const {
+  std::size_t total = 0;
+  for (const auto& [id, entry] : entries_) {
+    for (const Raster& r : entry.rasters) total += BytesOf(r.texture);
+    for (const Part& p : entry.parts) total += BytesOf(p.texture);
+  }
+  return total;
+}
+
+void TextureCache::NextFrame() {
+  for (auto& [id, entry] : entries_) {
+    std::erase_if(entry.rasters, [&](const Raster& r) { return r.lastUsed + kIdleFrames < frame_; });
+    std::erase_if(entry.parts, [&](const Part& p) { return p.lastUsed + kIdleFrames < frame_; });
+  }
+  TrimToBudget();
+  ++frame_;
+}
+
+void TextureCache::TrimToBudget() {
+  std::size_t total = bytes();
+  while (total > kMaxBytes) {
+    Entry* owner = nullptr;
+    std::size_t index = 0;
+    for (auto& [id, entry] : entries_) {
+      for (std::size_t i = 0; i < entry.rasters.size(); ++i) {
+        const Raster& r = entry.rasters[i];
+        if (r.lastUsed + 1 >= frame_) continue;  // drawn last frame: keep
+        if (!owner || r.lastUsed < owner->rasters[index].lastUsed) {
+          owner = &entry;
+          index = i;
+        }
+      }
+    }
+    if (!owner) return;
+    total -= BytesOf(owner->rasters[index].texture);
+    owner->rasters.erase(owner->rasters.begin() + static_cast<std::ptrdiff_t>(index));
+  }
 }
 
 void TextureCache::DropExpired() {

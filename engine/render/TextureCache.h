@@ -1,13 +1,20 @@
 #pragma once
-// The one texture cache of a Renderer: a texture per sprite source. Vector sources
-// are rasterised at the scale the screen needs and redone when the need grows by
-// more than a quarter (window resized, camera zoomed in); they never shrink, so a
-// zoom-out costs nothing. Entries of sources that no longer exist are dropped.
+// The one texture cache of a Renderer. Vector sources are rasterised at the size they
+// are drawn, so a draw is a 1:1 copy (the software renderer's fast blit) instead of a
+// scaled one. A source keeps a texture per drawn size while that size is in use:
+// - a source with no texture, or one drawn much larger than its largest texture, is
+//   rasterised at once;
+// - any other new size is rasterised only once it has been asked for two frames
+//   running; until then the nearest texture is drawn scaled, so a sprite whose size
+//   is being tweened is not rasterised every frame.
+// Sizes unused for a while are dropped, the least recently used first once the
+// textures pass kMaxBytes. Entries of sources that no longer exist are dropped.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/SpriteSource.h"
 #include "engine/render/Texture.h"
@@ -18,26 +25,59 @@ class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // Texture for `source` good for drawing `scale` screen pixels per source pixel;
-  // null when it cannot be made. Bitmaps ignore the scale.
+  // Texture for `source` for drawing at `scale` screen pixels per source pixel; null
+  // when it cannot be made. Bitmaps ignore the scale.
   const Texture* Get(const std::shared_ptr<SpriteSource>& source, float scale);
-  // Scale at which the cached texture of a source was made (0 if none).
+  // Texture of only `part` of a vector source (source pixels from the top-left) at
+  // `scale`. Null when this part is not worth making now: it is made when the source
+  // has no texture yet, or once the same part has been asked for two frames running
+  // (a part that moves every frame is better served by the whole source's texture).
+  const Texture* GetPart(const std::shared_ptr<SpriteSource>& source, float scale, const SDL_Rect& part);
+  // Largest scale at which a texture of the source is cached (0 if none).
   float CachedScale(const SpriteSource& source) const;
+  // Whether the source's textures are opaque (false when none is made yet).
+  bool IsOpaque(const SpriteSource& source) const;
+  // Frame bookkeeping: ages the entries and trims what is no longer used.
+  void NextFrame();
   void DropExpired();
   void Clear() { entries_.clear(); }
   std::size_t size() const { return entries_.size(); }
+  std::size_t bytes() const;
 
   // Largest side of a rasterised vector texture, in pixels.
   static constexpr int kMaxSide = 4096;
+  // Texture memory kept beyond what the current frame uses.
+  static constexpr std::size_t kMaxBytes = 64u << 20;
+  // Frames a size may go unused before it is dropped.
+  static constexpr std::uint64_t kIdleFrames = 90;
 
  private:
+  struct Raster {
+    Texture texture;
+    int width = 0;  // the requested width in pixels (the key; the texture may differ by a pixel)
+    float scale = 0.f;
+    std::uint64_t lastUsed = 0;
+  };
+  struct Part {
+    Texture texture;
+    SDL_Rect rect{0, 0, 0, 0};
+    int width = 0;
+    std::uint64_t lastUsed = 0;
+  };
   struct Entry {
     std::weak_ptr<SpriteSource> source;
-    Texture texture;
-    float scale = 0.f;
+    std::vector<Raster> rasters;
+    std::vector<Part> parts;
+    SDL_Rect askedPart{0, 0, 0, 0};
+    int askedWidth = 0;  // a size asked for but not made yet, and when
+    std::uint64_t askedFrame = 0;
   };
+  const Texture* Make(Entry& entry, const SpriteSource& source, float scale, int width);
+  void TrimToBudget();
+
   SDL_Renderer* renderer_ = nullptr;
   std::unordered_map<std::uint64_t, Entry> entries_;
+  std::uint64_t frame_ = 1;
 };
 
 }  // namespace engine

@@ -23,6 +23,9 @@ class WorldRenderer : public Behaviour {
 
   // Draws into the current target as seen by `camera`.
   virtual void Draw(Renderer& renderer, const Camera& camera) = 0;
+  // True when this draw fills the whole target with opaque pixels, so that whatever
+  // is drawn before it can be skipped. Conservative: false when unsure.
+  virtual bool CoversView(Renderer& renderer, const Camera& camera) { return false; }
 };
 
 }  // namespace engine

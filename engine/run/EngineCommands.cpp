@@ -244,7 +244,6 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     }
     RenderSystem* render = d.engine().Find<RenderSystem>();
     if (!render) return d.Fail(line, "no renderer");
-    render->RenderOnce();
     std::string path = screenshotDir + "/" + name + ".png";
     if (!render->SavePNG(path)) return d.Fail(line, "could not write " + path);
     d.Emit("screenshot", {{"path", path}});

@@ -36,6 +36,7 @@ void EngineSetup::AddStandardSubsystems(Engine& engine, const PlatformSettings& 
   RenderSettings rs;
   rs.headless = settings.headless;
   rs.developmentMode = settings.developmentMode;
+  rs.renderEveryFrame = !settings.headless || settings.renderAll;
   rs.width = settings.screenWidth;
   rs.height = settings.screenHeight;
   if (!settings.fontPath.empty()) rs.fontPath = settings.fontPath;

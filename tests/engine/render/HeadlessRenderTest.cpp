@@ -164,7 +164,7 @@ TEST_F(HeadlessRenderTest, VectorSpritesRasteriseAgainWhenTheyGrowOnScreen) {
   SpriteRenderer* r = AddSprite("Art/red", {0.f, 0.f, 0.f});
   Frame();
   float before = render.renderer().textures().CachedScale(*r->sprite->source());
-  EXPECT_GT(before, 0.36f);  // 36 px per unit for a 100 px per unit sprite, with headroom
+  EXPECT_NEAR(before, 0.36f, 0.01f);  // 36 px per unit for a 100 px per unit sprite: the drawn size
   camera->orthographicSize = 0.5f;  // ten times closer
   PixelImage img = Frame();
   float after = render.renderer().textures().CachedScale(*r->sprite->source());

@@ -1,0 +1,314 @@
+// Frame benchmarks of the real game, headless at 1280x720 with software rendering,
+// every frame drawn:
+// - Level/N: one whole frame (input, physics, update, render) of catalogue level N,
+//   next to a minimal loop of raw SDL + Box2D that draws as many sprites over the
+//   same covered area with as many bodies ("floor_ms"), and the ratio of the two;
+// - LevelLoad/N: parse + instantiate level N + its first frame;
+// - ResultScreen: a frame with the result screen (its full-screen dim) shown;
+// - ColdStart and PeakMemory: the trickpath executable itself, from process start to
+//   its first drawn frame at 1920x1080, and its peak resident memory in a level.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppBootstrap.h"
+#include "app/AppTypes.h"
+#include "app/BuildSettings.h"
+#include "core/CoreTypes.h"
+#include "core/LevelCatalogue.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DesktopAndroidBridge.h"
+#include "engine/platform/PlatformSettings.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/run/Engine.h"
+#include "engine/run/EngineSetup.h"
+#include "game/GameTypes.h"
+#include "game/flow/GameCtrl.h"
+#include "game/flow/ProjectSettings.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 30.f;
+constexpr int kWidth = 1280, kHeight = 720;
+
+std::string AssetsRoot() {
+  if (const char* env = std::getenv("TRICKPATH_ASSETS"); env && *env) return env;
+  return TRICKPATH_ASSETS;
+}
+
+// The game booted once per process, as the executable boots it headless.
+class Game {
+ public:
+  static Game& Get() {
+    static Game game;
+    return game;
+  }
+
+  engine::Engine& engine() { return *engine_; }
+  GameCtrl* ctrl() { return engine_->scenes().FindObjectOfType<GameCtrl>(); }
+  engine::Renderer& renderer() { return engine_->Find<engine::RenderSystem>()->renderer(); }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_->Step(kFrame);
+  }
+  // Loads catalogue level `id`; false when its template is missing.
+  bool Load(int id) {
+    GameCtrl* c = ctrl();
+    if (!c) return false;
+    c->LoadLevelAndPlay(id);
+    return c->curGameLevel.get() != nullptr;
+  }
+  int Bodies() { return engine_->Find<engine::PhysicsWorld>()->world().GetBodyCount(); }
+
+ private:
+  Game() {
+    dataDir_ = std::filesystem::temp_directory_path() / ("tp_frame_bench_" + std::to_string(::getpid()));
+    const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
+    const std::string data = dataDir_.string();
+    const char* argv[] = {"frame_bench", "--headless", "--render-all", "--size", size.c_str(), "--data-dir",
+                          data.c_str()};
+    std::string error;
+    settings_ = *engine::PlatformSettings::Parse(7, argv, error);
+    engine::EngineSetup::PrepareProcess(AssetsRoot());
+    RegisterCoreTypes();
+    RegisterGameTypes();
+    RegisterAppTypes();
+    BuildSettings build = BuildSettings::Load();
+    engine::Log::SetEnabled(false);
+    settings_.version = build.version;
+    engine::Application::Configure(settings_);
+    bridge_ = std::make_unique<engine::DesktopAndroidBridge>(settings_);
+    engine::AndroidBridge::SetInstance(bridge_.get());
+    engine::PlayerPrefs::Instance().Open(settings_.dataDir);
+    engine_ = std::make_unique<engine::Engine>();
+    engine::EngineSetup::AddStandardSubsystems(*engine_, settings_);
+    engine_->scenes().SetSceneBuilder(engine::SceneLoader::Build);
+    if (auto project = ProjectSettings::Load()) project->Apply();
+    engine_->scenes().LoadSceneNow(build.startScene);
+    AppBootstrap::Boot(build);
+    Frames(2);
+  }
+
+  engine::PlatformSettings settings_;
+  std::filesystem::path dataDir_;
+  std::unique_ptr<engine::DesktopAndroidBridge> bridge_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+// The floor: raw SDL software rendering and a Box2D world, nothing of ours.
+class MinimalLoop {
+ public:
+  MinimalLoop(int sprites, double coveredPixels, int bodies) : sprites_(std::max(1, sprites)) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    side_ = std::max(1, static_cast<int>(std::lround(std::sqrt(coveredPixels / sprites_))));
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, side_, side_, 32, SDL_PIXELFORMAT_ARGB8888);
+    // A disc on a transparent square: blended like a sprite with soft edges.
+    auto* p = static_cast<Uint32*>(pixels->pixels);
+    const float r = side_ * 0.5f;
+    for (int y = 0; y < side_; ++y) {
+      for (int x = 0; x < side_; ++x) {
+        const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+        const Uint8 a = d < r - 1.f ? 255 : (d < r ? 128 : 0);
+        p[y * (pixels->pitch / 4) + x] = SDL_MapRGBA(pixels->format, 200, 150, 90, a);
+      }
+    }
+    texture_ = SDL_CreateTextureFromSurface(sdl_, pixels);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(pixels);
+    b2BodyDef groundDef;
+    b2Body* ground = world_.CreateBody(&groundDef);
+    b2PolygonShape groundBox;
+    groundBox.SetAsBox(20.f, 1.f);
+    ground->CreateFixture(&groundBox, 0.f);
+    for (int i = 1; i < bodies; ++i) {
+      b2BodyDef def;
+      def.type = i == 1 ? b2_dynamicBody : b2_staticBody;
+      def.position.Set(-8.f + static_cast<float>(i), 1.6f);
+      b2Body* body = world_.CreateBody(&def);
+      b2PolygonShape box;
+      box.SetAsBox(0.5f, 0.6f);
+      body->CreateFixture(&box, 1.f);
+    }
+  }
+  ~MinimalLoop() {
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+
+  void Frame() {
+    accumulator_ += kFrame;
+    while (accumulator_ >= 0.02f) {
+      world_.Step(0.02f, 8, 3);
+      accumulator_ -= 0.02f;
+    }
+    SDL_SetRenderDrawColor(sdl_, 140, 200, 255, 255);
+    SDL_RenderClear(sdl_);
+    for (int i = 0; i < sprites_; ++i) {
+      SDL_Rect dst{(i * 97) % std::max(1, kWidth - side_), (i * 53) % std::max(1, kHeight - side_), side_, side_};
+      SDL_RenderCopy(sdl_, texture_, nullptr, &dst);
+    }
+    SDL_RenderFlush(sdl_);
+  }
+
+ private:
+  int sprites_;
+  int side_ = 1;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  b2World world_{b2Vec2(0.f, -9.81f)};
+  float accumulator_ = 0.f;
+};
+
+double MillisecondsPerFrame(const std::function<void()>& frame, int frames) {
+  auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) frame();
+  std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  return spent.count() / frames;
+}
+
+void BM_Level(benchmark::State& state) {
+  Game& game = Game::Get();
+  const int id = static_cast<int>(state.range(0));
+  if (!game.Load(id)) return state.SkipWithError("no level template");
+  game.Frames(5);
+  // A level that ends (a runner wins, a boulder hits) starts again: this measures play.
+  auto playFrame = [&] {
+    if (game.ctrl()->gameState != EGameState::Game) game.Load(id);
+    game.Frames(1);
+  };
+  for (auto _ : state) playFrame();
+  game.Load(id);
+  game.Frames(5);
+  const engine::Renderer::FrameStats stats = game.renderer().lastFrameStats();
+  const int bodies = game.Bodies();
+  const double gameMs = MillisecondsPerFrame(playFrame, 60);
+  MinimalLoop floor(stats.draws, stats.coveredPixels, bodies);
+  floor.Frame();
+  const double floorMs = MillisecondsPerFrame([&] { floor.Frame(); }, 60);
+  state.SetLabel(std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]));
+  state.counters["game_ms"] = gameMs;
+  state.counters["floor_ms"] = floorMs;
+  state.counters["ratio"] = floorMs > 0 ? gameMs / floorMs : 0.0;
+  state.counters["draws"] = stats.draws;
+  state.counters["screens"] = stats.coveredPixels / (kWidth * kHeight);
+  state.counters["bodies"] = bodies;
+  state.counters["scaled"] = stats.scaledCopies;
+  state.counters["rotated"] = stats.triangleDraws;
+}
+
+void BM_LevelLoad(benchmark::State& state) {
+  Game& game = Game::Get();
+  const int id = static_cast<int>(state.range(0));
+  if (!game.Load(id)) return state.SkipWithError("no level template");
+  game.Frames(1);
+  for (auto _ : state) {
+    game.Load(id);
+    game.Frames(1);
+  }
+  state.SetLabel(std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]));
+}
+
+void BM_ResultScreen(benchmark::State& state) {
+  Game& game = Game::Get();
+  game.Load(1);
+  game.Frames(2);
+  game.ctrl()->GameOver(false, false);
+  game.Frames(30);  // the screen's entrance tweens settle
+  for (auto _ : state) game.Frames(1);
+}
+
+// Runs the executable with `args`; returns the wall time and sets the peak RSS (KiB).
+double RunGame(const std::vector<std::string>& args, long& peakKiB) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  posix_spawn_file_actions_destroy(&actions);
+  peakKiB = usage.ru_maxrss;
+  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? spent.count() : -1;
+}
+
+std::string WriteScript(const std::string& name, const std::string& text) {
+  auto path = std::filesystem::temp_directory_path() / name;
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+void BM_ColdStart(benchmark::State& state) {
+  const std::string script = WriteScript("tp_bench_first_frame.script", "frames 1\n");
+  const std::string data = (std::filesystem::temp_directory_path() / "tp_bench_cold").string();
+  long peak = 0;
+  for (auto _ : state) {
+    double seconds = RunGame({TRICKPATH_EXE, "--headless", "--render-all", "--size", "1920x1080", "--script",
+                              script, "--data-dir", data},
+                             peak);
+    if (seconds < 0) return state.SkipWithError("trickpath failed");
+    state.SetIterationTime(seconds);
+  }
+}
+
+void BM_PeakMemory(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  const std::string script =
+      WriteScript("tp_bench_level.script", "level " + std::to_string(id) + "\nframes 60\n");
+  const std::string data = (std::filesystem::temp_directory_path() / "tp_bench_rss").string();
+  long peak = 0;
+  for (auto _ : state) {
+    double seconds = RunGame({TRICKPATH_EXE, "--headless", "--render-all", "--size", "1920x1080", "--script",
+                              script, "--data-dir", data},
+                             peak);
+    if (seconds < 0) return state.SkipWithError("no such level, or trickpath failed");
+    state.SetIterationTime(seconds);
+  }
+  state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+}
+
+void EveryLevel(benchmark::internal::Benchmark* b) {
+  for (int id = 1; id <= static_cast<int>(kLevelTemplateNames.size()); ++id) {
+    if (std::filesystem::exists(std::filesystem::path(AssetsRoot()) / "Level" /
+                                (std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]) + ".json"))) {
+      b->Arg(id);
+    }
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_Level)->Apply(EveryLevel)->Unit(benchmark::kMillisecond)->MinTime(0.3);
+BENCHMARK(BM_LevelLoad)->Apply(EveryLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemory)->Arg(9)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
