@@ -26,9 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppBootstrap.h"
-#include "app/AppTypes.h"
-#include "app/BuildSettings.h"
 #include "core/CoreTypes.h"
 #include "core/LevelCatalogue.h"
 #include "engine/data/SceneLoader.h"
@@ -40,11 +37,12 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "engine/run/EngineSetup.h"
 #include "game/GameTypes.h"
 #include "game/flow/GameCtrl.h"
 #include "game/flow/ProjectSettings.h"
+#include "studio/StudioTypes.h"
 
 namespace {
 
@@ -56,7 +54,8 @@ std::string AssetsRoot() {
   return TRICKPATH_ASSETS;
 }
 
-// The game booted once per process, as the executable boots it headless.
+// The game scene booted once per process as the executable boots it headless, without
+// the studio's bootstrap and services (nothing of theirs runs in a level's frame).
 class Game {
  public:
   static Game& Get() {
@@ -92,10 +91,8 @@ class Game {
     engine::EngineSetup::PrepareProcess(AssetsRoot());
     RegisterCoreTypes();
     RegisterGameTypes();
-    RegisterAppTypes();
-    BuildSettings build = BuildSettings::Load();
+    RegisterStudioTypes();
     engine::Log::SetEnabled(false);
-    settings_.version = build.version;
     engine::Application::Configure(settings_);
     bridge_ = std::make_unique<engine::DesktopAndroidBridge>(settings_);
     engine::AndroidBridge::SetInstance(bridge_.get());
@@ -104,8 +101,7 @@ class Game {
     engine::EngineSetup::AddStandardSubsystems(*engine_, settings_);
     engine_->scenes().SetSceneBuilder(engine::SceneLoader::Build);
     if (auto project = ProjectSettings::Load()) project->Apply();
-    engine_->scenes().LoadSceneNow(build.startScene);
-    AppBootstrap::Boot(build);
+    engine_->scenes().LoadSceneNow("Game");
     Frames(2);
   }
 
