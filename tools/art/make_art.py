@@ -680,6 +680,7 @@ def main():
     make_skies()
     make_panels()
     make_icons()
+    __import__("art_11_18").make_all(save, globals())  # sprites of levels 11-18
     print(f"wrote {len(written)} files under {os.path.normpath(ROOT)}")
 
 
