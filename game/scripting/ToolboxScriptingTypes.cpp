@@ -16,6 +16,7 @@
 #include "game/scripting/EventSetParent.h"
 #include "game/scripting/EventSetPosition.h"
 #include "game/scripting/EventSetRigidbody.h"
+#include "game/scripting/EventSetUnitCanControl.h"
 #include "game/scripting/EventSetUnitControl.h"
 #include "game/scripting/EventTweenPosition.h"
 #include "game/scripting/EventTwoEventCycle.h"
@@ -29,6 +30,7 @@
 #include "game/scripting/TriggerCollisionLeft.h"
 #include "game/scripting/TriggerCollisionRight.h"
 #include "game/scripting/TriggerCounter.h"
+#include "game/scripting/TriggerIdle.h"
 #include "game/scripting/TriggerLight.h"
 #include "game/scripting/TriggerOnDisable.h"
 #include "game/scripting/TriggerOnEnable.h"
@@ -40,6 +42,7 @@
 #include "game/scripting/TriggerOnPausePanelHide.h"
 #include "game/scripting/TriggerOnPlayJump.h"
 #include "game/scripting/TriggerOnShake.h"
+#include "game/scripting/TriggerOnUnitJump.h"
 #include "game/scripting/TriggerTimer.h"
 #include "game/scripting/ZLevelEditor.h"
 
@@ -238,4 +241,7 @@ void RegisterToolboxScriptingTypes() {
   RegisterMotionEvents(r);
   RegisterObjectEvents(r);
   RegisterSceneEvents(r);
+  TriggerOnUnitJump::RegisterType(r);
+  TriggerIdle::RegisterType(r);
+  EventSetUnitCanControl::RegisterType(r);
 }
