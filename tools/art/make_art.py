@@ -680,6 +680,7 @@ def main():
     make_skies()
     make_panels()
     make_icons()
+    __import__("art_26_33").make_all()  # levels 26-33
     print(f"wrote {len(written)} files under {os.path.normpath(ROOT)}")
 
 
