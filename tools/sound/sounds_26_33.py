@@ -2,6 +2,7 @@
 
     Warp   a bright rising swish: something vanishes here and appears there
     Snore  a slow, soft snore: the tired hero dozes off
+    Plank  a hollow wooden knock: a plank of the hidden bridge shows
 """
 import math
 import random
@@ -37,6 +38,18 @@ def make_snore():
     write("Snore", out)
 
 
+def make_plank():
+    rnd = random.Random(2630)
+    out = silence(0.3)
+    for f, g in ((210, 0.8), (430, 0.35), (690, 0.18)):
+        tone = osc(glide(f * 1.08, f, 0.05), 0.28, "sine")
+        mix_into(out, mul(tone, env_perc(len(tone), 0.002, 0.05)), 0, g)
+    click = lowpass(noise(int(0.02 * SR), rnd), 2500)
+    mix_into(out, mul(click, env_perc(len(click), 0.001, 0.006)), 0, 0.5)
+    write("Plank", out)
+
+
 def make_all():
     make_warp()
     make_snore()
+    make_plank()
