@@ -6,6 +6,7 @@
 
 #include "app/GameDriverOutput.h"
 #include "app/ScreenCommands.h"
+#include "core/LocalClock.h"
 #include "engine/run/ScriptDriver.h"
 #include "game/flow/GameCtrl.h"
 
@@ -96,6 +97,38 @@ void ExpectResultCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutp
   if (success != (want == "success")) d.Fail(line, std::string("the result was ") + (success ? "success" : "failure"));
 }
 
+// "HH:MM" or "HH:MM:SS" as a time of day; false when malformed or out of range.
+bool ParseTimeOfDay(const std::string& s, DateTime& out) {
+  const auto firstColon = s.find(':');
+  const auto secondColon = firstColon == std::string::npos ? std::string::npos : s.find(':', firstColon + 1);
+  const std::string hour = s.substr(0, firstColon);
+  const std::string minute =
+      firstColon == std::string::npos ? "" : s.substr(firstColon + 1, secondColon - firstColon - 1);
+  const std::string second = secondColon == std::string::npos ? "0" : s.substr(secondColon + 1);
+  int h = 0, m = 0, sec = 0;
+  if (!ParseInt(hour, h) || !ParseInt(minute, m) || !ParseInt(second, sec)) return false;
+  if (h < 0 || h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59) return false;
+  out = DateTime{};
+  out.year = 2026;
+  out.hour = h;
+  out.minute = m;
+  out.second = sec;
+  return true;
+}
+
+// Stops the device's local clock at a time of day (on 1 January 2026), so that what
+// reads it (the time lock) behaves the same on every run; "system" lets it run again.
+void ClockCommand(ScriptDriver& d, const ScriptLine& line) {
+  DateTime fixed;
+  if (line.size() == 2 && line.word(1) == "system") {
+    LocalClock::Reset();
+  } else if (line.size() == 2 && ParseTimeOfDay(line.word(1), fixed)) {
+    LocalClock::SetSource([fixed] { return fixed; });
+  } else {
+    d.Fail(line, "usage: clock HH:MM[:SS] | clock system");
+  }
+}
+
 }  // namespace
 
 void GameCommands::Register(ScriptDriver& driver) {
@@ -106,5 +139,6 @@ void GameCommands::Register(ScriptDriver& driver) {
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectStateCommand(d, line, *output); });
   driver.Register("expect result",
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectResultCommand(d, line, *output); });
+  driver.Register("clock", [](ScriptDriver& d, const ScriptLine& line) { ClockCommand(d, line); });
   ScreenCommands::Register(driver);
 }

@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Scheduler.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Text.h"
 #include "game/character/UnitMovement.h"
 #include "game/flow/GameCtrl.h"
@@ -123,22 +124,36 @@ void PlayPanel::UpdateCtrlButton(GameLevel* gameLevel) {
 
 void PlayPanel::ChangeBtnPos() {
   if (isChangeBtnPos) return;
-  ShiftButtons(1.f);
+  const auto buttons = ShiftedButtons();
+  const std::array<glm::vec3, kShiftedButtons> offsets = {rightBtnAdd, leftPosAdd, jumBtnAdd, pauseBtnAdd, tipBtnAdd};
+  for (std::size_t i = 0; i < kShiftedButtons; ++i) {
+    appliedOffsets_[i] = FittedOffset(buttons[i], offsets[i]);
+    Shift(buttons[i], appliedOffsets_[i]);
+  }
   isChangeBtnPos = true;
 }
 
+// Takes back exactly what ChangeBtnPos added, even if the screen changed since.
 void PlayPanel::ResetBtnPos() {
   if (!isChangeBtnPos) return;
-  ShiftButtons(-1.f);
+  const auto buttons = ShiftedButtons();
+  for (std::size_t i = 0; i < kShiftedButtons; ++i) Shift(buttons[i], -appliedOffsets_[i]);
   isChangeBtnPos = false;
 }
 
-void PlayPanel::ShiftButtons(float sign) {
-  Shift(TransformOf(rightButton.get()), sign * rightBtnAdd);
-  Shift(TransformOf(leftButton.get()), sign * leftPosAdd);
-  Shift(TransformOf(jumpButton.get()), sign * jumBtnAdd);
-  Shift(TransformOf(buttonPause.get()), sign * pauseBtnAdd);
-  Shift(TransformOf(buttonTip.get()), sign * tipBtnAdd);
+std::array<engine::Transform*, PlayPanel::kShiftedButtons> PlayPanel::ShiftedButtons() const {
+  return {TransformOf(rightButton.get()), TransformOf(leftButton.get()), TransformOf(jumpButton.get()),
+          TransformOf(buttonPause.get()), TransformOf(buttonTip.get())};
+}
+
+glm::vec3 PlayPanel::FittedOffset(engine::Transform* button, glm::vec3 offset) const {
+  if (!dynamic_cast<engine::RectTransform*>(button) || offset.x == 0.f) return offset;
+  const engine::CanvasScaler* scaler = button->gameObject()->GetComponentInParent<engine::CanvasScaler>();
+  const auto* canvasRect = scaler ? dynamic_cast<const engine::RectTransform*>(scaler->transform()) : nullptr;
+  if (!canvasRect) return offset;
+  const float widthChange = canvasRect->rect().width - scaler->referenceResolution.x;
+  offset.x += offset.x > 0.f ? widthChange : -widthChange;
+  return offset;
 }
 
 void PlayPanel::RegisterType(engine::TypeRegistry& registry) {

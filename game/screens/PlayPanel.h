@@ -3,7 +3,11 @@
 // tip buttons and the level number. Created hidden (Init). Every level load applies
 // the level's control settings (UpdateCtrlButton); every hide restores the normal
 // button layout. The alternative layout adds the five offsets to the buttons' local
-// positions once; the isChangeBtnPos flag keeps it from being applied twice.
+// positions once; the isChangeBtnPos flag keeps it from being applied twice. The
+// offsets are authored on the canvas's reference width; on a narrower or wider screen
+// their x part shrinks or grows by the difference, so that a button moved across the
+// screen keeps its distance to the edge it moves to (and stays on screen at 4:3).
+#include <array>
 #include <string>
 
 #include <glm/vec3.hpp>
@@ -59,6 +63,10 @@ class PlayPanel : public BasePanelUI {
   void ResetBtnPos();
 
  private:
-  // Adds sign × each offset to its button.
-  void ShiftButtons(float sign);
+  static constexpr std::size_t kShiftedButtons = 5;
+  // The five moved transforms, in the order of the offsets.
+  std::array<engine::Transform*, kShiftedButtons> ShiftedButtons() const;
+  // `offset` as applied to `button` on the current canvas.
+  glm::vec3 FittedOffset(engine::Transform* button, glm::vec3 offset) const;
+  std::array<glm::vec3, kShiftedButtons> appliedOffsets_{};  // what ChangeBtnPos added
 };

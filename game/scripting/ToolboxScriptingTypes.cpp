@@ -14,6 +14,7 @@
 #include "game/scripting/EventSetParent.h"
 #include "game/scripting/EventSetPosition.h"
 #include "game/scripting/EventSetRigidbody.h"
+#include "game/scripting/EventSetUnitCanControl.h"
 #include "game/scripting/EventSetUnitControl.h"
 #include "game/scripting/EventTweenPosition.h"
 #include "game/scripting/EventTwoEventCycle.h"
@@ -27,6 +28,7 @@
 #include "game/scripting/TriggerCollisionLeft.h"
 #include "game/scripting/TriggerCollisionRight.h"
 #include "game/scripting/TriggerCounter.h"
+#include "game/scripting/TriggerIdle.h"
 #include "game/scripting/TriggerLight.h"
 #include "game/scripting/TriggerOnDisable.h"
 #include "game/scripting/TriggerOnEnable.h"
@@ -38,6 +40,7 @@
 #include "game/scripting/TriggerOnPausePanelHide.h"
 #include "game/scripting/TriggerOnPlayJump.h"
 #include "game/scripting/TriggerOnShake.h"
+#include "game/scripting/TriggerOnUnitJump.h"
 #include "game/scripting/TriggerTimer.h"
 #include "game/scripting/ZLevelEditor.h"
 
@@ -88,4 +91,8 @@ void RegisterToolboxScriptingTypes() {
   EventTwoEventCycle::RegisterType(r);
   StartHide::RegisterType(r);
   ZLevelEditor::RegisterType(r);
+  // Unit and idle triggers, unit control.
+  TriggerOnUnitJump::RegisterType(r);
+  TriggerIdle::RegisterType(r);
+  EventSetUnitCanControl::RegisterType(r);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Text.h"
 #include "game/character/UnitMovement.h"
 #include "game/flow/GameCtrl.h"
@@ -89,6 +90,24 @@ TEST_F(PlayPanelFixture, AlternativeLayoutIsAppliedOnceAndRestoredExactly) {
   EXPECT_EQ(Positions(), normal);
   panel->ResetBtnPos();
   EXPECT_EQ(Positions(), normal);
+}
+
+TEST_F(PlayPanelFixture, AlternativeLayoutKeepsItsEdgeDistancesOnANarrowerScreen) {
+  world.canvas->gameObject()->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1.f;  // keeps the height
+  engine::Screen::SetSize(1440, 1080, 96.f);
+  world.canvas->Refresh();  // as a drawn frame would
+  const float narrower = 1920.f - Rect(world.canvas->gameObject())->rect().width;
+  ASSERT_GT(narrower, 0.f);
+  const auto normal = Positions();
+  panel->ChangeBtnPos();
+  const auto moved = Positions();
+  EXPECT_EQ(moved[0], normal[0] + glm::vec2(1400.f - narrower, 0.f)) << "moved right: the far edge came closer";
+  EXPECT_EQ(moved[3], normal[3] + glm::vec2(-1700.f + narrower, 0.f)) << "moved left";
+  EXPECT_EQ(moved[4], normal[4] + glm::vec2(-1400.f + narrower, -100.f)) << "y is kept as authored";
+  engine::Screen::SetSize(1920, 1080, 96.f);
+  world.canvas->Refresh();
+  panel->ResetBtnPos();
+  EXPECT_EQ(Positions(), normal) << "restored exactly, whatever the screen did meanwhile";
 }
 
 TEST_F(PlayPanelFixture, HidingRestoresTheNormalLayout) {

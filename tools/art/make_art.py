@@ -681,6 +681,7 @@ def main():
     make_panels()
     make_icons()
     __import__("art_11_18").make_all(save, globals())  # sprites of levels 11-18
+    __import__("art_26_33").make_all()  # levels 26-33
     print(f"wrote {len(written)} files under {os.path.normpath(ROOT)}")
 
 

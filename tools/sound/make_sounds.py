@@ -520,6 +520,7 @@ def main():
     make_coin()
     make_balloon()
     make_ice_item()
+    __import__("sounds_26_33").make_all()  # levels 26-33
 
 
 if __name__ == "__main__":
