@@ -52,6 +52,12 @@ def make_camera_switch(m):
         out.append(path(poly([(end[0] - 9, end[1] - 4), (end[0] + 7, end[1] - 8), (end[0] + 1, end[1] + 8)]),
                         fill=m.CORAL_SHADE, stroke=OUT, sw=2, transform=f"rotate({angle} 50 50)"))
         m.save(f"Props/{name}", 100, 100, out)
+    # its post (0.4 x 2.6 units)
+    out = [rect(9, 4, 26, 252, 8, fill=m.STONE_SHADE, stroke=OUT, sw=OW),
+           rect(11.5, 6.5, 15, 247, 6, fill=m.STONE),
+           line(16, 14, 16, 120, stroke=WHITE, sw=3, opacity=0.6),
+           rect(2.5, 246, 39, 11.5, 5, fill=m.GRASS_SHADE, stroke=OUT, sw=OW_IN)]
+    m.save("Props/switch_post", 44, 260, out)
 
 
 def make_lamps(m):

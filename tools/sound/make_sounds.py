@@ -13,7 +13,11 @@ import math
 import os
 import random
 import struct
+import sys
 import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sound_lv41  # noqa: E402
 
 SR = 22050
 PEAK = 10 ** (-3 / 20)  # -3 dBFS
@@ -520,6 +524,7 @@ def main():
     make_coin()
     make_balloon()
     make_ice_item()
+    sound_lv41.make_all(sys.modules[__name__])
 
 
 if __name__ == "__main__":
