@@ -71,13 +71,13 @@ def make_lamps(m):
         out.append(circle(42 + 33 * math.cos(r), 42 + 33 * math.sin(r), 2.6, fill=m.GREY_SHADE, stroke=OUT, sw=1.5))
     m.save("Props/lamp_socket", 84, 84, out)
     out = [circle(26, 26, 24, fill="#e6e6e6"),
-           circle(23, 23, 20, fill=WHITE),
-           highlight(17, 15, 8, 4, opacity=0.9),
+           circle(24, 24, 20, fill="#f4f4f4"),
            circle(26, 26, 24, stroke=OUT, sw=OW_IN)]
     m.save("Props/lamp_glass", 52, 52, out)
-    # the halo behind a lit lamp (tinted too)
-    out = [circle(50, 50, 48, fill=WHITE, opacity=0.25), circle(50, 50, 38, fill=WHITE, opacity=0.35)]
-    m.save("Props/lamp_halo", 100, 100, out)
+    # the shine over the glass (not tinted, so a lit lamp keeps its gleam)
+    out = [ellipse(19, 17, 9, 5, fill=WHITE, opacity=0.85, transform="rotate(-35 19 17)"),
+           circle(33, 36, 2.5, fill=WHITE, opacity=0.6)]
+    m.save("Props/lamp_shine", 52, 52, out)
 
 
 def make_digit_buttons(m):
