@@ -5,7 +5,7 @@ Called once from make_art.py's main(); uses its palette and save().
 """
 import math
 
-from svgkit import OUT, OW, OW_IN, WHITE, circle, ellipse, highlight, line, lit_circle, lit_rrect, path, poly, rect
+from svgkit import OUT, OW, OW_IN, WHITE, circle, group, ellipse, highlight, line, lit_circle, lit_rrect, path, poly, rect
 
 
 def make_basket(m):
@@ -18,11 +18,11 @@ def make_basket(m):
             path("M 14 12 H 146 L 136 44 Q 134 46 130 46 H 30 Q 26 46 24 44 Z", stroke=OUT, sw=OW),
             rect(8, 6, 144, 12, 6, fill=m.WOOD, stroke=OUT, sw=OW_IN + 1),
             line(16, 10, 60, 10, stroke=WHITE, sw=3, opacity=0.6)]
-    m.save("Props/balloon_basket", 160, 48, out)
+    m.save("Props/balloon_basket", 160, 52, [group(out, transform="translate(0 2)")])
     # the two ropes from the rim corners up to the balloon's string (1.6 x 1 units)
     out = [path("M 14 98 Q 40 40 80 4", stroke=OUT, sw=3), path("M 146 98 Q 120 40 80 4", stroke=OUT, sw=3),
            circle(80, 5, 4, fill=m.WOOD_SHADE, stroke=OUT, sw=2)]
-    m.save("Props/balloon_ropes", 160, 100, out)
+    m.save("Props/balloon_ropes", 160, 104, [group(out, transform="translate(0 2)")])
     # the stake the basket is tied to, with its rope and knot (0.9 x 0.7 units): the
     # stake stands at the left, the rope leaves to the bottom right
     out = [rect(10, 16, 16, 52, 4, fill=m.WOOD_SHADE, stroke=OUT, sw=OW_IN + 1),
@@ -31,8 +31,9 @@ def make_basket(m):
            path("M 18 30 C 40 26 60 40 88 66", stroke=m.CREAM_SHADE, sw=3.5),
            ellipse(18, 30, 11, 8, fill=m.CREAM_SHADE, stroke=OUT, sw=OW_IN),
            path("M 10 30 Q 18 22 26 30", stroke=OUT, sw=2)]
-    m.save("Props/tether_stake", 90, 70, out)
-    m.save("Props/tether_stake_free", 90, 70, out[:2] + [ellipse(18, 30, 9, 6, fill=m.CREAM_SHADE, stroke=OUT, sw=OW_IN)])
+    m.save("Props/tether_stake", 96, 76, [group(out, transform="translate(2 2)")])
+    free = out[:2] + [ellipse(18, 30, 9, 6, fill=m.CREAM_SHADE, stroke=OUT, sw=OW_IN)]
+    m.save("Props/tether_stake_free", 96, 76, [group(free, transform="translate(2 2)")])
 
 
 def make_camera_switch(m):
@@ -96,7 +97,7 @@ def make_digit_buttons(m):
            rect(2.5, 2.5, 88, 112, 14, fill="#4b4566", stroke=OUT, sw=OW),
            rect(10, 10, 72, 96, 9, fill="#5d567c"),
            path("M 14 60 V 20 Q 14 14 20 14 H 50", stroke=WHITE, sw=3, opacity=0.25)]
-    m.save("Props/digit_window", 96, 120, out)
+    m.save("Props/digit_window", 100, 124, [group(out, transform="translate(2 2)")])
 
 
 def make_paper_spot(m):
