@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import art_lv41  # noqa: E402
 import character  # noqa: E402
 from svgkit import (OUT, OW, OW_IN, WHITE, S, L, circle, document, drop_shadow_rrect, el, ellipse,  # noqa: E402
                     group, highlight, line, linear_gradient, lit_circle, lit_ellipse, lit_rrect, num, path, poly,
@@ -682,6 +683,7 @@ def main():
     make_icons()
     __import__("art_11_18").make_all(save, globals())  # sprites of levels 11-18
     __import__("art_26_33").make_all()  # levels 26-33
+    art_lv41.make_all(sys.modules[__name__])
     print(f"wrote {len(written)} files under {os.path.normpath(ROOT)}")
 
 

@@ -7,13 +7,18 @@ each clip draws its noise from its own fixed seed, so a rerun writes identical f
 
 Clip names are the names the game loads ("Sound/" + name): the sound-effect types
 (OpenDoor, ManO, Woman, TriggerButton, CountDown, HitWall, BrickBroken, Jump, Coin,
-Balloon, IceItem) and the literal clips bgm1, button, Hei, Success and Failed.
+Balloon, IceItem) and the literal clips bgm1, button, Hei, Success and Failed. Level
+modules beside this file add the clips their levels play by name (sound_lv41.py).
 """
 import math
 import os
 import random
 import struct
+import sys
 import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sound_lv41  # noqa: E402
 
 SR = 22050
 PEAK = 10 ** (-3 / 20)  # -3 dBFS
@@ -521,6 +526,7 @@ def main():
     make_balloon()
     make_ice_item()
     __import__("sounds_26_33").make_all()  # levels 26-33
+    sound_lv41.make_all(sys.modules[__name__])
 
 
 if __name__ == "__main__":
