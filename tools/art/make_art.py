@@ -680,6 +680,7 @@ def main():
     make_skies()
     make_panels()
     make_icons()
+    __import__("art_34_40").make_all(save, globals())
     print(f"wrote {len(written)} files under {os.path.normpath(ROOT)}")
 
 

@@ -520,6 +520,7 @@ def main():
     make_coin()
     make_balloon()
     make_ice_item()
+    __import__("sounds_34_40").make_all(globals())
 
 
 if __name__ == "__main__":
