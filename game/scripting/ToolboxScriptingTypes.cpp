@@ -21,6 +21,7 @@
 #include "game/scripting/EventTwoEventCycle.h"
 #include "game/scripting/EventUnitCtrl.h"
 #include "game/scripting/NewBehaviourScript.h"
+#include "game/scripting/PanelCoin.h"
 #include "game/scripting/ScriptingTypes.h"
 #include "game/scripting/StartHide.h"
 #include "game/scripting/TriggerCollisionAdv.h"
@@ -40,6 +41,7 @@
 #include "game/scripting/TriggerOnPausePanelHide.h"
 #include "game/scripting/TriggerOnPlayJump.h"
 #include "game/scripting/TriggerOnShake.h"
+#include "game/scripting/TriggerOnUnitJump.h"
 #include "game/scripting/TriggerTimer.h"
 #include "game/scripting/ZLevelEditor.h"
 
@@ -238,4 +240,6 @@ void RegisterToolboxScriptingTypes() {
   RegisterMotionEvents(r);
   RegisterObjectEvents(r);
   RegisterSceneEvents(r);
+  TriggerOnUnitJump::RegisterType(r);
+  PanelCoin::RegisterType(r);
 }
