@@ -7,7 +7,8 @@ each clip draws its noise from its own fixed seed, so a rerun writes identical f
 
 Clip names are the names the game loads ("Sound/" + name): the sound-effect types
 (OpenDoor, ManO, Woman, TriggerButton, CountDown, HitWall, BrickBroken, Jump, Coin,
-Balloon, IceItem) and the literal clips bgm1, button, Hei, Success and Failed.
+Balloon, IceItem) and the literal clips bgm1, button, Hei, Success and Failed; the
+clips of levels 34-40 (Draw, Swap) come from sounds_34_40.py.
 """
 import math
 import os
