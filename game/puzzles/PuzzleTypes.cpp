@@ -8,6 +8,7 @@
 #include "game/puzzles/DragObject.h"
 #include "game/puzzles/DragObjectAdvance.h"
 #include "game/puzzles/DragObjectY.h"
+#include "game/puzzles/DrawPlanks.h"
 #include "game/puzzles/EAdjustPosition.h"
 #include "game/puzzles/GizmosSphere.h"
 #include "game/puzzles/L4Button.h"
@@ -69,4 +70,5 @@ void RegisterPuzzleTypes() {
   RegisterLockTypes(r);
   RegisterTimedTypes(r);
   RegisterPropTypes(r);
+  DrawPlanks::RegisterType(r);
 }

@@ -95,4 +95,5 @@ void RegisterToolboxScriptingTypes() {
   TriggerOnUnitJump::RegisterType(r);
   TriggerIdle::RegisterType(r);
   EventSetUnitCanControl::RegisterType(r);
+  PanelCoin::RegisterType(r);
 }

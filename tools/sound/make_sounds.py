@@ -8,7 +8,8 @@ each clip draws its noise from its own fixed seed, so a rerun writes identical f
 Clip names are the names the game loads ("Sound/" + name): the sound-effect types
 (OpenDoor, ManO, Woman, TriggerButton, CountDown, HitWall, BrickBroken, Jump, Coin,
 Balloon, IceItem) and the literal clips bgm1, button, Hei, Success and Failed. Level
-modules beside this file add the clips their levels play by name (sound_lv41.py).
+modules beside this file add the clips their levels play by name (sounds_26_33.py,
+sounds_34_40.py, sound_lv41.py).
 """
 import math
 import os
@@ -527,6 +528,7 @@ def main():
     make_ice_item()
     __import__("sounds_26_33").make_all()  # levels 26-33
     sound_lv41.make_all(sys.modules[__name__])
+    __import__("sounds_34_40").make_all(globals())
 
 
 if __name__ == "__main__":
