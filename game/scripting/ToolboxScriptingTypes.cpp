@@ -21,6 +21,7 @@
 #include "game/scripting/EventUnitCtrl.h"
 #include "game/scripting/NewBehaviourScript.h"
 #include "game/scripting/ScriptingTypes.h"
+#include "game/scripting/PanelCoin.h"
 #include "game/scripting/StartHide.h"
 #include "game/scripting/TriggerCollisionAdv.h"
 #include "game/scripting/TriggerCollisionBottom.h"
