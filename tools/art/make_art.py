@@ -680,6 +680,7 @@ def main():
     make_skies()
     make_panels()
     make_icons()
+    __import__("art_lv49").make_lv49_art()
     print(f"wrote {len(written)} files under {os.path.normpath(ROOT)}")
 
 
