@@ -4,7 +4,7 @@ finale's fireworks. Called from make_art.py's main()."""
 import math
 import random
 
-from make_art import (CREAM, CREAM_SHADE, GOLD, GOLD_SHADE, GRASS, GRASS_SHADE, GREY, GREY_SHADE, LEMON,
+from make_art import (CREAM, CREAM_SHADE, GOLD, GOLD_SHADE, GRASS, GRASS_SHADE, GREY, GREY_SHADE, ICE, ICE_SHADE, LEMON,
                       LEMON_SHADE, LILAC, PINK, SKY, SKY_SHADE, WOOD, WOOD_DARK, WOOD_SHADE, save)
 from svgkit import OUT, OW, OW_IN, WHITE, circle, ellipse, group, highlight, lit_circle, lit_rrect, line, path, poly, rect
 
@@ -141,3 +141,28 @@ def make_lv49_art():
     make_bridge()
     make_chain()
     make_fireworks()
+    make_ice_drips()
+    make_ice_wall()
+
+
+def make_ice_drips():
+    """Water drops running off a melting ice block (hung under its bottom edge)."""
+    out = []
+    for x, y, s in ((22, 10, 1.0), (52, 22, 1.3), (80, 8, 0.9)):
+        out.append(path(f"M {x} {y} q {7 * s} {14 * s} 0 {20 * s} q {-7 * s} {-6 * s} 0 {-20 * s} Z",
+                        fill=ICE_SHADE, stroke=OUT, sw=OW_IN))
+        out.append(circle(x - 1.5 * s, y + 12 * s, 1.8 * s, fill=WHITE))
+    save("Props/ice_drips", 100, 50, out)
+
+
+def make_ice_wall():
+    """A tall ice block, 2.2 x 3.4 units, drawn at its size so the outline stays 5 px."""
+    w, h = 220, 340
+    out = [rect(3, 3, w - 6, h - 6, 22, fill=ICE_SHADE, opacity=0.95),
+           rect(3, 3, w - 16, h - 16, 18, fill=ICE, opacity=0.95),
+           path("M 30 150 L 140 30", stroke=WHITE, sw=10, opacity=0.9),
+           path("M 34 220 L 180 60", stroke=WHITE, sw=6, opacity=0.7),
+           path("M 150 300 L 190 256", stroke=WHITE, sw=6, opacity=0.7),
+           path("M 120 190 L 146 180 L 160 156 M 146 180 L 170 196", stroke="#8fcfe8", sw=3),
+           rect(3, 3, w - 6, h - 6, 22, stroke=OUT, sw=OW)]
+    save("Props/ice_wall", w, h, out)
