@@ -47,14 +47,14 @@ def picture_full():
     for i in range(12):
         a = math.radians(i * 30 + 15)
         r0, r1, half = 46, 64, math.radians(9)
-        pts = [(120 + r0 * math.cos(a - half), 100 + r0 * math.sin(a - half)),
-               (120 + r1 * math.cos(a), 100 + r1 * math.sin(a)),
-               (120 + r0 * math.cos(a + half), 100 + r0 * math.sin(a + half))]
+        pts = [(120 + r0 * math.cos(a - half), 84 + r0 * math.sin(a - half)),
+               (120 + r1 * math.cos(a), 84 + r1 * math.sin(a)),
+               (120 + r0 * math.cos(a + half), 84 + r0 * math.sin(a + half))]
         out.append(path(poly(pts), fill="#ffb870", stroke=OUT, sw=OW_IN))
-    out.append(lit_circle(120, 100, 44, LEMON, LEMON_SHADE))
-    out += [ellipse(104, 92, 5, 8, fill=OUT), ellipse(136, 92, 5, 8, fill=OUT),
-            ellipse(96, 110, 7, 4, fill=PINK), ellipse(144, 110, 7, 4, fill=PINK),
-            path("M 104 114 Q 120 128 136 114", stroke=OUT, sw=OW_IN + 1)]
+    out.append(lit_circle(120, 84, 44, LEMON, LEMON_SHADE))
+    out += [ellipse(104, 76, 5, 8, fill=OUT), ellipse(136, 76, 5, 8, fill=OUT),
+            ellipse(96, 94, 7, 4, fill=PINK), ellipse(144, 94, 7, 4, fill=PINK),
+            path("M 104 96 Q 120 110 136 96", stroke=OUT, sw=OW_IN + 1)]
     # a little red house bottom-left and a cloud top-right make the quarters distinct
     out += [rect(30, 175, 40, 32, 3, fill="#ff8a80", stroke=OUT, sw=OW_IN),
             path("M 24 178 L 50 154 L 76 178 Z", fill="#e5675e", stroke=OUT, sw=OW_IN),

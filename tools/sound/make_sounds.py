@@ -520,6 +520,7 @@ def main():
     make_coin()
     make_balloon()
     make_ice_item()
+    __import__("sounds_lv49").make_lv49_sounds()
 
 
 if __name__ == "__main__":
