@@ -4,7 +4,6 @@
 #include "engine/platform/Application.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
-#include "game/flow/GameCtrl.h"
 
 namespace {
 
@@ -23,8 +22,7 @@ void UnitMovement::Update() {
 }
 
 bool UnitMovement::ReadKeyboard() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl || ctrl->gameState != EGameState::Game) return false;
+  if (!inGame()) return false;
   Move(ReadDirection(static_cast<float>(engine::Time::time())));
   ReadJumpKeys();
   return true;

@@ -60,7 +60,10 @@ void GameCtrl::Start() {
   Init();
 }
 
-void GameCtrl::LateUpdate() { NotifyStateIfChanged(); }
+void GameCtrl::LateUpdate() {
+  NotifyStateIfChanged();
+  TellResultIfChanged();
+}
 
 void GameCtrl::OnDestroy() {
   if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
@@ -126,7 +129,23 @@ void GameCtrl::NotifyStateIfChanged() {
   if (gameState == reportedState_) return;
   const EGameState from = reportedState_;
   reportedState_ = gameState;
+  TellMovers();
   stateChanged.Notify(from, gameState);
+}
+
+// A direct write to gameResult is told in that frame's LateUpdate.
+void GameCtrl::TellResultIfChanged() {
+  if (gameResult == toldResult_) return;
+  toldResult_ = gameResult;
+  if (UnitAnimation* animation = curUnitAnimation.get()) animation->SetLastResult(gameResult);
+}
+
+// At every state change; a mover made later reads the state when it is created.
+void GameCtrl::TellMovers() {
+  const bool inGame = IsPlaying();
+  for (BaseMovement* mover : engine::SceneManager::Current().FindObjectsOfType<BaseMovement>(true)) {
+    mover->SetInGame(inGame);
+  }
 }
 
 void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
@@ -158,6 +177,7 @@ void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
   instance->SetActive(true);
 
   PlaceUnitAtStart();
+  TellResultIfChanged();
   curLevelId = levelId;
   if (TipPanel* tip = tipPanel.get()) tip->isGetTip = false;
 
@@ -215,6 +235,7 @@ void GameCtrl::ReleaseCurLevel() {
 
 void GameCtrl::GameOver(bool result, bool delayShowResultPanel) {
   gameResult = result;
+  TellResultIfChanged();
   gameOverCalled.Notify(result);
   if (UnitMovement* unit = curUnit.get()) {
     if (result) {

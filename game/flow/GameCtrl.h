@@ -20,6 +20,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/ListenerList.h"
+#include "game/character/PlayState.h"
 #include "game/flow/EGameState.h"
 #include "game/flow/GameLevel.h"
 #include "game/flow/LevelData.h"
@@ -41,7 +42,7 @@ class PausePanel;
 class InfoPanel;
 class TipPanel;
 
-class GameCtrl : public Singleton<GameCtrl> {
+class GameCtrl : public Singleton<GameCtrl>, public PlayState {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
@@ -76,6 +77,11 @@ class GameCtrl : public Singleton<GameCtrl> {
   std::int32_t CurMaxLevelId() const { return curMaxLevelId; }
   std::int32_t CurLevelId() const { return curLevelId; }
   bool GameResult() const { return gameResult; }
+
+  // PlayState: what the character reads of the flow.
+  bool IsPlaying() const override { return gameState == EGameState::Game; }
+  bool IsContrary() const override { return curGameLevel && curGameLevel->isContrary; }
+  bool LastAttemptWon() const override { return gameResult; }
   const std::vector<LevelData>& LevelDatas() const { return levelDatas; }
 
   void Awake() override;
@@ -123,6 +129,10 @@ class GameCtrl : public Singleton<GameCtrl> {
 
  private:
   void NotifyStateIfChanged();
+  // Movers and the unit's animation do not ask the controller: it tells them.
+  void TellMovers();
+  void TellResultIfChanged();
+  bool toldResult_ = false;
   void ApplyCameraRoll(float degrees);
   void PlaceUnitAtStart();
 
