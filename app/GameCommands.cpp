@@ -65,6 +65,18 @@ void LevelCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& out
   if (output.loads() == loadsBefore) d.Fail(line, "level '" + line.word(1) + "' could not be loaded (see the log)");
 }
 
+// Adds a template name to this run's catalogue without loading it, so a test can
+// reach a catalogue entry whose template is missing.
+void CatalogueAddCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
+  if (line.size() != 3 || line.word(1) != "add") {
+    d.Fail(line, "usage: catalogue add TEMPLATE");
+    return;
+  }
+  GameCtrl* ctrl = StartedController(d, line, output);
+  if (!ctrl) return;
+  ctrl->AddLevelData(line.word(2));
+}
+
 void ExpectStateCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
   if (line.size() != 3) {
     d.Fail(line, "usage: expect state None|Menu|Game|GameOver");
@@ -135,6 +147,8 @@ void GameCommands::Register(ScriptDriver& driver) {
   auto output = std::make_shared<GameDriverOutput>(driver);
   driver.AddBeforeFrame([output] { output->Attach(); });
   driver.Register("level", [output](ScriptDriver& d, const ScriptLine& line) { LevelCommand(d, line, *output); });
+  driver.Register("catalogue",
+                  [output](ScriptDriver& d, const ScriptLine& line) { CatalogueAddCommand(d, line, *output); });
   driver.Register("expect state",
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectStateCommand(d, line, *output); });
   driver.Register("expect result",

@@ -1,5 +1,6 @@
 #include "game/screens/ResultPanel.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/reflect/TypeRegistry.h"
@@ -13,6 +14,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
+#include "sdk/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/UmengSDK.h"
 
@@ -117,10 +119,13 @@ void ResultPanel::UpdateQQButton() { SetActive(buttonQQ, CurrentChannel() != ECh
 void ResultPanel::OnNextClick() {
   GameCtrl* ctrl = GameCtrl::Instance();
   if (!ctrl || !ctrl->GetLevelData(ctrl->CurLevelId() + 1)) return;
+  const std::int32_t nextId = ctrl->CurLevelId() + 1;
   engine::Ref<GameCtrl> owner(ctrl);
-  ctrl->LoadLevel(ctrl->CurLevelId() + 1, [owner] {
+  ctrl->LoadLevel(nextId, [owner] {
     if (GameCtrl* c = owner.get()) c->ShowPlayPanel();
   });
+  // LoadLevel has logged why the level was refused; the player must see it too.
+  if (ctrl->CurLevelId() != nextId) Dialogs::Get().ShowMessageBox(Tr("next_level_missing"), Tr("button_ok"), {});
 }
 
 void ResultPanel::OnRestartClick() {

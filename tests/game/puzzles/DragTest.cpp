@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/puzzles/DragClock.h"
 #include "game/puzzles/DragObject.h"
 #include "game/puzzles/DragObjectAdvance.h"
@@ -106,6 +107,25 @@ TEST_F(DragTest, DisabledFreeDragIgnoresThePress) {
   world.Press(ScreenOf({0.f, 0.f}));
   world.MoveTo(ScreenOf({3.f, 3.f}));
   EXPECT_EQ(PositionOf(drag), glm::vec3(0.f));
+}
+
+// A dynamic body held by the finger for a second stays under it (no speed builds up
+// under gravity) and falls from rest once let go.
+TEST_F(DragTest, FreeDragHoldsADynamicBodyStill) {
+  auto* drag = MakeDraggable<DragObjectAdvance>({0.f, 0.f});
+  auto* body = drag->gameObject()->AddComponent<engine::Rigidbody2D>();
+  body->set_gravityScale(12.f);
+  world.Frames(1);
+  world.Press(ScreenOf({0.f, 0.f}));
+  world.MoveTo(ScreenOf({1.f, 3.f}));
+  world.Frames(30);
+  EXPECT_NEAR(PositionOf(drag).x, 1.f, 0.1f);
+  EXPECT_NEAR(PositionOf(drag).y, 3.f, 0.2f) << "held under the pointer (one frame's gravity at most)";
+  EXPECT_GT(body->velocity().y, -5.f) << "no fall speed built up while held";
+  world.Release(ScreenOf({1.f, 3.f}));
+  world.Frames(3);
+  EXPECT_LT(PositionOf(drag).y, 3.f) << "falls once let go";
+  EXPECT_GT(PositionOf(drag).y, 0.f) << "from rest, not at the speed a second of gravity gives";
 }
 
 // The clock at the origin; the pointer circles it at radius 2 (world units).
