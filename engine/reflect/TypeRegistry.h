@@ -78,7 +78,7 @@ class TypeBuilder {
       FieldCodec<M>::Copy(static_cast<const C&>(from).*member, static_cast<C&>(to).*member, map);
     };
     f.save = [member](const Object& o) { return FieldCodec<M>::Save(static_cast<const C&>(o).*member); };
-    if constexpr (std::is_base_of_v<HookBase, M>) {
+    if constexpr (WiredField<M>) {
       f.hookOf = [member](const Object& o) -> const HookBase* { return &(static_cast<const C&>(o).*member); };
     }
     if constexpr (IsRef<M>::value) {

@@ -14,7 +14,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
-#include "sdk/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/UmengSDK.h"
 
