@@ -87,7 +87,17 @@ bool RenderSystem::CreateWindowed() {
     Log::Error("Render: cannot make a renderer for the window: {}", SDL_GetError());
     return false;
   }
+  LogWindowRenderer();
   return true;
+}
+
+void RenderSystem::LogWindowRenderer() {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) != 0) return;
+  const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  Log::Info("Render: window renderer {} ({}, {})", info.name ? info.name : "?",
+            accelerated ? "accelerated" : "software", vsyncActive_ ? "vsync" : "no vsync");
 }
 
 void RenderSystem::RefreshScreenSize() {
