@@ -82,7 +82,12 @@ bool RenderSystem::CreateWindowed() {
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
-  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdlRenderer_) {
+    // The software fallback keeps the vsync request too, so a window never presents faster than the display.
+    Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+    if (settings_.vsync) software |= SDL_RENDERER_PRESENTVSYNC;
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, software);
+  }
   if (!sdlRenderer_) {
     Log::Error("Render: cannot make a renderer for the window: {}", SDL_GetError());
     return false;
