@@ -1,6 +1,8 @@
 #include "app/GameCommands.h"
 
 #include <charconv>
+
+#include <fmt/format.h>
 #include <memory>
 #include <string>
 
@@ -8,7 +10,9 @@
 #include "app/ScreenCommands.h"
 #include "core/LocalClock.h"
 #include "engine/run/ScriptDriver.h"
+#include "game/character/UnitMovement.h"
 #include "game/flow/GameCtrl.h"
+#include "game/flow/KeepInView.h"
 
 namespace {
 
@@ -109,6 +113,25 @@ void ExpectResultCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutp
   if (success != (want == "success")) d.Fail(line, std::string("the result was ") + (success ? "success" : "failure"));
 }
 
+// The player unit is still in play: its centre inside the game camera's view, or the
+// attempt already decided (a unit that left the view must have ended it).
+void ExpectUnitInsideCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
+  if (line.size() != 3 || line.word(2) != "inside") {
+    d.Fail(line, "usage: expect unit inside");
+    return;
+  }
+  GameCtrl* ctrl = output.Attach();
+  UnitMovement* unit = ctrl ? ctrl->curUnit.get() : nullptr;
+  if (!unit) return d.Fail(line, "no player unit");
+  if (output.decided().has_value()) return;
+  glm::vec2 min, max;
+  if (!KeepInView::ViewRect(min, max)) return d.Fail(line, "no game camera");
+  const glm::vec3 p = unit->transform()->position();
+  if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y) {
+    d.Fail(line, fmt::format("the unit is out of the view at ({:.2f}, {:.2f}) and the attempt goes on", p.x, p.y));
+  }
+}
+
 // "HH:MM" or "HH:MM:SS" as a time of day; false when malformed or out of range.
 bool ParseTimeOfDay(const std::string& s, DateTime& out) {
   const auto firstColon = s.find(':');
@@ -153,6 +176,8 @@ void GameCommands::Register(ScriptDriver& driver) {
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectStateCommand(d, line, *output); });
   driver.Register("expect result",
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectResultCommand(d, line, *output); });
+  driver.Register("expect unit",
+                  [output](ScriptDriver& d, const ScriptLine& line) { ExpectUnitInsideCommand(d, line, *output); });
   driver.Register("clock", [](ScriptDriver& d, const ScriptLine& line) { ClockCommand(d, line); });
   ScreenCommands::Register(driver);
 }

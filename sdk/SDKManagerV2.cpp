@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "sdk/ThanksUI.h"
@@ -137,6 +138,11 @@ void SDKManagerV2::LoadInterAd() {
 }
 
 void SDKManagerV2::ShowInterAd() {
+  // Full-screen ads never stack: the one on screen (or the letter in its place) holds the pause.
+  if (engine::Time::paused()) {
+    engine::Log::Info("SDKManagerV2: no interstitial while another ad is on screen");
+    return;
+  }
   ++interAdShows;
   std::string name;
   IAdNetwork* network = ServingNetwork(name);

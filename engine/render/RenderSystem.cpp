@@ -82,12 +82,27 @@ bool RenderSystem::CreateWindowed() {
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
-  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdlRenderer_) {
+    // The software fallback keeps the vsync request too, so a window never presents faster than the display.
+    Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+    if (settings_.vsync) software |= SDL_RENDERER_PRESENTVSYNC;
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, software);
+  }
   if (!sdlRenderer_) {
     Log::Error("Render: cannot make a renderer for the window: {}", SDL_GetError());
     return false;
   }
+  LogWindowRenderer();
   return true;
+}
+
+void RenderSystem::LogWindowRenderer() {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) != 0) return;
+  const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  Log::Info("Render: window renderer {} ({}, {})", info.name ? info.name : "?",
+            accelerated ? "accelerated" : "software", vsyncActive_ ? "vsync" : "no vsync");
 }
 
 void RenderSystem::RefreshScreenSize() {

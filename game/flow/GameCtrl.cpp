@@ -287,6 +287,10 @@ void GameCtrl::ShowPlayPanel() {
 void GameCtrl::ShowResultPanel() {
   if (ResultPanel* result = resultPanel.get()) result->ShowResult(gameResult);
   HidePanel(levelPanel);
+  // Nothing of the attempt stays above its result.
+  HidePanel(tipPanel);
+  HidePanel(pausePanel);
+  HidePanel(infoPanel);
   SetGameState(EGameState::Menu);
   ApplyCameraRoll(0.f);
 

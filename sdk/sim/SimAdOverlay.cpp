@@ -80,6 +80,8 @@ SimAdOverlay* SimAdOverlay::Create(SimAdFormat format, const std::string& placem
     if (SimAdOverlay* o = self.get()) o->Close();
   });
   overlay->Refresh();
+  // A phone app is paused behind a full-screen ad; so is the game behind this one.
+  engine::Time::HoldPause(overlay);
   return overlay;
 }
 
@@ -113,13 +115,18 @@ bool SimAdOverlay::ForceClose() {
   return true;
 }
 
+void SimAdOverlay::OnDestroy() { engine::Time::ReleasePause(this); }
+
 void SimAdOverlay::Dismiss() {
   closed_ = true;
+  engine::Time::ReleasePause(this);
   engine::SceneManager::Current().Destroy(gameObject());
 }
 
 void SimAdOverlay::Finish() {
   closed_ = true;
+  // The game goes on before the close reaches the network, so a reward lands in a running level.
+  engine::Time::ReleasePause(this);
   engine::SceneManager::Current().Destroy(gameObject());
   SimAdNetwork::Instance().ReportClosed(format, placementId);
 }
