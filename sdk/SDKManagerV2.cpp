@@ -114,7 +114,11 @@ int SDKManagerV2::RewardVideoLoadFailuresInRow() const {
 
 IAdNetwork* SDKManagerV2::ServingNetworkOrLog(const std::string& operation, std::string& name) const {
   IAdNetwork* network = ServingNetwork(name);
-  if (!network) engine::Log::Info("SDKManagerV2: {} ignored, no {} ad network to serve it", operation, name);
+  if (!network && name == "None") {
+    engine::Log::Info("SDKManagerV2: {} ignored, no ad network is switched on", operation);
+  } else if (!network) {
+    engine::Log::Info("SDKManagerV2: {} ignored, the {} switch is on but it has no adapter", operation, name);
+  }
   return network;
 }
 

@@ -120,6 +120,14 @@ bool SimAdNetwork::IsLoading(const std::string& placementId) const {
   return it != placements_.end() && it->second.state == PlacementState::Loading;
 }
 
+bool SimAdNetwork::AnyLoading() const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [id, p] : placements_) {
+    if (p.state == PlacementState::Loading) return true;
+  }
+  return false;
+}
+
 void SimAdNetwork::Show(SimAdFormat format, const std::string& placementId) {
   if (overlay_.get()) {
     Emit(format, SimAdEventType::ShowFailed, placementId, "4002", "another ad is on screen");

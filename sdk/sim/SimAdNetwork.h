@@ -82,6 +82,8 @@ class SimAdNetwork : public IAdMediationSdk, public ISingleAdNetworkSdk {
   // Safe from any thread.
   bool IsReady(const std::string& placementId) const override;
   bool IsLoading(const std::string& placementId) const;
+  // Some placement or unit is loading (any format, any adapter).
+  bool AnyLoading() const;
   // Main thread. ShowFailed when the placement has no ad or another ad is on screen.
   void Show(SimAdFormat format, const std::string& placementId) override;
 
