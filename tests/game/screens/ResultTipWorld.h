@@ -96,6 +96,7 @@ class ResultTipWorld {
     ads = engine::GameObject::Create("FakeAds")->AddComponent<FakeAds>();
     hub->admobSDK.Reset(ads);
     hub->Admob = true;
+    hub->InitSdk();  // as Main does at a start with network
   }
 
   static std::string Tr(const char* key) { return Localization::Instance()->GetString(key); }
