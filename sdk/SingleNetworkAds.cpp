@@ -28,9 +28,20 @@ void SingleNetworkAds::Start(const std::string& appId) {
   ISingleAdNetworkSdk* sdk = Sdk();
   if (!sdk || listened_) return;
   listened_ = sdk;
+  // Runs on the SDK's thread: it touches nothing of this object but the queue it
+  // shares, and this object only on the main thread.
   std::weak_ptr<SingleNetworkAds*> weak = self_;
-  auto receive = [weak](const AdEvent& e) {
-    if (auto self = weak.lock(); self && *self) (*self)->Receive(e);
+  std::shared_ptr<MainThreadQueue> queue = queue_;
+  const std::thread::id mainThread = mainThread_;
+  auto receive = [weak, queue, mainThread](const AdEvent& e) {
+    auto handle = [weak, e] {
+      if (auto self = weak.lock(); self && *self) (*self)->Handle(e);
+    };
+    if (std::this_thread::get_id() == mainThread) {
+      handle();
+    } else {
+      queue->Post(handle);
+    }
   };
   interListener_ = sdk->AddListener(AdFormat::Interstitial, receive);
   rewardListener_ = sdk->AddListener(AdFormat::RewardedVideo, receive);
@@ -82,17 +93,6 @@ bool SingleNetworkAds::ShowReward(RewardVideoCallBack callBack) {
   callBack_ = std::move(callBack);
   sdk->Show(AdFormat::RewardedVideo, rewardUnit_);
   return true;
-}
-
-void SingleNetworkAds::Receive(const AdEvent& event) {
-  if (std::this_thread::get_id() == mainThread_) {
-    Handle(event);
-    return;
-  }
-  std::weak_ptr<SingleNetworkAds*> weak = self_;
-  queue_->Post([weak, event] {
-    if (auto self = weak.lock(); self && *self) (*self)->Handle(event);
-  });
 }
 
 void SingleNetworkAds::Handle(const AdEvent& e) {

@@ -45,7 +45,6 @@ class SingleNetworkAds {
   int rewardLoadFailuresInRow() const { return rewardLoadFailuresInRow_; }
 
  private:
-  void Receive(const AdEvent& event);
   void Handle(const AdEvent& event);
   ISingleAdNetworkSdk* Sdk() const;
 
