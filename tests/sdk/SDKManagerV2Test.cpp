@@ -90,7 +90,9 @@ const std::vector<std::string> kNoShowInter = {"LoadInterAd", "LoadRewardVideo",
 
 INSTANTIATE_TEST_SUITE_P(
     SDKManagerV2, ServingOrder,
-    ::testing::Values(ServingCase{true, true, false, "Admob", kAll, {}}, ServingCase{false, true, true, "TopOn", {}, {}},
+    ::testing::Values(ServingCase{true, false, false, "Admob", kAll, {}}, ServingCase{true, false, true, "Admob", kAll, {}},
+                      ServingCase{false, true, false, "TopOn", {}, {}},
+                      ServingCase{true, true, false, "Admob", kAll, {}}, ServingCase{false, true, true, "TopOn", {}, {}},
                       ServingCase{true, true, true, "Admob", kAll, {}},
                       ServingCase{false, false, true, "tapAdn", {}, kNoShowInter},
                       ServingCase{false, false, false, "None", {}, {}}));
