@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Scheduler.h"
+#include "engine/tween/Tweens.h"
 #include "game/character/GameCamera.h"
 #include "game/character/UnitAnimation.h"
 #include "game/character/UnitMovement.h"
@@ -246,8 +247,10 @@ void GameCtrl::ResetCurLevel() {
 }
 
 void GameCtrl::ReleaseCurLevel() {
-  // A result screen still due belongs to the attempt that ends here.
+  // A result screen still due belongs to the attempt that ends here, and so does the
+  // win hop of the unit's visual.
   if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this, "ShowResultPanel");
+  if (UnitAnimation* visual = curUnitAnimation.get()) engine::Tweens::KillTweensOf(visual->transform());
   if (UnitMovement* unit = curUnit.get()) {
     unit->gameObject()->SetActive(false);
     unit->transform()->SetParent(nullptr, true);

@@ -11,6 +11,7 @@
 
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/UmengSDK.h"
 #include "tests/game/flow/FlowWorld.h"
@@ -314,6 +315,15 @@ TEST_F(GameCtrlTest, ReplayWithinTheResultDelayKeepsTheWinAndDropsTheOldResult) 
   EXPECT_EQ(fails, 0);
   EXPECT_EQ(ctrl.CurMaxLevelId(), 2);
   EXPECT_EQ(engine::PlayerPrefs::Instance().GetInt(GameCtrl::KEY_CUR_GAME_LEVEL), 2);
+}
+
+TEST_F(GameCtrlTest, ReplayDuringTheWinHopPutsTheVisualBackOnTheUnit) {
+  world.Load(1);
+  engine::Tweens::DOMove(world.visual->transform(), {9.f, 9.f, 0.f}, 1.f);
+  world.Frames(5);
+  ctrl.ResetCurLevel();
+  world.Frames(40);
+  EXPECT_EQ(world.visual->transform()->localPosition(), glm::vec3(0.f));
 }
 
 TEST_F(GameCtrlTest, ReleasingOrLoadingCancelsAPendingResultScreen) {
