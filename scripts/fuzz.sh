@@ -13,8 +13,10 @@ if [ "${#NAMES[@]}" -eq 0 ]; then NAMES=(template_loader language_file script_pa
 FUZZ_DIR="${FUZZ_BUILD_DIR:-build-fuzz}"
 JOBS="${JOBS:-$(nproc)}"
 
+# Release, not RelWithDebInfo: clang 14 cannot emit debug info for our coroutines under
+# the sanitizers ("Cannot represent a difference across sections").
 if ! scripts/setup.sh --check > /dev/null; then BUILD_DIR=build scripts/setup.sh; fi
-cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${FUZZ_BUILD_TYPE:-RelWithDebInfo}" ${FUZZ_CMAKE_ARGS:-} \
+cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${FUZZ_BUILD_TYPE:-Release}" ${FUZZ_CMAKE_ARGS:-} \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTRICKPATH_FUZZ=ON -DTRICKPATH_BENCH=OFF > /dev/null
 targets=()
 for name in "${NAMES[@]}"; do targets+=("fuzz_$name"); done
