@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses with clang (ASan + UBSan, in build-fuzz/) and runs each
+# Builds the libFuzzer harnesses with clang (ASan, in build-fuzz/) and runs each
 # for a given time on its seed corpus (fuzz/corpus/<name>/, copied to a work corpus).
 #   scripts/fuzz.sh [SECONDS] [NAME...]   default 60 s each; names: template_loader
 #                                         language_file script_parser settings
@@ -13,8 +13,8 @@ if [ "${#NAMES[@]}" -eq 0 ]; then NAMES=(template_loader language_file script_pa
 FUZZ_DIR="${FUZZ_BUILD_DIR:-build-fuzz}"
 JOBS="${JOBS:-$(nproc)}"
 
-# Release, not RelWithDebInfo: clang 14 cannot emit debug info for our coroutines under
-# the sanitizers ("Cannot represent a difference across sections").
+# Release: without debug info the build is much quicker, and the stack of a crash
+# still names its functions.
 if ! scripts/setup.sh --check > /dev/null; then BUILD_DIR=build scripts/setup.sh; fi
 cmake -S . -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${FUZZ_BUILD_TYPE:-Release}" ${FUZZ_CMAKE_ARGS:-} \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTRICKPATH_FUZZ=ON -DTRICKPATH_BENCH=OFF > /dev/null
