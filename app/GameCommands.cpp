@@ -11,6 +11,7 @@
 #include "core/LocalClock.h"
 #include "engine/run/ScriptDriver.h"
 #include "game/character/UnitMovement.h"
+#include "engine/run/ScriptNumbers.h"
 #include "game/flow/GameCtrl.h"
 #include "game/flow/KeepInView.h"
 
@@ -24,9 +25,8 @@ bool ParseInt(const std::string& s, int& out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
-bool ParseSeconds(const std::string& s, float& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && out >= 0.f;
+bool ParseSeconds(const std::string& s, float& out, std::string& problem) {
+  return engine::ScriptNumbers::Seconds(s, out, problem);
 }
 
 // The live controller, started (its Start sets the menu up, so a level loaded before
@@ -98,10 +98,12 @@ void ExpectStateCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutpu
 
 void ExpectResultCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
   float seconds = 0.f;
+  std::string problem;
   const std::string& want = line.word(2);
   if (line.size() != 5 || (want != "success" && want != "failure") || line.word(3) != "within" ||
-      !ParseSeconds(line.word(4), seconds)) {
-    d.Fail(line, "usage: expect result success|failure within SECONDS");
+      !ParseSeconds(line.word(4), seconds, problem)) {
+    const std::string usage = "usage: expect result success|failure within SECONDS";
+    d.Fail(line, problem.empty() ? usage : usage + ": " + problem);
     return;
   }
   output.Attach();

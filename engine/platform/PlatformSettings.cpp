@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/JsonText.h"
 #include "engine/platform/SystemLanguageDetector.h"
 
 namespace engine {
@@ -78,8 +79,14 @@ bool PlatformSettings::ReadSettingsFile(const std::filesystem::path& path, std::
   }
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false, true);
-  if (j.is_discarded() || !j.is_object()) {
+  std::string parseError;
+  std::optional<nlohmann::json> parsed = JsonText::Parse(text.str(), parseError);
+  if (!parsed) {
+    error = path.string() + ": not a JSON object: " + parseError;
+    return false;
+  }
+  nlohmann::json j = std::move(*parsed);
+  if (!j.is_object()) {
     error = path.string() + ": not a JSON object";
     return false;
   }

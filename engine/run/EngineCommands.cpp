@@ -15,21 +15,38 @@
 #include "engine/render/TextMesh.h"
 #include "engine/run/DriverInput.h"
 #include "engine/run/ScriptDriver.h"
+#include "engine/run/ScriptNumbers.h"
 #include "engine/widgets/Text.h"
 
 namespace engine {
 namespace {
 
-bool ParseFloat(const std::string& s, float& out) {
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end;
+// The number readers: each keeps the reason a number word was refused in `problem`
+// (the first one of a line wins), for the line's error.
+bool ParseFloat(const std::string& s, float& out, std::string& problem) {
+  std::string why;
+  bool ok = ScriptNumbers::Float(s, out, why);
+  if (problem.empty()) problem = why;
+  return ok;
 }
 
-bool ParseInt(const std::string& s, int& out) {
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end;
+bool ParseSeconds(const std::string& s, float& out, std::string& problem) {
+  std::string why;
+  bool ok = ScriptNumbers::Seconds(s, out, why);
+  if (problem.empty()) problem = why;
+  return ok;
+}
+
+bool ParseInt(const std::string& s, int& out, std::string& problem, int max = 2147483647) {
+  std::string why;
+  bool ok = ScriptNumbers::Int(s, out, why, max);
+  if (problem.empty()) problem = why;
+  return ok;
+}
+
+// Fails the line with its usage, and why a number was refused when one was.
+void FailNumbers(ScriptDriver& d, const ScriptLine& line, const std::string& usage, const std::string& problem) {
+  d.Fail(line, problem.empty() ? usage : usage + ": " + problem);
 }
 
 bool ExpectWords(ScriptDriver& d, const ScriptLine& line, std::size_t count, const char* usage) {
@@ -61,10 +78,11 @@ bool KnownKey(ScriptDriver& d, const ScriptLine& line, const std::string& name) 
 InputSystem& InputOf(ScriptDriver& d) { return *d.engine().Find<InputSystem>(); }
 
 // "X,Y" in screen pixels.
-std::optional<glm::vec2> ParsePoint(const std::string& s) {
+std::optional<glm::vec2> ParsePoint(const std::string& s, std::string& problem) {
   auto comma = s.find(',');
   float x = 0, y = 0;
-  if (comma == std::string::npos || !ParseFloat(s.substr(0, comma), x) || !ParseFloat(s.substr(comma + 1), y)) {
+  if (comma == std::string::npos || !ParseFloat(s.substr(0, comma), x, problem) ||
+      !ParseFloat(s.substr(comma + 1), y, problem)) {
     return std::nullopt;
   }
   return glm::vec2(x, y);
@@ -100,9 +118,10 @@ void RegisterInputCommands(ScriptDriver& driver) {
   });
   driver.Register("hold", [](ScriptDriver& d, const ScriptLine& line) {
     float s = 0;
+    std::string problem;
     if (!ExpectWords(d, line, 3, "hold NAME SECONDS")) return;
     if (!KnownKey(d, line, line.word(1))) return;
-    if (!ParseFloat(line.word(2), s) || s < 0) return d.Fail(line, "hold needs a number of seconds");
+    if (!ParseSeconds(line.word(2), s, problem)) return FailNumbers(d, line, "hold needs a number of seconds", problem);
     InputOf(d).InjectKey(line.word(1), true);
     d.RunSeconds(s);
     InputOf(d).InjectKey(line.word(1), false);
@@ -126,12 +145,16 @@ void RegisterInputCommands(ScriptDriver& driver) {
   driver.Register("tap", clickLike);
   driver.Register("touch", [](ScriptDriver& d, const ScriptLine& line) {
     int id = 0;
+    std::string problem;
     if (!ExpectWords(d, line, 4, "touch down|up|move ID TARGET-or-X,Y")) return;
     const std::string& what = line.word(1);
     TouchPhase phase = what == "down" ? TouchPhase::Began : what == "up" ? TouchPhase::Ended : TouchPhase::Moved;
     if (what != "down" && what != "up" && what != "move") return d.Fail(line, "touch needs down, up or move");
-    if (!ParseInt(line.word(2), id) || id < 0) return d.Fail(line, "touch needs a finger id 0 or more");
-    std::optional<glm::vec2> p = ParsePoint(line.word(3));
+    if (!ParseInt(line.word(2), id, problem) || id < 0) {
+      return FailNumbers(d, line, "touch needs a finger id 0 or more", problem);
+    }
+    std::optional<glm::vec2> p = ParsePoint(line.word(3), problem);
+    if (!p && !problem.empty()) return FailNumbers(d, line, "touch needs a point X,Y or a target", problem);
     if (!p) {
       GameObject* g = Target(d, line, line.word(3));
       if (!g) return;
@@ -143,9 +166,11 @@ void RegisterInputCommands(ScriptDriver& driver) {
   });
   driver.Register("drag", [](ScriptDriver& d, const ScriptLine& line) {
     float dx = 0, dy = 0, s = 0;
+    std::string problem;
     if (!ExpectWords(d, line, 5, "drag TARGET DX DY SECONDS")) return;
-    if (!ParseFloat(line.word(2), dx) || !ParseFloat(line.word(3), dy) || !ParseFloat(line.word(4), s) || s < 0) {
-      return d.Fail(line, "drag needs numbers DX DY SECONDS");
+    if (!ParseFloat(line.word(2), dx, problem) || !ParseFloat(line.word(3), dy, problem) ||
+        !ParseSeconds(line.word(4), s, problem)) {
+      return FailNumbers(d, line, "drag needs numbers DX DY SECONDS", problem);
     }
     GameObject* g = Target(d, line, line.word(1));
     if (!g) return;
@@ -158,9 +183,10 @@ void RegisterInputCommands(ScriptDriver& driver) {
   });
   driver.Register("circle", [](ScriptDriver& d, const ScriptLine& line) {
     float turns = 0, s = 0;
+    std::string problem;
     if (!ExpectWords(d, line, 5, "circle TARGET TURNS SECONDS cw|ccw")) return;
-    if (!ParseFloat(line.word(2), turns) || !ParseFloat(line.word(3), s) || s < 0) {
-      return d.Fail(line, "circle needs numbers TURNS SECONDS");
+    if (!ParseFloat(line.word(2), turns, problem) || !ParseSeconds(line.word(3), s, problem)) {
+      return FailNumbers(d, line, "circle needs numbers TURNS SECONDS", problem);
     }
     const std::string& dir = line.word(4);
     if (dir != "cw" && dir != "ccw") return d.Fail(line, "circle needs cw or ccw");
@@ -189,13 +215,14 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     const std::string& type = line.word(3);
     const std::string& value = line.word(4);
     PlayerPrefs& prefs = PlayerPrefs::Instance();
+    std::string problem;
     if (type == "int") {
       int v = 0;
-      if (!ParseInt(value, v)) return d.Fail(line, "'" + value + "' is not an int");
+      if (!ParseInt(value, v, problem)) return FailNumbers(d, line, "'" + value + "' is not an int", problem);
       prefs.SetInt(key, v);
     } else if (type == "float") {
       float v = 0;
-      if (!ParseFloat(value, v)) return d.Fail(line, "'" + value + "' is not a float");
+      if (!ParseFloat(value, v, problem)) return FailNumbers(d, line, "'" + value + "' is not a float", problem);
       prefs.SetFloat(key, v);
     } else if (type == "string") {
       prefs.SetString(key, value);
@@ -208,7 +235,8 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     auto stored = StoredPref(line.word(2));
     if (!stored) return d.Fail(line, "preference '" + line.word(2) + "' is not set");
     float want = 0, have = 0;
-    bool numeric = ParseFloat(line.word(3), want) && ParseFloat(*stored, have);
+    std::string ignored;
+    bool numeric = ParseFloat(line.word(3), want, ignored) && ParseFloat(*stored, have, ignored);
     if (numeric ? std::abs(want - have) > 1e-5f : *stored != line.word(3)) {
       d.Fail(line, "preference '" + line.word(2) + "' is " + *stored);
     }
@@ -223,10 +251,11 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
   });
   driver.Register("expect position", [](ScriptDriver& d, const ScriptLine& line) {
     float x = 0, y = 0, tolerance = 0.05f;
+    std::string problem;
     if (line.size() != 5 && line.size() != 6) return d.Fail(line, "usage: expect position TARGET X Y [TOLERANCE]");
-    if (!ParseFloat(line.word(3), x) || !ParseFloat(line.word(4), y) ||
-        (line.size() == 6 && !ParseFloat(line.word(5), tolerance))) {
-      return d.Fail(line, "expect position needs numbers X Y [TOLERANCE]");
+    if (!ParseFloat(line.word(3), x, problem) || !ParseFloat(line.word(4), y, problem) ||
+        (line.size() == 6 && !ParseFloat(line.word(5), tolerance, problem))) {
+      return FailNumbers(d, line, "expect position needs numbers X Y [TOLERANCE]", problem);
     }
     GameObject* g = Target(d, line, line.word(2));
     if (!g) return;
@@ -261,14 +290,19 @@ void EngineCommands::Register(ScriptDriver& driver, const std::string& screensho
   });
   driver.Register("wait", [](ScriptDriver& d, const ScriptLine& line) {
     float s = 0;
+    std::string problem;
     if (!ExpectWords(d, line, 2, "wait SECONDS")) return;
-    if (!ParseFloat(line.word(1), s) || s < 0) return d.Fail(line, "wait needs a number of seconds");
+    if (!ParseSeconds(line.word(1), s, problem)) return FailNumbers(d, line, "wait needs a number of seconds", problem);
     d.RunSeconds(s);
   });
   driver.Register("frames", [](ScriptDriver& d, const ScriptLine& line) {
     int n = 0;
+    std::string problem;
+    const int maxFrames = ScriptNumbers::FramesFor(ScriptNumbers::kMaxSeconds, ScriptDriver::kFrameSeconds);
     if (!ExpectWords(d, line, 2, "frames N")) return;
-    if (!ParseInt(line.word(1), n) || n < 0) return d.Fail(line, "frames needs a whole number");
+    if (!ParseInt(line.word(1), n, problem, maxFrames) || n < 0) {
+      return FailNumbers(d, line, "frames needs a whole number", problem);
+    }
     d.RunFrames(n);
   });
   driver.Register("quit", [](ScriptDriver& d, const ScriptLine& line) { d.RequestQuit(); });
