@@ -31,6 +31,7 @@ class ThanksUI : public BasePanelUI {
   void BtnEvent() override;
   // Shows the letter and keeps the callback for the reward.
   void Show(RewardVideoCallBack rewardCallBack) override;
+  void OnLanguageChange() override { SetTexts(); }
   using BasePanelUI::Show;
   void GetReward();
   // The group action: opens the player group of the title Dorvin (settings url
