@@ -6,7 +6,8 @@
 //
 // Languages with a file (text asset in `languages`, by name):
 //   Chinese -> "Chinese", ChineseTraditional -> "ChineseT", English -> "English",
-//   Spanish -> "Spanish". Others have none: setting them keeps the previous table.
+//   Spanish -> "Spanish". Others have none (ChineseSimplified too: a language list
+//   names Chinese): setting them keeps the previous table.
 //
 // Timing: the language is chosen in Awake, unless the build runs on the TapTap
 // mini-game channel (kTapTapMiniGameChannel), where nothing chooses one and
