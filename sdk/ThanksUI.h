@@ -32,6 +32,7 @@ class ThanksUI : public BasePanelUI {
   void BtnEvent() override;
   // Shows the letter and keeps the callback for the reward.
   void Show(RewardVideoCallBack rewardCallBack) override;
+  void OnLanguageChange() override { SetTexts(); }
   using BasePanelUI::Show;
   void Hide() override;
   void OnDestroy() override;

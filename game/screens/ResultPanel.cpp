@@ -114,6 +114,11 @@ void ResultPanel::UpdateText() {
   if (engine::Text* text = rateUsText.get()) text->text = Tr("button_rate");
 }
 
+void ResultPanel::OnLanguageChange() {
+  if (engine::Text* text = resultText.get()) text->text = Tr(lastResult ? "success" : "failure");
+  UpdateText();
+}
+
 void ResultPanel::UpdateQQButton() { SetActive(buttonQQ, CurrentChannel() != EChannelType::GooglePlay); }
 
 void ResultPanel::OnNextClick() {

@@ -47,5 +47,5 @@ class StartPanel : public BasePanelUI {
   void OnStartClick();
   void OnInfoClick();
   void OpenLevelPanel();
-  void OnLanguageChange();
+  void OnLanguageChange() override;
 };

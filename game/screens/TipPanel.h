@@ -45,6 +45,7 @@ class TipPanel : public BasePanelUI {
   void BtnEvent() override;
   void Show(const std::string& tipStr);
   void UpdateText();
+  void OnLanguageChange() override { UpdateText(); }
 
   void OnCloseClick();
   void OnSkipClick();
