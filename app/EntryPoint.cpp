@@ -16,6 +16,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopAndroidBridge.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/run/EngineSetup.h"
 #include "engine/run/HeadlessRunner.h"
@@ -64,6 +65,15 @@ int main(int argc, char** argv) {
   RegisterGameTypes();
   RegisterAppTypes();
   BuildSettings build = BuildSettings::Load();
+  if (settings.versionRequested) {
+    std::cout << "trickpath " << build.version << "\n";
+    return 0;
+  }
+  engine::InstanceLock instanceLock;
+  if (!instanceLock.Acquire(settings.dataDir, error)) {
+    std::fprintf(stderr, "trickpath: %s\n", error.c_str());
+    return 3;
+  }
   engine::Log::SetEnabled(build.debug || settings.developmentMode);
   settings.version = build.version;
   if (settings.channel == "desktop") settings.channel = build.channel;

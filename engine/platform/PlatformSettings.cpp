@@ -100,6 +100,7 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
   PlatformSettings s;
   CLI::App app{"Trick Path", "trickpath"};
   std::string script, dataDir, lang, channel, screenshot, settingsPath, seed, size;
+  app.add_flag("--version", s.versionRequested, "print the version and exit");
   app.add_flag("--headless", s.headless, "run without a window, stepping 1/30 s per frame");
   app.add_option("--script", script, "scripted input file (with --headless)");
   auto* seedOption = app.add_option("--seed", seed, "seed of the game's random source");

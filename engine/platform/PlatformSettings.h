@@ -46,6 +46,8 @@ struct PlatformSettings {
 
   // --help: the caller prints helpText and exits successfully.
   bool helpRequested = false;
+  // --version: the caller prints the version and exits successfully.
+  bool versionRequested = false;
   std::string helpText;
 
   // nullopt with `error` set when an option or the settings file is bad.

@@ -6,7 +6,9 @@
 // Keys are engine key names (engine/input/KeyNames.h), editor-settable. With both
 // directions held the one pressed later wins; pressed in the same frame they cancel.
 // A jump key or the right mouse button going down jumps; going up switches to the
-// falling gravity at once, cutting the jump short.
+// falling gravity at once, cutting the jump short. A gamepad steers the same way:
+// d-pad or left stick to walk, A to jump (held for a higher jump). While a screen
+// that takes the focus (pause, hint, result) is over the level the unit stands.
 #include <string>
 
 #include "engine/object/Behaviour.h"
@@ -46,4 +48,6 @@ class UnitMovement : public BaseMovement {
   bool ReadKeyboard();
   float ReadDirection(float now);
   void ReadJumpKeys();
+
+  bool steeringBlocked_ = false;
 };

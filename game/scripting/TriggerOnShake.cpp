@@ -7,7 +7,7 @@ void TriggerOnShake::UpdateTrigger() {
   newY = engine::Input::acceleration().y;
   tempY = newY - oldY;
   if (tempY > minTriggerValue) OnTrigger();
-  if (engine::Input::GetKeyDown(kTestKey)) {
+  if (engine::Input::GetKeyDown(kTestKey) || engine::Input::GetKeyDown(kPadKey)) {
     OnTrigger();
     engine::Input::Vibrate();
   }
