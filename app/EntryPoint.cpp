@@ -20,7 +20,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/run/EngineSetup.h"
 #include "engine/run/HeadlessRunner.h"
+#include "engine/run/WindowPlacement.h"
 #include "engine/run/WindowedRunner.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Random.h"
 #include "game/GameTypes.h"
 #include "game/flow/ProjectSettings.h"
@@ -103,6 +105,9 @@ int main(int argc, char** argv) {
                                    ServiceCommands::Register(d);
                                  })
                                : engine::WindowedRunner::Run(engine, boot);
+    if (auto* render = engine.Find<engine::RenderSystem>(); render && !settings.headless) {
+      engine::WindowPlacement::Remember(*render);
+    }
   }
   engine::AndroidBridge::SetInstance(nullptr);
   engine::PlayerPrefs::Instance().Close();

@@ -133,6 +133,7 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
     }
   }
   if (sizeOption->count()) {
+    s.sizeGiven = true;
     int w = 0, h = 0;
     char x = 0, extra = 0;
     if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 || h < 64 || w > 8192 ||

@@ -93,6 +93,7 @@ class RenderSystem : public Subsystem {
   void Draw(Engine& engine);
   bool CreateHeadless();
   bool CreateWindowed();
+  static bool OnSomeDisplay(int x, int y);
   void DrawCamera(SceneManager& scenes, Camera& camera);
   void DrawLayers(SceneManager& scenes);
 
