@@ -8,6 +8,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/UiGeometry.h"
@@ -32,6 +33,11 @@ PanelFocus* FocusOf(BasePanelUI& panel) { return panel.gameObject()->GetComponen
 bool Navigates(BasePanelUI& panel) {
   PanelFocus* focus = FocusOf(panel);
   return !focus || focus->navigate;
+}
+
+engine::Button* BackButtonOf(BasePanelUI& panel) {
+  PanelFocus* focus = FocusOf(panel);
+  return focus && focus->backButton ? focus->backButton.get() : panel.closeBtn.get();
 }
 
 glm::vec2 CentreOf(engine::Button& button) {
@@ -89,6 +95,8 @@ BasePanelUI* FocusNavigator::TopPanel() const {
   for (BasePanelUI* panel : engine::SceneManager::Current().FindObjectsOfType<BasePanelUI>()) {
     engine::RectTransform* root = panel->rootRect.get();
     if (!panel->IsShow() || !root || !root->gameObject()->activeInHierarchy()) continue;
+    // A fly tip or a loading screen has nothing to press: it leaves the keys below.
+    if (!TakesKeys(*panel)) continue;
     auto it = shownAt_.find(panel);
     const int order = it == shownAt_.end() ? 0 : it->second;
     if (order >= topOrder) {
@@ -142,7 +150,7 @@ void FocusNavigator::Update() {
   }
   if (!panel) return;
   if (focused_ && !focused_->IsInteractable()) Focus(keyMode_ ? DefaultButton(*panel) : nullptr);
-  HandleKeys(*panel);
+  if (!suspended_ && engine::Time::frameCount() >= resumeFrame_) HandleKeys(*panel);
   ShowFrame();
 }
 
@@ -203,9 +211,12 @@ void FocusNavigator::PressFocused(BasePanelUI& panel) {
   if (engine::Button* button = focused_.get()) button->Press();
 }
 
+bool FocusNavigator::TakesKeys(BasePanelUI& panel) {
+  return BackButtonOf(panel) || !ReachableButtons(panel).empty();
+}
+
 void FocusNavigator::Back(BasePanelUI& panel) {
-  PanelFocus* focus = FocusOf(panel);
-  engine::Button* back = focus && focus->backButton ? focus->backButton.get() : panel.closeBtn.get();
+  engine::Button* back = BackButtonOf(panel);
   if (back && back->IsInteractable() && back->gameObject()->activeInHierarchy()) back->Press();
 }
 
@@ -226,6 +237,11 @@ engine::Button* FocusNavigator::DefaultButton(BasePanelUI& panel) const {
     }
   }
   return buttons.empty() ? nullptr : buttons.front();
+}
+
+void FocusNavigator::SetSuspended(bool on) {
+  if (suspended_ && !on) resumeFrame_ = engine::Time::frameCount() + 1;
+  suspended_ = on;
 }
 
 void FocusNavigator::Focus(engine::Button* button) { focused_.Reset(button); }

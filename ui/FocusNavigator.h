@@ -1,6 +1,6 @@
 #pragma once
-// Keyboard and gamepad play of every panel. The panel shown last (of those shown)
-// owns the focus. Arrows, the d-pad and the left stick move the focus to the nearest
+// Keyboard and gamepad play of every panel. The panel shown last (of those shown
+// that have buttons) owns the focus. Arrows, the d-pad and the left stick move the focus to the nearest
 // button that way, Tab / Shift+Tab (and the shoulders) walk the buttons in order;
 // Return, Space and A press the focused button (the panel's first button when none is
 // focused yet); Escape, B and Start press the panel's back button (PanelFocus) or its
@@ -9,6 +9,7 @@
 // gets its focus back where it was left.
 //
 // Lives on the program-wide UI object (UIManager's), one at a time.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,9 +45,15 @@ class FocusNavigator : public engine::Behaviour {
 
   // The panel owning the focus now (null: none shown), and its focused button.
   BasePanelUI* TopPanel() const;
+  // While suspended (a settings row waiting for a key) keys neither move nor press.
+  // Resuming takes effect from the next frame, so the key that ended the wait is not
+  // read twice.
+  void SetSuspended(bool on);
   engine::Button* focused() const { return focused_.get(); }
   bool frameShown() const;
 
+  // A panel with a back button or a button to reach; others never take the focus.
+  static bool TakesKeys(BasePanelUI& panel);
   // The buttons of a panel a player can reach, in hierarchy order.
   static std::vector<engine::Button*> ReachableButtons(BasePanelUI& panel);
   // The nearest of `candidates` from `from` in `direction` (screen pixels), or null.
@@ -73,5 +80,7 @@ class FocusNavigator : public engine::Behaviour {
   engine::Ref<engine::Button> focused_;
   engine::Ref<BasePanelUI> focusPanel_;
   engine::Ref<engine::GameObject> frame_;
-  bool keyMode_ = false;  // the keyboard or a pad was used since the last click or touch
+  bool keyMode_ = false;
+  bool suspended_ = false;
+  std::uint64_t resumeFrame_ = 0;  // the keyboard or a pad was used since the last click or touch
 };

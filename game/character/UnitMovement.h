@@ -3,7 +3,8 @@
 // build; phones steer through the play screen's buttons). Non-player characters may
 // reuse it with isNpc set (no keyboard, no result pose).
 //
-// Keys are engine key names (engine/input/KeyNames.h), editor-settable. With both
+// Keys are engine key names (engine/input/KeyNames.h), editor-settable; the player's
+// comfort settings may replace m_Left0, m_Right0 and m_Jump1 (Space), the main keys. With both
 // directions held the one pressed later wins; pressed in the same frame they cancel.
 // A jump key or the right mouse button going down jumps; going up switches to the
 // falling gravity at once, cutting the jump short. A gamepad steers the same way:
