@@ -97,6 +97,7 @@ class RenderSystem : public Subsystem {
   bool CreateHeadless();
   bool CreateWindowed();
   void LogWindowRenderer();
+  static bool OnSomeDisplay(int x, int y);
   void DrawCamera(SceneManager& scenes, Camera& camera);
   void DrawLayers(SceneManager& scenes);
 

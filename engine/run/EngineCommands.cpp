@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyNames.h"
+#include "engine/input/PadNames.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
@@ -99,6 +100,48 @@ bool KnownKey(ScriptDriver& d, const ScriptLine& line, const std::string& name) 
 }
 
 InputSystem& InputOf(ScriptDriver& d) { return *d.engine().Find<InputSystem>(); }
+
+// The driver's own gamepad; SDL's pads have ids 0 and up.
+constexpr int kDriverPad = -1;
+
+void PadControlLine(ScriptDriver& d, const ScriptLine& line) {
+  const std::string& what = line.word(1);
+  const bool timed = what == "hold";
+  if (!ExpectWords(d, line, timed ? 4 : 3, timed ? "pad hold NAME SECONDS" : "pad down|up|press NAME")) return;
+  const std::string& name = line.word(2);
+  if (!PadNames::IsKnown(name)) return d.Fail(line, "unknown gamepad control '" + name + "'");
+  if (InputOf(d).padCount() == 0) return d.Fail(line, "no gamepad connected (pad connect first)");
+  float s = 0;
+  if (timed && (!ParseFloat(line.word(3), s) || s < 0)) return d.Fail(line, "pad hold needs a number of seconds");
+  if (what == "down" || what == "up") {
+    InputOf(d).InjectPadButton(kDriverPad, name, what == "down");
+    return;
+  }
+  InputOf(d).InjectPadButton(kDriverPad, name, true);
+  if (timed) d.RunSeconds(s); else d.RunFrames(1);
+  InputOf(d).InjectPadButton(kDriverPad, name, false);
+  d.RunFrames(1);
+}
+
+void PadLine(ScriptDriver& d, const ScriptLine& line) {
+  const std::string& what = line.word(1);
+  if (what == "connect" || what == "disconnect") {
+    if (!ExpectWords(d, line, 2, "pad connect|disconnect")) return;
+    InputOf(d).InjectPadConnected(kDriverPad, what == "connect");
+    d.RunFrames(1);
+    return;
+  }
+  if (what == "stick") {
+    float x = 0, y = 0;
+    if (!ExpectWords(d, line, 4, "pad stick X Y")) return;
+    if (!ParseFloat(line.word(2), x) || !ParseFloat(line.word(3), y)) return d.Fail(line, "pad stick needs numbers X Y");
+    if (InputOf(d).padCount() == 0) return d.Fail(line, "no gamepad connected (pad connect first)");
+    InputOf(d).InjectPadStick(kDriverPad, {x, y});
+    return;
+  }
+  if (what == "down" || what == "up" || what == "press" || what == "hold") return PadControlLine(d, line);
+  d.Fail(line, "usage: pad connect|disconnect|down|up|press|hold|stick ...");
+}
 
 // "X,Y" in screen pixels.
 std::optional<glm::vec2> ParsePoint(const std::string& s, std::string& problem) {
@@ -223,6 +266,7 @@ void RegisterInputCommands(ScriptDriver& driver) {
     float radius = unit ? std::max(20.f, std::abs(unit->x)) : 100.f;
     DriverInput::Circle(d, *centre, radius, turns, s, dir == "cw");
   });
+  driver.Register("pad", PadLine);
   driver.Register("shake", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 1, "shake")) return;
     InputOf(d).SetAcceleration({0.f, 3.f, 0.f});
