@@ -9,7 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/data/TemplateLoader.h"
 #include "engine/log/Log.h"
-#include "engine/run/Engine.h"
+#include "engine/kernel/Engine.h"
 #include "game/GameTypes.h"
 
 namespace {

@@ -112,7 +112,8 @@ void PadControlLine(ScriptDriver& d, const ScriptLine& line) {
   if (!PadNames::IsKnown(name)) return d.Fail(line, "unknown gamepad control '" + name + "'");
   if (InputOf(d).padCount() == 0) return d.Fail(line, "no gamepad connected (pad connect first)");
   float s = 0;
-  if (timed && (!ParseFloat(line.word(3), s) || s < 0)) return d.Fail(line, "pad hold needs a number of seconds");
+  std::string problem;
+  if (timed && !ParseSeconds(line.word(3), s, problem)) return FailNumbers(d, line, "pad hold needs a number of seconds", problem);
   if (what == "down" || what == "up") {
     InputOf(d).InjectPadButton(kDriverPad, name, what == "down");
     return;
@@ -133,8 +134,11 @@ void PadLine(ScriptDriver& d, const ScriptLine& line) {
   }
   if (what == "stick") {
     float x = 0, y = 0;
+    std::string problem;
     if (!ExpectWords(d, line, 4, "pad stick X Y")) return;
-    if (!ParseFloat(line.word(2), x) || !ParseFloat(line.word(3), y)) return d.Fail(line, "pad stick needs numbers X Y");
+    if (!ParseFloat(line.word(2), x, problem) || !ParseFloat(line.word(3), y, problem)) {
+      return FailNumbers(d, line, "pad stick needs numbers X Y", problem);
+    }
     if (InputOf(d).padCount() == 0) return d.Fail(line, "no gamepad connected (pad connect first)");
     InputOf(d).InjectPadStick(kDriverPad, {x, y});
     return;
