@@ -37,7 +37,7 @@ const std::map<std::string, std::set<std::string>> kEngineArrows = {
     {"engine/reflect", {"engine/log", "engine/assets", "engine/object"}},
     {"engine/hooks", {"engine/log", "engine/object", "engine/reflect"}},
     {"engine/data", {"engine/log", "engine/assets", "engine/object", "engine/reflect"}},
-    {"engine/platform", {"engine/log", "engine/reflect"}},
+    {"engine/platform", {"engine/log", "engine/assets", "engine/reflect"}},
     {"engine/prefs", {"engine/log"}},
     {"engine/kernel", {"engine/object"}},
     {"engine/time", {"engine/log", "engine/object", "engine/reflect", "engine/kernel"}},
