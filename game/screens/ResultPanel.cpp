@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/object/RectTransform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "studio/EChannelType.h"
@@ -92,6 +94,7 @@ void ResultPanel::ShowResult(bool result) {
     SetActive(finalLevelRoot, false);
   }
   UpdateQQButton();
+  CentreRoundButtons();
   UpdateText();
   Show();
 }
@@ -117,6 +120,23 @@ void ResultPanel::UpdateText() {
 void ResultPanel::OnLanguageChange() {
   if (engine::Text* text = resultText.get()) text->text = Tr(lastResult ? "success" : "failure");
   UpdateText();
+}
+
+void ResultPanel::CentreRoundButtons() {
+  std::vector<engine::RectTransform*> shown;
+  for (const engine::Ref<engine::Button>* button : {&buttonMain, &buttonRestart, &buttonNext}) {
+    engine::Button* b = button->get();
+    if (b && b->gameObject()->activeSelf()) {
+      if (auto* rect = dynamic_cast<engine::RectTransform*>(b->transform())) shown.push_back(rect);
+    }
+  }
+  if (shown.empty()) return;
+  const float first = -kRoundButtonStep * static_cast<float>(shown.size() - 1) / 2.f;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    glm::vec2 at = shown[i]->anchoredPosition();
+    at.x = first + kRoundButtonStep * static_cast<float>(i);
+    shown[i]->SetAnchoredPosition(at);
+  }
 }
 
 void ResultPanel::UpdateQQButton() { SetActive(buttonQQ, CurrentChannel() != EChannelType::GooglePlay); }

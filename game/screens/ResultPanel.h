@@ -10,6 +10,9 @@
 // (Util::JionQQ; hidden on GooglePlay), rate (store page), support (a rewarded video;
 // the reward shows a thanks toast and preloads the next video).
 //
+// The round buttons (levels, restart, next) stand centred in their row, so after a
+// loss or the last level the two that are left do not lean to one side.
+//
 // moreGameItem is the cross-promotion slot: this screen only shows or hides it
 // (about 85 % of result screens, never on Game7723, CCZS, TapIO or GooglePlay).
 #include "engine/object/GameObject.h"
@@ -30,6 +33,8 @@ class ResultPanel : public BasePanelUI {
   // Share of result screens without the promotion item: shown when a uniform
   // random number in [0, 1] exceeds this.
   static constexpr float kGameItemHideChance = 0.15f;
+  // Centre-to-centre distance of the round buttons, canvas units.
+  static constexpr float kRoundButtonStep = 260.f;
 
   engine::Ref<engine::Button> buttonNext;
   engine::Ref<engine::Button> buttonMain;
@@ -62,4 +67,5 @@ class ResultPanel : public BasePanelUI {
 
  private:
   void UpdateQQButton();
+  void CentreRoundButtons();
 };
