@@ -72,8 +72,9 @@ std::optional<glm::vec2> ScreenOf(ScriptDriver& d, const ScriptLine& line, GameO
   return p;
 }
 
-// Every shown UI text whose laid-out block is wider or taller than its rectangle, or
-// that had to split a word between letters; one line per text.
+// Every shown UI text whose laid-out block is wider or taller than its rectangle, that
+// had to split a word between letters or that starts a line with closing punctuation;
+// one line per text.
 std::vector<std::string> TextsThatDoNotFit() {
   constexpr float kSlackPixels = 1.f;
   std::vector<std::string> misfits;
@@ -85,10 +86,12 @@ std::vector<std::string> TextsThatDoNotFit() {
     const TextLayout layout = text->BuildLayout(font);
     const bool wide = box.x > 0.f && layout.contentWidth() > box.x + kSlackPixels;
     const bool tall = box.y > 0.f && layout.size().y > box.y + kSlackPixels;
-    if (!wide && !tall && !layout.brokeWord()) continue;
-    misfits.push_back(fmt::format("'{}' (\"{}\"): {:.0f}x{:.0f} px in a {:.0f}x{:.0f} box{}",
+    const bool closingLeads = layout.ClosingStartsALine();
+    if (!wide && !tall && !layout.brokeWord() && !closingLeads) continue;
+    misfits.push_back(fmt::format("'{}' (\"{}\"): {:.0f}x{:.0f} px in a {:.0f}x{:.0f} box{}{}",
                                   text->gameObject()->Path(), text->text, layout.contentWidth(), layout.size().y,
-                                  box.x, box.y, layout.brokeWord() ? ", a word split" : ""));
+                                  box.x, box.y, layout.brokeWord() ? ", a word split" : "",
+                                  closingLeads ? ", a line starting with closing punctuation" : ""));
   }
   return misfits;
 }
