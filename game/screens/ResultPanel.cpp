@@ -1,6 +1,7 @@
 #include "game/screens/ResultPanel.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
+#include "game/screens/ScreenChannel.h"
 #include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/UmengSDK.h"
@@ -36,10 +38,27 @@ void SetActive(const engine::Ref<C>& component, bool active) {
   if (C* c = component.get()) c->gameObject()->SetActive(active);
 }
 
-EChannelType CurrentChannel() {
-  Bootstrap* main = Bootstrap::Current();
-  return main ? main->Channel() : EChannelType::None;
+// The shown buttons of a row side by side, `gap` canvas units apart, the row centred
+// on the panel's middle (each button's pivot and anchors at its centre).
+void CentreRow(std::initializer_list<engine::Button*> row, float gap) {
+  std::vector<engine::RectTransform*> shown;
+  float width = 0.f;
+  for (engine::Button* b : row) {
+    auto* rect = b ? dynamic_cast<engine::RectTransform*>(b->transform()) : nullptr;
+    if (!rect || !b->gameObject()->activeSelf()) continue;
+    width += rect->rect().width + (shown.empty() ? 0.f : gap);
+    shown.push_back(rect);
+  }
+  float left = -width / 2.f;
+  for (engine::RectTransform* rect : shown) {
+    glm::vec2 at = rect->anchoredPosition();
+    at.x = left + rect->rect().width / 2.f;
+    rect->SetAnchoredPosition(at);
+    left += rect->rect().width + gap;
+  }
 }
+
+EChannelType CurrentChannel() { return ScreenChannel::Current(); }
 
 template <typename Fn>
 void OnClick(const engine::Ref<engine::Button>& button, ResultPanel* panel, Fn fn) {
@@ -94,7 +113,7 @@ void ResultPanel::ShowResult(bool result) {
     SetActive(finalLevelRoot, false);
   }
   UpdateQQButton();
-  CentreRoundButtons();
+  CentreButtonRows();
   UpdateText();
   Show();
 }
@@ -122,21 +141,9 @@ void ResultPanel::OnLanguageChange() {
   UpdateText();
 }
 
-void ResultPanel::CentreRoundButtons() {
-  std::vector<engine::RectTransform*> shown;
-  for (const engine::Ref<engine::Button>* button : {&buttonMain, &buttonRestart, &buttonNext}) {
-    engine::Button* b = button->get();
-    if (b && b->gameObject()->activeSelf()) {
-      if (auto* rect = dynamic_cast<engine::RectTransform*>(b->transform())) shown.push_back(rect);
-    }
-  }
-  if (shown.empty()) return;
-  const float first = -kRoundButtonStep * static_cast<float>(shown.size() - 1) / 2.f;
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    glm::vec2 at = shown[i]->anchoredPosition();
-    at.x = first + kRoundButtonStep * static_cast<float>(i);
-    shown[i]->SetAnchoredPosition(at);
-  }
+void ResultPanel::CentreButtonRows() {
+  CentreRow({buttonMain.get(), buttonRestart.get(), buttonNext.get()}, kRoundButtonGap);
+  CentreRow({rateUsBtn.get(), supportBtn.get(), buttonQQ.get()}, kWideButtonGap);
 }
 
 void ResultPanel::UpdateQQButton() { SetActive(buttonQQ, CurrentChannel() != EChannelType::GooglePlay); }

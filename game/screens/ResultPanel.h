@@ -10,8 +10,9 @@
 // (Util::JionQQ; hidden on GooglePlay), rate (store page), support (a rewarded video;
 // the reward shows a thanks toast and preloads the next video).
 //
-// The round buttons (levels, restart, next) stand centred in their row, so after a
-// loss or the last level the two that are left do not lean to one side.
+// Both rows of buttons (levels, restart, next; rate, support, group) stand centred, so
+// after a loss, the last level or on a channel without the group button the ones left
+// do not lean to one side.
 //
 // moreGameItem is the cross-promotion slot: this screen only shows or hides it
 // (about 85 % of result screens, never on Game7723, CCZS, TapIO or GooglePlay).
@@ -33,8 +34,9 @@ class ResultPanel : public BasePanelUI {
   // Share of result screens without the promotion item: shown when a uniform
   // random number in [0, 1] exceeds this.
   static constexpr float kGameItemHideChance = 0.15f;
-  // Centre-to-centre distance of the round buttons, canvas units.
-  static constexpr float kRoundButtonStep = 260.f;
+  // Space between neighbouring buttons of a row, canvas units.
+  static constexpr float kRoundButtonGap = 90.f;
+  static constexpr float kWideButtonGap = 30.f;
 
   engine::Ref<engine::Button> buttonNext;
   engine::Ref<engine::Button> buttonMain;
@@ -67,5 +69,5 @@ class ResultPanel : public BasePanelUI {
 
  private:
   void UpdateQQButton();
-  void CentreRoundButtons();
+  void CentreButtonRows();
 };

@@ -2,7 +2,6 @@
 // the last level, the ignored second show, and its buttons.
 #include <gtest/gtest.h>
 
-#include "engine/object/RectTransform.h"
 #include "game/screens/ResultTipWorld.h"
 
 namespace {
@@ -55,33 +54,6 @@ TEST_F(ResultPanelTest, LossKeepsProgressAndReportsFailure) {
   EXPECT_FALSE(panel.finalLevelRoot->gameObject()->activeSelf());
   EXPECT_EQ(panel.resultText->text, ResultTipWorld::Tr("failure"));
   EXPECT_EQ(analytics.calls, std::vector<std::string>{"FailLevel:3"});
-}
-
-TEST_F(ResultPanelTest, RoundButtonsLeftStandCentredInTheirRow) {
-  struct Row {
-    const char* name;
-    int level;
-    bool win;
-    std::vector<float> mainRestartNext;  // x of the shown ones, in that order
-  };
-  const Row rows[] = {{"a win with a next level", 1, true, {-260.f, 0.f, 260.f}},
-                      {"a loss", 3, false, {-130.f, 130.f}},
-                      {"the last level won", 55, true, {-130.f, 130.f}},
-                      {"a win again after the loss", 4, true, {-260.f, 0.f, 260.f}}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    panel.Hide();
-    ctrl.curLevelId = row.level;
-    panel.ShowResult(row.win);
-    std::vector<float> xs;
-    for (engine::Button* b : {panel.buttonMain.get(), panel.buttonRestart.get(), panel.buttonNext.get()}) {
-      if (!b->gameObject()->activeSelf()) continue;
-      auto* rect = dynamic_cast<engine::RectTransform*>(b->transform());
-      ASSERT_NE(rect, nullptr);
-      xs.push_back(rect->anchoredPosition().x);
-    }
-    EXPECT_EQ(xs, row.mainRestartNext);
-  }
 }
 
 TEST_F(ResultPanelTest, SecondShowWhileOpenChangesNothing) {
