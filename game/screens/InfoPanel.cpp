@@ -1,5 +1,6 @@
 #include "game/screens/InfoPanel.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -11,7 +12,9 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/object/RectTransform.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/GridLayoutGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/screens/ScreenChannel.h"
@@ -68,6 +71,25 @@ void InfoPanel::BtnEvent() {
   Wire(yinSiButton, self, &InfoPanel::OnPrivacyClick);
   SetVisible(yongHuButton, !googleDocs);
   Wire(yongHuButton, self, &InfoPanel::OnUserAgreementClick);
+  FitFrameToButtons();
+}
+
+void InfoPanel::FitFrameToButtons() {
+  engine::Button* sound = buttonSound.get();
+  engine::Transform* buttons = sound ? sound->transform()->parent() : nullptr;
+  auto* grid = buttons ? buttons->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr;
+  auto* frame = grid ? dynamic_cast<engine::RectTransform*>(buttons->parent()) : nullptr;
+  if (!frame) return;
+  const int all = static_cast<int>(buttons->childCount());
+  int shown = 0;
+  for (std::size_t i = 0; i < buttons->childCount(); ++i) {
+    if (buttons->GetChild(i)->gameObject()->activeSelf()) ++shown;
+  }
+  if (designedFrameHeight_ <= 0.f) designedFrameHeight_ = frame->sizeDelta().y;
+  const int emptyRows = grid->GridSize(all).y - grid->GridSize(std::max(shown, 1)).y;
+  glm::vec2 size = frame->sizeDelta();
+  size.y = designedFrameHeight_ - static_cast<float>(emptyRows) * (grid->cellSize.y + grid->spacing.y);
+  frame->SetSizeDelta(size);
 }
 
 void InfoPanel::Show() {

@@ -10,7 +10,8 @@
 //   yinSiButton  always                          urls "PrivacyUrl", on GooglePlay and
 //                                                TapIO "PrivacyUrl_Google"
 //   yongHuButton hidden on GooglePlay and TapIO  urls "UserAgreementUrl"
-// buttonLanguage and languageText belong to the language switch on the screen.
+// buttonLanguage and languageText belong to the language switch on the screen. The
+// frame loses the height of the grid rows its hidden buttons leave empty.
 #include <memory>
 
 #include "studio/EChannelType.h"
@@ -62,4 +63,8 @@ class InfoPanel : public BasePanelUI {
 
   // The settings key of the privacy document shown on that channel.
   static const char* PrivacyUrlKey(EChannelType channel);
+
+ private:
+  void FitFrameToButtons();
+  float designedFrameHeight_ = 0.f;  // the template's, for every button shown
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/RectTransform.h"
 #include "engine/widgets/Image.h"
 #include "tests/game/screens/MenuScreensWorld.h"
 
@@ -91,6 +92,7 @@ struct ChannelCase {
   const char* channel;
   bool qq, more, agreement;
   const char* privacy;
+  float frameHeight;  // 740 for the four rows of every button, 138 less for each empty row
 };
 
 class InfoPanelChannel : public ::testing::TestWithParam<ChannelCase> {};
@@ -110,6 +112,9 @@ TEST_P(InfoPanelChannel, OffersTheButtonsOfTheChannel) {
   EXPECT_EQ(MenuWorld::Active(info->yongHuButton), c.agreement);
   EXPECT_EQ(info->titleText->text, "Info");
   EXPECT_EQ(info->yinsiText->text, "Privacy Policy");
+  auto* frame = dynamic_cast<engine::RectTransform*>(info->buttonSound->transform()->parent()->parent());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FLOAT_EQ(frame->sizeDelta().y, c.frameHeight) << "no empty rows at the bottom of the frame";
 
   w.Click(info->yinSiButton);
   ASSERT_FALSE(engine::Application::openedUrls().empty());
@@ -126,10 +131,10 @@ TEST_P(InfoPanelChannel, OffersTheButtonsOfTheChannel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, InfoPanelChannel,
-    ::testing::Values(ChannelCase{"GooglePlay", false, false, false, "https://docs.test/privacy_google"},
-                      ChannelCase{"TapIO", true, true, false, "https://docs.test/privacy_google"},
-                      ChannelCase{"TapTap", true, true, true, "https://docs.test/privacy"},
-                      ChannelCase{"desktop", true, true, true, "https://docs.test/privacy"}));
+    ::testing::Values(ChannelCase{"GooglePlay", false, false, false, "https://docs.test/privacy_google", 464.f},
+                      ChannelCase{"TapIO", true, true, false, "https://docs.test/privacy_google", 602.f},
+                      ChannelCase{"TapTap", true, true, true, "https://docs.test/privacy", 740.f},
+                      ChannelCase{"desktop", true, true, true, "https://docs.test/privacy", 740.f}));
 
 }  // namespace
 }  // namespace menutest
