@@ -18,6 +18,7 @@
 #include "engine/run/DriverInput.h"
 #include "engine/run/ScriptDriver.h"
 #include "engine/run/ScriptNumbers.h"
+#include "engine/run/TextFit.h"
 #include "engine/object/SceneManager.h"
 #include "engine/widgets/Text.h"
 
@@ -70,27 +71,6 @@ std::optional<glm::vec2> ScreenOf(ScriptDriver& d, const ScriptLine& line, GameO
   auto p = DriverInput::ScreenPositionOf(g, error);
   if (!p) d.Fail(line, error);
   return p;
-}
-
-// Every shown UI text whose laid-out block is wider or taller than its rectangle, or
-// that had to split a word between letters; one line per text.
-std::vector<std::string> TextsThatDoNotFit() {
-  constexpr float kSlackPixels = 1.f;
-  std::vector<std::string> misfits;
-  Font& font = Text::DrawingFont();
-  for (Text* text : SceneManager::Current().FindObjectsOfType<Text>()) {
-    RectTransform* rt = text->rectTransform();
-    if (!rt || !text->isActiveAndEnabled() || text->text.empty()) continue;
-    const glm::vec2 box = rt->rect().size() * text->PixelScale();
-    const TextLayout layout = text->BuildLayout(font);
-    const bool wide = box.x > 0.f && layout.contentWidth() > box.x + kSlackPixels;
-    const bool tall = box.y > 0.f && layout.size().y > box.y + kSlackPixels;
-    if (!wide && !tall && !layout.brokeWord()) continue;
-    misfits.push_back(fmt::format("'{}' (\"{}\"): {:.0f}x{:.0f} px in a {:.0f}x{:.0f} box{}",
-                                  text->gameObject()->Path(), text->text, layout.contentWidth(), layout.size().y,
-                                  box.x, box.y, layout.brokeWord() ? ", a word split" : ""));
-  }
-  return misfits;
 }
 
 bool KnownKey(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
@@ -322,7 +302,7 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
   });
   driver.Register("expect fit", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 2, "expect fit")) return;
-    std::vector<std::string> misfits = TextsThatDoNotFit();
+    std::vector<std::string> misfits = TextFit::Misfits();
     if (!misfits.empty()) d.Fail(line, fmt::format("{} text(s) leave their box: {}", misfits.size(),
                                                    fmt::join(misfits, "; ")));
   });
