@@ -21,6 +21,7 @@
 #include "engine/run/TextFit.h"
 #include "engine/object/SceneManager.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/UiGeometry.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,50 @@ std::optional<glm::vec2> ScreenOf(ScriptDriver& d, const ScriptLine& line, GameO
   auto p = DriverInput::ScreenPositionOf(g, error);
   if (!p) d.Fail(line, error);
   return p;
+}
+
+// The screen rectangle of a UI element, or nothing (the line failed) for another object.
+std::optional<Rect> UiBoundsOf(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
+  GameObject* g = Target(d, line, name);
+  if (!g) return std::nullopt;
+  auto* rect = dynamic_cast<RectTransform*>(g->transform());
+  if (!rect) {
+    d.Fail(line, "'" + name + "' is not a UI element");
+    return std::nullopt;
+  }
+  return UiGeometry::ScreenBounds(*rect);
+}
+
+std::string Describe(const Rect& r) {
+  return fmt::format("({:.0f}, {:.0f}) {:.0f}x{:.0f}", r.x, r.y, r.width, r.height);
+}
+
+// Rectangles that share an edge, or overlap by rounding only, are apart.
+constexpr float kLayoutSlackPixels = 0.5f;
+
+void ExpectApart(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() != 4) return d.Fail(line, "usage: expect apart TARGET TARGET");
+  auto a = UiBoundsOf(d, line, line.word(2));
+  auto b = a ? UiBoundsOf(d, line, line.word(3)) : std::nullopt;
+  if (!a || !b) return;
+  const Rect both = UiGeometry::Intersect(*a, *b);
+  if (both.width > kLayoutSlackPixels && both.height > kLayoutSlackPixels) {
+    d.Fail(line, fmt::format("'{}' at {} overlaps '{}' at {}", line.word(2), Describe(*a), line.word(3), Describe(*b)));
+  }
+}
+
+void ExpectInside(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() != 4) return d.Fail(line, "usage: expect inside TARGET CONTAINER");
+  auto inner = UiBoundsOf(d, line, line.word(2));
+  auto outer = inner ? UiBoundsOf(d, line, line.word(3)) : std::nullopt;
+  if (!inner || !outer) return;
+  const float k = kLayoutSlackPixels;
+  const bool inside = inner->x >= outer->x - k && inner->y >= outer->y - k &&
+                      inner->max().x <= outer->max().x + k && inner->max().y <= outer->max().y + k;
+  if (!inside) {
+    d.Fail(line, fmt::format("'{}' at {} reaches out of '{}' at {}", line.word(2), Describe(*inner), line.word(3),
+                             Describe(*outer)));
+  }
 }
 
 bool KnownKey(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
@@ -306,6 +351,8 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     if (!misfits.empty()) d.Fail(line, fmt::format("{} text(s) leave their box: {}", misfits.size(),
                                                    fmt::join(misfits, "; ")));
   });
+  driver.Register("expect apart", ExpectApart);
+  driver.Register("expect inside", ExpectInside);
   driver.Register("expect position", [](ScriptDriver& d, const ScriptLine& line) {
     float x = 0, y = 0, tolerance = 0.05f;
     std::string problem;
