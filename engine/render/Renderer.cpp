@@ -287,13 +287,19 @@ void Renderer::DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where
 }
 
 void Renderer::DrawSliceCells(const Sprite& sprite, const Texture& tex, const Parallelogram& where,
-                              glm::vec2 whereSize, Color tint) {
+                              glm::vec2 whereSize, Color tint, glm::ivec2 snapTo) {
   glm::vec4 b = sprite.border();  // l, b, r, t
   UvRect uv = sprite.uv();
   float srcW = static_cast<float>(sprite.source()->width());
   float srcH = static_cast<float>(sprite.source()->height());
   std::array<float, 4> cx = SliceCuts(b.x, b.z, whereSize.x);
   std::array<float, 4> cy = SliceCuts(b.y, b.w, whereSize.y);
+  // Composed into a texture, cells copied without blending must meet on whole pixels:
+  // a cut between pixels leaves a cleared column that shows as a seam.
+  if (snapTo.x > 0 && snapTo.y > 0) {
+    for (float& c : cx) c = std::round(c * static_cast<float>(snapTo.x)) / static_cast<float>(snapTo.x);
+    for (float& c : cy) c = std::round(c * static_cast<float>(snapTo.y)) / static_cast<float>(snapTo.y);
+  }
   std::array<float, 4> us{uv.u0, uv.u0 + b.x / srcW, uv.u1 - b.z / srcW, uv.u1};
   std::array<float, 4> vs{uv.v1, uv.v1 - b.y / srcH, uv.v0 + b.w / srcH, uv.v0};  // bottom to top
   // One quad per cell, so unrotated slices take the rectangle copy path.
@@ -324,7 +330,7 @@ const Texture* Renderer::ComposeSliced(const Sprite& sprite, const Texture& tex,
   SDL_SetTextureBlendMode(tex.sdl(), SDL_BLENDMODE_NONE);
   const Parallelogram whole = Parallelogram::FromRect(0.f, 0.f, static_cast<float>(key.width),
                                                       static_cast<float>(key.height));
-  DrawSliceCells(sprite, tex, whole, whereSize, Color::White());
+  DrawSliceCells(sprite, tex, whole, whereSize, Color::White(), {key.width, key.height});
   SDL_SetTextureBlendMode(tex.sdl(), SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(sdl_, previousTarget);
   outputHeight_ = previousHeight;

@@ -98,7 +98,7 @@ class Renderer {
   // Draws an unrotated quad as a rectangle copy or fill; false when `where` is rotated
   // or sheared and needs triangles.
   void DrawSliceCells(const Sprite& sprite, const Texture& tex, const Parallelogram& where, glm::vec2 whereSize,
-                      Color tint);
+                      Color tint, glm::ivec2 snapTo = {0, 0});
   const Texture* ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
                                const NineSliceCache::Key& key);
   bool DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint);
