@@ -20,8 +20,6 @@ std::map<std::string, std::string> MakeDefaults() {
       {StudioUrls::kPrivacy, "https://quorgame.example.com/privacy.html"},
       {StudioUrls::kPrivacyGoogle, "https://quorgame.example.com/privacy_en.html"},
       {StudioUrls::kUserAgreement, "https://quorgame.example.com/agreement.html"},
-      {StudioUrls::kPrivacyOzoGame, "https://ozogame.example.com/privacy.html"},
-      {StudioUrls::kUserAgreementOzoGame, "https://ozogame.example.com/agreement.html"},
       {std::string(StudioUrls::kAgeTipPrefix) + "Brimble", "https://quorgame.example.com/agetip/brimble.html"},
       {std::string(StudioUrls::kAgeTipPrefix) + "Caskel", "https://quorgame.example.com/agetip/caskel.html"},
       {"qqGroup.Dorvin", "https://quorgame.example.com/group/dorvin"},

@@ -2,7 +2,8 @@
 // The studio's addresses (legal documents, age tips, groups, developer pages, store
 // pages, the carousel's link) are settings: Application::settings().urls by key,
 // with placeholder defaults of ours on example.com hosts (Defaults, which also holds
-// the links of Util). A key set to "" in the settings is empty: nothing opens, and
+// the links of Util). A partner publisher's documents (the OzoGame keys) have no
+// default: only a build for that partner sets them. A key set to "" in the settings is empty: nothing opens, and
 // the screens hide the button that would open it. Main thread only.
 #include <map>
 #include <string>
