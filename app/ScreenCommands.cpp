@@ -9,6 +9,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/run/ScriptDriver.h"
 #include "engine/widgets/Button.h"
+#include "ui/AdsPanel.h"
 #include "ui/BasePanelUI.h"
 #include "ui/FocusNavigator.h"
 #include "ui/UIManager.h"
@@ -62,6 +63,16 @@ void ExpectFocus(ScriptDriver& d, const ScriptLine& line) {
   if (!focused || focused->gameObject() != want) d.Fail(line, "the focus frame is on " + shown);
 }
 
+// The carousel as a caller opens it (AdsPanel.ShowAds), then one frame. No screen of
+// the game opens it yet, so scripts reach it this way.
+void ShowCarousel(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() != 2 || line.word(1) != "show") return d.Fail(line, "usage: carousel show");
+  AdsPanel* panel = engine::SceneManager::Current().FindObjectOfType<AdsPanel>(true);
+  if (!panel) return d.Fail(line, "no AdsPanel in the scene");
+  panel->ShowAds();
+  d.RunFrames(1);
+}
+
 // Listens while the driver lives.
 class ScreenLines {
  public:
@@ -93,4 +104,5 @@ void ScreenCommands::Register(ScriptDriver& driver) {
   driver.Register("expect screen", [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, true); });
   driver.Register("expect hidden", [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, false); });
   driver.Register("expect focus", ExpectFocus);
+  driver.Register("carousel", ShowCarousel);
 }

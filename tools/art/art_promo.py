@@ -9,7 +9,7 @@ import random
 from make_art import (CORAL, CORAL_SHADE, CREAM, CREAM_SHADE, GOLD, GOLD_SHADE, GRASS, GRASS_SHADE, GREY, ICE,
                       ICE_SHADE, LEMON, LEMON_SHADE, LILAC, LILAC_SHADE, MINT, MINT_SHADE, PINK, PINK_SHADE, ROCK,
                       SKY, SKY_SHADE, STONE, STONE_SHADE, WOOD, WOOD_DARK, WOOD_SHADE, written)
-from svgkit import (OUT, WHITE, S, L, circle, document, drop_shadow_rrect, ellipse, highlight, linear_gradient,
+from svgkit import (OUT, WHITE, S, L, circle, document, drop_shadow_rrect, ellipse, group, highlight, linear_gradient,
                     lit_circle, lit_rrect, path, poly, radial_gradient, rect, star_points, union)
 
 UI_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "UI", "Art")
@@ -314,26 +314,27 @@ def make_brimble_picture():
     w, h = 1920, 1080
     out, defs = backdrop(w, h, [(0, "#b9a8ff", 1), (0.6, "#e2dcff", 1), (1, "#f6f3ff", 1)],
                          ["#cfc8ec", "#b5e3c4", "#9fd6a8"], seed=7)
-    # the castle on the far hill
+    # The key and the castle keep to the middle 4:3 of the picture, clear of the
+    # carousel's arrows on narrow screens.
     castle = [S("rect", STONE, x=1180, y=430, width=420, height=420, rx=10, ry=10),
               S("rect", STONE, x=1130, y=330, width=130, height=520, rx=10, ry=10),
               S("rect", STONE, x=1520, y=330, width=130, height=520, rx=10, ry=10),
               S("path", "#8c7ae6", d="M 1120 340 L 1195 220 L 1270 340 Z"),
               S("path", "#8c7ae6", d="M 1510 340 L 1585 220 L 1660 340 Z")]
-    out.append(union(castle, sw=8))
-    out.append(rect(1600, 440, 40, 410, 0, fill=STONE_SHADE, opacity=0.8))  # shade down the right tower
-    out.append(rect(1330, 660, 120, 190, 56, fill=WOOD, stroke=OUT, sw=7))
-    out.append(rect(1342, 672, 96, 178, 48, fill=WOOD_SHADE, opacity=0.5))
-    for x in (1170, 1560, 1300, 1430):
-        y = 420 if x in (1170, 1560) else 500
-        out.append(rect(x, y, 50, 70, 24, fill=ICE, stroke=OUT, sw=6))
-    out.append(path("M 1195 220 L 1195 170 L 1240 185 L 1195 200", fill=CORAL, stroke=OUT, sw=6))
+    building = [union(castle, sw=8),
+                rect(1600, 440, 40, 410, 0, fill=STONE_SHADE, opacity=0.8),  # shade down the right tower
+                rect(1330, 660, 120, 190, 56, fill=WOOD, stroke=OUT, sw=7),
+                rect(1342, 672, 96, 178, 48, fill=WOOD_SHADE, opacity=0.5),
+                path("M 1195 220 L 1195 170 L 1240 185 L 1195 200", fill=CORAL, stroke=OUT, sw=6)]
+    for x, y in ((1170, 420), (1560, 420), (1300, 500), (1430, 500)):
+        building.append(rect(x, y, 50, 70, 24, fill=ICE, stroke=OUT, sw=6))
+    out.append(group(building, transform="translate(-200 -90)"))
     # the key, big, over the left hills
     key = [S("circle", GOLD, cx=430, cy=560, r=170), S("circle", GOLD_SHADE, cx=430, cy=560, r=64),
            L("M 590 560 L 960 560", 90, GOLD), L("M 850 560 L 850 700", 70, GOLD), L("M 950 560 L 950 670", 70, GOLD)]
-    out.append(union(key, sw=9))
-    out.append(highlight(360, 470, 50, 24))
-    for x, y, s in ((720, 360, 34), (300, 300, 24), (1040, 450, 22)):
+    out.append(group([union(key, sw=9), highlight(360, 470, 50, 24)], transform="translate(500 560) scale(0.8) "
+                                                                               "translate(-500 -560) translate(190 -110)"))
+    for x, y, s in ((760, 270, 34), (420, 230, 24), (640, 120, 22)):
         out.append(path(poly(star_points(x, y, s, s * 0.42)), fill=LEMON, stroke=OUT, sw=5))
     save_ui("AdsImage/Brimble", w, h, out, defs)
 
