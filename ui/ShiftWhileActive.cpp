@@ -23,7 +23,8 @@ void ShiftWhileActive::Apply() {
   engine::RectTransform* rect = RectOf(gameObject());
   if (!rect) return;
   engine::GameObject* other = watched.get();
-  const bool shifted = other && other->activeInHierarchy();
+  const bool active = other && other->activeInHierarchy();
+  const bool shifted = whenInactive ? !active : active;
   const glm::vec2 want = authored_ + (shifted ? shift : glm::vec2{0.f, 0.f});
   if (rect->anchoredPosition() != want) rect->SetAnchoredPosition(want);
 }
@@ -32,5 +33,6 @@ void ShiftWhileActive::RegisterType(engine::TypeRegistry& registry) {
   registry.Register<ShiftWhileActive, engine::Behaviour>("ShiftWhileActive")
       .Field("watched", &ShiftWhileActive::watched)
       .Field("shift", &ShiftWhileActive::shift)
+      .Field("whenInactive", &ShiftWhileActive::whenInactive)
       .Method("Apply", &ShiftWhileActive::Apply);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Layout help for a panel with an optional part: while `watched` is active in the
-// hierarchy, this rectangle sits at its authored anchored position plus `shift`, else
-// at the authored position (the result screen's frame moves aside for the promotion
-// item beside it, so the pair stays centred). Checked after the per-frame work.
+// hierarchy (with `whenInactive`: while it is not), this rectangle sits at its
+// authored anchored position plus `shift`, else at the authored position. The result
+// screen's frame moves aside for the promotion card beside it, and its button row
+// closes up when the group button is hidden, so both stay centred. Checked after the
+// per-frame work.
 #include <glm/glm.hpp>
 
 #include "engine/object/Behaviour.h"
@@ -19,6 +21,7 @@ class ShiftWhileActive : public engine::Behaviour {
 
   engine::Ref<engine::GameObject> watched;
   glm::vec2 shift{0.f, 0.f};
+  bool whenInactive = false;
 
   void Awake() override;
   void OnEnable() override;
