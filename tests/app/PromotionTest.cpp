@@ -13,6 +13,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "sdk/ServiceWorld.h"
+#include "game/GameTypes.h"
+#include "game/screens/ResultPanel.h"
 #include "ui/AdsPanel.h"
 #include "ui/JoinQQ.h"
 #include "ui/QuorGameButton.h"
@@ -264,6 +266,43 @@ TEST(StorePages, ComeFromTheSettingsPatterns) {
   EXPECT_EQ(brimble.androidUrl, "https://play.example.com/store/apps/details?id=com.quorgame.brimble");
   for (const auto& [key, url] : StudioUrls::Defaults()) {
     EXPECT_NE(url.find(".example.com/"), std::string::npos) << key << " " << url;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The result screen's slot holds a real promotion card: over many results it shows
+// an advertised title on most of them, and the rate button and the card go when the
+// channel's store has no page for them.
+TEST(ResultScreenPromotion, ShowsARealCardAndHidesWhatCannotOpen) {
+  RegisterGameTypes();  // the result screen's own types
+  for (bool storePages : {true, false}) {
+    PromoWorld w(storePages ? Urls{} : Urls{{"store.TapTap", ""}});
+    ResultPanel* result = w.Make<ResultPanel>("UI/ResultPanel");
+    ASSERT_NE(result, nullptr);
+    w.world.Step();
+    int shown = 0;
+    for (int i = 0; i < 20; ++i) {
+      result->ShowResult(false);
+      w.world.Step();
+      engine::GameObject* card = result->moreGameItem.get();
+      if (card->activeSelf()) {
+        ++shown;
+        auto* item = card->GetComponent<QuorGameItem>();
+        ASSERT_TRUE(item->data);
+        EXPECT_EQ(item->data->gameType, EGameType::Brimble);
+        EXPECT_EQ(item->name->text, "Brimble");
+      }
+      EXPECT_EQ(result->rateUsBtn->gameObject()->activeSelf(), storePages);
+      result->Hide();
+    }
+    if (storePages) {
+      EXPECT_GT(shown, 10) << "about 85 % of results carry the card";
+    } else {
+      EXPECT_EQ(shown, 0);
+    }
   }
 }
 
