@@ -307,3 +307,27 @@ TEST(ResultScreenPromotion, ShowsARealCardAndHidesWhatCannotOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every title of the catalogue (the App Store one included) has its icon and, in
+// each of the four language files, its name and introduction.
+TEST(CatalogueArtAndTexts, EveryTitleHasItsIconAndItsTextsInEveryLanguage) {
+  PromoWorld w({}, EChannelType::AppleStore);
+  ASSERT_EQ(w.main->quorGameDataList.size(), 31u);
+  UIManager* ui = UIManager::Instance();
+  ASSERT_NE(ui, nullptr);
+  for (const QuorGameData& data : w.main->quorGameDataList) {
+    EXPECT_TRUE(ui->GetGameIcon(data.iconName)) << data.iconName;
+  }
+  for (Language language : {Language::Chinese, Language::ChineseTraditional, Language::English, Language::Spanish}) {
+    w.localization->SetLanguage(language);
+    for (const QuorGameData& data : w.main->quorGameDataList) {
+      const std::string title = ToString(data.gameType);
+      EXPECT_FALSE(w.localization->GetString("game_" + title + "_name").empty()) << title;
+      EXPECT_FALSE(w.localization->GetString("game_" + title + "_intro").empty()) << title;
+    }
+  }
+}
+
+}  // namespace
