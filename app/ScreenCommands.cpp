@@ -19,6 +19,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/screens/ResultPanel.h"
+#include "ui/AdsPanel.h"
 #include "ui/BasePanelUI.h"
 #include "ui/FocusNavigator.h"
 #include "ui/UIManager.h"
@@ -95,6 +96,16 @@ void ExpectTricksFit(ScriptDriver& d, const ScriptLine& line) {
   }
 }
 
+// The carousel as a caller opens it (AdsPanel.ShowAds), then one frame. No screen of
+// the game opens it yet, so scripts reach it this way.
+void ShowCarousel(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() != 2 || line.word(1) != "show") return d.Fail(line, "usage: carousel show");
+  AdsPanel* panel = engine::SceneManager::Current().FindObjectOfType<AdsPanel>(true);
+  if (!panel) return d.Fail(line, "no AdsPanel in the scene");
+  panel->ShowAds();
+  d.RunFrames(1);
+}
+
 // Listens while the driver lives.
 class ScreenLines {
  public:
@@ -127,4 +138,5 @@ void ScreenCommands::Register(ScriptDriver& driver) {
   driver.Register("expect hidden", [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, false); });
   driver.Register("expect focus", ExpectFocus);
   driver.Register("expect tricks", ExpectTricksFit);
+  driver.Register("carousel", ShowCarousel);
 }

@@ -93,7 +93,7 @@ void ResultPanel::ShowResult(bool result) {
     ShowGameItem();
     SetActive(finalLevelRoot, false);
   }
-  UpdateQQButton();
+  UpdateLinkButtons();
   UpdateText();
   UpdateTrickLine();
   Show();
@@ -134,7 +134,13 @@ void ResultPanel::UpdateTrickLine() {
   text->gameObject()->SetActive(!text->text.empty());
 }
 
-void ResultPanel::UpdateQQButton() { SetActive(buttonQQ, CurrentChannel() != EChannelType::GooglePlay); }
+// Buttons whose address is empty on this channel would do nothing: hidden.
+void ResultPanel::UpdateLinkButtons() {
+  SetActive(buttonQQ, CurrentChannel() != EChannelType::GooglePlay && !Util::QQGroupUrl().empty());
+  Bootstrap* main = Bootstrap::Current();
+  const QuorGameData* own = main ? main->GetQuorGameData(main->Title()) : nullptr;
+  SetActive(rateUsBtn, !own || !main->MarketUrl(*own, false).empty());
+}
 
 void ResultPanel::OnNextClick() {
   GameCtrl* ctrl = GameCtrl::Instance();

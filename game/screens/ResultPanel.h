@@ -11,11 +11,14 @@
 //
 // Buttons: next (LoadLevel(cur + 1) with the play screen), restart (LoadLevel(cur)
 // with the play screen, then hide), levels (release the level, level select), group
-// (Util::JionQQ; hidden on GooglePlay), rate (store page), support (a rewarded video;
-// the reward shows a thanks toast and preloads the next video).
+// (Util::JionQQ; hidden on GooglePlay and when the group's address is empty), rate
+// (this title's store page; hidden when the channel's store page of the title is
+// empty), support (a rewarded video; the reward shows a thanks toast and preloads
+// the next video).
 //
-// moreGameItem is the cross-promotion slot: this screen only shows or hides it
-// (about 85 % of result screens, never on Game7723, CCZS, TapIO or GooglePlay).
+// moreGameItem is the cross-promotion slot (a QuorGameItem in the template): this
+// screen only shows or hides it (about 85 % of result screens, never on Game7723,
+// CCZS, TapIO or GooglePlay); the item itself hides when it has nothing to show.
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
@@ -66,7 +69,7 @@ class ResultPanel : public BasePanelUI {
   void OnQQClick();
 
  private:
-  void UpdateQQButton();
   void UpdateTrickLine();
   bool showTrick_ = false;  // the outcome shown deserves a trick line
+  void UpdateLinkButtons();
 };
