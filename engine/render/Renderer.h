@@ -47,12 +47,7 @@ class Renderer {
   void DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices = {});
   // A part of a texture stretched over a parallelogram (uv v0 is the top of the image,
   // drawn at the parallelogram's v = 1 edge).
-  // Unrotated copies snap to the texture's own size when within a pixel of it (a
-  // cheaper blit); pieces that must meet their neighbours edge to edge ask for
-  // ExactEdges instead.
-  enum class CopyFit { NearOwnSize, ExactEdges };
-  void DrawTexture(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint,
-                   CopyFit fit = CopyFit::NearOwnSize);
+  void DrawTexture(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
   void FillParallelogram(const Parallelogram& where, Color color);
   void FillRect(const Rect& rect, Color color);
   void DrawRectOutline(const Rect& rect, Color color, float thickness = 1.f);
@@ -112,7 +107,7 @@ class Renderer {
   // The one texture kept for large translucent fills (a full-screen dim).
   const Texture* FillTexture(SDL_Color color, int width, int height);
   static constexpr float kLargeFillPixels = 256.f * 256.f;
-  bool CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint, CopyFit fit);
+  bool CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
   SDL_FPoint ToSdl(glm::vec2 p) const;
   double CoveredArea(const SDL_FRect& r) const;
 
@@ -126,6 +121,7 @@ class Renderer {
   std::vector<SDL_Vertex> scratch_;
   FrameStats stats_, lastStats_;
   float outputHeight_ = 0.f;  // refreshed each frame and on target change
+  bool drawingCells_ = false;  // inside DrawSliceCells
   friend class RenderSystem;
 };
 
