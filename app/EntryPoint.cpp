@@ -2,7 +2,6 @@
 // settings, prepares the process-wide services and runs the game in a window or
 // headless (docs/driver.md).
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 
 #include "app/AppBootstrap.h"
@@ -15,6 +14,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AssetsLocation.h"
 #include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -28,12 +28,6 @@
 #include "game/flow/ProjectSettings.h"
 
 namespace {
-
-std::string AssetsRoot() {
-  // Tests and packaged builds may point elsewhere; the build tree's assets otherwise.
-  if (const char* env = std::getenv("TRICKPATH_ASSETS"); env && *env) return env;
-  return TRICKPATH_ASSETS;
-}
 
 // --level N: one frame lets the controller start (menu state, catalogue, progress),
 // then the level opens with the play screen as if picked in the level select.
@@ -62,7 +56,12 @@ int main(int argc, char** argv) {
   }
   engine::PlatformSettings settings = *parsed;
 
-  engine::EngineSetup::PrepareProcess(AssetsRoot());
+  auto assets = engine::AssetsLocation::Find(engine::ProcessEnvironment(), engine::AssetsLocation::ExecutableDir(), error);
+  if (!assets) {
+    std::fprintf(stderr, "trickpath: %s\n", error.c_str());
+    return 1;
+  }
+  engine::EngineSetup::PrepareProcess(assets->string());
   RegisterCoreTypes();
   RegisterGameTypes();
   RegisterAppTypes();
