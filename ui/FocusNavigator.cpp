@@ -150,6 +150,11 @@ void FocusNavigator::Update() {
   }
   if (!panel) return;
   if (focused_ && !focused_->IsInteractable()) Focus(keyMode_ ? DefaultButton(*panel) : nullptr);
+  // Keys typed into a text field are the field's, up to the frame after it lets go:
+  // the Return or Escape that ends an edit neither presses a button nor goes back.
+  if (engine::InputSystem* input = engine::InputSystem::Find(); input && input->textFocus()) {
+    resumeFrame_ = engine::Time::frameCount() + 2;
+  }
   if (!suspended_ && engine::Time::frameCount() >= resumeFrame_) HandleKeys(*panel);
   ShowFrame();
 }

@@ -6,7 +6,8 @@
 // focused yet); Escape, B and Start press the panel's back button (PanelFocus) or its
 // closeBtn. A frame is drawn round the focused button while the keyboard or a pad is
 // in use; a mouse click or a touch hides it until the next key. A panel shown again
-// gets its focus back where it was left.
+// gets its focus back where it was left. While a text field has the keys, the
+// navigator leaves them alone.
 //
 // Lives on the program-wide UI object (UIManager's), one at a time.
 #include <cstdint>
