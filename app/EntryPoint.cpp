@@ -2,6 +2,7 @@
 // settings, prepares the process-wide services and runs the game in a window or
 // headless (docs/driver.md).
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/AppBootstrap.h"
@@ -39,6 +40,15 @@ void StartInLevel(engine::Engine& engine, int level) {
     return;
   }
   ctrl->LoadLevelAndPlay(level);
+}
+
+// The window's class (X11) and application id (Wayland) are the desktop entry's name,
+// so the desktop shows the entry's name and icon for the window. A value already in
+// the environment wins.
+void NameTheWindowAfterTheDesktopEntry() {
+  constexpr const char* kDesktopId = "com.quorgame.trickpath";
+  ::setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+  ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
 }
 
 }  // namespace
@@ -79,6 +89,7 @@ int main(int argc, char** argv) {
   settings.version = build.version;
   if (settings.channel == "desktop") settings.channel = build.channel;
 
+  if (!settings.headless) NameTheWindowAfterTheDesktopEntry();
   engine::Application::Configure(settings);
   engine::DesktopAndroidBridge bridge(settings);
   engine::AndroidBridge::SetInstance(&bridge);
