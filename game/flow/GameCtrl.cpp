@@ -235,6 +235,7 @@ void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
 
   RetryPendingProgress();
   gameResult = false;
+  wonBySkip_ = false;
   ReleaseCurLevel();
   engine::Log::Info("---------------- {}", data.pName);
   engine::GameObject* instance = level->Instantiate(nullptr);
@@ -332,6 +333,11 @@ void GameCtrl::GameOver(bool result, bool delayShowResultPanel) {
   });
 }
 
+void GameCtrl::SkipLevel() {
+  wonBySkip_ = true;
+  GameOver(true, false);
+}
+
 void GameCtrl::ShowStartPanel() {
   ShowPanel(startPanel);
   HidePanel(levelPanel);
@@ -424,6 +430,7 @@ void GameCtrl::RegisterType(engine::TypeRegistry& registry) {
       .Method("LoadLevel", &GameCtrl::LoadLevelAndPlay)
       .Method("ResetCurLevel", &GameCtrl::ResetCurLevel)
       .Method("ReleaseCurLevel", &GameCtrl::ReleaseCurLevel)
+      .Method("SkipLevel", &GameCtrl::SkipLevel)
       .Method("ShowStartPanel", &GameCtrl::ShowStartPanel)
       .Method("ShowLevelPanel", &GameCtrl::ShowLevelPanel)
       .Method("ShowPlayPanel", &GameCtrl::ShowPlayPanel)

@@ -5,6 +5,10 @@
 // open changes nothing. After the last level the closing note (finalLevelRoot)
 // replaces the next button and the promotion item.
 //
+// trickText: after a win, one line saying how the level's trick worked (the
+// language key LevelTrickKey of its template). Hidden after a loss, after a win by
+// the hint's skip (the hint said enough) and for a level without such a line.
+//
 // Buttons: next (LoadLevel(cur + 1) with the play screen), restart (LoadLevel(cur)
 // with the play screen, then hide), levels (release the level, level select), group
 // (Util::JionQQ; hidden on GooglePlay), rate (store page), support (a rewarded video;
@@ -43,6 +47,7 @@ class ResultPanel : public BasePanelUI {
   engine::Ref<engine::Text> rateUsText;
   engine::Ref<engine::Button> supportBtn;
   engine::Ref<engine::Button> rateUsBtn;
+  engine::Ref<engine::Text> trickText;
   bool lastResult = false;  // run-time: the outcome last shown
 
   void Init() override;
@@ -62,4 +67,6 @@ class ResultPanel : public BasePanelUI {
 
  private:
   void UpdateQQButton();
+  void UpdateTrickLine();
+  bool showTrick_ = false;  // the outcome shown deserves a trick line
 };
