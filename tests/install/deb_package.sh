@@ -1,12 +1,12 @@
 #!/bin/sh
 # Builds the .deb with CPack and checks what Debian needs of it: the runtime packages
 # of the libraries and the font as dependencies, and the installed files under /usr.
-#   deb_package.sh BUILD_DIR
+#   deb_package.sh BUILD_DIR [CPACK]
 set -eu
-build=$1
+build=$1 cpack=${2:-cpack}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
+"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$out" >/dev/null
 deb=$(ls "$out"/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"

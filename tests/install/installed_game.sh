@@ -2,12 +2,12 @@
 # Installs the build into a staging folder and plays a level solution with the
 # installed game, started from another folder with no assets path in its environment:
 # it must find the installed assets beside itself, and carry no build path.
-#   installed_game.sh BUILD_DIR SOURCE_DIR LEVEL_SCRIPT
+#   installed_game.sh BUILD_DIR SOURCE_DIR LEVEL_SCRIPT [CMAKE]
 set -eu
-build=$1 source=$2 script=$3
+build=$1 source=$2 script=$3 cmake=${4:-cmake}
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-cmake --install "$build" --prefix "$stage/usr" >/dev/null
+"$cmake" --install "$build" --prefix "$stage/usr" >/dev/null
 
 id=com.quorgame.trickpath
 for f in bin/trickpath share/trickpath/assets/BuildSettings.json share/applications/$id.desktop \
