@@ -230,6 +230,12 @@ void RegisterInputCommands(ScriptDriver& driver) {
     InputOf(d).InjectKey(line.word(1), false);
     d.RunFrames(1);
   });
+  // Text typed into the field that has the keys (a click on a field gives them).
+  driver.Register("type", [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 2, "type \"TEXT\"")) return;
+    InputOf(d).InjectText(line.word(1));
+    d.RunFrames(1);
+  });
   auto clickLike = [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 2, (line.word(0) + " TARGET").c_str())) return;
     GameObject* g = Target(d, line, line.word(1));

@@ -152,6 +152,8 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   bool toldResult_ = false;
   bool wonBySkip_ = false;
   void SetCurMaxLevelId(std::int32_t levelId);
+  // The transfer screen reads and sets the progress through the controller.
+  void HandProgressToTransfer();
   void ApplyCameraRoll(float degrees);
   void PlaceUnitAtStart();
   // Stores max(levelId, a pending failed write); true when it is on file.

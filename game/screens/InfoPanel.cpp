@@ -81,16 +81,17 @@ void InfoPanel::FitFrameToButtons() {
   engine::Transform* buttons = sound ? sound->transform()->parent() : nullptr;
   auto* grid = buttons ? buttons->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr;
   auto* frame = grid ? dynamic_cast<engine::RectTransform*>(buttons->parent()) : nullptr;
-  if (!frame) return;
-  const int all = static_cast<int>(buttons->childCount());
+  auto* gridRect = grid ? dynamic_cast<engine::RectTransform*>(buttons) : nullptr;
+  if (!frame || !gridRect) return;
   int shown = 0;
   for (std::size_t i = 0; i < buttons->childCount(); ++i) {
     if (buttons->GetChild(i)->gameObject()->activeSelf()) ++shown;
   }
-  if (designedFrameHeight_ <= 0.f) designedFrameHeight_ = frame->sizeDelta().y;
-  const int emptyRows = grid->GridSize(all).y - grid->GridSize(std::max(shown, 1)).y;
+  const int rows = grid->GridSize(std::max(shown, 1)).y;
+  const float gridTop = -gridRect->anchoredPosition().y;
   glm::vec2 size = frame->sizeDelta();
-  size.y = designedFrameHeight_ - static_cast<float>(emptyRows) * (grid->cellSize.y + grid->spacing.y);
+  size.y = gridTop + static_cast<float>(rows) * grid->cellSize.y + static_cast<float>(rows - 1) * grid->spacing.y +
+           frameBottomMargin;
   frame->SetSizeDelta(size);
 }
 
@@ -146,6 +147,7 @@ void InfoPanel::RegisterType(engine::TypeRegistry& registry) {
       .Field("titleText", &InfoPanel::titleText)
       .Field("yinsiText", &InfoPanel::yinsiText)
       .Field("yonghuText", &InfoPanel::yonghuText)
+      .Field("frameBottomMargin", &InfoPanel::frameBottomMargin)
       .Method("UpdateText", &InfoPanel::UpdateText)
       .Method("UpdateSoundBtnImage", &InfoPanel::UpdateSoundBtnImage)
       .Method("OnSoundClick", &InfoPanel::OnSoundClick);

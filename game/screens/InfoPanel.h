@@ -12,7 +12,7 @@
 //                                                TapIO "PrivacyUrl_Google"
 //   yongHuButton hidden on GooglePlay and TapIO  urls "UserAgreementUrl"
 // buttonLanguage and languageText belong to the language switch on the screen. The
-// frame loses the height of the grid rows its hidden buttons leave empty.
+// frame is as tall as the grid rows of the buttons shown, plus frameBottomMargin.
 #include <memory>
 
 #include "studio/EChannelType.h"
@@ -48,6 +48,7 @@ class InfoPanel : public BasePanelUI {
   engine::Ref<engine::Text> titleText;
   engine::Ref<engine::Text> yinsiText;
   engine::Ref<engine::Text> yonghuText;
+  float frameBottomMargin = 60.f;  // canvas units below the last row of buttons
 
   using BasePanelUI::Show;
   void Init() override;
@@ -68,5 +69,4 @@ class InfoPanel : public BasePanelUI {
 
  private:
   void FitFrameToButtons();
-  float designedFrameHeight_ = 0.f;  // the template's, for every button shown
 };

@@ -118,7 +118,7 @@ struct ChannelCase {
   const char* channel;
   bool qq, more, agreement;
   const char* privacy;
-  float frameHeight;  // 740 for the four rows of every button, 138 less for each empty row
+  float frameHeight;  // 740 for four rows of buttons, 138 less for each row fewer
 };
 
 class InfoPanelChannel : public ::testing::TestWithParam<ChannelCase> {};
@@ -157,8 +157,8 @@ TEST_P(InfoPanelChannel, OffersTheButtonsOfTheChannel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, InfoPanelChannel,
-    ::testing::Values(ChannelCase{"GooglePlay", false, false, false, "https://docs.test/privacy_google", 464.f},
-                      ChannelCase{"TapIO", true, true, false, "https://docs.test/privacy_google", 602.f},
+    ::testing::Values(ChannelCase{"GooglePlay", false, false, false, "https://docs.test/privacy_google", 602.f},
+                      ChannelCase{"TapIO", true, true, false, "https://docs.test/privacy_google", 740.f},
                       ChannelCase{"TapTap", true, true, true, "https://docs.test/privacy", 740.f},
                       ChannelCase{"desktop", true, true, true, "https://docs.test/privacy", 740.f}));
 
