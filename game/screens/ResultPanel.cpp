@@ -159,6 +159,26 @@ void ResultPanel::UpdateTrickLine() {
   // Levels outside the catalogue (test levels) have no line: nothing rather than a key.
   text->text = showTrick_ && level && loc ? loc->GetString(LevelTrickKey(level->pName)) : std::string();
   text->gameObject()->SetActive(!text->text.empty());
+  FitFrameToTrickLine();
+}
+
+// Without a trick line its room would stand empty under the outcome line: the frame
+// loses that height and the buttons (anchored at the frame's middle) move up by half
+// of it, keeping their distance to the frame's bottom.
+void ResultPanel::FitFrameToTrickLine() {
+  engine::Text* trick = trickText.get();
+  auto* frame = trick ? dynamic_cast<engine::RectTransform*>(trick->transform()->parent()) : nullptr;
+  if (!frame) return;
+  const float lift = trick->gameObject()->activeSelf() ? 0.f : trick->rectTransform()->rect().height / 2.f;
+  const float delta = lift - appliedLift_;
+  if (delta == 0.f) return;
+  appliedLift_ = lift;
+  for (engine::Button* b : {buttonMain.get(), buttonRestart.get(), buttonNext.get(), rateUsBtn.get(), supportBtn.get(),
+                            buttonQQ.get()}) {
+    auto* rect = b ? dynamic_cast<engine::RectTransform*>(b->transform()) : nullptr;
+    if (rect) rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(0.f, delta));
+  }
+  frame->SetSizeDelta(frame->sizeDelta() - glm::vec2(0.f, 2.f * delta));
 }
 
 // Buttons whose address is empty on this channel would do nothing: hidden.

@@ -18,7 +18,7 @@
 //
 // Both rows of buttons (levels, restart, next; rate, support, group) stand centred, so
 // after a loss, the last level or with a link button hidden the ones left do not lean
-// to one side.
+// to one side. Without a trick line the frame closes up under the outcome line.
 //
 // moreGameItem is the cross-promotion slot (a QuorGameItem in the template): this
 // screen only shows or hides it (about 85 % of result screens, never on Game7723,
@@ -80,4 +80,6 @@ class ResultPanel : public BasePanelUI {
   bool showTrick_ = false;  // the outcome shown deserves a trick line
   void UpdateLinkButtons();
   void CentreButtonRows();
+  void FitFrameToTrickLine();
+  float appliedLift_ = 0.f;  // how far the buttons stand above their authored place
 };
