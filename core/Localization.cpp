@@ -15,8 +15,8 @@ bool IsAnyChinese(Language language) {
 }
 
 // The languages a stored name may select at start-up, in the order they are tried.
-constexpr Language kStoredChoices[] = {Language::Chinese, Language::English, Language::ChineseTraditional,
-                                       Language::Spanish};
+constexpr Language kStoredChoices[] = {Language::Chinese, Language::ChineseSimplified, Language::English,
+                                       Language::ChineseTraditional, Language::Spanish};
 }  // namespace
 
 void Localization::Awake() {
@@ -73,30 +73,35 @@ void Localization::UpdateSystemLanguage(Language language) {
   engine::PlayerPrefs::Instance().SetString(kLanguageKey, GetLanguageStoredName(language));
 }
 
+namespace {
+// The language of the device among those the game has texts for.
+Language DeviceChoice() {
+  Language device = engine::Application::systemLanguage();
+  if (IsAnyChinese(device)) return Language::Chinese;
+  if (device == Language::ChineseTraditional) return Language::ChineseTraditional;
+  if (device == Language::Spanish) return Language::Spanish;
+  return Language::English;
+}
+}  // namespace
+
 void Localization::InitSystemLanguage() {
   std::string stored = engine::PlayerPrefs::Instance().GetString(kLanguageKey, "");
-  if (stored.empty()) {
-    Language device = engine::Application::systemLanguage();
-    Language choice = Language::English;
-    if (IsAnyChinese(device)) {
-      choice = Language::Chinese;
-    } else if (device == Language::ChineseTraditional) {
-      choice = Language::ChineseTraditional;
-    } else if (device == Language::Spanish) {
-      choice = Language::Spanish;
-    }
-    UpdateSystemLanguage(choice);
-    SetLanguage(choice);
-    return;
-  }
-  for (Language candidate : kStoredChoices) {
-    if (stored == GetLanguageStoredName(candidate)) {
-      SetLanguage(candidate);
-      return;
+  if (!stored.empty()) {
+    for (Language candidate : kStoredChoices) {
+      if (stored == GetLanguageStoredName(candidate)) {
+        SetLanguage(candidate);
+        return;
+      }
     }
   }
-  engine::Log::Warning("Localization: stored language '{}' is none of Chinese, English, ChineseTraditional, Spanish",
-                       stored);
+  Language choice = DeviceChoice();
+  // A stored language without a language file would leave every text empty.
+  if (!stored.empty()) {
+    engine::Log::Warning("Localization: stored language '{}' has no language file; using the system's, {}", stored,
+                         GetLanguageStoredName(choice));
+  }
+  UpdateSystemLanguage(choice);
+  SetLanguage(choice);
 }
 
 void Localization::InitSystemLanguage(Language language) {
@@ -111,7 +116,8 @@ void Localization::InitSystemLanguage(Language language) {
 
 std::string Localization::GetLanguageFileName(Language language) {
   switch (language) {
-    case Language::Chinese: return "Chinese";
+    case Language::Chinese:
+    case Language::ChineseSimplified: return "Chinese";
     case Language::ChineseTraditional: return "ChineseT";
     case Language::English: return "English";
     case Language::Spanish: return "Spanish";
@@ -121,7 +127,8 @@ std::string Localization::GetLanguageFileName(Language language) {
 
 std::string Localization::GetLanguageShowName(Language language) {
   switch (language) {
-    case Language::Chinese: return "简体中文";
+    case Language::Chinese:
+    case Language::ChineseSimplified: return "简体中文";
     case Language::ChineseTraditional: return "繁體中文";
     case Language::English: return "English";
     case Language::Japanese: return "日本語";
