@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "sdk/AdSdks.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/sim/SimAdNetwork.h"
 
@@ -22,11 +23,34 @@ void ConfigureAdNetwork() {
   SimAdNetwork::Instance().Configure(adSettings);
 }
 
+// The desktop ad network stands under every ad adapter; a phone build chooses the
+// real SDKs' wrappers here instead.
+void ChooseAdSdks() {
+  SimAdNetwork& network = SimAdNetwork::Instance();
+  AdSdks::UseMediation(&network);
+  AdSdks::UseAdmob(&network);
+  AdSdks::UseTapAd(&network);
+}
+
+// The settings file's "services" section overrides the hub's switches on desktop.
+void ApplyServiceSwitches(engine::GameObject* hubObject) {
+  const auto& file = engine::Application::settings().file;
+  SDKManagerV2* hub = hubObject ? hubObject->GetComponent<SDKManagerV2>() : nullptr;
+  if (!hub || !file.is_object() || !file.contains(AppBootstrap::kServicesSection)) return;
+  std::string error;
+  if (!hub->ApplySwitchSettings(file[AppBootstrap::kServicesSection], error)) {
+    engine::Log::Error("{} (the hub keeps its switches)", error);
+  }
+}
+
 void CreateHub() {
   auto tpl = engine::Resources::Load<engine::Template>(AppBootstrap::kHubTemplate);
-  if (!tpl || !tpl->Instantiate()) {
+  engine::GameObject* hub = tpl ? tpl->Instantiate() : nullptr;
+  if (!hub) {
     engine::Log::Error("{}: the SDK hub could not be made; the services stay off", AppBootstrap::kHubTemplate);
+    return;
   }
+  ApplyServiceSwitches(hub);
 }
 
 }  // namespace
@@ -34,6 +58,7 @@ void CreateHub() {
 Main* AppBootstrap::Boot(const BuildSettings& build) {
   if (!engine::SceneManager::HasCurrent()) return nullptr;
   ConfigureAdNetwork();
+  ChooseAdSdks();
   CreateHub();
   // Fields first, then wake: Main reads them in Awake.
   auto detached = engine::GameObject::CreateDetached("Main");

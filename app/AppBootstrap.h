@@ -14,6 +14,8 @@ class AppBootstrap {
   AppBootstrap() = delete;
 
   static constexpr const char* kHubTemplate = "SDK/SDKManagerV2";
+  // Settings-file section whose switches override the hub's (desktop only).
+  static constexpr const char* kServicesSection = "services";
 
   // Returns the new Main (null when no scene manager runs).
   static Main* Boot(const BuildSettings& build);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 
@@ -13,7 +14,13 @@ BuildSettings BuildSettings::Load() {
     return b;
   }
   try {
-    auto j = nlohmann::json::parse(*text, nullptr, true, true);
+    std::string parseError;
+    std::optional<nlohmann::json> document = engine::JsonText::Parse(*text, parseError);
+    if (!document || !document->is_object()) {
+      engine::Log::Error("BuildSettings.json: {}; using the defaults", document ? "not a JSON object" : parseError);
+      return b;
+    }
+    const nlohmann::json& j = *document;
     auto readString = [&](const char* key, std::string& out) {
       if (!j.contains(key)) return;
       if (j[key].is_string()) out = j[key].get<std::string>();

@@ -16,10 +16,13 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopAndroidBridge.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/run/EngineSetup.h"
 #include "engine/run/HeadlessRunner.h"
+#include "engine/run/WindowPlacement.h"
 #include "engine/run/WindowedRunner.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/time/Random.h"
 #include "game/GameTypes.h"
 #include "game/flow/ProjectSettings.h"
@@ -72,6 +75,15 @@ int main(int argc, char** argv) {
   RegisterGameTypes();
   RegisterAppTypes();
   BuildSettings build = BuildSettings::Load();
+  if (settings.versionRequested) {
+    std::cout << "trickpath " << build.version << "\n";
+    return 0;
+  }
+  engine::InstanceLock instanceLock;
+  if (!instanceLock.Acquire(settings.dataDir, error)) {
+    std::fprintf(stderr, "trickpath: %s\n", error.c_str());
+    return 3;
+  }
   engine::Log::SetEnabled(build.debug || settings.developmentMode);
   settings.version = build.version;
   if (settings.channel == "desktop") settings.channel = build.channel;
@@ -103,6 +115,9 @@ int main(int argc, char** argv) {
                                    ServiceCommands::Register(d);
                                  })
                                : engine::WindowedRunner::Run(engine, boot);
+    if (auto* render = engine.Find<engine::RenderSystem>(); render && !settings.headless) {
+      engine::WindowPlacement::Remember(*render);
+    }
   }
   engine::AndroidBridge::SetInstance(nullptr);
   engine::PlayerPrefs::Instance().Close();

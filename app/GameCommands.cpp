@@ -1,6 +1,8 @@
 #include "app/GameCommands.h"
 
 #include <charconv>
+
+#include <fmt/format.h>
 #include <memory>
 #include <string>
 
@@ -8,7 +10,10 @@
 #include "app/ScreenCommands.h"
 #include "core/LocalClock.h"
 #include "engine/run/ScriptDriver.h"
+#include "game/character/UnitMovement.h"
+#include "engine/run/ScriptNumbers.h"
 #include "game/flow/GameCtrl.h"
+#include "game/flow/KeepInView.h"
 
 namespace {
 
@@ -20,9 +25,8 @@ bool ParseInt(const std::string& s, int& out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
-bool ParseSeconds(const std::string& s, float& out) {
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size() && out >= 0.f;
+bool ParseSeconds(const std::string& s, float& out, std::string& problem) {
+  return engine::ScriptNumbers::Seconds(s, out, problem);
 }
 
 // The live controller, started (its Start sets the menu up, so a level loaded before
@@ -65,6 +69,18 @@ void LevelCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& out
   if (output.loads() == loadsBefore) d.Fail(line, "level '" + line.word(1) + "' could not be loaded (see the log)");
 }
 
+// Adds a template name to this run's catalogue without loading it, so a test can
+// reach a catalogue entry whose template is missing.
+void CatalogueAddCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
+  if (line.size() != 3 || line.word(1) != "add") {
+    d.Fail(line, "usage: catalogue add TEMPLATE");
+    return;
+  }
+  GameCtrl* ctrl = StartedController(d, line, output);
+  if (!ctrl) return;
+  ctrl->AddLevelData(line.word(2));
+}
+
 void ExpectStateCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
   if (line.size() != 3) {
     d.Fail(line, "usage: expect state None|Menu|Game|GameOver");
@@ -82,10 +98,12 @@ void ExpectStateCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutpu
 
 void ExpectResultCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
   float seconds = 0.f;
+  std::string problem;
   const std::string& want = line.word(2);
   if (line.size() != 5 || (want != "success" && want != "failure") || line.word(3) != "within" ||
-      !ParseSeconds(line.word(4), seconds)) {
-    d.Fail(line, "usage: expect result success|failure within SECONDS");
+      !ParseSeconds(line.word(4), seconds, problem)) {
+    const std::string usage = "usage: expect result success|failure within SECONDS";
+    d.Fail(line, problem.empty() ? usage : usage + ": " + problem);
     return;
   }
   output.Attach();
@@ -95,6 +113,25 @@ void ExpectResultCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutp
   }
   const bool success = *output.decided();
   if (success != (want == "success")) d.Fail(line, std::string("the result was ") + (success ? "success" : "failure"));
+}
+
+// The player unit is still in play: its centre inside the game camera's view, or the
+// attempt already decided (a unit that left the view must have ended it).
+void ExpectUnitInsideCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
+  if (line.size() != 3 || line.word(2) != "inside") {
+    d.Fail(line, "usage: expect unit inside");
+    return;
+  }
+  GameCtrl* ctrl = output.Attach();
+  UnitMovement* unit = ctrl ? ctrl->curUnit.get() : nullptr;
+  if (!unit) return d.Fail(line, "no player unit");
+  if (output.decided().has_value()) return;
+  glm::vec2 min, max;
+  if (!KeepInView::ViewRect(min, max)) return d.Fail(line, "no game camera");
+  const glm::vec3 p = unit->transform()->position();
+  if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y) {
+    d.Fail(line, fmt::format("the unit is out of the view at ({:.2f}, {:.2f}) and the attempt goes on", p.x, p.y));
+  }
 }
 
 // "HH:MM" or "HH:MM:SS" as a time of day; false when malformed or out of range.
@@ -135,10 +172,14 @@ void GameCommands::Register(ScriptDriver& driver) {
   auto output = std::make_shared<GameDriverOutput>(driver);
   driver.AddBeforeFrame([output] { output->Attach(); });
   driver.Register("level", [output](ScriptDriver& d, const ScriptLine& line) { LevelCommand(d, line, *output); });
+  driver.Register("catalogue",
+                  [output](ScriptDriver& d, const ScriptLine& line) { CatalogueAddCommand(d, line, *output); });
   driver.Register("expect state",
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectStateCommand(d, line, *output); });
   driver.Register("expect result",
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectResultCommand(d, line, *output); });
+  driver.Register("expect unit",
+                  [output](ScriptDriver& d, const ScriptLine& line) { ExpectUnitInsideCommand(d, line, *output); });
   driver.Register("clock", [](ScriptDriver& d, const ScriptLine& line) { ClockCommand(d, line); });
   ScreenCommands::Register(driver);
 }

@@ -56,6 +56,7 @@ void GameDriverOutput::ListenTo(GameCtrl& ctrl) {
     driver_.Emit("level_loaded", {{"id", id}, {"name", name}});
   });
   releasedId_ = ctrl.levelReleased.Add([this] { driver_.Emit("level_released"); });
+  progressId_ = ctrl.progressChanged.Add([this](std::int32_t) { UpdateSummary(); });
   gameOverId_ = ctrl.gameOverCalled.Add([this](bool success) {
     decided_ = success;
     ++(success ? successes_ : failures_);
@@ -71,6 +72,7 @@ void GameDriverOutput::Detach() {
   ctrl->levelLoaded.Remove(loadedId_);
   ctrl->levelReleased.Remove(releasedId_);
   ctrl->gameOverCalled.Remove(gameOverId_);
+  ctrl->progressChanged.Remove(progressId_);
   ctrl_.Reset();
 }
 

@@ -46,6 +46,7 @@ class GameDriverOutput {
   int loadedId_ = 0;
   int releasedId_ = 0;
   int gameOverId_ = 0;
+  int progressId_ = 0;
   int soundId_ = 0;
   int successes_ = 0;
   int failures_ = 0;

@@ -8,7 +8,9 @@
 #include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/run/ScriptDriver.h"
+#include "engine/widgets/Button.h"
 #include "ui/BasePanelUI.h"
+#include "ui/FocusNavigator.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -43,6 +45,23 @@ void ExpectShown(ScriptDriver& d, const ScriptLine& line, bool wantShown) {
   }
 }
 
+// The button under the focus frame, or "none" for no frame.
+void ExpectFocus(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() != 3) return d.Fail(line, "usage: expect focus TARGET|none");
+  FocusNavigator* nav = FocusNavigator::Instance();
+  if (!nav) return d.Fail(line, "no focus navigator");
+  engine::Button* focused = nav->frameShown() ? nav->focused() : nullptr;
+  const std::string shown = focused ? focused->gameObject()->Path() : "none";
+  if (line.word(2) == "none") {
+    if (focused) d.Fail(line, "the focus frame is on " + shown);
+    return;
+  }
+  std::string error;
+  engine::GameObject* want = d.ResolveTarget(line.word(2), error);
+  if (!want) return d.Fail(line, error);
+  if (!focused || focused->gameObject() != want) d.Fail(line, "the focus frame is on " + shown);
+}
+
 // Listens while the driver lives.
 class ScreenLines {
  public:
@@ -73,4 +92,5 @@ void ScreenCommands::Register(ScriptDriver& driver) {
   auto lines = std::make_shared<ScreenLines>(driver);
   driver.Register("expect screen", [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, true); });
   driver.Register("expect hidden", [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, false); });
+  driver.Register("expect focus", ExpectFocus);
 }

@@ -6,7 +6,6 @@
 #include "engine/object/SceneManager.h"
 #include "engine/run/ScriptDriver.h"
 #include "sdk/SDKManagerV2.h"
-#include "sdk/TopOnSDK.h"
 #include "sdk/sim/SimAdNetwork.h"
 #include "sdk/sim/SimAdOverlay.h"
 
@@ -62,21 +61,20 @@ SDKManagerV2* Hub(ScriptDriver& d, const ScriptLine& line) {
 
 bool IsKind(const std::string& word) { return word == "interstitial" || word == "rewarded"; }
 
-// Asks the hub for a load and runs until the serving placement has an ad.
+// Asks the hub for a load and runs until the desktop network has no load pending
+// (whichever adapter serves).
 void Load(ScriptDriver& d, const ScriptLine& line) {
   SDKManagerV2* hub = Hub(d, line);
   if (!hub) return;
   const bool rewarded = line.word(2) == "rewarded";
   rewarded ? hub->LoadRewardVideo() : hub->LoadInterAd();
-  TopOnSDK* topOn = hub->topOnSDK.get();
-  if (!topOn || !topOn->inter || !topOn->rewardVideo) {
-    d.RunFrames(1);
-    return;
-  }
-  const std::string placement = rewarded ? topOn->rewardVideo->placementId : topOn->inter->placementId;
-  if (!d.RunUntil([&] { return !SimAdNetwork::Instance().IsLoading(placement); }, kLoadLimitSeconds)) {
+  d.RunFrames(1);
+  // Threaded loads take real time, which headless frames do not.
+  if (SimAdNetwork::Instance().settings().threaded) SimAdNetwork::Instance().JoinWorkers();
+  if (!d.RunUntil([] { return !SimAdNetwork::Instance().AnyLoading(); }, kLoadLimitSeconds)) {
     d.Fail(line, "the ad did not finish loading");
   }
+  d.RunFrames(kSettleFrames);
 }
 
 void Show(ScriptDriver& d, const ScriptLine& line) {
@@ -104,9 +102,22 @@ void AdCommand(ScriptDriver& d, const ScriptLine& line) {
   }
 }
 
+// The network that serves the hub's operations now ("None" when none is on).
+void ExpectAdNetwork(ScriptDriver& d, const ScriptLine& line) {
+  SDKManagerV2* hub = Hub(d, line);
+  if (!hub) return;
+  std::string name;
+  hub->ServingNetwork(name);
+  if (name != line.word(3)) d.Fail(line, "expected ad network " + line.word(3) + ", serving: " + name);
+}
+
 void ExpectAdCommand(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() == 4 && line.word(2) == "network") {
+    ExpectAdNetwork(d, line);
+    return;
+  }
   if (line.size() != 3) {
-    d.Fail(line, "usage: expect ad none|interstitial|rewarded");
+    d.Fail(line, "usage: expect ad none|interstitial|rewarded | expect ad network NAME");
     return;
   }
   SimAdOverlay* ad = ShownAd();
@@ -114,7 +125,7 @@ void ExpectAdCommand(ScriptDriver& d, const ScriptLine& line) {
       !ad ? "none" : (ad->format == SimAdFormat::RewardedVideo ? "rewarded" : "interstitial");
   const std::string& wanted = line.word(2);
   if (wanted != "none" && wanted != "interstitial" && wanted != "rewarded") {
-    d.Fail(line, "usage: expect ad none|interstitial|rewarded");
+    d.Fail(line, "usage: expect ad none|interstitial|rewarded | expect ad network NAME");
   } else if (shown != wanted) {
     d.Fail(line, "expected ad " + wanted + ", on screen: " + shown);
   }

@@ -1,5 +1,6 @@
 #include "core/ChangeLanguagePanel.h"
 
+#include "core/EventManager.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -58,6 +59,8 @@ void ChangeLanguagePanel::OnLanguageBtnPress() {
   }
   UpdateLanguageName();
   languageChangeEvent.Invoke();
+  // Announced like a LanguageBtn press, so the texts already on screen follow.
+  if (auto* bus = QZEvent::EventManager::Instance()) bus->PushEvent(Localization::kLanguageChangeEvent);
 }
 
 void ChangeLanguagePanel::RegisterType(engine::TypeRegistry& registry) {

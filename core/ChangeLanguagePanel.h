@@ -1,7 +1,8 @@
 #pragma once
 // One button that cycles through `languageList`. Each press moves to the next entry
 // (back to the first after the last); with `changeNow` the entry is stored, applied
-// and shown at once and languageChangeEvent fires, without it the press only moves
+// and shown at once, languageChangeEvent fires and "language_change" is pushed on the
+// event bus; without it the press only moves
 // the position. The name text shows the current language with `changeNow`, else the
 // entry at the position.
 //

@@ -24,7 +24,7 @@ class LanguageBtn : public engine::Behaviour {
   static void RegisterType(engine::TypeRegistry& registry);
 
   using Language = Localization::Language;
-  static constexpr const char* kLanguageChangeEvent = "language_change";
+  static constexpr const char* kLanguageChangeEvent = Localization::kLanguageChangeEvent;
 
   void Start() override;
   void OnEnable() override;

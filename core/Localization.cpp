@@ -131,6 +131,8 @@ std::string Localization::GetLanguageShowName(Language language) {
     case Language::ChineseSimplified: return "简体中文";
     case Language::ChineseTraditional: return "繁體中文";
     case Language::English: return "English";
+    // A button that selects Spanish must be able to name it.
+    case Language::Spanish: return "Español";
     case Language::Japanese: return "日本語";
     case Language::Korean: return "한국어";
     default: return "......";

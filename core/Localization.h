@@ -6,12 +6,14 @@
 //
 // Languages with a file (text asset in `languages`, by name):
 //   Chinese -> "Chinese", ChineseTraditional -> "ChineseT", English -> "English",
-//   Spanish -> "Spanish". Others have none: setting them keeps the previous table.
+//   Spanish -> "Spanish". Others have none (ChineseSimplified too: a language list
+//   names Chinese): setting them keeps the previous table.
 //
 // Timing: the language is chosen in Awake, unless the build runs on the TapTap
 // mini-game channel (kTapTapMiniGameChannel), where nothing chooses one and
 // InitSystemLanguage(language) is the entry for whoever does. Texts are read when a
-// screen asks; nothing is pushed to texts already shown.
+// screen asks; the language controls push kLanguageChangeEvent on the event bus, and
+// the keyed text components and the panels refresh what is on screen from it.
 // Main thread only.
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ class Localization : public Singleton<Localization> {
 
   static constexpr const char* kLanguageKey = "systemLanguage";  // preference (string)
   static constexpr const char* kTapTapMiniGameChannel = "MiniGame_TapTap";
+  static constexpr const char* kLanguageChangeEvent = "language_change";  // event-bus name
 
   // The value of `key`; empty when absent.
   std::string GetString(const std::string& key) const;

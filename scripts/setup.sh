@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build and tests need, then configures the build.
 # Idempotent and non-interactive; safe to run again.
+#   scripts/setup.sh --check   exit 0 when every package is installed, 1 otherwise
+#                              (installs and configures nothing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +14,8 @@ PACKAGES=(
   libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth
+  xvfb xauth python3
+  clang libclang-rt-14-dev
 )
 
 SUDO=""
@@ -24,6 +27,12 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
+
+if [ "${1:-}" = "--check" ]; then
+  [ "${#missing[@]}" -eq 0 ] && exit 0
+  echo "setup: missing ${missing[*]}"
+  exit 1
+fi
 
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "setup: installing ${missing[*]}"

@@ -18,4 +18,7 @@ class IAdNetwork {
   virtual void ShowRewardVideo(RewardVideoCallBack callBack) = 0;
   virtual void LoadInterAd() = 0;
   virtual void ShowInterAd() = 0;
+  // Rewarded-video loads that failed (error or no fill) since the last one that
+  // filled; the tip screen offers the thanks letter after two.
+  virtual int RewardVideoLoadFailuresInRow() const { return 0; }
 };

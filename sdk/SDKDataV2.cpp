@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/assets/JsonText.h"
 
 namespace {
 
@@ -104,11 +105,13 @@ std::optional<SDKDataV2> SDKDataV2::Load() {
     engine::Log::Error("{}: the service record is missing", file);
     return std::nullopt;
   }
-  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false, true);
-  if (parsed.is_discarded()) {
-    engine::Log::Error("{}: not valid JSON", file);
+  std::string parseError;
+  std::optional<nlohmann::json> document = engine::JsonText::Parse(*text, parseError);
+  if (!document) {
+    engine::Log::Error("{}: not valid JSON: {}", file, parseError);
     return std::nullopt;
   }
+  const nlohmann::json& parsed = *document;
   SDKDataV2 record;
   std::string error;
   if (!record.Apply(parsed, file, error)) {

@@ -5,8 +5,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include <nlohmann/json.hpp>
+
+#include "sdk/AdmobSDK.h"
+#include "sdk/Game4399SDK.h"
+#include "sdk/TapAdn.h"
 #include "sdk/ThanksUI.h"
 #include "sdk/TopOnSDK.h"
 #include "sdk/UmengSDK.h"
@@ -42,11 +48,16 @@ void SDKManagerV2::EnsureAdapters() {
         engine::GameObject::Create("RewardVideo", holder->transform())->AddComponent<TopOnRewardVideo>());
     topOnSDK.Reset(adapter);
   }
-  if (!umengSDK) {
-    engine::GameObject* holder = engine::GameObject::Create("UMengSDK", transform());
-    holder->SetActive(false);
-    umengSDK.Reset(holder->AddComponent<UmengSDK>());
-  }
+  if (!umengSDK) umengSDK.Reset(InactiveChild("UMengSDK")->AddComponent<UmengSDK>());
+  if (!admobSDK) admobSDK.Reset(InactiveChild("AdmobSDK")->AddComponent<AdmobSDK>());
+  if (!tapAdnSDK) tapAdnSDK.Reset(InactiveChild("TapAdn")->AddComponent<TapAdn>());
+  if (!game4399SDK) game4399SDK.Reset(InactiveChild("Game4399")->AddComponent<Game4399SDK>());
+}
+
+engine::GameObject* SDKManagerV2::InactiveChild(const std::string& name) {
+  engine::GameObject* holder = engine::GameObject::Create(name, transform());
+  holder->SetActive(false);
+  return holder;
 }
 
 const SDKDataV2* SDKManagerV2::SdkData() {
@@ -75,10 +86,62 @@ void SDKManagerV2::InitSdk() {
     if (UmengSDK* adapter = umengSDK.get()) adapter->InitUmeng();
   }
   if (HYKB) engine::Log::Info("SDKManagerV2: the HYKB service is not part of this build");
-  if (Game4399) engine::Log::Info("SDKManagerV2: the 4399 service is not part of this build");
+  if (Game4399) {
+    Activate(game4399SDK.get());
+    if (Game4399SDK* adapter = game4399SDK.get()) adapter->InitSDK();
+  }
   if (TapTap) engine::Log::Info("SDKManagerV2: the TapTap service is not part of this build");
-  if (Admob) Activate(admobSDK.get());
-  if (tapAdn) Activate(tapAdnSDK.get());
+  if (Admob) {
+    // Read when its object wakes, so it is set first.
+    if (auto* adapter = dynamic_cast<AdmobSDK*>(admobSDK.get())) adapter->admobTest = AdmobTest;
+    Activate(admobSDK.get());
+  }
+  if (tapAdn) {
+    Activate(tapAdnSDK.get());
+    if (auto* adapter = dynamic_cast<TapAdn*>(tapAdnSDK.get())) adapter->InitId();
+  }
+}
+
+bool SDKManagerV2::AdNetworkAvailable() const {
+  std::string name;
+  return sdkInitialised_ && ServingNetwork(name) != nullptr;
+}
+
+int SDKManagerV2::RewardVideoLoadFailuresInRow() const {
+  std::string name;
+  const IAdNetwork* network = ServingNetwork(name);
+  return network ? network->RewardVideoLoadFailuresInRow() : 0;
+}
+
+IAdNetwork* SDKManagerV2::ServingNetworkOrLog(const std::string& operation, std::string& name) const {
+  IAdNetwork* network = ServingNetwork(name);
+  if (!network && name == "None") {
+    engine::Log::Info("SDKManagerV2: {} ignored, no ad network is switched on", operation);
+  } else if (!network) {
+    engine::Log::Info("SDKManagerV2: {} ignored, the {} switch is on but it has no adapter", operation, name);
+  }
+  return network;
+}
+
+bool SDKManagerV2::ApplySwitchSettings(const nlohmann::json& section, std::string& error) {
+  const std::map<std::string, bool SDKManagerV2::*> switches = {
+      {"Admob", &SDKManagerV2::Admob},   {"AdmobTest", &SDKManagerV2::AdmobTest}, {"Umeng", &SDKManagerV2::Umeng},
+      {"HYKB", &SDKManagerV2::HYKB},     {"TapTap", &SDKManagerV2::TapTap},       {"TopOn", &SDKManagerV2::TopOn},
+      {"tapAdn", &SDKManagerV2::tapAdn}, {"Game4399", &SDKManagerV2::Game4399},   {"noSDK", &SDKManagerV2::noSDK},
+      {"useThanks", &SDKManagerV2::useThanks}};
+  if (!section.is_object()) {
+    error = "settings: services: not an object";
+    return false;
+  }
+  for (const auto& [key, value] : section.items()) {
+    auto it = switches.find(key);
+    if (it == switches.end() || !value.is_boolean()) {
+      error = "settings: services." + key + (it == switches.end() ? ": not a switch" : ": not true or false");
+      return false;
+    }
+  }
+  for (const auto& [key, value] : section.items()) this->*(switches.at(key)) = value.get<bool>();
+  return true;
 }
 
 IAdNetwork* SDKManagerV2::ServingNetwork(std::string& name) const {
@@ -101,7 +164,7 @@ IAdNetwork* SDKManagerV2::ServingNetwork(std::string& name) const {
 void SDKManagerV2::LoadRewardVideo() {
   ++rewardVideoLoads;
   std::string name;
-  IAdNetwork* network = ServingNetwork(name);
+  IAdNetwork* network = ServingNetworkOrLog("LoadRewardVideo", name);
   Notify("LoadRewardVideo", name);
   if (network) network->LoadRewardVideo();
 }
@@ -116,7 +179,7 @@ void SDKManagerV2::ShowRewardVideo(RewardVideoCallBack callback, bool notUseThan
     return;
   }
   std::string name;
-  IAdNetwork* network = ServingNetwork(name);
+  IAdNetwork* network = ServingNetworkOrLog("ShowRewardVideo", name);
   Notify("ShowRewardVideo", name);
   if (!network) return;
   engine::Ref<SDKManagerV2> self(this);
@@ -131,15 +194,20 @@ void SDKManagerV2::LoadInterAd() {
   engine::Log::Info("load inter ad");
   ++interAdLoads;
   std::string name;
-  IAdNetwork* network = ServingNetwork(name);
+  IAdNetwork* network = ServingNetworkOrLog("LoadInterAd", name);
   Notify("LoadInterAd", name);
   if (network) network->LoadInterAd();
 }
 
 void SDKManagerV2::ShowInterAd() {
+  // Full-screen ads never stack: the one on screen (or the letter in its place) holds the pause.
+  if (engine::Time::paused()) {
+    engine::Log::Info("SDKManagerV2: no interstitial while another ad is on screen");
+    return;
+  }
   ++interAdShows;
   std::string name;
-  IAdNetwork* network = ServingNetwork(name);
+  IAdNetwork* network = ServingNetworkOrLog("ShowInterAd", name);
   Notify("ShowInterAd", name);
   // TapAd's interstitials are loaded but never shown.
   if (network && name != "tapAdn") network->ShowInterAd();
@@ -206,6 +274,7 @@ void SDKManagerV2::RegisterType(engine::TypeRegistry& registry) {
       .Field("umengSDK", &SDKManagerV2::umengSDK)
       .Field("admobSDK", &SDKManagerV2::admobSDK)
       .Field("tapAdnSDK", &SDKManagerV2::tapAdnSDK)
+      .Field("game4399SDK", &SDKManagerV2::game4399SDK)
       .Field("thanksUI", &SDKManagerV2::thanksUI)
       .Field("Admob", &SDKManagerV2::Admob)
       .Field("AdmobTest", &SDKManagerV2::AdmobTest)

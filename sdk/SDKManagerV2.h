@@ -10,11 +10,12 @@
 // (which grants the reward without an ad) and the count restarts at 0. Only
 // advertisements that actually granted their reward count.
 //
-// Adapters sit on child objects, inactive until switched on: topOnSDK and umengSDK
-// are built here when the data gives none. admobSDK and tapAdnSDK take any
-// component that implements IAdNetwork (this game ships no Admob or TapAd adapter).
-// The HYKB, TapTap and 4399 services are not part of this game: their switches only
-// log at start-up.
+// Adapters sit on child objects, inactive until switched on: topOnSDK, umengSDK,
+// admobSDK (AdmobSDK), tapAdnSDK (TapAdn) and game4399SDK are built here when the
+// data gives none; admobSDK and tapAdnSDK take any component that implements
+// IAdNetwork. The HYKB and TapTap services are not part of this game: their
+// switches only log at start-up. With no ad network switched on (or none started:
+// no network at start-up) every advertising operation is a logged no-op.
 //
 // Every advertising request is also told to the request listeners (the headless
 // driver prints them as "ad" lines). Survives scene loads; main thread only.
@@ -29,6 +30,9 @@
 #include "sdk/RewardVideoCallBack.h"
 #include "sdk/SDKDataV2.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+class Game4399SDK;
 class TopOnSDK;
 class UmengSDK;
 class ThanksUI;
@@ -55,6 +59,7 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   engine::Ref<UmengSDK> umengSDK;
   engine::Ref<engine::Behaviour> admobSDK;   // an IAdNetwork, or nothing
   engine::Ref<engine::Behaviour> tapAdnSDK;  // an IAdNetwork, or nothing
+  engine::Ref<Game4399SDK> game4399SDK;
   engine::Ref<ThanksUI> thanksUI;            // optional: found or made from kThanksTemplate
 
   // Service switches.
@@ -93,6 +98,17 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   void LoadInterAd();
   void ShowInterAd();
   void CallKBFcm();
+  // The thanks letter for `callback`, outside the count (the tip screen's way out when
+  // no ad can be had).
+  void ShowThanksLetter(RewardVideoCallBack callback);
+  // An ad network was started and one is switched on to serve.
+  bool AdNetworkAvailable() const;
+  // Failed rewarded-video loads in a row of the serving network (0 without one).
+  int RewardVideoLoadFailuresInRow() const;
+  // The switches named in a settings section ({"TopOn": false, "Admob": true, ...});
+  // false with `error` naming the field when one is not a bool or unknown. Used by the
+  // desktop bootstrap before start-up.
+  bool ApplySwitchSettings(const nlohmann::json& section, std::string& error);
   void SetParent(engine::GameObject* obj);
 
   // The network that serves the advertising operations now, or null (with its
@@ -105,7 +121,8 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
 
  private:
   void EnsureAdapters();
-  void ShowThanksLetter(RewardVideoCallBack callback);
+  engine::GameObject* InactiveChild(const std::string& name);
+  IAdNetwork* ServingNetworkOrLog(const std::string& operation, std::string& name) const;
   ThanksUI* FindOrCreateThanksUI();
   static void Notify(const std::string& operation, const std::string& network);
   static std::map<int, RequestListener>& Listeners();

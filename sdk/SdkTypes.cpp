@@ -1,10 +1,15 @@
 #include "sdk/SdkTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "sdk/AdmobSDK.h"
+#include "sdk/Game4399SDK.h"
+#include "sdk/GdtSDK.h"
 #include "sdk/MessageAdsTweenUI.h"
 #include "sdk/MessageAdsUI.h"
+#include "sdk/QZMiniGameSDK.h"
 #include "sdk/RateUsPanel.h"
 #include "sdk/SDKManagerV2.h"
+#include "sdk/TapAdn.h"
 #include "sdk/ThanksUI.h"
 #include "sdk/TopOnInter.h"
 #include "sdk/TopOnRewardVideo.h"
@@ -21,6 +26,11 @@ void RegisterAdapters(engine::TypeRegistry& r) {
   TopOnInter::RegisterType(r);
   TopOnRewardVideo::RegisterType(r);
   UmengSDK::RegisterType(r);
+  AdmobSDK::RegisterType(r);
+  TapAdn::RegisterType(r);
+  Game4399SDK::RegisterType(r);
+  GdtSDK::RegisterType(r);
+  QZMiniGameSDK::RegisterType(r);
 }
 
 void RegisterPanels(engine::TypeRegistry& r) {

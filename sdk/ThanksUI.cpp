@@ -5,6 +5,7 @@
 #include "studio/StudioUrls.h"
 #include "core/Localization.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -69,10 +70,19 @@ void ThanksUI::BtnEvent() {
 
 void ThanksUI::Show(RewardVideoCallBack rewardCallBack) {
   BasePanelUI::Show();
+  // Standing in for a full-screen ad, the letter pauses the game as the ad would.
+  engine::Time::HoldPause(this);
   rewardCB = std::move(rewardCallBack);
   HideExtraButtons();
   SetTexts();
 }
+
+void ThanksUI::Hide() {
+  engine::Time::ReleasePause(this);
+  BasePanelUI::Hide();
+}
+
+void ThanksUI::OnDestroy() { engine::Time::ReleasePause(this); }
 
 void ThanksUI::GetReward() {
   if (rewardCB) {

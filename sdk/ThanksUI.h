@@ -3,7 +3,8 @@
 // reward without an advertisement. Each of its three buttons grants the reward
 // (rewardCB) once per press and hides the letter; its close button (closeBtn, from
 // the base) grants nothing. Only the reward button is ever offered: Show hides the
-// group and forum buttons. Texts follow the current language.
+// group and forum buttons. Texts follow the current language. Shown for a reward it
+// stands in for an ad and holds the app-covered pause until it is hidden.
 #include "engine/object/Ref.h"
 #include "sdk/RewardVideoCallBack.h"
 #include "ui/BasePanelUI.h"
@@ -31,7 +32,10 @@ class ThanksUI : public BasePanelUI {
   void BtnEvent() override;
   // Shows the letter and keeps the callback for the reward.
   void Show(RewardVideoCallBack rewardCallBack) override;
+  void OnLanguageChange() override { SetTexts(); }
   using BasePanelUI::Show;
+  void Hide() override;
+  void OnDestroy() override;
   void GetReward();
   // The group action: opens the player group of the title Dorvin (settings url
   // "qqGroup.Dorvin"); nothing for any other title.

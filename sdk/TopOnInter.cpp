@@ -3,7 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
-TopOnInter::TopOnInter() : TopOnPlacement(SimAdFormat::Interstitial, kDefaultPlacementId) {}
+TopOnInter::TopOnInter() : TopOnPlacement(AdFormat::Interstitial, kDefaultPlacementId) {}
 
 void TopOnInter::LoadInter() { LoadPlacement({{"UseRewardedVideoAsInterstitial", "0"}}); }
 
@@ -15,20 +15,24 @@ bool TopOnInter::IsReady() {
 
 void TopOnInter::ShowInter() { ShowPlacement(); }
 
-void TopOnInter::HandlePlacementEvent(const SimAdEvent& e) {
+void TopOnInter::HandlePlacementEvent(const AdEvent& e) {
   using engine::Log;
   switch (e.type) {
-    case SimAdEventType::Closed:
+    case AdEventType::Closed:
       Log::Info("Developer callback onAdClose :{}", e.placementId);
       break;
-    case SimAdEventType::Shown:
+    case AdEventType::Shown:
       Log::Info("Developer callback onShow :{}", e.placementId);
       break;
-    case SimAdEventType::VideoStart:
+    case AdEventType::VideoStart:
       Log::Info("Developer startVideoPlayback------->{}", e.placementId);
       break;
-    case SimAdEventType::VideoEnd:
+    case AdEventType::VideoEnd:
       Log::Info("Developer endVideoPlayback------->{}", e.placementId);
+      break;
+    case AdEventType::VideoFailed:
+      Log::Info("Developer failVideoPlayback------->{}--erg.errorCode:{}--msg:{}", e.placementId, e.errorCode,
+                e.errorMessage);
       break;
     default:
       break;

@@ -21,5 +21,5 @@ class TopOnInter : public TopOnPlacement {
   void ShowInter();
 
  protected:
-  void HandlePlacementEvent(const SimAdEvent& event) override;
+  void HandlePlacementEvent(const AdEvent& event) override;
 };

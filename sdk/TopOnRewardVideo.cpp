@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
-TopOnRewardVideo::TopOnRewardVideo() : TopOnPlacement(SimAdFormat::RewardedVideo, kDefaultPlacementId) {}
+TopOnRewardVideo::TopOnRewardVideo() : TopOnPlacement(AdFormat::RewardedVideo, kDefaultPlacementId) {}
 
 void TopOnRewardVideo::LoadRewardVideo() {
   LoadPlacement({});
@@ -24,25 +24,40 @@ void TopOnRewardVideo::ShowRewardVideo(RewardVideoCallBack callBack) {
   engine::Log::Info("ShowRewardVideo");
 }
 
-void TopOnRewardVideo::HandlePlacementEvent(const SimAdEvent& e) {
+void TopOnRewardVideo::HandlePlacementEvent(const AdEvent& e) {
   using engine::Log;
   switch (e.type) {
-    case SimAdEventType::Reward:
+    case AdEventType::Reward:
       Log::Info("Developer onReward------->{}", e.placementId);
       isGetReward = true;
       break;
-    case SimAdEventType::Closed:
+    case AdEventType::Closed:
       Log::Info("Developer onAdVideoClosedEvent------->{}", e.placementId);
       if (isGetReward && rewardCallBack) {
         RewardVideoCallBack callBack = rewardCallBack;  // the callback may start another showing
         callBack();
       }
       break;
-    case SimAdEventType::VideoEnd:
+    case AdEventType::VideoEnd:
       Log::Info("Developer onAdVideoEndEvent------->{}", e.placementId);
       break;
-    case SimAdEventType::VideoStart:
+    case AdEventType::VideoStart:
       Log::Info("Developer onAdVideoStartEvent------->{}", e.placementId);
+      break;
+    case AdEventType::AgainPlayStart:
+      Log::Info("Developer onRewardedVideoAdAgainPlayStart------->{}", e.callbackInfo);
+      break;
+    case AdEventType::AgainPlayEnd:
+      Log::Info("Developer onRewardedVideoAdAgainPlayEnd------->{}", e.callbackInfo);
+      break;
+    case AdEventType::AgainPlayFailed:
+      Log::Info("Developer onRewardedVideoAdAgainPlayFail------code:{}---message:{}", e.errorCode, e.errorMessage);
+      break;
+    case AdEventType::AgainPlayClicked:
+      Log::Info("Developer onRewardedVideoAdAgainPlayClicked------->{}", e.callbackInfo);
+      break;
+    case AdEventType::AgainReward:
+      Log::Info("Developer onAgainReward------->{}", e.callbackInfo);
       break;
     default:
       break;

@@ -27,5 +27,5 @@ class TopOnRewardVideo : public TopOnPlacement {
   void ShowRewardVideo(RewardVideoCallBack callBack);
 
  protected:
-  void HandlePlacementEvent(const SimAdEvent& event) override;
+  void HandlePlacementEvent(const AdEvent& event) override;
 };

@@ -2,20 +2,14 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
-#include "core/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Screen.h"
-#include "ui/Dialogs.h"
 #include "sdk/SDKDataV2.h"
 #include "sdk/SDKManagerV2.h"
-#include "sdk/sim/SimAdNetwork.h"
-
-namespace {
-
-constexpr float kFlyTipSeconds = 2.f;
-
-}  // namespace
+#include "sdk/AdNotReadyTip.h"
+#include "sdk/AdSdks.h"
+#include "sdk/IAdMediationSdk.h"
 
 void TopOnSDK::Awake() {
   engine::Log::Info("TopOnSDK   Instance = this;");
@@ -38,7 +32,14 @@ void TopOnSDK::InitId() {
 
 void TopOnSDK::InitTopOn() {
   InitId();
-  SimAdNetwork& network = SimAdNetwork::Instance();
+  IAdMediationSdk* sdk = AdSdks::Mediation();
+  if (!sdk) {
+    engine::Log::Error("TopOnSDK: no mediation SDK was chosen; the network stays off");
+    InitInter();
+    InitRewardVideo();
+    return;
+  }
+  IAdMediationSdk& network = *sdk;
   engine::Log::Info("Developer Version of the runtime: {}", engine::Application::version());
   engine::Log::Info("Developer init sdk");
   engine::Log::Info(" Developer Screen size : {{{}, {}}}", engine::Screen::width(), engine::Screen::height());
@@ -93,9 +94,12 @@ void TopOnSDK::ShowRewardVideo(RewardVideoCallBack callBack) {
     return;
   }
   LoadRewardVideo();
-  Localization* localization = Localization::Instance();
-  bool chinese = localization && engine::IsChinese(localization->curLanguage);
-  Dialogs::Get().ShowFlyTip(chinese ? "广告加载中......" : "Ad is not ready", kFlyTipSeconds);
+  AdNotReadyTip::Show();
+}
+
+int TopOnSDK::RewardVideoLoadFailuresInRow() const {
+  const TopOnRewardVideo* placement = rewardVideo.get();
+  return placement ? placement->loadFailuresInRow() : 0;
 }
 
 void TopOnSDK::LoadInter() {

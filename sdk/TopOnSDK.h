@@ -1,7 +1,8 @@
 #pragma once
 // The TopOn mediation adapter: reads its ids from SDKDataV2, starts the network and
 // serves interstitials and rewarded videos through its two placements (inter and
-// rewardVideo, on child objects). On desktop the network is SimAdNetwork.
+// rewardVideo, on child objects). The mediation SDK under it is the one the
+// bootstrap chose (AdSdks): the desktop ad network on desktop.
 // A single instance, registered when its component is created; main thread only.
 #include <string>
 
@@ -51,4 +52,5 @@ class TopOnSDK : public Singleton<TopOnSDK>, public IAdNetwork {
   std::string AdNetworkName() const override { return "TopOn"; }
   void LoadInterAd() override { LoadInter(); }
   void ShowInterAd() override { ShowInter(); }
+  int RewardVideoLoadFailuresInRow() const override;
 };

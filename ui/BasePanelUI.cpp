@@ -1,5 +1,7 @@
 #include "ui/BasePanelUI.h"
 
+#include "core/EventManager.h"
+#include "core/Localization.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -8,6 +10,26 @@
 void BasePanelUI::Start() { Init(); }
 
 void BasePanelUI::Init() { BtnEvent(); }
+
+void BasePanelUI::OnEnable() {
+  if (auto* bus = QZEvent::EventManager::Instance()) {
+    bus->Register(Localization::kLanguageChangeEvent,
+                  QZEvent::EventHandler::Of(this, &BasePanelUI::OnLanguageChangeEvent));
+  }
+}
+
+void BasePanelUI::OnDisable() {
+  // Never creates a bus: this also runs while the scene is torn down.
+  if (auto* bus = QZEvent::EventManager::IfCreated()) {
+    bus->UnRegister(Localization::kLanguageChangeEvent,
+                    QZEvent::EventHandler::Of(this, &BasePanelUI::OnLanguageChangeEvent));
+  }
+}
+
+// A hidden panel sets its texts when it is shown.
+void BasePanelUI::OnLanguageChangeEvent(engine::Object*, const QZEvent::Event&) {
+  if (IsShow()) OnLanguageChange();
+}
 
 void BasePanelUI::BtnEvent() {
   engine::Button* close = closeBtn.get();

@@ -7,15 +7,19 @@
 // closeBtn (when set) to the panel's own, virtual, Hide.
 // Hide always calls panelHideEvent when set, also on an already hidden panel, and
 // never clears it: every later hide calls it again until Show(callback) replaces it.
+// While enabled the panel listens for "language_change" and, when shown, calls its
+// virtual OnLanguageChange, where a subclass sets its code-written texts again.
 #include <functional>
 #include <map>
 
+#include "core/Event.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
 
+class Object;
 class TypeRegistry;
 class Button;
 }
@@ -31,6 +35,8 @@ class BasePanelUI : public engine::Behaviour {
   engine::Ref<engine::Button> closeBtn;  // optional
 
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   virtual void Init();
   virtual void BtnEvent();
@@ -39,6 +45,8 @@ class BasePanelUI : public engine::Behaviour {
   virtual void Hide();
   virtual void OnClose();
   virtual void OnRealse();
+  // The language changed while the panel is shown: set its texts again.
+  virtual void OnLanguageChange() {}
 
   void SetAsFirst();
   void SetAsLast();
@@ -55,6 +63,7 @@ class BasePanelUI : public engine::Behaviour {
 
  private:
   void SetRootActive(bool active);
+  void OnLanguageChangeEvent(engine::Object* sender, const QZEvent::Event& event);
   static std::map<int, ShowListener>& ShowListeners();
 
   engine::Ref<engine::RectTransform> curRectTransform;

@@ -7,10 +7,12 @@
 #include "ui/EAnchor.h"
 #include "ui/ELoopStyle.h"
 #include "ui/EventTriggerListener.h"
+#include "ui/FocusNavigator.h"
 #include "ui/ImageFrameAnimation.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"
+#include "ui/PanelFocus.h"
 #include "ui/TweenColor.h"
 #include "ui/TweenPosition.h"
 #include "ui/TweenScale.h"
@@ -38,6 +40,8 @@ void RegisterDialogTypes(engine::TypeRegistry& r) {
   TweenColor::RegisterType(r);
   MessageBoxUI::RegisterType(r);
   MessageTipUI::RegisterType(r);
+  FocusNavigator::RegisterType(r);
+  PanelFocus::RegisterType(r);
   LoadingPanel::RegisterType(r);
   UIManager::RegisterType(r);
   EventTriggerListener::RegisterType(r);

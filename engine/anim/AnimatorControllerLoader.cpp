@@ -30,6 +30,7 @@
 #include "engine/assets/JsonResource.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/object/SaneValue.h"
 
 namespace engine {
 
@@ -67,7 +68,10 @@ class Reader {
   void Number(const nlohmann::json& j, const char* key, const std::string& where, T& out) {
     if (!j.contains(key)) return;
     if (!j[key].is_number()) return Error(where, std::string("'") + key + "' must be a number");
-    out = j[key].get<T>();
+    if (!SaneValue::Is(j[key].get<double>())) {
+      return Error(where, std::string("'") + key + "' value " + j[key].dump() + " is " + SaneValue::Reason());
+    }
+    out = static_cast<T>(j[key].get<double>());
   }
 
   void Bool(const nlohmann::json& j, const char* key, const std::string& where, bool& out) {

@@ -1,5 +1,6 @@
 #include "engine/assets/JsonResource.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 
@@ -11,11 +12,9 @@ std::optional<nlohmann::json> JsonResource::Read(const std::string& resourcePath
     Log::Error("{} '{}': no such file", kind, resourcePath);
     return std::nullopt;
   }
-  nlohmann::json json = nlohmann::json::parse(*text, nullptr, false, true);
-  if (json.is_discarded()) {
-    Log::Error("{}: not valid JSON", FileName(resourcePath));
-    return std::nullopt;
-  }
+  std::string error;
+  std::optional<nlohmann::json> json = JsonText::Parse(*text, error);
+  if (!json) Log::Error("{}: not valid JSON: {}", FileName(resourcePath), error);
   return json;
 }
 

@@ -51,6 +51,12 @@ void AudioSystem::SetVolume(float volume) {
 }
 
 void AudioSystem::SetPaused(bool paused) {
+  listenerPaused_ = paused;
+  ApplyPause();
+}
+
+void AudioSystem::ApplyPause() {
+  const bool paused = listenerPaused_ || coveredPaused_;
   if (paused_ == paused) return;
   paused_ = paused;
   if (paused) {
@@ -155,6 +161,8 @@ void AudioSystem::ReapFinishedOneShots() {
 }
 
 void AudioSystem::BeginFrame(Engine& engine) {
+  coveredPaused_ = engine.clock().paused();
+  ApplyPause();
   if (!paused_) backend_->Advance(engine.clock().unscaledDeltaTime());
   ReapFinishedOneShots();
 }

@@ -39,7 +39,8 @@ class AudioSystem : public Subsystem {
   // Distinguishes systems, so a voice made by an earlier one is never used on a later one.
   std::uint64_t id() const { return id_; }
 
-  // Master volume 0..1 and pause of every sound.
+  // Master volume 0..1 and pause of every sound. Every sound is also paused while
+  // the app is covered (Clock::paused, taken up at the start of each frame).
   float volume() const { return volume_; }
   void SetVolume(float volume);
   bool paused() const { return paused_; }
@@ -72,6 +73,7 @@ class AudioSystem : public Subsystem {
   void BeginFrame(Engine& engine) override;
 
  private:
+  void ApplyPause();
   struct OneShot {
     std::uint64_t owner = 0;
     VoiceId voice = 0;
@@ -86,7 +88,9 @@ class AudioSystem : public Subsystem {
   ListenerList<const ClipStartedEvent&> clipStarted_;
   std::uint64_t id_ = 0;
   float volume_ = 1.f;
-  bool paused_ = false;
+  bool paused_ = false;          // in effect: listener pause or covered app
+  bool listenerPaused_ = false;
+  bool coveredPaused_ = false;
   bool headless_ = false;
 };
 

@@ -4,11 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Instantiator.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
 #include "engine/object/RectTransform.h"
+#include "engine/object/SaneValue.h"
+#include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -136,17 +139,54 @@ class LoadSession : public FieldLoadContext {
   std::vector<Pending> pending_;
 };
 
-bool ReadVec3(const json& j, glm::vec3& out, float defaultZ, LoadSession& s, const char* key) {
-  if (j.is_number()) {
-    out = glm::vec3(j.get<float>(), j.get<float>(), defaultZ);
-    return true;
-  }
-  if (!j.is_array() || j.size() < 2 || j.size() > 3 || !std::all_of(j.begin(), j.end(), [](auto& v) { return v.is_number(); })) {
-    s.Error(std::string("'") + key + "' must be a list of 2 or 3 numbers");
+// A number for the transform: finite and within SaneValue's range, read as double first
+// so that 1e39 is refused rather than turned into infinity.
+bool ReadSane(const json& j, float& out, LoadSession& s, const char* key) {
+  if (!j.is_number()) {
+    s.Error(std::string("'") + key + "' expected numbers, found " + JsonKindName(j));
     return false;
   }
-  out = glm::vec3(j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : defaultZ);
+  const double v = j.get<double>();
+  if (!SaneValue::Is(v)) {
+    s.Error(std::string("'") + key + "' value " + j.dump() + " is " + SaneValue::Reason());
+    return false;
+  }
+  out = static_cast<float>(v);
   return true;
+}
+
+bool ReadVec3(const json& j, glm::vec3& out, float defaultZ, LoadSession& s, const char* key) {
+  if (j.is_number()) {
+    float v = 0.f;
+    if (!ReadSane(j, v, s, key)) return false;
+    out = glm::vec3(v, v, defaultZ);
+    return true;
+  }
+  if (!j.is_array() || j.size() < 2 || j.size() > 3) {
+    s.Error(std::string("'") + key + "' must be a list of 2 or 3 numbers, found " + JsonKindName(j));
+    return false;
+  }
+  glm::vec3 v(0.f, 0.f, defaultZ);
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    if (!ReadSane(j[i], v[static_cast<glm::length_t>(i)], s, key)) return false;
+  }
+  out = v;
+  return true;
+}
+
+// An optional key of the given JSON type; `fallback` when absent, an error when of another type.
+bool ReadBool(const json& j, const char* key, bool fallback, LoadSession& s) {
+  if (!j.contains(key)) return fallback;
+  if (j[key].is_boolean()) return j[key].get<bool>();
+  s.Error(std::string("'") + key + "' expected true or false, found " + JsonKindName(j[key]));
+  return fallback;
+}
+
+std::string ReadString(const json& j, const char* key, const std::string& fallback, LoadSession& s) {
+  if (!j.contains(key)) return fallback;
+  if (j[key].is_string()) return j[key].get<std::string>();
+  s.Error(std::string("'") + key + "' expected a string, found " + JsonKindName(j[key]));
+  return fallback;
 }
 
 void ApplyObjectKeys(GameObject& obj, const json& j, LoadSession& s) {
@@ -157,23 +197,23 @@ void ApplyObjectKeys(GameObject& obj, const json& j, LoadSession& s) {
   }
   if (j.contains("active")) {
     if (j["active"].is_boolean()) obj.SetActive(j["active"].get<bool>());
-    else s.Error("'active' must be true or false");
+    else s.Error(std::string("'active' expected true or false, found ") + JsonKindName(j["active"]));
   }
   if (j.contains("layer")) {
     const json& l = j["layer"];
-    if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < 32) {
+    if (l.is_number_integer() && l.get<std::int64_t>() >= 0 && l.get<std::int64_t>() < 32) {
       obj.set_layer(l.get<int>());
     } else if (l.is_string()) {
       int layer = LayerResolver() ? LayerResolver()(l.get<std::string>()) : -1;
       if (layer < 0) s.Error("unknown layer '" + l.get<std::string>() + "'");
       else obj.set_layer(layer);
     } else {
-      s.Error("'layer' must be a layer name or a number 0..31");
+      s.Error(std::string("'layer' expected a layer name or a number 0..31, found ") + JsonKindName(l));
     }
   }
   if (j.contains("tag")) {
     if (j["tag"].is_string()) obj.set_tag(j["tag"].get<std::string>());
-    else s.Error("'tag' must be a string");
+    else s.Error(std::string("'tag' expected a string, found ") + JsonKindName(j["tag"]));
   }
   Transform* t = obj.transform();
   glm::vec3 v;
@@ -183,15 +223,18 @@ void ApplyObjectKeys(GameObject& obj, const json& j, LoadSession& s) {
   }
   if (j.contains("rotation")) {
     const json& r = j["rotation"];
-    if (r.is_number()) t->SetLocalEulerAngles({0, 0, r.get<float>()});
-    else if (ReadVec3(r, v, 0.f, s, "rotation")) t->SetLocalEulerAngles(v);
+    float z = 0.f;
+    if (r.is_number()) {
+      if (ReadSane(r, z, s, "rotation")) t->SetLocalEulerAngles({0, 0, z});
+    } else if (ReadVec3(r, v, 0.f, s, "rotation")) t->SetLocalEulerAngles(v);
   }
   if (j.contains("scale") && ReadVec3(j["scale"], v, 1.f, s, "scale")) t->SetLocalScale(v);
 }
 
 void ApplyComponent(GameObject& obj, const json& entry, bool patchExisting, LoadSession& s) {
   if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-    s.Error("a component needs a \"type\"");
+    s.Error(std::string("a component needs a \"type\" string") +
+            (entry.is_object() && entry.contains("type") ? std::string(", found ") + JsonKindName(entry["type"]) : ""));
     return;
   }
   const std::string typeName = entry["type"].get<std::string>();
@@ -278,7 +321,9 @@ std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parent
     s.Error("an object must be a JSON object");
     return nullptr;
   }
-  std::string name = j.value("name", "");
+  // The path in errors needs the name, so a bad one is reported before anything else.
+  const std::string given = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
+  std::string name = given;
   std::unique_ptr<GameObject> obj;
   bool nested = j.contains("template");
   if (nested) {
@@ -307,17 +352,30 @@ std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parent
   } else {
     if (name.empty()) name = "GameObject";
     s.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
-    bool rect = j.value("rect", false);
+    bool rect = ReadBool(j, "rect", false, s);
     if (j.contains("components") && j["components"].is_array()) {
       for (auto& c : j["components"]) {
-        if (c.is_object() && c.value("type", "") == "RectTransform") rect = true;
+        if (c.is_object() && c.contains("type") && c["type"] == "RectTransform") rect = true;
       }
     }
     obj = GameObject::CreateDetached(name, rect);
   }
-  if (j.contains("name") && !j["name"].is_string()) s.Error("'name' must be a string");
+  if (j.contains("name") && !j["name"].is_string()) {
+    s.Error(std::string("'name' expected a string, found ") + JsonKindName(j["name"]));
+  }
   ApplyBody(*obj, j, nested, s);
   return obj;
+}
+
+// Every key is type-checked where it is read; this is the net for one that is not, so a
+// wrong type is an error naming the place, never an abort.
+std::unique_ptr<GameObject> BuildGuarded(const json& j, LoadSession& s) {
+  try {
+    return BuildObject(j, "", s);
+  } catch (const json::exception& e) {
+    s.Error(std::string("unexpected JSON type: ") + e.what());
+    return nullptr;
+  }
 }
 
 TemplateLoadResult Finish(std::unique_ptr<GameObject> root, LoadSession& s) {
@@ -354,15 +412,15 @@ bool ParseJson(const std::string& text, const std::string& sourceName, json& out
     }
     return true;
   };
-  try {
-    out = json::parse(text, watchKeys, true, true);
-    for (auto& key : duplicates) s.errors.push_back(sourceName + ": key '" + key + "' appears twice in one object");
-    return duplicates.empty();
-  } catch (const json::parse_error& e) {
-    std::size_t line = 1 + std::count(text.begin(), text.begin() + std::min(e.byte, text.size()), '\n');
-    s.errors.push_back(sourceName + ": line " + std::to_string(line) + ": syntax error: " + e.what());
+  std::string error;
+  std::optional<json> parsed = JsonText::Parse(text, error, watchKeys);
+  if (!parsed) {
+    s.errors.push_back(sourceName + ": " + error);
     return false;
   }
+  out = std::move(*parsed);
+  for (auto& key : duplicates) s.errors.push_back(sourceName + ": key '" + key + "' appears twice in one object");
+  return duplicates.empty();
 }
 
 TemplateLoadResult NotFound(const std::string& resourcePath) {
@@ -391,7 +449,7 @@ TemplateLoadResult TemplateLoader::LoadText(const std::string& text, const std::
     s.errors.push_back(sourceName + ": a template must be a JSON object");
     return Finish(nullptr, s);
   }
-  return Finish(BuildObject(j, "", s), s);
+  return Finish(BuildGuarded(j, s), s);
 }
 
 TemplateLoadResult TemplateLoader::LoadFile(const std::string& resourcePath) {
@@ -412,9 +470,9 @@ TemplateLoadResult TemplateLoader::LoadSceneText(const std::string& text, const 
   for (auto& [key, value] : j.items()) {
     if (key != "name" && key != "objects") s.errors.push_back(sourceName + ": unknown key '" + key + "'");
   }
-  auto holder = GameObject::CreateDetached(j.value("name", "Scene"));
+  auto holder = GameObject::CreateDetached(ReadString(j, "name", "Scene", s));
   for (auto& o : j["objects"]) {
-    if (auto child = BuildObject(o, "", s)) GameObject::Adopt(std::move(child), holder->transform());
+    if (auto child = BuildGuarded(o, s)) GameObject::Adopt(std::move(child), holder->transform());
   }
   return Finish(std::move(holder), s);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SaneValue.h"
+#include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -17,11 +19,13 @@ std::string ReadFixedArg(const nlohmann::json& j, ArgKind kind, ArgValue& out) {
       return "";
     case ArgKind::Int:
       if (!j.is_number_integer()) return "argument must be an integer";
+      if (!FitsInteger<int>(j)) return "argument " + j.dump() + " is out of range";
       out = j.get<int>();
       return "";
     case ArgKind::Float:
       if (!j.is_number()) return "argument must be a number";
-      out = j.get<float>();
+      if (!SaneValue::Is(j.get<double>())) return "argument " + j.dump() + " is " + SaneValue::Reason();
+      out = static_cast<float>(j.get<double>());
       return "";
     case ArgKind::String:
       if (!j.is_string()) return "argument must be a string";
@@ -53,7 +57,10 @@ void HookBase::LoadFromJson(const nlohmann::json& j, FieldLoadContext& ctx) {
       }
     }
     const std::string methodName = e["method"].get<std::string>();
-    const bool dynamic = e.value("dynamic", false);
+    if (e.contains("dynamic") && !e["dynamic"].is_boolean()) {
+      ctx.Error(std::string("'dynamic' expected true or false, found ") + JsonKindName(e["dynamic"]));
+    }
+    const bool dynamic = e.contains("dynamic") && e["dynamic"].is_boolean() && e["dynamic"].get<bool>();
     const bool hasArg = e.contains("arg");
     const nlohmann::json arg = hasArg ? e["arg"] : nlohmann::json();
     WiredCall* slot = &wired_[i];

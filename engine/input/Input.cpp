@@ -2,10 +2,11 @@
 
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyNames.h"
+#include "engine/input/PadNames.h"
 
 namespace engine {
 
-bool Input::IsKnownKey(const std::string& name) { return KeyNames::IsKnownKey(name); }
+bool Input::IsKnownKey(const std::string& name) { return KeyNames::IsKnownKey(name) || PadNames::IsKnown(name); }
 
 bool Input::GetKey(const std::string& name) {
   auto* s = InputSystem::Find();

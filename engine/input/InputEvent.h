@@ -13,7 +13,10 @@
 namespace engine {
 
 struct InputEvent {
-  enum class Kind { Key, Touch, MouseButton, MouseMove, Scroll, Text, TextEditing, Quit, Window };
+  enum class Kind {
+    Key, Touch, MouseButton, MouseMove, Scroll, Text, TextEditing, Quit, Window,
+    PadButton, PadAxis, PadAdded, PadRemoved
+  };
 
   Kind kind = Kind::Key;
   // Key
@@ -35,6 +38,14 @@ struct InputEvent {
   int selectionLength = 0;
   // Window: the SDL window event as it came
   SDL_Event window{};
+  // Pad*: the pad (SDL joystick instance id, or the SDL device index for PadAdded from
+  // SDL; negative for injected pads), its control (PadNames) or left-stick axis (0 x,
+  // 1 y, y down as SDL gives it) and the axis value in -1..1. `down` for PadButton.
+  int padId = 0;
+  int padControl = 0;
+  int padAxis = 0;
+  float padValue = 0.f;
+  bool padFromSdl = false;
 };
 
 }  // namespace engine

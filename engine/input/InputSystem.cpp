@@ -4,6 +4,7 @@
 
 #include "engine/input/ITextReceiver.h"
 #include "engine/input/KeyNames.h"
+#include "engine/input/PadNames.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/log/Log.h"
 #include "engine/object/Component.h"
@@ -37,6 +38,10 @@ std::optional<PointerButton> ButtonFromMouseId(int id) {
 
 bool ValidButton(int button) { return button >= 0 && button < InputSystem::kMouseButtonCount; }
 
+// A stick past half way reads as the d-pad pressed that way.
+constexpr float kStickThreshold = 0.5f;
+constexpr float kAxisScale = 1.f / 32767.f;
+
 }  // namespace
 
 InputSystem::InputSystem(bool pollSdlEvents) : pollSdl_(pollSdlEvents) {}
@@ -53,6 +58,14 @@ void InputSystem::BeginFrame(Engine& engine) {
   events.swap(queue_);
   for (auto& e : events) Apply(e, engine);
   FinishTouches();
+  FinishPads();
+}
+
+void InputSystem::Shutdown(Engine&) {
+  for (auto& [id, pad] : pads_) {
+    if (pad.controller) SDL_GameControllerClose(pad.controller);
+  }
+  pads_.clear();
 }
 
 void InputSystem::StartFrame() {
@@ -62,6 +75,9 @@ void InputSystem::StartFrame() {
   mouseUp_.fill(false);
   mouseDelta_ = {0.f, 0.f};
   scroll_ = {0.f, 0.f};
+  padDown_.reset();
+  padUp_.reset();
+  padPressedInFrame_.reset();
   std::erase_if(records_, [](const TouchRecord& r) { return r.ended; });
   for (auto& r : records_) {
     r.touch.deltaPosition = {0.f, 0.f};
@@ -71,6 +87,11 @@ void InputSystem::StartFrame() {
 
 void InputSystem::PollSdl() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+  if (!padSubsystemTried_) {
+    // Pads already plugged in arrive as device-added events after this.
+    padSubsystemTried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("Input: no gamepads ({})", SDL_GetError());
+  }
   SDL_Event event;
   while (SDL_PollEvent(&event)) QueueSdlEvent(event);
 }
@@ -95,7 +116,92 @@ void InputSystem::Apply(const InputEvent& event, Engine& engine) {
     case InputEvent::Kind::Window:
       if (windowListener_) windowListener_(event.window);
       break;
+    case InputEvent::Kind::PadButton:
+    case InputEvent::Kind::PadAxis:
+    case InputEvent::Kind::PadAdded:
+    case InputEvent::Kind::PadRemoved: ApplyPad(event); break;
   }
+}
+
+void InputSystem::ApplyPad(const InputEvent& event) {
+  switch (event.kind) {
+    case InputEvent::Kind::PadAdded:
+      if (event.padFromSdl) {
+        OpenSdlPad(event.padId);
+      } else {
+        pads_.try_emplace(event.padId);
+      }
+      return;
+    case InputEvent::Kind::PadRemoved: ClosePad(event.padId); return;
+    case InputEvent::Kind::PadButton: {
+      auto it = pads_.find(event.padId);
+      if (it == pads_.end() || event.padControl < 0 || event.padControl >= PadNames::kCount) return;
+      it->second.buttons.set(static_cast<std::size_t>(event.padControl), event.down);
+      if (event.down) padPressedInFrame_.set(static_cast<std::size_t>(event.padControl));
+      return;
+    }
+    case InputEvent::Kind::PadAxis: {
+      auto it = pads_.find(event.padId);
+      if (it == pads_.end() || event.padAxis < 0 || event.padAxis > 1) return;
+      it->second.stick[event.padAxis] = std::clamp(event.padValue, -1.f, 1.f);
+      return;
+    }
+    default: return;
+  }
+}
+
+void InputSystem::OpenSdlPad(int deviceIndex) {
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (!controller) {
+    Log::Warning("Input: gamepad {} cannot be opened ({})", deviceIndex, SDL_GetError());
+    return;
+  }
+  const int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  if (pads_.count(id)) {
+    SDL_GameControllerClose(controller);  // already open: SDL can report a pad twice
+    return;
+  }
+  pads_[id].controller = controller;
+  const char* name = SDL_GameControllerName(controller);
+  Log::Info("Input: gamepad '{}' connected", name ? name : "unknown");
+}
+
+void InputSystem::ClosePad(int pad) {
+  auto it = pads_.find(pad);
+  if (it == pads_.end()) return;
+  if (it->second.controller) {
+    SDL_GameControllerClose(it->second.controller);
+    Log::Info("Input: a gamepad was disconnected");
+  }
+  pads_.erase(it);
+}
+
+std::bitset<PadNames::kCount> InputSystem::PadHeldNow() const {
+  std::bitset<PadNames::kCount> held;
+  for (const auto& [id, pad] : pads_) {
+    held |= pad.buttons;
+    if (pad.stick.x <= -kStickThreshold) held.set(PadNames::kLeft);
+    if (pad.stick.x >= kStickThreshold) held.set(PadNames::kRight);
+    if (pad.stick.y <= -kStickThreshold) held.set(PadNames::kUp);
+    if (pad.stick.y >= kStickThreshold) held.set(PadNames::kDown);
+  }
+  return held;
+}
+
+// As keys: a control pressed and released within one frame reads as down for it.
+void InputSystem::FinishPads() {
+  const std::bitset<PadNames::kCount> now = PadHeldNow();
+  padDown_ = (now & ~padHeld_) | padPressedInFrame_;
+  padUp_ = (padHeld_ & ~now) | (padPressedInFrame_ & ~now);
+  padHeld_ = now;
+}
+
+glm::vec2 InputSystem::padStick() const {
+  glm::vec2 best{0.f, 0.f};
+  for (const auto& [id, pad] : pads_) {
+    if (glm::length(pad.stick) > glm::length(best)) best = pad.stick;
+  }
+  return {best.x, -best.y};
 }
 
 void InputSystem::ApplyKey(const InputEvent& event) {
@@ -232,16 +338,19 @@ std::optional<SDL_Scancode> InputSystem::Lookup(const std::string& name) const {
 }
 
 bool InputSystem::GetKey(const std::string& name) const {
+  if (auto control = PadNames::ControlOf(name)) return (padHeld_ | padDown_).test(static_cast<std::size_t>(*control));
   auto code = Lookup(name);
   return code && (held_.count(*code) || down_.count(*code));
 }
 
 bool InputSystem::GetKeyDown(const std::string& name) const {
+  if (auto control = PadNames::ControlOf(name)) return padDown_.test(static_cast<std::size_t>(*control));
   auto code = Lookup(name);
   return code && down_.count(*code);
 }
 
 bool InputSystem::GetKeyUp(const std::string& name) const {
+  if (auto control = PadNames::ControlOf(name)) return padUp_.test(static_cast<std::size_t>(*control));
   auto code = Lookup(name);
   return code && up_.count(*code);
 }
@@ -320,6 +429,39 @@ void InputSystem::InjectPointer(int id, TouchPhase phase, glm::vec2 position) {
   e.phase = phase;
   e.position = position;
   queue_.push_back(e);
+}
+
+void InputSystem::InjectPadConnected(int pad, bool connected) {
+  InputEvent e;
+  e.kind = connected ? InputEvent::Kind::PadAdded : InputEvent::Kind::PadRemoved;
+  e.padId = pad;
+  queue_.push_back(e);
+}
+
+bool InputSystem::InjectPadButton(int pad, const std::string& name, bool down) {
+  auto control = PadNames::ControlOf(name);
+  if (!control) {
+    Log::Error("Input: cannot inject unknown gamepad control '{}'", name);
+    return false;
+  }
+  InputEvent e;
+  e.kind = InputEvent::Kind::PadButton;
+  e.padId = pad;
+  e.padControl = *control;
+  e.down = down;
+  queue_.push_back(e);
+  return true;
+}
+
+void InputSystem::InjectPadStick(int pad, glm::vec2 stick) {
+  for (int axis = 0; axis < 2; ++axis) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::PadAxis;
+    e.padId = pad;
+    e.padAxis = axis;
+    e.padValue = axis == 0 ? stick.x : -stick.y;
+    queue_.push_back(e);
+  }
 }
 
 void InputSystem::InjectMouseButton(PointerButton button, bool down, glm::vec2 position) {
@@ -437,6 +579,29 @@ void InputSystem::QueueSdlEvent(const SDL_Event& event) {
                 : event.type == SDL_FINGERUP   ? TouchPhase::Ended
                                                : TouchPhase::Moved;
       e.position = TouchToScreen({event.tfinger.x, event.tfinger.y}, ScreenSize());
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      e.kind = InputEvent::Kind::PadAdded;
+      e.padFromSdl = true;
+      e.padId = event.cdevice.which;
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      e.kind = InputEvent::Kind::PadRemoved;
+      e.padId = event.cdevice.which;
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      e.kind = InputEvent::Kind::PadButton;
+      e.padId = event.cbutton.which;
+      e.padControl = event.cbutton.button;
+      e.down = event.type == SDL_CONTROLLERBUTTONDOWN;
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+      e.kind = InputEvent::Kind::PadAxis;
+      e.padId = event.caxis.which;
+      e.padAxis = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
+      e.padValue = static_cast<float>(event.caxis.value) * kAxisScale;
       break;
     case SDL_TEXTINPUT:
       e.kind = InputEvent::Kind::Text;

@@ -10,6 +10,9 @@
 //     positions are converted to screen pixels, origin bottom-left, y up. A quit
 //     event calls Engine::RequestQuit; window events go to the window listener.
 //   - injection (the headless driver and tests): InjectKey, InjectPointer, ...
+// Gamepads come through SDL's game controller API, opened as they are plugged in and
+// closed as they are pulled out; their controls read through GetKey by their names
+// (PadNames), every connected pad together.
 // F11 and Alt+Return call the fullscreen toggle, from either source.
 //
 //   auto& input = engine.Add<InputSystem>(/*pollSdlEvents=*/true);
@@ -21,9 +24,11 @@
 #include <SDL2/SDL.h>
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -31,6 +36,7 @@
 #include <vector>
 
 #include "engine/input/InputEvent.h"
+#include "engine/input/PadNames.h"
 #include "engine/input/PointerButton.h"
 #include "engine/input/Touch.h"
 #include "engine/object/Ref.h"
@@ -52,13 +58,20 @@ class InputSystem : public Subsystem {
 
   // Polls SDL (when enabled) and applies every queued event to this frame's state.
   void BeginFrame(Engine& engine) override;
+  // Closes the open gamepads.
+  void Shutdown(Engine& engine) override;
 
-  // Keys by name (KeyNames). Unknown names read as not pressed (warned once each).
+  // Keys by name (KeyNames), or gamepad controls by name (PadNames). Unknown names
+  // read as not pressed (warned once each).
   bool GetKey(const std::string& name) const;
   bool GetKeyDown(const std::string& name) const;
   bool GetKeyUp(const std::string& name) const;
   bool anyKey() const { return !held_.empty() || !down_.empty(); }
   bool anyKeyDown() const { return !down_.empty(); }
+
+  // Gamepads connected now, and the left stick of the pad pushed furthest (-1..1, y up).
+  int padCount() const { return static_cast<int>(pads_.size()); }
+  glm::vec2 padStick() const;
 
   // Mouse buttons 0 left, 1 right, 2 middle; other numbers read as not pressed.
   bool GetMouseButton(int button) const;
@@ -111,6 +124,13 @@ class InputSystem : public Subsystem {
   void InjectScroll(glm::vec2 notches);
   void InjectText(const std::string& text);
   void InjectTextEditing(const std::string& composition, int cursor, int selectionLength);
+  // A pad plugged in or pulled out (`pad` < 0: pads of the driver and tests; pulling
+  // one out releases what it held), a pad control pressed or released, the left
+  // stick moved (`stick` -1..1 each, y up).
+  void InjectPadConnected(int pad, bool connected);
+  // False (logged) for an unknown control name.
+  bool InjectPadButton(int pad, const std::string& name, bool down);
+  void InjectPadStick(int pad, glm::vec2 stick);
   // Queues one SDL event as if it had been polled (also used by the SDL source).
   void QueueSdlEvent(const SDL_Event& event);
 
@@ -129,8 +149,19 @@ class InputSystem : public Subsystem {
     std::int64_t sdlFinger = 0;
   };
 
+  struct PadRecord {
+    std::bitset<PadNames::kCount> buttons;
+    glm::vec2 stick{0.f, 0.f};  // SDL's way: y down
+    SDL_GameController* controller = nullptr;
+  };
+
   void StartFrame();
   void PollSdl();
+  void ApplyPad(const InputEvent& event);
+  void OpenSdlPad(int deviceIndex);
+  void ClosePad(int pad);
+  void FinishPads();
+  std::bitset<PadNames::kCount> PadHeldNow() const;
   void Apply(const InputEvent& event, Engine& engine);
   void ApplyKey(const InputEvent& event);
   void ApplyTouch(const InputEvent& event);
@@ -167,6 +198,13 @@ class InputSystem : public Subsystem {
 
   glm::vec3 acceleration_{0.f, 0.f, 0.f};
   int vibrateCount_ = 0;
+
+  std::map<int, PadRecord> pads_;
+  std::bitset<PadNames::kCount> padHeld_;
+  std::bitset<PadNames::kCount> padDown_;
+  std::bitset<PadNames::kCount> padUp_;
+  std::bitset<PadNames::kCount> padPressedInFrame_;
+  bool padSubsystemTried_ = false;
 
   Ref<Component> textFocus_;
   std::function<void()> fullscreenToggle_;

@@ -9,7 +9,7 @@ void Clock::BeginFrame(float realDelta) {
   realDelta = std::clamp(realDelta, 0.f, 1.f / 3.f);
   unscaledDelta_ = realDelta;
   unscaledTime_ += realDelta;
-  delta_ = realDelta * timeScale_;
+  delta_ = paused() ? 0.f : realDelta * timeScale_;
   time_ += delta_;
   accumulator_ += delta_;
   ++frameCount_;

@@ -2,6 +2,7 @@
 // Game clock. `time` is scaled game seconds since start, `deltaTime` the scaled
 // length of the current frame; during a fixed step they read the fixed values.
 #include <cstdint>
+#include <set>
 
 namespace engine {
 
@@ -20,6 +21,13 @@ class Clock {
   void SetTimeScale(float scale) { timeScale_ = scale < 0.f ? 0.f : scale; }
   bool inFixedStep() const { return inFixedStep_; }
 
+  // The app is covered (a full-screen ad): while anyone holds the pause, game time
+  // stands, no fixed step runs and the scenes outside the persistent one get no frame
+  // work; unscaled time runs on for what covers the app. Each holder holds it once.
+  void HoldPause(const void* holder) { pauseHolders_.insert(holder); }
+  void ReleasePause(const void* holder) { pauseHolders_.erase(holder); }
+  bool paused() const { return !pauseHolders_.empty(); }
+
   // Engine use: frame boundaries and fixed steps.
   void BeginFrame(float realDelta);
   // Number of fixed steps this frame asks for (consumes the accumulated time).
@@ -37,6 +45,7 @@ class Clock {
   float timeScale_ = 1.f;
   std::uint64_t frameCount_ = 0;
   bool inFixedStep_ = false;
+  std::set<const void*> pauseHolders_;
 };
 
 }  // namespace engine

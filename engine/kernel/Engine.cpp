@@ -22,6 +22,7 @@ void Engine::Step(float realDelta) {
   SceneManager::SetCurrent(&scenes_);
   clock_.BeginFrame(realDelta);
   scenes_.SetTime(clock_.time());
+  scenes_.SetFrozen(clock_.paused());
   for (auto& s : subsystems_) s->BeginFrame(*this);
 
   int steps = clock_.TakeFixedSteps();

@@ -259,17 +259,21 @@ void SceneManager::RunStartIfNeeded(Component* c) {
   }
 }
 
+bool SceneManager::IsFrozen(const GameObject* object) const {
+  return frozen_ && object && object->scene() != persistent_;
+}
+
 void SceneManager::ForEachLive(const std::function<void(Component&)>& step) {
   ++iterating_;
   // Components added during this pass wait for the next one.
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->live_) RunStartIfNeeded(c);
+    if (c && c->live_ && !IsFrozen(c->gameObject())) RunStartIfNeeded(c);
   }
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->live_ && c->started_) step(*c);
+    if (c && c->live_ && c->started_ && !IsFrozen(c->gameObject())) step(*c);
   }
   --iterating_;
 }
@@ -287,7 +291,7 @@ void SceneManager::RunLateUpdate() {
   std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->live_ && c->started_) c->LateUpdate();
+    if (c && c->live_ && c->started_ && !IsFrozen(c->gameObject())) c->LateUpdate();
   }
   --iterating_;
 }

@@ -82,6 +82,12 @@ class SceneManager {
 
   // Frame phases, called by the engine in frame order.
   void SetTime(double now) { now_ = now; }
+  // While frozen (the app is covered) only the persistent scene's components get
+  // Start, FixedUpdate, Update and LateUpdate.
+  void SetFrozen(bool frozen) { frozen_ = frozen; }
+  bool frozen() const { return frozen_; }
+  // True while frozen for an object outside the persistent scene.
+  bool IsFrozen(const GameObject* object) const;
   void RunFixedUpdate();
   void RunStartAndUpdate();
   void RunLateUpdate();
@@ -124,6 +130,7 @@ class SceneManager {
   std::vector<PendingDestroy> pendingDestroy_;
   double now_ = 0.0;
   int iterating_ = 0;
+  bool frozen_ = false;
   SceneManager* previous_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/object/Transform.h"
 
+#include "engine/object/SaneValue.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,14 +21,17 @@ float Wrap360(float deg) {
 }  // namespace
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
+  if (!SaneValue::Accept(gameObject(), "position", p)) return;
   localPosition_ = p;
   Touch();
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
+  if (!SaneValue::Accept(gameObject(), "rotation", q) || glm::length(q) == 0.f) return;
   localRotation_ = glm::normalize(q);
   Touch();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
+  if (!SaneValue::Accept(gameObject(), "scale", s)) return;
   localScale_ = s;
   Touch();
 }
@@ -51,6 +56,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& pos) {
+  if (!SaneValue::Accept(gameObject(), "position", pos)) return;
   Transform* p = parent();
   SetLocalPosition(p ? p->InverseTransformPoint(pos) : pos);
 }
@@ -96,9 +102,13 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(EulerToQuat(d)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+  if (SaneValue::Accept(gameObject(), "rotation", d)) SetLocalRotation(EulerToQuat(d));
+}
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(EulerToQuat(d)); }
+void Transform::SetEulerAngles(const glm::vec3& d) {
+  if (SaneValue::Accept(gameObject(), "rotation", d)) SetRotation(EulerToQuat(d));
+}
 
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }

@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/object/SaneValue.h"
+
 #include <box2d/b2_polygon_shape.h>
 #include <fmt/format.h>
 
@@ -9,6 +11,7 @@
 namespace engine {
 
 void BoxCollider2D::set_size(glm::vec2 size) {
+  if (!SaneValue::Accept(this, "size", size)) return;
   if (!(size.x > 0.f) || !(size.y > 0.f)) {
     RefuseValue("size", fmt::format("({}, {})", size.x, size.y), "must be positive");
     return;

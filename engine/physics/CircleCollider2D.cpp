@@ -1,5 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/object/SaneValue.h"
+
 #include <box2d/b2_circle_shape.h>
 #include <fmt/format.h>
 
@@ -9,6 +11,7 @@
 namespace engine {
 
 void CircleCollider2D::set_radius(float radius) {
+  if (!SaneValue::Accept(this, "radius", radius)) return;
   if (!(radius > 0.f)) {
     RefuseValue("radius", fmt::format("{}", radius), "must be positive");
     return;

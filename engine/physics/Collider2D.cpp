@@ -1,5 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
+#include "engine/object/SaneValue.h"
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_contact.h>
 #include <box2d/b2_fixture.h>
@@ -26,11 +28,13 @@ void Collider2D::set_isTrigger(bool trigger) {
 }
 
 void Collider2D::set_offset(glm::vec2 offset) {
+  if (!SaneValue::Accept(this, "offset", offset)) return;
   offset_ = offset;
   ShapeChanged();
 }
 
 void Collider2D::set_density(float density) {
+  if (!SaneValue::Accept(this, "density", density)) return;
   if (density < 0.f) {
     RefuseValue("density", fmt::format("{}", density), "must not be negative");
     return;
@@ -40,6 +44,7 @@ void Collider2D::set_density(float density) {
 }
 
 void Collider2D::set_friction(float friction) {
+  if (!SaneValue::Accept(this, "friction", friction)) return;
   if (friction < 0.f) {
     RefuseValue("friction", fmt::format("{}", friction), "must not be negative");
     return;
@@ -49,6 +54,7 @@ void Collider2D::set_friction(float friction) {
 }
 
 void Collider2D::set_bounciness(float bounciness) {
+  if (!SaneValue::Accept(this, "bounciness", bounciness)) return;
   if (bounciness < 0.f) {
     RefuseValue("bounciness", fmt::format("{}", bounciness), "must not be negative");
     return;

@@ -1,5 +1,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 
+#include "engine/object/SaneValue.h"
+
 #include <box2d/b2_edge_shape.h>
 
 #include "engine/log/Log.h"
@@ -11,6 +13,9 @@ void EdgeCollider2D::set_points(std::vector<glm::vec2> points) {
   if (points.size() < 2) {
     RefuseValue("points", std::to_string(points.size()) + " point(s)", "needs at least two points");
     return;
+  }
+  for (glm::vec2 p : points) {
+    if (!SaneValue::Accept(this, "points", p)) return;
   }
   points_ = std::move(points);
   ShapeChanged();

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
+#include "engine/object/SaneValue.h"
+
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -21,6 +23,7 @@ glm::vec2 Physics2D::gravity() {
 }
 
 void Physics2D::SetGravity(glm::vec2 gravity) {
+  if (!SaneValue::Accept(nullptr, "Physics2D gravity", gravity)) return;
   if (PhysicsWorld* w = WorldFor("SetGravity")) w->SetGravity(gravity);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 
+#include "engine/object/SaneValue.h"
+
 #include <box2d/b2_polygon_shape.h>
 
 #include <cmath>
@@ -33,6 +35,9 @@ void PolygonCollider2D::set_points(std::vector<glm::vec2> points) {
   if (points.size() < 3 || points.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) {
     RefuseValue("points", std::to_string(points.size()) + " point(s)", "needs 3 to 8 points");
     return;
+  }
+  for (glm::vec2 p : points) {
+    if (!SaneValue::Accept(this, "points", p)) return;
   }
   points_ = std::move(points);
   ShapeChanged();

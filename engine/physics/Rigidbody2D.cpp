@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/object/SaneValue.h"
+
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
 #include <glm/gtc/constants.hpp>
@@ -35,6 +37,7 @@ void Rigidbody2D::set_bodyType(RigidbodyType2D type) {
 }
 
 void Rigidbody2D::set_gravityScale(float scale) {
+  if (!SaneValue::Accept(this, "gravityScale", scale)) return;
   gravityScale_ = scale;
   if (b2Body* b = body()) {
     b->SetGravityScale(scale);
@@ -48,6 +51,7 @@ glm::vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::set_velocity(glm::vec2 velocity) {
+  if (!SaneValue::Accept(this, "velocity", velocity)) return;
   velocity_ = velocity;
   if (b2Body* b = body()) {
     b->SetLinearVelocity({velocity.x, velocity.y});
@@ -61,6 +65,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::set_angularVelocity(float degreesPerSecond) {
+  if (!SaneValue::Accept(this, "angularVelocity", degreesPerSecond)) return;
   angularVelocity_ = degreesPerSecond;
   if (b2Body* b = body()) {
     b->SetAngularVelocity(degreesPerSecond / kDegreesPerRadian);
@@ -80,11 +85,13 @@ void Rigidbody2D::set_simulated(bool simulated) {
 }
 
 void Rigidbody2D::set_drag(float drag) {
+  if (!SaneValue::Accept(this, "drag", drag)) return;
   drag_ = drag;
   if (b2Body* b = body()) b->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::set_angularDrag(float drag) {
+  if (!SaneValue::Accept(this, "angularDrag", drag)) return;
   angularDrag_ = drag;
   if (b2Body* b = body()) b->SetAngularDamping(drag);
 }
@@ -97,6 +104,7 @@ glm::vec2 Rigidbody2D::position() const {
 }
 
 void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
+  if (!SaneValue::Accept(this, "force", force)) return;
   b2Body* b = body();
   if (!b) return;
   if (mode == ForceMode2D::Impulse) {
@@ -106,7 +114,9 @@ void Rigidbody2D::AddForce(glm::vec2 force, ForceMode2D mode) {
   }
 }
 
-void Rigidbody2D::MovePosition(glm::vec2 position) { moveTarget_ = position; }
+void Rigidbody2D::MovePosition(glm::vec2 position) {
+  if (SaneValue::Accept(this, "MovePosition", position)) moveTarget_ = position;
+}
 
 bool Rigidbody2D::IsSleeping() const { return body() ? !body()->IsAwake() : true; }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/JsonText.h"
 #include "engine/platform/SystemLanguageDetector.h"
 
 namespace engine {
@@ -78,8 +79,14 @@ bool PlatformSettings::ReadSettingsFile(const std::filesystem::path& path, std::
   }
   std::stringstream text;
   text << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false, true);
-  if (j.is_discarded() || !j.is_object()) {
+  std::string parseError;
+  std::optional<nlohmann::json> parsed = JsonText::Parse(text.str(), parseError);
+  if (!parsed) {
+    error = path.string() + ": not a JSON object: " + parseError;
+    return false;
+  }
+  nlohmann::json j = std::move(*parsed);
+  if (!j.is_object()) {
     error = path.string() + ": not a JSON object";
     return false;
   }
@@ -100,6 +107,7 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
   PlatformSettings s;
   CLI::App app{"Trick Path", "trickpath"};
   std::string script, dataDir, lang, channel, screenshot, settingsPath, seed, size;
+  app.add_flag("--version", s.versionRequested, "print the version and exit");
   app.add_flag("--headless", s.headless, "run without a window, stepping 1/30 s per frame");
   app.add_option("--script", script, "scripted input file (with --headless)");
   auto* seedOption = app.add_option("--seed", seed, "seed of the game's random source");
@@ -133,6 +141,7 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
     }
   }
   if (sizeOption->count()) {
+    s.sizeGiven = true;
     int w = 0, h = 0;
     char x = 0, extra = 0;
     if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 || h < 64 || w > 8192 ||

@@ -34,6 +34,7 @@ struct PlatformSettings {
   bool renderAll = false;               // --render-all: headless runs draw every frame
   int level = 0;                        // --level N (1-based); 0: the normal start-up
   bool startup = false;                 // --startup: a scripted run goes through the start-up scene
+  bool sizeGiven = false;               // --size was on the command line
   int screenWidth = 1920;               // --size WxH: pixels of the headless surface or the first window
   int screenHeight = 1080;
   std::string version;                  // the build's version, filled by the bootstrap
@@ -47,6 +48,8 @@ struct PlatformSettings {
 
   // --help: the caller prints helpText and exits successfully.
   bool helpRequested = false;
+  // --version: the caller prints the version and exits successfully.
+  bool versionRequested = false;
   std::string helpText;
 
   // nullopt with `error` set when an option or the settings file is bad.

@@ -28,6 +28,12 @@ constexpr const char* kSchemaSql =
     " type INTEGER NOT NULL,"  // PlayerPrefs::ValueType
     " value)";                 // no declared type: SQLite keeps the bound storage class
 constexpr const char* kSetSql = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
+// The stored int is kept only when it is an int (type 0), larger, and within int32.
+constexpr const char* kSetAtLeastSql =
+    "INSERT INTO prefs (key, type, value) VALUES (?1, 0, ?2) ON CONFLICT (key) DO UPDATE SET"
+    " value = CASE WHEN type = 0 AND typeof(value) = 'integer' AND value > excluded.value"
+    " AND value <= 2147483647 THEN value ELSE excluded.value END,"
+    " type = 0 RETURNING value";
 constexpr const char* kGetSql = "SELECT type, value FROM prefs WHERE key = ?1";
 constexpr const char* kHasSql = "SELECT 1 FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
@@ -170,13 +176,14 @@ bool PlayerPrefs::PrepareStatements() {
   auto prepare = [this](const char* sql, sqlite3_stmt*& out) {
     return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr) == SQLITE_OK;
   };
-  return prepare(kSetSql, statements_.set) && prepare(kGetSql, statements_.get) &&
+  return prepare(kSetSql, statements_.set) && prepare(kSetAtLeastSql, statements_.setAtLeast) &&
+         prepare(kGetSql, statements_.get) &&
          prepare(kHasSql, statements_.has) && prepare(kDeleteSql, statements_.remove) &&
          prepare(kDeleteAllSql, statements_.removeAll);
 }
 
 void PlayerPrefs::CloseDatabase() {
-  for (sqlite3_stmt** s : {&statements_.set, &statements_.get, &statements_.has, &statements_.remove,
+  for (sqlite3_stmt** s : {&statements_.set, &statements_.setAtLeast, &statements_.get, &statements_.has, &statements_.remove,
                            &statements_.removeAll}) {
     sqlite3_finalize(*s);
     *s = nullptr;
@@ -271,6 +278,24 @@ void PlayerPrefs::ReadValue(const std::string& key, ValueType type,
 void PlayerPrefs::SetInt(const std::string& key, std::int32_t value) {
   WriteValue(
       key, ValueType::Int, [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); }, std::to_string(value));
+}
+
+std::optional<std::int32_t> PlayerPrefs::SetIntAtLeast(const std::string& key, std::int32_t value) {
+  std::int32_t stored = value;
+  bool written = Execute("writing key '" + key + "'", [&](const Statements& s) {
+    StatementUse use(s.setAtLeast);
+    int rc = BindKey(s.setAtLeast, key);
+    if (rc == SQLITE_OK) rc = sqlite3_bind_int(s.setAtLeast, 2, value);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s.setAtLeast);
+    if (rc == SQLITE_ROW) {
+      stored = static_cast<std::int32_t>(sqlite3_column_int64(s.setAtLeast, 0));
+      rc = sqlite3_step(s.setAtLeast);
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  });
+  if (!written) return std::nullopt;
+  NotifyWrite(key, std::to_string(stored));
+  return stored;
 }
 
 std::int32_t PlayerPrefs::GetInt(const std::string& key, std::int32_t defaultValue) {

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -61,6 +62,11 @@ class PlayerPrefs {
   const std::filesystem::path& path() const { return path_; }
 
   void SetInt(const std::string& key, std::int32_t value);
+  // Stores the larger of the int already stored and `value`, in one statement, so
+  // another running copy of the game or a stale cache can never lower it (a value of
+  // another type is replaced). Returns the value now stored, or nothing when the
+  // write failed (logged). Listeners hear the stored value.
+  std::optional<std::int32_t> SetIntAtLeast(const std::string& key, std::int32_t value);
   std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
   void SetFloat(const std::string& key, float value);
   float GetFloat(const std::string& key, float defaultValue = 0.f);
@@ -79,6 +85,7 @@ class PlayerPrefs {
   enum class OpenResult { Ok, Unusable, Busy };
   struct Statements {
     sqlite3_stmt* set = nullptr;
+    sqlite3_stmt* setAtLeast = nullptr;
     sqlite3_stmt* get = nullptr;
     sqlite3_stmt* has = nullptr;
     sqlite3_stmt* remove = nullptr;

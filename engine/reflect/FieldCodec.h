@@ -4,6 +4,8 @@
 // enums (by name), Ref<T> (by path, resolved later), assets (std::shared_ptr<T>
 // by resource path), event hooks, and std::vector of any of these.
 #include <glm/glm.hpp>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -17,6 +19,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/SaneValue.h"
 #include "engine/reflect/EnumInfo.h"
 #include "engine/reflect/FieldLoadContext.h"
 
@@ -54,6 +57,18 @@ concept WiredField = requires(T& t, const T& c, const nlohmann::json& j, FieldLo
   t.CopyWiredFrom(c, map);
   c.wiredCalls().size();
 };
+// Whether a JSON integer fits the field's integer type (no silent wrap-around).
+template <typename T>
+bool FitsInteger(const nlohmann::json& j) {
+  if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+  const auto v = j.get<std::int64_t>();
+  if constexpr (std::is_signed_v<T>) {
+    return v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+           v <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+  } else {
+    return v >= 0 && static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+  }
+}
 
 template <int N>
 bool ReadFloats(const nlohmann::json& j, float* out, FieldLoadContext& ctx) {
@@ -66,7 +81,11 @@ bool ReadFloats(const nlohmann::json& j, float* out, FieldLoadContext& ctx) {
       ctx.Error("expected numbers in the array, found " + std::string(JsonKindName(j[i])));
       return false;
     }
-    out[i] = j[i].get<float>();
+    if (!SaneValue::Is(j[i].get<double>())) {
+      ctx.Error("value " + j[i].dump() + " is " + SaneValue::Reason());
+      return false;
+    }
+    out[i] = static_cast<float>(j[i].get<double>());
   }
   return true;
 }
@@ -96,10 +115,12 @@ struct FieldCodec {
       out = j.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
       if (!j.is_number_integer()) return ctx.Error(std::string("expected an integer, found ") + JsonKindName(j));
+      if (!FitsInteger<T>(j)) return ctx.Error("integer " + j.dump() + " is out of range for this field");
       out = j.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
       if (!j.is_number()) return ctx.Error(std::string("expected a number, found ") + JsonKindName(j));
-      out = j.get<T>();
+      if (!SaneValue::Is(j.get<double>())) return ctx.Error("value " + j.dump() + " is " + SaneValue::Reason());
+      out = static_cast<T>(j.get<double>());
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!j.is_string()) return ctx.Error(std::string("expected a string, found ") + JsonKindName(j));
       out = j.get<std::string>();

@@ -16,6 +16,7 @@ namespace engine {
 
 class Object;
 class Component;
+class HookBase;
 
 struct FieldInfo {
   std::string name;
@@ -26,6 +27,8 @@ struct FieldInfo {
   // For reference fields and lists of references: the object at `index` (0 for a
   // single reference), null when unset or out of range. Empty for other fields.
   std::function<Object*(const Object& from, std::size_t index)> refAt;
+  // For hook fields: the hook itself (its wired calls). Empty for other fields.
+  std::function<const HookBase*(const Object& from)> hookOf;
 };
 
 struct TypeInfo {

@@ -78,6 +78,9 @@ class TypeBuilder {
       FieldCodec<M>::Copy(static_cast<const C&>(from).*member, static_cast<C&>(to).*member, map);
     };
     f.save = [member](const Object& o) { return FieldCodec<M>::Save(static_cast<const C&>(o).*member); };
+    if constexpr (WiredField<M>) {
+      f.hookOf = [member](const Object& o) -> const HookBase* { return &(static_cast<const C&>(o).*member); };
+    }
     if constexpr (IsRef<M>::value) {
       f.refAt = [member](const Object& o, std::size_t i) -> Object* {
         return i == 0 ? (static_cast<const C&>(o).*member).get() : nullptr;

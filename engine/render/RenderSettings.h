@@ -12,6 +12,11 @@ struct RenderSettings {
   int height = 1080;
   std::string title = "Trick Path";
   bool fullscreen = false;    // windowed only (desktop fullscreen)
+  // Windowed only: the window's top-left corner in desktop points; centred without
+  // one, or when it lies off every display.
+  bool hasPosition = false;
+  int x = 0;
+  int y = 0;
   bool vsync = true;          // windowed only
   // false: frames are drawn only on request (RenderOnce), as headless runs need a
   // frame only when something saves or reads it. A window always draws every frame.

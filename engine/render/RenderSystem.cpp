@@ -63,6 +63,17 @@ bool RenderSystem::CreateHeadless() {
   return true;
 }
 
+// A window placed at (x, y) has its title bar on a display now connected.
+bool RenderSystem::OnSomeDisplay(int x, int y) {
+  constexpr int kGrip = 40;  // points of the window that must be reachable
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect b;
+    if (SDL_GetDisplayBounds(i, &b) != 0) continue;
+    if (x + kGrip > b.x && x < b.x + b.w - kGrip && y >= b.y && y < b.y + b.h - kGrip) return true;
+  }
+  return false;
+}
+
 bool RenderSystem::CreateWindowed() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error("Render: SDL video failed to start: {}", SDL_GetError());
@@ -72,8 +83,13 @@ bool RenderSystem::CreateWindowed() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             std::max(1, settings_.width), std::max(1, settings_.height), flags);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (settings_.hasPosition && OnSomeDisplay(settings_.x, settings_.y)) {
+    x = settings_.x;
+    y = settings_.y;
+  }
+  window_ = SDL_CreateWindow(settings_.title.c_str(), x, y, std::max(1, settings_.width), std::max(1, settings_.height),
+                             flags);
   if (!window_) {
     Log::Error("Render: cannot open the window: {}", SDL_GetError());
     return false;
@@ -82,12 +98,27 @@ bool RenderSystem::CreateWindowed() {
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
-  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdlRenderer_) {
+    // The software fallback keeps the vsync request too, so a window never presents faster than the display.
+    Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+    if (settings_.vsync) software |= SDL_RENDERER_PRESENTVSYNC;
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, software);
+  }
   if (!sdlRenderer_) {
     Log::Error("Render: cannot make a renderer for the window: {}", SDL_GetError());
     return false;
   }
+  LogWindowRenderer();
   return true;
+}
+
+void RenderSystem::LogWindowRenderer() {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdlRenderer_, &info) != 0) return;
+  const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+  vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  Log::Info("Render: window renderer {} ({}, {})", info.name ? info.name : "?",
+            accelerated ? "accelerated" : "software", vsyncActive_ ? "vsync" : "no vsync");
 }
 
 void RenderSystem::RefreshScreenSize() {

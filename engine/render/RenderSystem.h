@@ -47,6 +47,9 @@ class RenderSystem : public Subsystem {
 
   // False when SDL could not make the window or renderer (logged); drawing is then skipped.
   bool ok() const { return renderer_ != nullptr; }
+  // The window's renderer presents on the display's vertical sync (known once the
+  // window is made; false headless).
+  bool vsyncActive() const { return vsyncActive_; }
   bool headless() const { return settings_.headless; }
   Renderer& renderer() { return *renderer_; }
   Font& font() { return *font_; }
@@ -93,6 +96,8 @@ class RenderSystem : public Subsystem {
   void Draw(Engine& engine);
   bool CreateHeadless();
   bool CreateWindowed();
+  void LogWindowRenderer();
+  static bool OnSomeDisplay(int x, int y);
   void DrawCamera(SceneManager& scenes, Camera& camera);
   void DrawLayers(SceneManager& scenes);
 
@@ -107,6 +112,7 @@ class RenderSystem : public Subsystem {
   std::vector<IRenderLayer*> extraLayers_;
   bool fullscreen_ = false;
   bool ownsVideo_ = false;
+  bool vsyncActive_ = false;
   bool ownsTtf_ = false;
 };
 

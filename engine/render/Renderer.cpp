@@ -76,6 +76,19 @@ void Renderer::BeginFrame() {
   slices_.NextFrame();
 }
 
+const Texture* Renderer::FillTexture(SDL_Color color, int width, int height) {
+  const bool same = fill_ && fill_.width() == width && fill_.height() == height && fillColor_.r == color.r &&
+                    fillColor_.g == color.g && fillColor_.b == color.b && fillColor_.a == color.a;
+  if (same) return &fill_;
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Texture::kFormat);
+  if (!pixels) return nullptr;
+  SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, color.r, color.g, color.b, color.a));
+  fill_ = Texture(sdl_, pixels);
+  SDL_FreeSurface(pixels);
+  fillColor_ = color;
+  return fill_ ? &fill_ : nullptr;
+}
+
 double Renderer::CoveredArea(const SDL_FRect& r) const {
   glm::ivec2 size = outputSize();
   double x0 = std::max(0.f, r.x), y0 = std::max(0.f, r.y);
@@ -150,6 +163,14 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
   ++stats_.draws;
   stats_.coveredPixels += CoveredArea(dst);
   const SDL_Color c = ToSdlColor(tint);
+  if (!texture && c.a < 255 && dst.w * dst.h >= kLargeFillPixels) {
+    // A large translucent fill (a screen dim) as a copy of a texture of that colour:
+    // SDL's software blit with per-pixel alpha beats its blended rectangle fill.
+    if (const Texture* fill = FillTexture(c, static_cast<int>(dst.w), static_cast<int>(dst.h))) {
+      SDL_RenderCopyF(sdl_, fill->sdl(), nullptr, &dst);
+      return true;
+    }
+  }
   if (!texture) {
     SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);

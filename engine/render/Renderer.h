@@ -104,6 +104,9 @@ class Renderer {
   bool DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint);
   // A sprite showing less than this share of its area on screen is rasterised in part.
   static constexpr float kVisiblePartShare = 0.6f;
+  // The one texture kept for large translucent fills (a full-screen dim).
+  const Texture* FillTexture(SDL_Color color, int width, int height);
+  static constexpr float kLargeFillPixels = 256.f * 256.f;
   bool CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
   SDL_FPoint ToSdl(glm::vec2 p) const;
   double CoveredArea(const SDL_FRect& r) const;
@@ -111,6 +114,8 @@ class Renderer {
   SDL_Renderer* sdl_ = nullptr;
   TextureCache textures_;
   NineSliceCache slices_;
+  Texture fill_;
+  SDL_Color fillColor_{0, 0, 0, 0};
   TextLineCache textLines_;
   std::vector<Rect> clips_;
   std::vector<SDL_Vertex> scratch_;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/assets/JsonText.h"
 
 namespace engine {
 namespace {
@@ -31,11 +32,13 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& resourcePath) {
   SpriteSettings settings;
   const std::string sideFile = resourcePath + ".sprite.json";
   if (auto side = Resources::ReadText(resourcePath, {".sprite.json"})) {
-    nlohmann::json j = nlohmann::json::parse(*side, nullptr, false, true);
-    if (j.is_discarded()) {
-      Log::Error("Sprite: {}: not valid JSON", sideFile);
+    std::string parseError;
+    std::optional<nlohmann::json> sideJson = JsonText::Parse(*side, parseError);
+    if (!sideJson) {
+      Log::Error("Sprite: {}: not valid JSON: {}", sideFile, parseError);
       return nullptr;
     }
+    const nlohmann::json& j = *sideJson;
     std::string error;
     auto parsed = SpriteSettings::Parse(j, sideFile, error, source->width(), source->height());
     if (!parsed) {

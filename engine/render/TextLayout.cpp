@@ -4,9 +4,13 @@
 // CJK character (Chinese has no spaces, so any two of its characters may part).
 // Consecutive units of one run on a line are merged into one piece and measured
 // together, so kerning inside a piece is right; across pieces it is ignored.
+// Closing punctuation (，。！」 and the like) never starts a wrapped line and opening
+// brackets never end one: the character before it goes down with it.
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
 #include "engine/render/RichText.h"
 
@@ -35,6 +39,27 @@ char32_t DecodeAt(const std::string& s, std::size_t i, std::size_t len) {
 bool IsCjk(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
          (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+bool IsOneOf(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+
+// May not begin a line.
+bool IsClosing(char32_t c) {
+  return IsOneOf(c, U"，。！？、；：」』）】》〉〕］｝〗’”…‥·・～ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ．,.!?;:)]}%");
+}
+
+// May not end a line.
+bool IsOpening(char32_t c) { return IsOneOf(c, U"「『（【《〈〔［｛〖‘“([{"); }
+
+char32_t FirstChar(const std::string& s) {
+  return s.empty() ? 0 : DecodeAt(s, 0, Utf8Length(static_cast<unsigned char>(s[0])));
+}
+
+char32_t LastChar(const std::string& s) {
+  if (s.empty()) return 0;
+  std::size_t i = s.size() - 1;
+  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+  return DecodeAt(s, i, s.size() - i);
 }
 
 struct Unit {
@@ -105,9 +130,8 @@ class Builder {
         float w = Width(u);
         bool lineEmpty = lines_.back().units.empty();
         if (Wraps() && !u.space && !lineEmpty && x + w > settings_.box.x) {
-          lines_.emplace_back();
-          x = 0.f;
-          lineEmpty = true;
+          x = WrapBefore(FirstChar(u.text));
+          lineEmpty = lines_.back().units.empty();
         }
         if (u.space && lineEmpty && lines_.size() > 1 && Wraps()) continue;  // no leading space on wrapped lines
         if (Wraps() && lineEmpty && w > settings_.box.x) {
@@ -120,8 +144,35 @@ class Builder {
     }
   }
 
+  // Opens a new line for a unit starting with `next`, carrying down the units that
+  // may not stay behind: before closing punctuation the last unit, and any opening
+  // bracket at the end. The old line keeps at least one unit. Returns the new x.
+  float WrapBefore(char32_t next) {
+    std::vector<Unit>& old = lines_.back().units;
+    std::size_t keep = old.size();
+    auto canCarry = [&] { return keep > 1 && !old[keep - 1].space; };
+    if (IsClosing(next)) {
+      while (canCarry()) {
+        --keep;
+        if (!IsClosing(FirstChar(old[keep].text))) break;
+      }
+    }
+    while (canCarry() && IsOpening(LastChar(old[keep - 1].text))) --keep;
+    std::vector<Unit> carried(std::make_move_iterator(old.begin() + static_cast<std::ptrdiff_t>(keep)),
+                              std::make_move_iterator(old.end()));
+    old.resize(keep);
+    lines_.emplace_back();
+    float x = 0.f;
+    for (Unit& c : carried) {
+      x += Width(c);
+      lines_.back().units.push_back(std::move(c));
+    }
+    return x;
+  }
+
   // A word wider than the whole line: break it between characters.
   float AddByCharacters(const Unit& word) {
+    brokeWord_ = true;
     float x = 0.f;
     std::size_t i = 0;
     while (i < word.text.size()) {
@@ -185,7 +236,8 @@ class Builder {
       if (settings_.alignment == TextAlignment::Right) shift = blockWidth - widths[li];
       for (; p < lineEnds[li]; ++p) pieces[p].position.x += shift;
     }
-    return TextLayout(std::move(pieces), {blockWidth, y}, widest, static_cast<int>(lines_.size()), baseSize_);
+    return TextLayout(std::move(pieces), {blockWidth, y}, widest, static_cast<int>(lines_.size()), baseSize_,
+                      brokeWord_);
   }
 
   const TextLayoutSettings& settings_;
@@ -193,6 +245,7 @@ class Builder {
   const std::vector<TextRun>& runs_;
   int baseSize_;
   float scale_ = 1.f;
+  bool brokeWord_ = false;
   std::vector<LineUnits> lines_;
 };
 
@@ -205,8 +258,10 @@ TextLayout TextLayout::Build(const TextLayoutSettings& settings, Font& font) {
   if (!settings.bestFit || settings.box.y <= 0.f) return layoutAt(base);
   int lo = std::max(Font::kMinSize, settings.minSize);
   int hi = std::max(lo, std::min(Font::kMaxSize, settings.maxSize));
+  // A size that splits a word between its letters does not fit either.
   auto fits = [&](const TextLayout& l) {
-    return l.size().y <= settings.box.y && (settings.box.x <= 0.f || l.contentWidth() <= settings.box.x);
+    return l.size().y <= settings.box.y && (settings.box.x <= 0.f || l.contentWidth() <= settings.box.x) &&
+           !l.brokeWord();
   };
   // Largest fitting size by bisection; taller text only grows with the size.
   TextLayout best = layoutAt(lo);

@@ -17,9 +17,10 @@ class TextLayout {
   static TextLayout Build(const TextLayoutSettings& settings, Font& font);
 
   TextLayout() = default;
-  TextLayout(std::vector<TextPiece> pieces, glm::vec2 size, float contentWidth, int lineCount, int fontSize)
+  TextLayout(std::vector<TextPiece> pieces, glm::vec2 size, float contentWidth, int lineCount, int fontSize,
+             bool brokeWord = false)
       : pieces_(std::move(pieces)), size_(size), contentWidth_(contentWidth), lineCount_(lineCount),
-        fontSize_(fontSize) {}
+        fontSize_(fontSize), brokeWord_(brokeWord) {}
 
   const std::vector<TextPiece>& pieces() const { return pieces_; }
   // Block size in pixels: widest line (or box.x when set) by the height of all lines.
@@ -29,6 +30,8 @@ class TextLayout {
   int lineCount() const { return lineCount_; }
   // Base size used (differs from the settings under best fit).
   int fontSize() const { return fontSize_; }
+  // A word wider than the box had to be split between its letters.
+  bool brokeWord() const { return brokeWord_; }
 
  private:
   std::vector<TextPiece> pieces_;
@@ -36,6 +39,7 @@ class TextLayout {
   float contentWidth_ = 0.f;
   int lineCount_ = 0;
   int fontSize_ = 0;
+  bool brokeWord_ = false;
 };
 
 }  // namespace engine

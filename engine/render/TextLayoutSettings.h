@@ -18,7 +18,8 @@ struct TextLayoutSettings {
   glm::vec2 box{0.f, 0.f};                  // 0 on an axis: unbounded
   bool wrap = true;                         // break lines longer than box.x (when box.x > 0)
   // Best fit: the largest whole size in [minSize, maxSize] whose block fits the
-  // box (needs box.y > 0); <size=N> runs scale along with the base size.
+  // box without splitting a word between its letters (needs box.y > 0); <size=N>
+  // runs scale along with the base size.
   bool bestFit = false;
   int minSize = 10;
   int maxSize = 40;

@@ -1,6 +1,7 @@
 #include "engine/run/EngineCommands.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
 #include <cmath>
@@ -9,27 +10,46 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyNames.h"
+#include "engine/input/PadNames.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/run/DriverInput.h"
 #include "engine/run/ScriptDriver.h"
+#include "engine/run/ScriptNumbers.h"
+#include "engine/object/SceneManager.h"
 #include "engine/widgets/Text.h"
 
 namespace engine {
 namespace {
 
-bool ParseFloat(const std::string& s, float& out) {
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end;
+// The number readers: each keeps the reason a number word was refused in `problem`
+// (the first one of a line wins), for the line's error.
+bool ParseFloat(const std::string& s, float& out, std::string& problem) {
+  std::string why;
+  bool ok = ScriptNumbers::Float(s, out, why);
+  if (problem.empty()) problem = why;
+  return ok;
 }
 
-bool ParseInt(const std::string& s, int& out) {
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end;
+bool ParseSeconds(const std::string& s, float& out, std::string& problem) {
+  std::string why;
+  bool ok = ScriptNumbers::Seconds(s, out, why);
+  if (problem.empty()) problem = why;
+  return ok;
+}
+
+bool ParseInt(const std::string& s, int& out, std::string& problem, int max = 2147483647) {
+  std::string why;
+  bool ok = ScriptNumbers::Int(s, out, why, max);
+  if (problem.empty()) problem = why;
+  return ok;
+}
+
+// Fails the line with its usage, and why a number was refused when one was.
+void FailNumbers(ScriptDriver& d, const ScriptLine& line, const std::string& usage, const std::string& problem) {
+  d.Fail(line, problem.empty() ? usage : usage + ": " + problem);
 }
 
 bool ExpectWords(ScriptDriver& d, const ScriptLine& line, std::size_t count, const char* usage) {
@@ -52,6 +72,27 @@ std::optional<glm::vec2> ScreenOf(ScriptDriver& d, const ScriptLine& line, GameO
   return p;
 }
 
+// Every shown UI text whose laid-out block is wider or taller than its rectangle, or
+// that had to split a word between letters; one line per text.
+std::vector<std::string> TextsThatDoNotFit() {
+  constexpr float kSlackPixels = 1.f;
+  std::vector<std::string> misfits;
+  Font& font = Text::DrawingFont();
+  for (Text* text : SceneManager::Current().FindObjectsOfType<Text>()) {
+    RectTransform* rt = text->rectTransform();
+    if (!rt || !text->isActiveAndEnabled() || text->text.empty()) continue;
+    const glm::vec2 box = rt->rect().size() * text->PixelScale();
+    const TextLayout layout = text->BuildLayout(font);
+    const bool wide = box.x > 0.f && layout.contentWidth() > box.x + kSlackPixels;
+    const bool tall = box.y > 0.f && layout.size().y > box.y + kSlackPixels;
+    if (!wide && !tall && !layout.brokeWord()) continue;
+    misfits.push_back(fmt::format("'{}' (\"{}\"): {:.0f}x{:.0f} px in a {:.0f}x{:.0f} box{}",
+                                  text->gameObject()->Path(), text->text, layout.contentWidth(), layout.size().y,
+                                  box.x, box.y, layout.brokeWord() ? ", a word split" : ""));
+  }
+  return misfits;
+}
+
 bool KnownKey(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
   if (KeyNames::IsKnownKey(name)) return true;
   d.Fail(line, "unknown key name '" + name + "'");
@@ -60,11 +101,58 @@ bool KnownKey(ScriptDriver& d, const ScriptLine& line, const std::string& name) 
 
 InputSystem& InputOf(ScriptDriver& d) { return *d.engine().Find<InputSystem>(); }
 
+// The driver's own gamepad; SDL's pads have ids 0 and up.
+constexpr int kDriverPad = -1;
+
+void PadControlLine(ScriptDriver& d, const ScriptLine& line) {
+  const std::string& what = line.word(1);
+  const bool timed = what == "hold";
+  if (!ExpectWords(d, line, timed ? 4 : 3, timed ? "pad hold NAME SECONDS" : "pad down|up|press NAME")) return;
+  const std::string& name = line.word(2);
+  if (!PadNames::IsKnown(name)) return d.Fail(line, "unknown gamepad control '" + name + "'");
+  if (InputOf(d).padCount() == 0) return d.Fail(line, "no gamepad connected (pad connect first)");
+  float s = 0;
+  std::string problem;
+  if (timed && !ParseSeconds(line.word(3), s, problem)) return FailNumbers(d, line, "pad hold needs a number of seconds", problem);
+  if (what == "down" || what == "up") {
+    InputOf(d).InjectPadButton(kDriverPad, name, what == "down");
+    return;
+  }
+  InputOf(d).InjectPadButton(kDriverPad, name, true);
+  if (timed) d.RunSeconds(s); else d.RunFrames(1);
+  InputOf(d).InjectPadButton(kDriverPad, name, false);
+  d.RunFrames(1);
+}
+
+void PadLine(ScriptDriver& d, const ScriptLine& line) {
+  const std::string& what = line.word(1);
+  if (what == "connect" || what == "disconnect") {
+    if (!ExpectWords(d, line, 2, "pad connect|disconnect")) return;
+    InputOf(d).InjectPadConnected(kDriverPad, what == "connect");
+    d.RunFrames(1);
+    return;
+  }
+  if (what == "stick") {
+    float x = 0, y = 0;
+    std::string problem;
+    if (!ExpectWords(d, line, 4, "pad stick X Y")) return;
+    if (!ParseFloat(line.word(2), x, problem) || !ParseFloat(line.word(3), y, problem)) {
+      return FailNumbers(d, line, "pad stick needs numbers X Y", problem);
+    }
+    if (InputOf(d).padCount() == 0) return d.Fail(line, "no gamepad connected (pad connect first)");
+    InputOf(d).InjectPadStick(kDriverPad, {x, y});
+    return;
+  }
+  if (what == "down" || what == "up" || what == "press" || what == "hold") return PadControlLine(d, line);
+  d.Fail(line, "usage: pad connect|disconnect|down|up|press|hold|stick ...");
+}
+
 // "X,Y" in screen pixels.
-std::optional<glm::vec2> ParsePoint(const std::string& s) {
+std::optional<glm::vec2> ParsePoint(const std::string& s, std::string& problem) {
   auto comma = s.find(',');
   float x = 0, y = 0;
-  if (comma == std::string::npos || !ParseFloat(s.substr(0, comma), x) || !ParseFloat(s.substr(comma + 1), y)) {
+  if (comma == std::string::npos || !ParseFloat(s.substr(0, comma), x, problem) ||
+      !ParseFloat(s.substr(comma + 1), y, problem)) {
     return std::nullopt;
   }
   return glm::vec2(x, y);
@@ -100,9 +188,10 @@ void RegisterInputCommands(ScriptDriver& driver) {
   });
   driver.Register("hold", [](ScriptDriver& d, const ScriptLine& line) {
     float s = 0;
+    std::string problem;
     if (!ExpectWords(d, line, 3, "hold NAME SECONDS")) return;
     if (!KnownKey(d, line, line.word(1))) return;
-    if (!ParseFloat(line.word(2), s) || s < 0) return d.Fail(line, "hold needs a number of seconds");
+    if (!ParseSeconds(line.word(2), s, problem)) return FailNumbers(d, line, "hold needs a number of seconds", problem);
     InputOf(d).InjectKey(line.word(1), true);
     d.RunSeconds(s);
     InputOf(d).InjectKey(line.word(1), false);
@@ -126,12 +215,16 @@ void RegisterInputCommands(ScriptDriver& driver) {
   driver.Register("tap", clickLike);
   driver.Register("touch", [](ScriptDriver& d, const ScriptLine& line) {
     int id = 0;
+    std::string problem;
     if (!ExpectWords(d, line, 4, "touch down|up|move ID TARGET-or-X,Y")) return;
     const std::string& what = line.word(1);
     TouchPhase phase = what == "down" ? TouchPhase::Began : what == "up" ? TouchPhase::Ended : TouchPhase::Moved;
     if (what != "down" && what != "up" && what != "move") return d.Fail(line, "touch needs down, up or move");
-    if (!ParseInt(line.word(2), id) || id < 0) return d.Fail(line, "touch needs a finger id 0 or more");
-    std::optional<glm::vec2> p = ParsePoint(line.word(3));
+    if (!ParseInt(line.word(2), id, problem) || id < 0) {
+      return FailNumbers(d, line, "touch needs a finger id 0 or more", problem);
+    }
+    std::optional<glm::vec2> p = ParsePoint(line.word(3), problem);
+    if (!p && !problem.empty()) return FailNumbers(d, line, "touch needs a point X,Y or a target", problem);
     if (!p) {
       GameObject* g = Target(d, line, line.word(3));
       if (!g) return;
@@ -143,9 +236,11 @@ void RegisterInputCommands(ScriptDriver& driver) {
   });
   driver.Register("drag", [](ScriptDriver& d, const ScriptLine& line) {
     float dx = 0, dy = 0, s = 0;
+    std::string problem;
     if (!ExpectWords(d, line, 5, "drag TARGET DX DY SECONDS")) return;
-    if (!ParseFloat(line.word(2), dx) || !ParseFloat(line.word(3), dy) || !ParseFloat(line.word(4), s) || s < 0) {
-      return d.Fail(line, "drag needs numbers DX DY SECONDS");
+    if (!ParseFloat(line.word(2), dx, problem) || !ParseFloat(line.word(3), dy, problem) ||
+        !ParseSeconds(line.word(4), s, problem)) {
+      return FailNumbers(d, line, "drag needs numbers DX DY SECONDS", problem);
     }
     GameObject* g = Target(d, line, line.word(1));
     if (!g) return;
@@ -158,9 +253,10 @@ void RegisterInputCommands(ScriptDriver& driver) {
   });
   driver.Register("circle", [](ScriptDriver& d, const ScriptLine& line) {
     float turns = 0, s = 0;
+    std::string problem;
     if (!ExpectWords(d, line, 5, "circle TARGET TURNS SECONDS cw|ccw")) return;
-    if (!ParseFloat(line.word(2), turns) || !ParseFloat(line.word(3), s) || s < 0) {
-      return d.Fail(line, "circle needs numbers TURNS SECONDS");
+    if (!ParseFloat(line.word(2), turns, problem) || !ParseSeconds(line.word(3), s, problem)) {
+      return FailNumbers(d, line, "circle needs numbers TURNS SECONDS", problem);
     }
     const std::string& dir = line.word(4);
     if (dir != "cw" && dir != "ccw") return d.Fail(line, "circle needs cw or ccw");
@@ -174,6 +270,7 @@ void RegisterInputCommands(ScriptDriver& driver) {
     float radius = unit ? std::max(20.f, std::abs(unit->x)) : 100.f;
     DriverInput::Circle(d, *centre, radius, turns, s, dir == "cw");
   });
+  driver.Register("pad", PadLine);
   driver.Register("shake", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 1, "shake")) return;
     InputOf(d).SetAcceleration({0.f, 3.f, 0.f});
@@ -189,13 +286,14 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     const std::string& type = line.word(3);
     const std::string& value = line.word(4);
     PlayerPrefs& prefs = PlayerPrefs::Instance();
+    std::string problem;
     if (type == "int") {
       int v = 0;
-      if (!ParseInt(value, v)) return d.Fail(line, "'" + value + "' is not an int");
+      if (!ParseInt(value, v, problem)) return FailNumbers(d, line, "'" + value + "' is not an int", problem);
       prefs.SetInt(key, v);
     } else if (type == "float") {
       float v = 0;
-      if (!ParseFloat(value, v)) return d.Fail(line, "'" + value + "' is not a float");
+      if (!ParseFloat(value, v, problem)) return FailNumbers(d, line, "'" + value + "' is not a float", problem);
       prefs.SetFloat(key, v);
     } else if (type == "string") {
       prefs.SetString(key, value);
@@ -208,7 +306,8 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     auto stored = StoredPref(line.word(2));
     if (!stored) return d.Fail(line, "preference '" + line.word(2) + "' is not set");
     float want = 0, have = 0;
-    bool numeric = ParseFloat(line.word(3), want) && ParseFloat(*stored, have);
+    std::string ignored;
+    bool numeric = ParseFloat(line.word(3), want, ignored) && ParseFloat(*stored, have, ignored);
     if (numeric ? std::abs(want - have) > 1e-5f : *stored != line.word(3)) {
       d.Fail(line, "preference '" + line.word(2) + "' is " + *stored);
     }
@@ -221,12 +320,19 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     if (!shown) return d.Fail(line, "'" + line.word(2) + "' shows no text");
     if (*shown != line.word(3)) d.Fail(line, "'" + line.word(2) + "' shows \"" + *shown + "\"");
   });
+  driver.Register("expect fit", [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 2, "expect fit")) return;
+    std::vector<std::string> misfits = TextsThatDoNotFit();
+    if (!misfits.empty()) d.Fail(line, fmt::format("{} text(s) leave their box: {}", misfits.size(),
+                                                   fmt::join(misfits, "; ")));
+  });
   driver.Register("expect position", [](ScriptDriver& d, const ScriptLine& line) {
     float x = 0, y = 0, tolerance = 0.05f;
+    std::string problem;
     if (line.size() != 5 && line.size() != 6) return d.Fail(line, "usage: expect position TARGET X Y [TOLERANCE]");
-    if (!ParseFloat(line.word(3), x) || !ParseFloat(line.word(4), y) ||
-        (line.size() == 6 && !ParseFloat(line.word(5), tolerance))) {
-      return d.Fail(line, "expect position needs numbers X Y [TOLERANCE]");
+    if (!ParseFloat(line.word(3), x, problem) || !ParseFloat(line.word(4), y, problem) ||
+        (line.size() == 6 && !ParseFloat(line.word(5), tolerance, problem))) {
+      return FailNumbers(d, line, "expect position needs numbers X Y [TOLERANCE]", problem);
     }
     GameObject* g = Target(d, line, line.word(2));
     if (!g) return;
@@ -261,14 +367,19 @@ void EngineCommands::Register(ScriptDriver& driver, const std::string& screensho
   });
   driver.Register("wait", [](ScriptDriver& d, const ScriptLine& line) {
     float s = 0;
+    std::string problem;
     if (!ExpectWords(d, line, 2, "wait SECONDS")) return;
-    if (!ParseFloat(line.word(1), s) || s < 0) return d.Fail(line, "wait needs a number of seconds");
+    if (!ParseSeconds(line.word(1), s, problem)) return FailNumbers(d, line, "wait needs a number of seconds", problem);
     d.RunSeconds(s);
   });
   driver.Register("frames", [](ScriptDriver& d, const ScriptLine& line) {
     int n = 0;
+    std::string problem;
+    const int maxFrames = ScriptNumbers::FramesFor(ScriptNumbers::kMaxSeconds, ScriptDriver::kFrameSeconds);
     if (!ExpectWords(d, line, 2, "frames N")) return;
-    if (!ParseInt(line.word(1), n) || n < 0) return d.Fail(line, "frames needs a whole number");
+    if (!ParseInt(line.word(1), n, problem, maxFrames) || n < 0) {
+      return FailNumbers(d, line, "frames needs a whole number", problem);
+    }
     d.RunFrames(n);
   });
   driver.Register("quit", [](ScriptDriver& d, const ScriptLine& line) { d.RequestQuit(); });

@@ -8,6 +8,7 @@
 #include "engine/input/WorldPointerRaycaster.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/run/WindowPlacement.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/TimerService.h"
@@ -40,6 +41,7 @@ void EngineSetup::AddStandardSubsystems(Engine& engine, const PlatformSettings& 
   rs.width = settings.screenWidth;
   rs.height = settings.screenHeight;
   if (!settings.fontPath.empty()) rs.fontPath = settings.fontPath;
+  if (!settings.headless) WindowPlacement::Restore(settings, rs);
   auto& render = engine.Add<RenderSystem>(rs);
   input.SetWindowEventListener([&render](const SDL_Event& e) { render.HandleEvent(e); });
   input.SetFullscreenToggle([&render] { render.ToggleFullscreen(); });

@@ -16,14 +16,17 @@ int RunScript(Engine& engine, const PlatformSettings& settings, const std::funct
               const std::function<void(ScriptDriver&)>& addCommands) {
   const std::string name = settings.scriptPath.string();
   ScriptDriver driver(engine, std::cout, name);
-  std::ifstream in(settings.scriptPath);
-  if (!in) {
+  // A folder opens as a stream and reads as nothing: the run would pass having done nothing.
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(settings.scriptPath, ec)) in.open(settings.scriptPath, std::ios::binary);
+  std::ostringstream text;
+  if (in.is_open()) text << in.rdbuf();
+  if (!in.is_open() || in.bad()) {
     ScriptLine none;
-    driver.Fail(none, "cannot read the script file");
+    driver.Fail(none, "cannot read the script file: not a readable file");
     return 1;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
   DriverOutput output(driver);
   EngineCommands::Register(driver, settings.screenshotDir.string());
   if (addCommands) addCommands(driver);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/run/ScriptNumbers.h"
 #include "engine/run/ScriptParser.h"
 
 namespace engine {
@@ -41,12 +42,10 @@ void ScriptDriver::RunFrames(int frames) {
   }
 }
 
-void ScriptDriver::RunSeconds(float seconds) {
-  RunFrames(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-4)));
-}
+void ScriptDriver::RunSeconds(float seconds) { RunFrames(ScriptNumbers::FramesFor(seconds, kFrameSeconds)); }
 
 bool ScriptDriver::RunUntil(const std::function<bool()>& done, float seconds) {
-  int frames = static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-4));
+  int frames = ScriptNumbers::FramesFor(seconds, kFrameSeconds);
   if (done()) return true;
   for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {
     RunFrames(1);

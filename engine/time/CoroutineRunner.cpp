@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/log/Log.h"
 #include "engine/kernel/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/object/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -96,11 +97,16 @@ void CoroutineRunner::RunPhase(Phase phase, const Clock& clock) {
       e.stopped = true;
       continue;
     }
+    if (OwnerFrozen(e)) continue;
     if (ReadyNow(Coroutine::Innermost(e.top).promise().wait, phase, clock)) Resume(e);
   }
   --depth_;
   phase_ = Phase::Other;
   DropStopped();
+}
+
+bool CoroutineRunner::OwnerFrozen(const Entry& e) const {
+  return SceneManager::HasCurrent() && SceneManager::Current().IsFrozen(e.object.get());
 }
 
 bool CoroutineRunner::ReadyNow(CoroutineWait& wait, Phase phase, const Clock& clock) const {

@@ -5,6 +5,8 @@
 // stop it. A stopped coroutine never resumes; its frame (and the locals in it) is
 // destroyed at the end of the runner's current phase.
 //
+// While the app is covered (Clock::HoldPause) coroutines outside the persistent scene
+// wait where they are and go on when it ends.
 // Frame timing: NextFrame, WaitSeconds, WaitUntil and WaitFor resume in the
 // AfterUpdate phase, in start order; EndOfFrame in the EndOfFrame phase. Add the
 // runner first of the time subsystems (before the Scheduler and TimerService).
@@ -58,6 +60,8 @@ class CoroutineRunner : public Subsystem {
 
   void RunPhase(Phase phase, const Clock& clock);
   bool OwnerGone(const Entry& e) const;
+  // The owner's scene is frozen while the app is covered: it waits, nothing is lost.
+  bool OwnerFrozen(const Entry& e) const;
   bool ReadyNow(CoroutineWait& wait, Phase phase, const Clock& clock) const;
   void Resume(Entry& e);
   void Stamp(CoroutineWait& wait) const;

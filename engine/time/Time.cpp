@@ -19,4 +19,14 @@ void Time::SetTimeScale(float scale) {
   if (Engine::HasCurrent()) Engine::Current().clock().SetTimeScale(scale);
 }
 
+void Time::HoldPause(const void* holder) {
+  if (Engine::HasCurrent()) Engine::Current().clock().HoldPause(holder);
+}
+
+void Time::ReleasePause(const void* holder) {
+  if (Engine::HasCurrent()) Engine::Current().clock().ReleasePause(holder);
+}
+
+bool Time::paused() { return CurrentClock() && CurrentClock()->paused(); }
+
 }  // namespace engine

@@ -18,6 +18,10 @@ class Time {
   static float timeScale();
   // Negative scales are clamped to 0 (paused).
   static void SetTimeScale(float scale);
+  // The app-covered pause (Clock::HoldPause); ignored without a current engine.
+  static void HoldPause(const void* holder);
+  static void ReleasePause(const void* holder);
+  static bool paused();
 };
 
 }  // namespace engine

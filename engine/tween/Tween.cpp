@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/object/SaneValue.h"
 #include "engine/tween/Easing.h"
 
 namespace engine {
@@ -12,7 +13,11 @@ constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 Tween::Tween(Object* target, float durationSeconds)
-    : target_(target), hasTarget_(target != nullptr), duration_(std::max(0.f, durationSeconds)) {}
+    : target_(target), hasTarget_(target != nullptr), duration_(std::max(0.f, durationSeconds)) {
+  // A duration that is not a sane number ends the tween at once; its end value still
+  // passes the setters' own checks.
+  if (!SaneValue::Accept(target, "tween duration", durationSeconds)) duration_ = 0.f;
+}
 
 void Tween::SetDelay(float seconds) { delay_ = std::max(0.f, seconds); }
 

@@ -8,15 +8,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
-#include "game/flow/GameCtrl.h"
-#include "game/flow/GameLevel.h"
+#include "game/character/PlayState.h"
 
 namespace {
-
-bool InGameState() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  return ctrl && ctrl->gameState == EGameState::Game;
-}
 
 void PlaySoundOnce(const char* clip) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio(clip, false, 1.f);
@@ -88,20 +82,25 @@ bool BaseMovement::GroundCheck(glm::vec2 from) const {
   return engine::Physics2D::OverlapPoint(from, groundLayers) != nullptr;
 }
 
-bool BaseMovement::LevelIsContrary() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  return ctrl && ctrl->curGameLevel && ctrl->curGameLevel->isContrary;
+void BaseMovement::Awake() {
+  if (const PlayState* play = Play()) inGame_ = play->IsPlaying();
+}
+
+const PlayState* BaseMovement::Play() {
+  if (!play_) play_.Reset(dynamic_cast<engine::Component*>(PlayState::Current()));
+  return dynamic_cast<const PlayState*>(play_.get());
 }
 
 void BaseMovement::Move(float speedR) {
-  if ((speedR != 0.f && !InGameState()) || !canControl) return;
-  if (LevelIsContrary()) speedR = -speedR;
+  if ((speedR != 0.f && !inGame_) || !canControl) return;
+  // The level's setting is read at every move, as a level may be swapped in under it.
+  if (const PlayState* play = Play(); play && play->IsContrary()) speedR = -speedR;
   m_AimSpeed = m_MoveSpeed * std::clamp(speedR, -1.f, 1.f);
   if (speedR != 0.f) transform()->SetLocalScale({speedR > 0.f ? 1.f : -1.f, 1.f, 1.f});
 }
 
 void BaseMovement::Jump() {
-  if (!InGameState() || !canControl) return;
+  if (!inGame_ || !canControl) return;
   // No first jump from the air: walking off a ledge allows no jump until landing.
   if (!m_IsGrounded && m_CurrentJumpCount == 0) return;
   if (m_CurrentJumpCount >= m_JumpCount) return;

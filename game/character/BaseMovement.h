@@ -28,6 +28,8 @@ namespace engine {
 class TypeRegistry;
 }  // namespace engine
 
+class PlayState;
+
 class BaseMovement : public engine::Behaviour {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
@@ -88,6 +90,13 @@ class BaseMovement : public engine::Behaviour {
   float MoveSpeed() const { return m_MoveSpeed; }
   void SetMoveSpeed(float value) { m_MoveSpeed = value; }
 
+  // Told by the game controller at every state change and level load (and read from
+  // PlayState when the mover is created): movers walk and jump only while the game is
+  // played.
+  void SetInGame(bool inGame) { inGame_ = inGame; }
+  bool inGame() const { return inGame_; }
+
+  void Awake() override;
   void Start() override;
   void Update() override;
   void FixedUpdate() override;
@@ -95,5 +104,8 @@ class BaseMovement : public engine::Behaviour {
  private:
   void PlaceProbes();
   bool TestGround() const;
-  static bool LevelIsContrary();
+  // The game flow as PlayState (the component implementing it), found on first need.
+  const PlayState* Play();
+  bool inGame_ = false;
+  engine::Ref<engine::Component> play_;
 };

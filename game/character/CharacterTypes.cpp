@@ -9,6 +9,7 @@
 #include "game/character/GameOrientation.h"
 #include "game/character/UnitAnimation.h"
 #include "game/character/UnitAudioCtrl.h"
+#include "game/character/UnitFailPose.h"
 #include "game/character/UnitMovement.h"
 
 namespace {
@@ -21,6 +22,7 @@ void RegisterMovementTypes(engine::TypeRegistry& r) {
 void RegisterUnitTypes(engine::TypeRegistry& r) {
   UnitAnimation::RegisterType(r);
   UnitAudioCtrl::RegisterType(r);
+  UnitFailPose::RegisterType(r);
 }
 
 void RegisterCameraTypes(engine::TypeRegistry& r) {

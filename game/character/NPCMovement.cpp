@@ -32,6 +32,7 @@ void NPCMovement::ReadZone() {
 }
 
 void NPCMovement::Awake() {
+  BaseMovement::Awake();
   ReadZone();
   InitPos = transform()->position();
   m_NextJumpTime = DrawAfterNow(m_JumpTimeGap);

@@ -6,7 +6,6 @@
 #include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/character/UnitMovement.h"
-#include "game/flow/GameCtrl.h"
 
 engine::Animator* UnitAnimation::Ani() {
   if (!m_Ani) m_Ani = GetComponent<engine::Animator>();
@@ -18,11 +17,6 @@ UnitMovement* UnitAnimation::Movement() {
   return m_Movement.get();
 }
 
-bool UnitAnimation::LastResultWon() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  return ctrl && ctrl->gameResult;
-}
-
 void UnitAnimation::Update() {
   engine::Animator* ani = Ani();
   UnitMovement* movement = Movement();
@@ -31,7 +25,7 @@ void UnitAnimation::Update() {
   ani->SetBool(m_MovingKey, std::fabs(movement->AimSpeed()) > 0.01f);
   ani->SetBool(m_JumpingKey, !movement->IsGrounded() && std::fabs(speedY) > 0.1f);
   ani->SetFloat(m_SpeedYKey, speedY);
-  if (!movement->isNpc) ani->SetFloat(m_AttackingKey, LastResultWon() ? 1.f : 0.f);
+  if (!movement->isNpc) ani->SetFloat(m_AttackingKey, lastResultWon_ ? 1.f : 0.f);
 }
 
 void UnitAnimation::Kill() {

@@ -34,11 +34,14 @@ class UnitAnimation : public engine::Behaviour {
   // Spawns the death effect at this object's world position (no rotation), removed
   // kDeathEffectLife seconds later. Nothing without an effect.
   void Kill();
+  // The result of the attempt, told by the game controller (false again at every
+  // level load): a won attempt plays the win pose.
+  void SetLastResult(bool won) { lastResultWon_ = won; }
 
   void Update() override;
 
  private:
   engine::Animator* Ani();
   UnitMovement* Movement();
-  static bool LastResultWon();
+  bool lastResultWon_ = false;
 };

@@ -1,14 +1,18 @@
 #include "game/character/UnitMovement.h"
 
+#include "core/ComfortSettings.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
-#include "game/flow/GameCtrl.h"
+#include "ui/FocusNavigator.h"
 
 namespace {
 
 constexpr int kRightMouseButton = 1;
+constexpr const char* kPadLeft = "PadLeft";  // the d-pad or the left stick
+constexpr const char* kPadRight = "PadRight";
+constexpr const char* kPadJump = "PadA";
 
 }  // namespace
 
@@ -23,8 +27,14 @@ void UnitMovement::Update() {
 }
 
 bool UnitMovement::ReadKeyboard() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl || ctrl->gameState != EGameState::Game) return false;
+  if (!inGame()) return false;
+  if (!FocusNavigator::SteeringAllowed()) {
+    if (!steeringBlocked_) Move(0.f);  // once: a touch button may still steer under it
+    steeringBlocked_ = true;
+    prevLTime = prevRTime = -1.f;
+    return true;
+  }
+  steeringBlocked_ = false;
   Move(ReadDirection(static_cast<float>(engine::Time::time())));
   ReadJumpKeys();
   return true;
@@ -34,13 +44,13 @@ bool UnitMovement::ReadKeyboard() {
 float UnitMovement::ReadDirection(float now) {
   using engine::Input;
   float d = 0.f;
-  if (Input::GetKey(m_Left0) || Input::GetKey(m_Left1)) {
+  if (Input::GetKey(ComfortSettings::BoundKey(ComfortAction::Left, m_Left0)) || Input::GetKey(m_Left1) || Input::GetKey(kPadLeft)) {
     if (prevLTime < 0.f) prevLTime = now;
     d = prevLTime > prevRTime ? -1.f : 0.f;
   } else {
     prevLTime = -1.f;
   }
-  if (Input::GetKey(m_Right0) || Input::GetKey(m_Right1)) {
+  if (Input::GetKey(ComfortSettings::BoundKey(ComfortAction::Right, m_Right0)) || Input::GetKey(m_Right1) || Input::GetKey(kPadRight)) {
     if (prevRTime < 0.f) prevRTime = now;
     if (prevRTime > prevLTime) d = 1.f;
   } else {
@@ -51,11 +61,13 @@ float UnitMovement::ReadDirection(float now) {
 
 void UnitMovement::ReadJumpKeys() {
   using engine::Input;
-  const bool down = Input::GetKeyDown(m_Jump0) || Input::GetKeyDown(m_Jump1) || Input::GetKeyDown(m_Jump2) ||
-                    Input::GetKeyDown(m_Jump3) || Input::GetMouseButtonDown(kRightMouseButton);
+  const std::string jump0 = ComfortSettings::BoundKey(ComfortAction::Jump, m_Jump1);
+  const bool down = Input::GetKeyDown(jump0) || Input::GetKeyDown(m_Jump0) || Input::GetKeyDown(m_Jump2) ||
+                    Input::GetKeyDown(m_Jump3) || Input::GetKeyDown(kPadJump) ||
+                    Input::GetMouseButtonDown(kRightMouseButton);
   if (down) Jump();
-  const bool up = Input::GetKeyUp(m_Jump0) || Input::GetKeyUp(m_Jump1) || Input::GetKeyUp(m_Jump2) ||
-                  Input::GetKeyUp(m_Jump3) || Input::GetMouseButtonUp(kRightMouseButton);
+  const bool up = Input::GetKeyUp(jump0) || Input::GetKeyUp(m_Jump0) || Input::GetKeyUp(m_Jump2) ||
+                  Input::GetKeyUp(m_Jump3) || Input::GetKeyUp(kPadJump) || Input::GetMouseButtonUp(kRightMouseButton);
   if (up) SwitchGravityScale(false);
 }
 

@@ -3,10 +3,13 @@
 // build; phones steer through the play screen's buttons). Non-player characters may
 // reuse it with isNpc set (no keyboard, no result pose).
 //
-// Keys are engine key names (engine/input/KeyNames.h), editor-settable. With both
+// Keys are engine key names (engine/input/KeyNames.h), editor-settable; the player's
+// comfort settings may replace m_Left0, m_Right0 and m_Jump1 (Space), the main keys. With both
 // directions held the one pressed later wins; pressed in the same frame they cancel.
 // A jump key or the right mouse button going down jumps; going up switches to the
-// falling gravity at once, cutting the jump short.
+// falling gravity at once, cutting the jump short. A gamepad steers the same way:
+// d-pad or left stick to walk, A to jump (held for a higher jump). While a screen
+// that takes the focus (pause, hint, result) is over the level the unit stands.
 #include <string>
 
 #include "engine/object/Behaviour.h"
@@ -46,4 +49,6 @@ class UnitMovement : public BaseMovement {
   bool ReadKeyboard();
   float ReadDirection(float now);
   void ReadJumpKeys();
+
+  bool steeringBlocked_ = false;
 };

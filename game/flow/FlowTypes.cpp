@@ -3,6 +3,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/flow/GameCtrl.h"
 #include "game/flow/GameLevel.h"
+#include "game/flow/KeepInView.h"
+#include "game/flow/OpenViewEdges.h"
 
 void RegisterFlowTypes() {
   static bool done = false;
@@ -15,4 +17,6 @@ void RegisterFlowTypes() {
                                             {"GameOver", EGameState::GameOver}});
   GameLevel::RegisterType(r);
   GameCtrl::RegisterType(r);
+  OpenViewEdges::RegisterType(r);
+  KeepInView::RegisterType(r);
 }

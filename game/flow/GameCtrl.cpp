@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/LevelCatalogue.h"
@@ -15,6 +17,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Scheduler.h"
+#include "engine/tween/Tweens.h"
 #include "game/character/GameCamera.h"
 #include "game/character/UnitAnimation.h"
 #include "game/character/UnitMovement.h"
@@ -53,16 +56,24 @@ engine::Camera* SceneCamera() {
 
 }  // namespace
 
-void GameCtrl::Awake() { SetInstance(this); }
+void GameCtrl::Awake() {
+  SetInstance(this);
+  prefsListenerId_ = engine::PlayerPrefs::Instance().AddWriteListener(
+      [this](const std::string& key, const std::string& value) { FollowStoredProgress(key, value); });
+}
 
 void GameCtrl::Start() {
   SetGameState(EGameState::Menu);
   Init();
 }
 
-void GameCtrl::LateUpdate() { NotifyStateIfChanged(); }
+void GameCtrl::LateUpdate() {
+  NotifyStateIfChanged();
+  TellResultIfChanged();
+}
 
 void GameCtrl::OnDestroy() {
+  engine::PlayerPrefs::Instance().RemoveWriteListener(prefsListenerId_);
   if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
 }
 
@@ -85,7 +96,24 @@ LevelData GameCtrl::AddLevelData(const std::string& templateName) {
 }
 
 void GameCtrl::InitMaxLevel() {
-  curMaxLevelId = engine::PlayerPrefs::Instance().GetInt(KEY_CUR_GAME_LEVEL, 1);
+  SetCurMaxLevelId(ReadableProgress(engine::PlayerPrefs::Instance().GetInt(KEY_CUR_GAME_LEVEL, 1)));
+}
+
+void GameCtrl::SetCurMaxLevelId(std::int32_t levelId) {
+  if (levelId == curMaxLevelId) return;
+  curMaxLevelId = levelId;
+  progressChanged.Notify(levelId);
+}
+
+std::int32_t GameCtrl::ReadableProgress(std::int64_t stored) const {
+  // Levels added beside the catalogue (test levels) extend it.
+  const auto levels = static_cast<std::int64_t>(std::max(levelDatas.size(), kLevelTemplateNames.size()));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(stored, 1, levels + 1));
+}
+
+void GameCtrl::FollowStoredProgress(const std::string& key, const std::string&) {
+  // Read back rather than parsed: a value of another type reads as no progress, as at a restart.
+  if (key == KEY_CUR_GAME_LEVEL) InitMaxLevel();
 }
 
 LevelData GameCtrl::GetLevelData(const std::string& templateName) {
@@ -104,10 +132,35 @@ const LevelData* GameCtrl::GetLevelData(std::int32_t levelId) const {
 }
 
 void GameCtrl::SetMaxLevel(std::int32_t levelId, bool force) {
-  if (!force && levelId <= curMaxLevelId) return;
-  curMaxLevelId = levelId;
-  engine::PlayerPrefs::Instance().SetInt(KEY_CUR_GAME_LEVEL, levelId);
-  if (!force) UmengSDK::PlayerLevel(levelId);
+  if (force) {
+    // Only a reset forces progress, and it may lower it.
+    pendingMaxLevel_ = 0;
+    engine::PlayerPrefs::Instance().SetInt(KEY_CUR_GAME_LEVEL, levelId);
+    SetCurMaxLevelId(ReadableProgress(levelId));
+    return;
+  }
+  if (levelId <= curMaxLevelId && pendingMaxLevel_ == 0) return;
+  const bool raised = levelId > curMaxLevelId;
+  if (StoreProgressAtLeast(levelId) && raised) UmengSDK::PlayerLevel(levelId);
+}
+
+bool GameCtrl::StoreProgressAtLeast(std::int32_t levelId) {
+  const std::int32_t wanted = std::max(levelId, pendingMaxLevel_);
+  const std::optional<std::int32_t> stored =
+      engine::PlayerPrefs::Instance().SetIntAtLeast(KEY_CUR_GAME_LEVEL, wanted);
+  if (!stored) {
+    pendingMaxLevel_ = wanted;
+    engine::Log::Error("GameCtrl: progress to level {} could not be stored; retrying at the next write", wanted);
+    return false;
+  }
+  pendingMaxLevel_ = 0;
+  // The write listener has followed the store already; this covers a store without one.
+  SetCurMaxLevelId(std::max(curMaxLevelId, ReadableProgress(*stored)));
+  return true;
+}
+
+void GameCtrl::RetryPendingProgress() {
+  if (pendingMaxLevel_ != 0) StoreProgressAtLeast(pendingMaxLevel_);
 }
 
 void GameCtrl::ResetGame() {
@@ -126,7 +179,23 @@ void GameCtrl::NotifyStateIfChanged() {
   if (gameState == reportedState_) return;
   const EGameState from = reportedState_;
   reportedState_ = gameState;
+  TellMovers();
   stateChanged.Notify(from, gameState);
+}
+
+// A direct write to gameResult is told in that frame's LateUpdate.
+void GameCtrl::TellResultIfChanged() {
+  if (gameResult == toldResult_) return;
+  toldResult_ = gameResult;
+  if (UnitAnimation* animation = curUnitAnimation.get()) animation->SetLastResult(gameResult);
+}
+
+// At every state change; a mover made later reads the state when it is created.
+void GameCtrl::TellMovers() {
+  const bool inGame = IsPlaying();
+  for (BaseMovement* mover : engine::SceneManager::Current().FindObjectsOfType<BaseMovement>(true)) {
+    mover->SetInGame(inGame);
+  }
 }
 
 void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
@@ -148,6 +217,7 @@ void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
     return;
   }
 
+  RetryPendingProgress();
   gameResult = false;
   ReleaseCurLevel();
   engine::Log::Info("---------------- {}", data.pName);
@@ -158,6 +228,7 @@ void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
   instance->SetActive(true);
 
   PlaceUnitAtStart();
+  TellResultIfChanged();
   curLevelId = levelId;
   if (TipPanel* tip = tipPanel.get()) tip->isGetTip = false;
 
@@ -198,6 +269,10 @@ void GameCtrl::ResetCurLevel() {
 }
 
 void GameCtrl::ReleaseCurLevel() {
+  // A result screen still due belongs to the attempt that ends here, and so does the
+  // win hop of the unit's visual.
+  if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this, "ShowResultPanel");
+  if (UnitAnimation* visual = curUnitAnimation.get()) engine::Tweens::KillTweensOf(visual->transform());
   if (UnitMovement* unit = curUnit.get()) {
     unit->gameObject()->SetActive(false);
     unit->transform()->SetParent(nullptr, true);
@@ -215,6 +290,9 @@ void GameCtrl::ReleaseCurLevel() {
 
 void GameCtrl::GameOver(bool result, bool delayShowResultPanel) {
   gameResult = result;
+  TellResultIfChanged();
+  // Stored now: a quit, crash or replay before the result screen must not lose it.
+  if (result && curLevelId > 0) SetMaxLevel(curLevelId + 1, false);
   gameOverCalled.Notify(result);
   if (UnitMovement* unit = curUnit.get()) {
     if (result) {
@@ -266,6 +344,10 @@ void GameCtrl::ShowPlayPanel() {
 void GameCtrl::ShowResultPanel() {
   if (ResultPanel* result = resultPanel.get()) result->ShowResult(gameResult);
   HidePanel(levelPanel);
+  // Nothing of the attempt stays above its result.
+  HidePanel(tipPanel);
+  HidePanel(pausePanel);
+  HidePanel(infoPanel);
   SetGameState(EGameState::Menu);
   ApplyCameraRoll(0.f);
 

@@ -7,6 +7,16 @@
 // once; a direct write to the field is noticed at the latest in the same frame's
 // LateUpdate and reported then.
 //
+// Progress: a win is stored the moment GameOver decides it, and the stored value only
+// ever rises (another running copy of the game cannot lower it). A write that fails is
+// logged and retried at the next write or level load; curMaxLevelId is never ahead of
+// what the store holds. A stored value below 1 reads as 1, one above the catalogue as
+// the finished game. Writes of the progress key from elsewhere (the driver's "prefs
+// set") are followed at once.
+//
+// Loading, restarting or releasing a level cancels the pending result screen of the
+// attempt before it.
+//
 // LoadLevel with an id outside the catalogue, a missing template or a template without
 // a GameLevel on its root logs an error naming the id or template and changes nothing.
 #include <cstdint>
@@ -20,6 +30,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/ListenerList.h"
+#include "game/character/PlayState.h"
 #include "game/flow/EGameState.h"
 #include "game/flow/GameLevel.h"
 #include "game/flow/LevelData.h"
@@ -41,7 +52,7 @@ class PausePanel;
 class InfoPanel;
 class TipPanel;
 
-class GameCtrl : public Singleton<GameCtrl> {
+class GameCtrl : public Singleton<GameCtrl>, public PlayState {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
@@ -76,6 +87,11 @@ class GameCtrl : public Singleton<GameCtrl> {
   std::int32_t CurMaxLevelId() const { return curMaxLevelId; }
   std::int32_t CurLevelId() const { return curLevelId; }
   bool GameResult() const { return gameResult; }
+
+  // PlayState: what the character reads of the flow.
+  bool IsPlaying() const override { return gameState == EGameState::Game; }
+  bool IsContrary() const override { return curGameLevel && curGameLevel->isContrary; }
+  bool LastAttemptWon() const override { return gameResult; }
   const std::vector<LevelData>& LevelDatas() const { return levelDatas; }
 
   void Awake() override;
@@ -99,6 +115,8 @@ class GameCtrl : public Singleton<GameCtrl> {
   void ShowUIBG(bool show, EUIAnimationState state, glm::vec3 maTongPos);
 
   void SetMaxLevel(std::int32_t levelId, bool force);
+  // A stored progress value as the game reads it: within 1 .. finished game.
+  std::int32_t ReadableProgress(std::int64_t stored) const;
   // The record with that id, or null. The pointer lives until the catalogue is rebuilt.
   const LevelData* GetLevelData(std::int32_t levelId) const;
   // A new record for a template name, taking the next id.
@@ -120,12 +138,24 @@ class GameCtrl : public Singleton<GameCtrl> {
   engine::ListenerList<std::int32_t, const std::string&> levelLoaded;  // id, template name
   engine::ListenerList<> levelReleased;
   engine::ListenerList<bool> gameOverCalled;  // result; at the GameOver call
+  engine::ListenerList<std::int32_t> progressChanged;  // the new curMaxLevelId
 
  private:
   void NotifyStateIfChanged();
+  // Movers and the unit's animation do not ask the controller: it tells them.
+  void TellMovers();
+  void TellResultIfChanged();
+  bool toldResult_ = false;
+  void SetCurMaxLevelId(std::int32_t levelId);
   void ApplyCameraRoll(float degrees);
   void PlaceUnitAtStart();
+  // Stores max(levelId, a pending failed write); true when it is on file.
+  bool StoreProgressAtLeast(std::int32_t levelId);
+  void RetryPendingProgress();
+  void FollowStoredProgress(const std::string& key, const std::string& value);
 
   EGameState reportedState_ = EGameState::None;
   engine::Ref<engine::GameObject> levelInstance_;
+  std::int32_t pendingMaxLevel_ = 0;  // a progress write that failed; 0 when none
+  int prefsListenerId_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsLayers.h"
+#include "engine/assets/JsonText.h"
 
 namespace {
 
@@ -33,8 +34,13 @@ std::optional<ProjectSettings> ProjectSettings::Load(const std::string& resource
 }
 
 std::optional<ProjectSettings> ProjectSettings::Parse(const std::string& text, const std::string& source) {
-  nlohmann::json root = nlohmann::json::parse(text, nullptr, false, true);
-  if (root.is_discarded() || !root.is_object()) {
+  std::string parseError;
+  nlohmann::json root = engine::JsonText::Parse(text, parseError).value_or(nlohmann::json());
+  if (!parseError.empty()) {
+    engine::Log::Error("{}: {}", source, parseError);
+    return std::nullopt;
+  }
+  if (!root.is_object()) {
     engine::Log::Error("{}: not a JSON object", source);
     return std::nullopt;
   }

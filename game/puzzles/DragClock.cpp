@@ -33,7 +33,11 @@ void DragClock::Press(glm::vec2 pointer) {
 void DragClock::DragTo(glm::vec2 pointer) {
   const float angle = PointerAngle(pointer) - baseAngle;
   const float last = lastAng;
-  const float diff = angle - last;
+  // Across the ±180° seam the raw difference is a whole turn off; without this a
+  // counter-clockwise circle would count as clockwise and clockwise turns lose a step.
+  float diff = angle - last;
+  if (diff > 180.f) diff -= 360.f;
+  if (diff <= -180.f) diff += 360.f;
   if (angle == 0.f || last == 0.f) {
     lastAng = angle;
     return;

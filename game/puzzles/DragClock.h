@@ -2,7 +2,8 @@
 // A clock face turned by circling the pointer clockwise around it. Pointer press and
 // drag events (UI or world, screen pixels) drive it; release does nothing.
 //
-// Angles are degrees, counter-clockwise positive. lastMinAng accumulates only the
+// Angles are degrees, counter-clockwise positive; a step's turn is taken the short
+// way round (never more than half a turn), so the ±180° seam changes nothing. lastMinAng accumulates only the
 // clockwise part of the turn (so it only falls); the minute hand stands at
 // lastMinAng and the hour hand at lastMinAng / 12 - 205 (absolute rotations about
 // the screen axis). m_voidEvent fires once lastMinAng passes -360 * needRounds (at

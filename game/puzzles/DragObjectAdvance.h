@@ -1,7 +1,8 @@
 #pragma once
 // Follows the pointer freely (x, y, and the depth it had from the camera), without
 // limits, until Close() switches it off for good. A press while the component is
-// disabled starts nothing. See DragObjectBase.
+// disabled starts nothing. A Rigidbody2D on the object is held still while dragged
+// (its velocity zeroed at every step of the drag). See DragObjectBase.
 #include "game/puzzles/DragObjectBase.h"
 
 namespace engine {

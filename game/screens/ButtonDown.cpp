@@ -32,8 +32,11 @@ void ButtonDown::PressDown() {
 void ButtonDown::Release() {
   isButtonDown = false;
   isButtonUp = true;
+  onButtonUp.Invoke();
 }
 
 void ButtonDown::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<ButtonDown, engine::Behaviour>("ButtonDown").Field("onButtonDown", &ButtonDown::onButtonDown);
+  registry.Register<ButtonDown, engine::Behaviour>("ButtonDown")
+      .Field("onButtonDown", &ButtonDown::onButtonDown)
+      .Field("onButtonUp", &ButtonDown::onButtonUp);
 }

@@ -51,6 +51,7 @@ class InfoPanel : public BasePanelUI {
   void BtnEvent() override;
   void Show() override;
   void UpdateText();
+  void OnLanguageChange() override { UpdateText(); }
   void UpdateSoundBtnImage();
 
   void OnSoundClick();

@@ -1,5 +1,7 @@
 #include "game/screens/LevelPanel.h"
 
+#include <string>
+
 #include "core/Util.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
@@ -43,7 +45,11 @@ void LevelPanel::UpdateLevelItems() {
       if (!made) return;
       levelItems.emplace_back(made);
     }
-    if (LevelItem* item = levelItems[i].get()) item->Init(records[i].id);
+    if (LevelItem* item = levelItems[i].get()) {
+      item->Init(records[i].id);
+      // One name per level, so an item can be found by path (Grid/Level55).
+      item->gameObject()->set_name("Level" + std::to_string(records[i].id));
+    }
   }
   if (engine::RectTransform* grid = rectGridTsf.get()) {
     grid->SetAnchoredPosition({0.f, ScrollOffsetFor(ctrl->CurMaxLevelId())});

@@ -35,10 +35,14 @@ void PausePanel::BtnEvent() {
 
 void PausePanel::Show() {
   UpdateSoundBtnImage();
+  OnLanguageChange();
+  BasePanelUI::Show();
+}
+
+void PausePanel::OnLanguageChange() {
   if (engine::Text* title = settingTitleText.get()) {
     if (Localization* loc = Localization::Instance()) title->text = loc->GetString("setting_title");
   }
-  BasePanelUI::Show();
 }
 
 void PausePanel::Hide() {

@@ -37,6 +37,7 @@ class PausePanel : public BasePanelUI {
   void Init() override;
   void BtnEvent() override;
   void Show() override;
+  void OnLanguageChange() override;
   void Hide() override;
   void OnHomeClick();
   void OnReplayClick();

@@ -16,7 +16,6 @@
 #include "game/flow/GameLevel.h"
 #include "game/screens/ButtonDown.h"
 #include "game/screens/ButtonPress.h"
-#include "game/screens/PausePanel.h"
 #include "game/screens/TipPanel.h"
 
 namespace {
@@ -56,9 +55,9 @@ void PlayPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
   engine::Ref<PlayPanel> self(this);
   if (engine::Button* pause = buttonPause.get()) {
-    pause->onClick.AddListener([] {
-      GameCtrl* ctrl = GameCtrl::Instance();
-      if (PausePanel* panel = ctrl ? ctrl->pausePanel.get() : nullptr) panel->Show();
+    pause->onClick.AddListener([self] {
+      PlayPanel* play = self.get();
+      if (BasePanelUI* pause = play ? play->pausePanel.get() : nullptr) pause->Show();
     });
   }
   if (engine::Button* tip = buttonTip.get()) {
@@ -93,8 +92,7 @@ void PlayPanel::SetLevelText() {
 }
 
 void PlayPanel::TipBtnClick() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (TipPanel* tip = ctrl ? ctrl->tipPanel.get() : nullptr) tip->Show(levelData.tip);
+  if (TipPanel* tip = tipPanel.get()) tip->Show(levelData.tip);
 }
 
 void PlayPanel::UpdateCtrlButton(GameLevel* gameLevel) {
@@ -167,6 +165,8 @@ void PlayPanel::RegisterType(engine::TypeRegistry& registry) {
       .Field("buttonTip", &PlayPanel::buttonTip)
       .Field("buttonPause", &PlayPanel::buttonPause)
       .Field("levelText", &PlayPanel::levelText)
+      .Field("pausePanel", &PlayPanel::pausePanel)
+      .Field("tipPanel", &PlayPanel::tipPanel)
       .Field("leftPosAdd", &PlayPanel::leftPosAdd)
       .Field("rightBtnAdd", &PlayPanel::rightBtnAdd)
       .Field("jumBtnAdd", &PlayPanel::jumBtnAdd)

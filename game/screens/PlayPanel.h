@@ -25,6 +25,7 @@ class Text;
 class ButtonPress;
 class ButtonDown;
 class GameLevel;
+class TipPanel;
 
 class PlayPanel : public BasePanelUI {
  public:
@@ -39,6 +40,8 @@ class PlayPanel : public BasePanelUI {
   engine::Ref<engine::Button> buttonTip;
   engine::Ref<engine::Button> buttonPause;
   engine::Ref<engine::Text> levelText;
+  engine::Ref<BasePanelUI> pausePanel;  // the sibling screens the buttons open (wired in the scene)
+  engine::Ref<TipPanel> tipPanel;
   glm::vec3 leftPosAdd{0.f};
   glm::vec3 rightBtnAdd{0.f};
   glm::vec3 jumBtnAdd{0.f};

@@ -1,5 +1,6 @@
 #include "game/screens/ResultPanel.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/reflect/TypeRegistry.h"
@@ -13,6 +14,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
+#include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/UmengSDK.h"
 
@@ -112,15 +114,23 @@ void ResultPanel::UpdateText() {
   if (engine::Text* text = rateUsText.get()) text->text = Tr("button_rate");
 }
 
+void ResultPanel::OnLanguageChange() {
+  if (engine::Text* text = resultText.get()) text->text = Tr(lastResult ? "success" : "failure");
+  UpdateText();
+}
+
 void ResultPanel::UpdateQQButton() { SetActive(buttonQQ, CurrentChannel() != EChannelType::GooglePlay); }
 
 void ResultPanel::OnNextClick() {
   GameCtrl* ctrl = GameCtrl::Instance();
   if (!ctrl || !ctrl->GetLevelData(ctrl->CurLevelId() + 1)) return;
+  const std::int32_t nextId = ctrl->CurLevelId() + 1;
   engine::Ref<GameCtrl> owner(ctrl);
-  ctrl->LoadLevel(ctrl->CurLevelId() + 1, [owner] {
+  ctrl->LoadLevel(nextId, [owner] {
     if (GameCtrl* c = owner.get()) c->ShowPlayPanel();
   });
+  // LoadLevel has logged why the level was refused; the player must see it too.
+  if (ctrl->CurLevelId() != nextId) Dialogs::Get().ShowMessageBox(Tr("next_level_missing"), Tr("button_ok"), {});
 }
 
 void ResultPanel::OnRestartClick() {

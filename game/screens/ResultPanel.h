@@ -50,6 +50,8 @@ class ResultPanel : public BasePanelUI {
   void ShowResult(bool result);
   void ShowGameItem();
   void UpdateText();
+  // The outcome line and the captions again, for the result on screen.
+  void OnLanguageChange() override;
 
   void OnNextClick();
   void OnRestartClick();

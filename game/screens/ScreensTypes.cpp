@@ -3,10 +3,12 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/screens/ButtonDown.h"
 #include "game/screens/ButtonPress.h"
+#include "game/screens/ComfortPanel.h"
 #include "game/screens/InfoPanel.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelPanel.h"
 #include "game/screens/PausePanel.h"
+#include "game/screens/PlayButtonComfort.h"
 #include "game/screens/PlayPanel.h"
 #include "game/screens/ResultPanel.h"
 #include "game/screens/StartPanel.h"
@@ -22,6 +24,7 @@ void RegisterTouchButtons(engine::TypeRegistry& r) {
 
 void RegisterPlayPanel(engine::TypeRegistry& r) {
   PlayPanel::RegisterType(r);
+  PlayButtonComfort::RegisterType(r);
 }
 
 // The start screen with its menu character, the level select, pause and info.
@@ -32,6 +35,7 @@ void RegisterMenuScreens(engine::TypeRegistry& r) {
   LevelPanel::RegisterType(r);
   PausePanel::RegisterType(r);
   InfoPanel::RegisterType(r);
+  ComfortPanel::RegisterType(r);
 }
 
 void RegisterResultPanel(engine::TypeRegistry& r) {

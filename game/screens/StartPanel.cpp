@@ -11,8 +11,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
-#include "game/screens/InfoPanel.h"
-#include "game/screens/LevelPanel.h"
 
 namespace {
 
@@ -97,14 +95,12 @@ void StartPanel::OnStartClick() {
 }
 
 void StartPanel::OnInfoClick() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (InfoPanel* info = ctrl ? ctrl->infoPanel.get() : nullptr) info->Show();
+  if (BasePanelUI* info = infoPanel.get()) info->Show();
   engine::Log::Info("button info press");
 }
 
 void StartPanel::OpenLevelPanel() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (LevelPanel* level = ctrl ? ctrl->levelPanel.get() : nullptr) level->Show();
+  if (BasePanelUI* level = levelPanel.get()) level->Show();
   Hide();
 }
 
@@ -123,6 +119,8 @@ void StartPanel::RegisterType(engine::TypeRegistry& registry) {
       .Field("button_info", &StartPanel::button_info)
       .Field("buttonInfoText", &StartPanel::buttonInfoText)
       .Field("gameTitle", &StartPanel::gameTitle)
+      .Field("infoPanel", &StartPanel::infoPanel)
+      .Field("levelPanel", &StartPanel::levelPanel)
       .Field("uibgPos", &StartPanel::uibgPos)
       .Method("SetTitleFinal", &StartPanel::SetTitleFinal)
       .Method("SetPlayText", &StartPanel::SetPlayText)

@@ -32,6 +32,8 @@ class StartPanel : public BasePanelUI {
   engine::Ref<engine::Button> button_info;
   engine::Ref<engine::Text> buttonInfoText;
   engine::Ref<engine::Text> gameTitle;
+  engine::Ref<BasePanelUI> infoPanel;  // the sibling screens its buttons open (wired in the scene)
+  engine::Ref<BasePanelUI> levelPanel;
   glm::vec3 uibgPos{1.78f, -4.09f, 0.f};  // backdrop prop position while shown
 
   using BasePanelUI::Show;
@@ -45,5 +47,5 @@ class StartPanel : public BasePanelUI {
   void OnStartClick();
   void OnInfoClick();
   void OpenLevelPanel();
-  void OnLanguageChange();
+  void OnLanguageChange() override;
 };

@@ -77,14 +77,21 @@ void TipPanel::OnAdsClick() {
   SDKManagerV2* sdk = SDKManagerV2::Instance();
   if (!sdk) return;
   engine::Ref<TipPanel> self(this);
-  sdk->ShowRewardVideo(
-      [self] {
-        TipPanel* panel = self.get();
-        if (!panel) return;
-        panel->Unlock();
-        if (SDKManagerV2* s = SDKManagerV2::Instance()) s->LoadRewardVideo();
-      },
-      false);
+  RewardVideoCallBack unlock = [self] {
+    TipPanel* panel = self.get();
+    if (!panel) return;
+    panel->Unlock();
+    if (SDKManagerV2* s = SDKManagerV2::Instance()) s->LoadRewardVideo();
+  };
+  if (NoAdCanBeHad(*sdk)) {
+    sdk->ShowThanksLetter(std::move(unlock));
+    return;
+  }
+  sdk->ShowRewardVideo(std::move(unlock), false);
+}
+
+bool TipPanel::NoAdCanBeHad(const SDKManagerV2& sdk) {
+  return !sdk.AdNetworkAvailable() || sdk.RewardVideoLoadFailuresInRow() >= kFailedLoadsBeforeLetter;
 }
 
 void TipPanel::Unlock() {

@@ -5,6 +5,9 @@
 // closed early leaves the screen locked. Unlocked: the hint and a skip button that
 // hides the screen and counts the level as won (GameOver(true, false)). Every level
 // load sets isGetTip false. In development mode the video button unlocks at once.
+// No dead end: when no ad network runs, or the rewarded video has failed to load
+// kFailedLoadsBeforeLetter times in a row (no fill since), the video button offers
+// the thanks letter instead, which unlocks the hint as the reward would.
 // Initial visibility comes from the scene (the root is created inactive there).
 #include <string>
 
@@ -18,9 +21,13 @@ class TypeRegistry;
 class Text;
 }
 
+class SDKManagerV2;
+
 class TipPanel : public BasePanelUI {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
+
+  static constexpr int kFailedLoadsBeforeLetter = 2;
 
   bool isGetTip = false;  // the hint is unlocked
   engine::Ref<engine::Button> btnClose;
@@ -38,6 +45,7 @@ class TipPanel : public BasePanelUI {
   void BtnEvent() override;
   void Show(const std::string& tipStr);
   void UpdateText();
+  void OnLanguageChange() override { UpdateText(); }
 
   void OnCloseClick();
   void OnSkipClick();
@@ -45,5 +53,6 @@ class TipPanel : public BasePanelUI {
 
  private:
   void Unlock();
+  static bool NoAdCanBeHad(const SDKManagerV2& sdk);
   std::string CurrentTip() const;
 };

@@ -1,5 +1,6 @@
 #include "game/scripting/EventObjectShake.h"
 
+#include "core/ComfortSettings.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
@@ -10,7 +11,7 @@ void EventObjectShake::Shake() {
     engine::Log::Warning("EventObjectShake on '{}': targetObj is not set; nothing shaken", gameObject()->Path());
     return;
   }
-  engine::Tweens::DOShakePosition(target->transform(), kDuration, shakeV3, kVibrato, kRandomness, false, true);
+  engine::Tweens::DOShakePosition(target->transform(), kDuration, shakeV3 * ComfortSettings::ShakeFactor(), kVibrato, kRandomness, false, true);
 }
 
 void EventObjectShake::RegisterType(engine::TypeRegistry& registry) {

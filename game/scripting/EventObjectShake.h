@@ -1,6 +1,7 @@
 #pragma once
 // Shakes targetObj's position for 0.3 s with strength shakeV3 (world units per axis),
 // vibrato 10, randomness 90 degrees, no snapping, fading out; it ends where it began.
+// The player's reduced-shake setting calms it (the trick behind it still works).
 #include <glm/vec3.hpp>
 
 #include "engine/object/Behaviour.h"

@@ -1,5 +1,6 @@
 #include "game/scripting/TriggerOnShake.h"
 
+#include "core/ComfortSettings.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -7,7 +8,7 @@ void TriggerOnShake::UpdateTrigger() {
   newY = engine::Input::acceleration().y;
   tempY = newY - oldY;
   if (tempY > minTriggerValue) OnTrigger();
-  if (engine::Input::GetKeyDown(kTestKey)) {
+  if (engine::Input::GetKeyDown(ComfortSettings::BoundKey(ComfortAction::Shake, kTestKey)) || engine::Input::GetKeyDown(kPadKey)) {
     OnTrigger();
     engine::Input::Vibrate();
   }

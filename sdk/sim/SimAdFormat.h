@@ -1,7 +1,5 @@
 #pragma once
-// The two ad formats of the desktop ad network.
-enum class SimAdFormat { Interstitial, RewardedVideo };
+// The desktop ad network speaks the game's ad formats.
+#include "sdk/AdFormat.h"
 
-inline const char* ToString(SimAdFormat format) {
-  return format == SimAdFormat::Interstitial ? "interstitial" : "rewarded video";
-}
+using SimAdFormat = AdFormat;

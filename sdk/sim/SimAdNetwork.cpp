@@ -69,6 +69,10 @@ void SimAdNetwork::Init(const std::string& appId, const std::string& appKey, con
   }
 }
 
+void SimAdNetwork::Start(const std::string& appId, const StartListener& listener) {
+  Init(appId, "", listener);
+}
+
 int SimAdNetwork::AddListener(SimAdFormat format, Listener listener) {
   std::lock_guard lock(mutex_);
   int id = nextListenerId_++;
@@ -96,6 +100,7 @@ void SimAdNetwork::Load(SimAdFormat format, const std::string& placementId,
     p.generation = generation = generation_;
   }
   if (debugLog_) engine::Log::Info("ad network: load {} '{}' ({} extra)", ToString(format), placementId, extra.size());
+  Emit(format, SimAdEventType::SourceLoadStart, placementId);
   if (settings_.threaded) {
     StartWorker(placementId, generation);
   } else {
@@ -113,6 +118,14 @@ bool SimAdNetwork::IsLoading(const std::string& placementId) const {
   std::lock_guard lock(mutex_);
   auto it = placements_.find(placementId);
   return it != placements_.end() && it->second.state == PlacementState::Loading;
+}
+
+bool SimAdNetwork::AnyLoading() const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [id, p] : placements_) {
+    if (p.state == PlacementState::Loading) return true;
+  }
+  return false;
 }
 
 void SimAdNetwork::Show(SimAdFormat format, const std::string& placementId) {
@@ -180,6 +193,8 @@ void SimAdNetwork::Complete(const std::string& placementId, std::uint64_t genera
     fills = p.fills && !fails;
     p.state = fills ? PlacementState::Ready : PlacementState::Idle;
   }
+  Emit(format, fills ? SimAdEventType::SourceLoaded : SimAdEventType::SourceLoadFailed, placementId,
+       fills ? "" : (fails ? "2001" : "3001"), fills ? "" : "the desktop source has no ad");
   if (fails) {
     Emit(format, SimAdEventType::LoadFailed, placementId, "2001", "network error (adNetwork.failureRate)");
   } else if (!fills) {

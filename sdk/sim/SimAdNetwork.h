@@ -1,6 +1,7 @@
 #pragma once
-// Our desktop ad-mediation network: the SDK the TopOn adapter talks to when there is
-// no phone. It keeps a real SDK's contract:
+// Our desktop ad network: the SDK under the TopOn adapter (as a mediation) and under
+// the Admob and TapAd adapters (as a single network) when there is no phone; the
+// bootstrap puts it there (AdSdks). It keeps a real SDK's contract:
 //   - Load(format, placement) completes later: on a worker thread after loadSeconds
 //     (threaded), or after loadFrames game frames on the main thread (headless), with
 //     fill and failure drawn from a seeded source at the time of the request;
@@ -25,13 +26,15 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
+#include "sdk/IAdMediationSdk.h"
+#include "sdk/ISingleAdNetworkSdk.h"
 #include "sdk/sim/SimAdEvent.h"
 #include "sdk/sim/SimAdSettings.h"
 
 class SimAdOverlay;
 class SimAdRunner;
 
-class SimAdNetwork {
+class SimAdNetwork : public IAdMediationSdk, public ISingleAdNetworkSdk {
  public:
   using Listener = std::function<void(const SimAdEvent&)>;
   using InitListener = std::function<void(bool ok, const std::string& message)>;
@@ -40,7 +43,7 @@ class SimAdNetwork {
   using DownloadListener = std::function<void(const std::string& event, const std::string& details)>;
 
   static SimAdNetwork& Instance();
-  ~SimAdNetwork();
+  ~SimAdNetwork() override;
 
   // Replaces the settings and forgets every placement (pending loads are dropped).
   void Configure(const SimAdSettings& settings);
@@ -50,33 +53,39 @@ class SimAdNetwork {
   const SimAdSettings& settings() const { return settings_; }
 
   // Start-up, as the mediation SDK offers it.
-  void SetChannel(const std::string& channel) { channel_ = channel; }
-  void SetSubChannel(const std::string& subChannel) { subChannel_ = subChannel; }
-  void SetCustomMap(std::map<std::string, std::string> custom) { customMap_ = std::move(custom); }
-  void SetDebugLog(bool on) { debugLog_ = on; }
+  void SetChannel(const std::string& channel) override { channel_ = channel; }
+  void SetSubChannel(const std::string& subChannel) override { subChannel_ = subChannel; }
+  void SetCustomMap(std::map<std::string, std::string> custom) override { customMap_ = std::move(custom); }
+  void SetDebugLog(bool on) override { debugLog_ = on; }
   const std::string& channel() const { return channel_; }
   // "UNKNOWN" until the player answers a consent dialog (never, on desktop).
-  std::string consentLevel() const { return "UNKNOWN"; }
-  bool isEUTraffic() const { return false; }
+  std::string consentLevel() const override { return "UNKNOWN"; }
+  bool isEUTraffic() const override { return false; }
   // Answers at once: a desktop player is not in the EU as far as this network knows.
-  void GetUserLocation(const LocationListener& listener) const;
-  void ShowConsentDialog();
+  void GetUserLocation(const LocationListener& listener) const override;
+  void ShowConsentDialog() override;
   // Kept; the desktop network never downloads anything, so it never fires.
-  void SetDownloadListener(DownloadListener listener) { downloadListener_ = std::move(listener); }
-  void Init(const std::string& appId, const std::string& appKey, const InitListener& listener);
+  void SetDownloadListener(DownloadListener listener) override { downloadListener_ = std::move(listener); }
+  void Init(const std::string& appId, const std::string& appKey, const InitListener& listener) override;
+  // As a single network: the same start-up without a key.
+  void Start(const std::string& appId, const StartListener& listener) override;
   bool initialised() const { return initialised_; }
 
   // Listeners for one format; the id removes it. Safe from any thread.
-  int AddListener(SimAdFormat format, Listener listener);
-  void RemoveListener(int id);
+  int AddListener(SimAdFormat format, Listener listener) override;
+  void RemoveListener(int id) override;
 
   // Main thread. A placement already loading or ready ignores the request.
-  void Load(SimAdFormat format, const std::string& placementId, const std::map<std::string, std::string>& extra);
+  void Load(SimAdFormat format, const std::string& placementId,
+            const std::map<std::string, std::string>& extra) override;
+  void LoadUnit(SimAdFormat format, const std::string& unitId) override { Load(format, unitId, {}); }
   // Safe from any thread.
-  bool IsReady(const std::string& placementId) const;
+  bool IsReady(const std::string& placementId) const override;
   bool IsLoading(const std::string& placementId) const;
+  // Some placement or unit is loading (any format, any adapter).
+  bool AnyLoading() const;
   // Main thread. ShowFailed when the placement has no ad or another ad is on screen.
-  void Show(SimAdFormat format, const std::string& placementId);
+  void Show(SimAdFormat format, const std::string& placementId) override;
 
   // The ad on screen, or null.
   SimAdOverlay* shownAd() const;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Localization.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
@@ -22,6 +23,20 @@ namespace {
 
 constexpr const char* kCloseSprite = "Art/UI/icon_close";
 
+// The overlay speaks the game's language; the English text stands in when the
+// language file lacks the key (or no Localization is in the scene).
+std::string Say(const char* key, const char* english) {
+  Localization* localization = Localization::Instance();
+  std::string text = localization ? localization->GetString(key) : std::string();
+  return text.empty() ? english : text;
+}
+
+std::string SayCount(const char* key, const char* english, int count) {
+  Localization* localization = Localization::Instance();
+  if (localization && !localization->GetString(key).empty()) return localization->GetFormatString(key, count);
+  return fmt::format(fmt::runtime(english), count);
+}
+
 engine::RectTransform* RectOf(engine::GameObject* g) { return dynamic_cast<engine::RectTransform*>(g->transform()); }
 
 engine::GameObject* Child(engine::GameObject* parent, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax,
@@ -39,6 +54,9 @@ engine::Text* AddLabel(engine::GameObject* g, const std::string& text, int size)
   auto* label = g->AddComponent<engine::Text>();
   label->text = text;
   label->fontSize = size;
+  label->resizeTextForBestFit = true;
+  label->resizeTextMinSize = size / 2;
+  label->resizeTextMaxSize = size;
   label->color = engine::Color::White();
   label->alignment = engine::TextAnchor::MiddleCenter;
   label->raycastTarget = false;
@@ -59,7 +77,9 @@ SimAdOverlay* SimAdOverlay::Create(SimAdFormat format, const std::string& placem
 
   const bool rewardedVideo = format == SimAdFormat::RewardedVideo;
   AddLabel(Child(root, "Title", centre, centre, centre, {0, 140}, {1500, 160}),
-           rewardedVideo ? "Desktop ad network\nRewarded video" : "Desktop ad network\nInterstitial", 64);
+           rewardedVideo ? Say("ad_title_rewarded", "Desktop ad network\nRewarded video")
+                         : Say("ad_title_interstitial", "Desktop ad network\nInterstitial"),
+           64);
   engine::Text* countdown = AddLabel(Child(root, "Countdown", centre, centre, centre, {0, -60}, {1500, 100}), "", 52);
 
   engine::GameObject* close = Child(root, "Close", {1, 1}, {1, 1}, {1, 1}, {-48, -48}, {120, 120});
@@ -80,6 +100,8 @@ SimAdOverlay* SimAdOverlay::Create(SimAdFormat format, const std::string& placem
     if (SimAdOverlay* o = self.get()) o->Close();
   });
   overlay->Refresh();
+  // A phone app is paused behind a full-screen ad; so is the game behind this one.
+  engine::Time::HoldPause(overlay);
   return overlay;
 }
 
@@ -113,13 +135,18 @@ bool SimAdOverlay::ForceClose() {
   return true;
 }
 
+void SimAdOverlay::OnDestroy() { engine::Time::ReleasePause(this); }
+
 void SimAdOverlay::Dismiss() {
   closed_ = true;
+  engine::Time::ReleasePause(this);
   engine::SceneManager::Current().Destroy(gameObject());
 }
 
 void SimAdOverlay::Finish() {
   closed_ = true;
+  // The game goes on before the close reaches the network, so a reward lands in a running level.
+  engine::Time::ReleasePause(this);
   engine::SceneManager::Current().Destroy(gameObject());
   SimAdNetwork::Instance().ReportClosed(format, placementId);
 }
@@ -132,10 +159,12 @@ void SimAdOverlay::Refresh() {
   if (!text) return;
   if (format == SimAdFormat::RewardedVideo) {
     int left = static_cast<int>(std::ceil(std::max(0.f, rewardSeconds - elapsed)));
-    text->text = rewarded ? "Reward earned - close the ad" : fmt::format("Reward in {} s", left);
+    text->text = rewarded ? Say("ad_reward_earned", "Reward earned - close the ad")
+                          : SayCount("ad_reward_in", "Reward in {0} s", left);
   } else {
     int left = static_cast<int>(std::ceil(std::max(0.f, interCloseSeconds - elapsed)));
-    text->text = left > 0 ? fmt::format("You can close this ad in {} s", left) : "Close the ad to go on";
+    text->text = left > 0 ? SayCount("ad_close_in", "You can close this ad in {0} s", left)
+                          : Say("ad_close_now", "Close the ad to go on");
   }
 }
 

@@ -6,6 +6,7 @@
 //     zero the network reports Reward. The close button is there from the start;
 //     closing before the end gives no reward.
 //   - Interstitial: the close button appears after interCloseSeconds.
+// While shown it holds the engine's app-covered pause (Clock::HoldPause).
 // Closing reports Closed and destroys the overlay (end of frame). Made by
 // SimAdNetwork::Show; nothing else creates one.
 #include <string>
@@ -41,6 +42,7 @@ class SimAdOverlay : public engine::Behaviour {
   static SimAdOverlay* Create(SimAdFormat format, const std::string& placementId, const SimAdSettings& settings);
 
   void Update() override;
+  void OnDestroy() override;
 
   // The player's close: refused (false) while an interstitial must still be watched.
   bool Close();

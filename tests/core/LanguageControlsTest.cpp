@@ -106,7 +106,7 @@ TEST_F(LanguageControlsTest, PressWithoutChangeNowOnlyMovesThePosition) {
   EXPECT_EQ(engine::PlayerPrefs::Instance().GetString("systemLanguage"), "Chinese");
   EXPECT_EQ(changeEvents, 0);
   panel->UpdateLanguageName();
-  EXPECT_EQ(panel->languageNameText->text, "......") << "the entry at the position: Spanish";
+  EXPECT_EQ(panel->languageNameText->text, "Español") << "the entry at the position: Spanish, named in Spanish";
 }
 
 TEST_F(LanguageControlsTest, EmptyPanelListIsReportedAndPressesDoNothing) {
@@ -176,7 +176,30 @@ TEST_F(LanguageControlsTest, TextComponentsTakeTheirKeyBeforeTheFirstFrame) {
 
   localization->SetLanguage(Language::English);
   Frame();
-  EXPECT_EQ(text->text, "Chinese") << "no refresh after a language change";
+  EXPECT_EQ(text->text, "Chinese") << "the table alone changed: nothing was announced";
+}
+
+TEST_F(LanguageControlsTest, AnnouncedChangeReachesTheTextsOnScreenAndHiddenOnesWhenShown) {
+  GameObject* label = GameObject::Create("Label", nullptr, true);
+  auto* text = label->AddComponent<engine::Text>();
+  label->AddComponent<LocalizationText>()->key = "file";
+  GameObject* hidden = GameObject::Create("HiddenLabel", nullptr, true);
+  auto* hiddenText = hidden->AddComponent<engine::Text>();
+  hidden->AddComponent<LocalizationText>()->key = "file";
+  GameObject* world = GameObject::Create("WorldLabel");
+  auto* mesh = world->AddComponent<engine::TextMesh>();
+  world->AddComponent<LocalizationMeshText>()->key = "file";
+  ChangeLanguagePanel* panel = MakePanel({Language::Chinese, Language::Spanish}, true);
+  Frame();
+  hidden->SetActive(false);
+
+  panel->languageBtn->Press();  // Chinese -> Spanish, announced on the bus
+  EXPECT_EQ(text->text, "Spanish");
+  EXPECT_EQ(mesh->text, "Spanish");
+  EXPECT_EQ(panel->languageNameText->text, "Español");
+  EXPECT_EQ(hiddenText->text, "Chinese") << "a hidden text does not listen";
+  hidden->SetActive(true);
+  EXPECT_EQ(hiddenText->text, "Spanish") << "shown again, it takes the current text";
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ TEST(LocalizationNames, FileAndDisplayNamesOfEachLanguage) {
       {Language::Chinese, "Chinese", "简体中文"},
       {Language::ChineseTraditional, "ChineseT", "繁體中文"},
       {Language::English, "English", "English"},
-      {Language::Spanish, "Spanish", "......"},
+      {Language::Spanish, "Spanish", "Español"},
       {Language::Japanese, "", "日本語"},
       {Language::Korean, "", "한국어"},
       {Language::German, "", "......"},

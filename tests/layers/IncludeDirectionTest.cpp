@@ -37,7 +37,7 @@ const std::map<std::string, std::set<std::string>> kEngineArrows = {
     {"engine/reflect", {"engine/log", "engine/assets", "engine/object"}},
     {"engine/hooks", {"engine/log", "engine/object", "engine/reflect"}},
     {"engine/data", {"engine/log", "engine/assets", "engine/object", "engine/reflect"}},
-    {"engine/platform", {"engine/log", "engine/reflect"}},
+    {"engine/platform", {"engine/log", "engine/assets", "engine/reflect"}},
     {"engine/prefs", {"engine/log"}},
     {"engine/kernel", {"engine/object"}},
     {"engine/time", {"engine/log", "engine/object", "engine/reflect", "engine/kernel"}},
@@ -75,13 +75,10 @@ const std::map<std::string, std::set<std::string>> kGameArrows = {
     {"game/puzzles", {"game/character", "game/screens", "game/flow", "game/scripting"}},
 };
 
-// Arrows still drawn against the table, by file, until the screens and the movers
-// hear the controller through hooks instead of including it. A file listed here that
-// no longer draws its arrow fails too, so the list only shrinks.
+// Screens that call the controller's own operations (load, restart and release a
+// level, the progress, the screen switches) still include it; the list only shrinks:
+// a file listed here that no longer draws its arrow fails too.
 const std::set<std::pair<std::string, std::string>> kKnownExceptions = {
-    {"game/character/BaseMovement.cpp", "game/flow"},
-    {"game/character/UnitAnimation.cpp", "game/flow"},
-    {"game/character/UnitMovement.cpp", "game/flow"},
     {"game/screens/LevelItem.cpp", "game/flow"},
     {"game/screens/LevelPanel.cpp", "game/flow"},
     {"game/screens/PausePanel.cpp", "game/flow"},

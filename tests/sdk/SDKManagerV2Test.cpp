@@ -7,6 +7,7 @@
 #include "sdk/TopOnSDK.h"
 #include "sdk/UmengSDK.h"
 #include "sdk/sim/SimAdNetwork.h"
+#include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/UiRaycaster.h"
 #include "sdk/ServiceWorld.h"
@@ -89,7 +90,9 @@ const std::vector<std::string> kNoShowInter = {"LoadInterAd", "LoadRewardVideo",
 
 INSTANTIATE_TEST_SUITE_P(
     SDKManagerV2, ServingOrder,
-    ::testing::Values(ServingCase{true, true, false, "Admob", kAll, {}}, ServingCase{false, true, true, "TopOn", {}, {}},
+    ::testing::Values(ServingCase{true, false, false, "Admob", kAll, {}}, ServingCase{true, false, true, "Admob", kAll, {}},
+                      ServingCase{false, true, false, "TopOn", {}, {}},
+                      ServingCase{true, true, false, "Admob", kAll, {}}, ServingCase{false, true, true, "TopOn", {}, {}},
                       ServingCase{true, true, true, "Admob", kAll, {}},
                       ServingCase{false, false, true, "tapAdn", {}, kNoShowInter},
                       ServingCase{false, false, false, "None", {}, {}}));
@@ -257,6 +260,44 @@ TEST_F(HubRoad, InterstitialClosesOnlyAfterItsWait) {
   ad->closeButton->Press();
   world.Step();
   EXPECT_EQ(world.shownAd(), nullptr);
+}
+
+TEST_F(HubRoad, AFullScreenAdPausesTheGameAndNoInterstitialOpensOverIt) {
+  LoadUntilReady();
+  hub->LoadInterAd();
+  world.Step(SimAdNetwork::Instance().settings().loadFrames + 2);
+  EXPECT_FALSE(engine::Time::paused());
+  hub->ShowRewardVideo([this] { ++rewards; });
+  SimAdOverlay* rewarded = world.shownAd();
+  ASSERT_NE(rewarded, nullptr);
+  EXPECT_TRUE(engine::Time::paused());
+  const double gameTime = engine::Time::time();
+  hub->ShowInterAd();
+  EXPECT_EQ(world.shownAd(), rewarded) << "the interstitial does not open over the video";
+  world.StepSeconds(SimAdNetwork::Instance().settings().rewardSeconds + 0.1f);
+  EXPECT_EQ(engine::Time::time(), gameTime) << "game time stood behind the ad";
+  ASSERT_TRUE(rewarded->Close());
+  EXPECT_FALSE(engine::Time::paused());
+  world.Step(2);
+  EXPECT_GT(engine::Time::time(), gameTime);
+  EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(HubRoad, TheThanksLetterStandingInForAnAdPausesUntilItCloses) {
+  for (int i = 0; i < 2; ++i) {
+    LoadUntilReady();
+    hub->ShowRewardVideo([this] { ++rewards; });
+    WatchToTheEnd();
+  }
+  hub->ShowRewardVideo([this] { ++rewards; });
+  world.Step();
+  ThanksUI* letter = hub->thanksUI.get();
+  ASSERT_TRUE(letter && letter->IsShow());
+  EXPECT_TRUE(engine::Time::paused());
+  hub->ShowInterAd();
+  EXPECT_EQ(world.shownAd(), nullptr);
+  letter->closeBtn->Press();
+  EXPECT_FALSE(engine::Time::paused());
 }
 
 TEST_F(HubRoad, OverlayBlocksThePointerUnderneath) {

@@ -27,6 +27,7 @@
 #include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/SdkTypes.h"
+#include "sdk/AdSdks.h"
 #include "sdk/sim/SimAdNetwork.h"
 #include "sdk/sim/SimAdOverlay.h"
 #include "sdk/sim/SimAnalytics.h"
@@ -131,6 +132,9 @@ class ServiceWorld {
     engine::Resources::SetRoot(TRICKPATH_ASSETS);
     engine::AndroidBridge::SetInstance(&bridge);
     SimAdNetwork::Instance().Configure(FastAds());
+    AdSdks::UseMediation(&SimAdNetwork::Instance());
+    AdSdks::UseAdmob(&SimAdNetwork::Instance());
+    AdSdks::UseTapAd(&SimAdNetwork::Instance());
     SimAnalytics::Instance().Reset(dataDir_ / SimAnalytics::kFileName);
     Dialogs::Set(&dialogs);
     engine_ = std::make_unique<engine::Engine>();

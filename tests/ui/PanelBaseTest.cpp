@@ -2,6 +2,7 @@
 // and BasePanelV2's animated show and hide.
 #include <gtest/gtest.h>
 
+#include "engine/object/Ref.h"
 #include "engine/widgets/Button.h"
 #include "tests/ui/UiWorld.h"
 #include "ui/BasePanelUI.h"
@@ -60,11 +61,15 @@ TEST_F(PanelFixture, PanelWithoutCloseButtonWorks) {
   MakePanel();
   panel->Show();
   EXPECT_TRUE(panel->IsShow());
+  engine::Ref<engine::GameObject> panelObject(holder);
+  engine::Ref<engine::GameObject> rootObject(root);
   panel->OnClose();
   EXPECT_FALSE(root->activeSelf());
   EXPECT_EQ(panel->hides, 0) << "closing is not a hide";
   world.Frames(1);
-  EXPECT_EQ(holder->transform()->childCount(), 0u) << "closing destroys the panel's object";
+  // Only the handles may be read now: the objects themselves are gone.
+  EXPECT_EQ(panelObject.get(), nullptr) << "closing destroys the panel's object";
+  EXPECT_EQ(rootObject.get(), nullptr);
 }
 
 struct PanelV2Fixture : ::testing::Test {

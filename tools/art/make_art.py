@@ -685,6 +685,7 @@ def main():
     __import__("art_26_33").make_all()  # levels 26-33
     art_lv41.make_all(sys.modules[__name__])
     __import__("art_34_40").make_all(save, globals())
+    __import__("art_lv49").make_lv49_art()
     print(f"wrote {len(written)} files under {os.path.normpath(ROOT)}")
 
 

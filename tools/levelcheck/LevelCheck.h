@@ -2,7 +2,12 @@
 // Checks level templates as the game would load them: the loader's own errors, then
 // the level rules — a GameLevel on the root with posTsf and posTarget set, at least
 // one hook call to EventResult (Result, Win or Lose) unless the file says why not
-// with a comment "levelcheck: no-result <reason>", and every collider on layers 0-15.
+// with a comment "levelcheck: no-result <reason>", every collider on layers 0-15, no
+// trigger wired to nothing (its hooks call nothing, and no hook or reference of the
+// level names it or its object), drag limits in order (DragObject edgeLeftX <=
+// edgeRightX, DragObjectY edgeBottomY <= edgeTopY), and the goal (posTarget) inside
+// the view at 16:9, 4:3 and 19.5:9 unless a comment "levelcheck: goal-off-view
+// <reason>" says why not.
 // Needs the game's types registered, a running Engine and the project's layer names
 // applied (see main.cpp). Every problem is one line "<file>: <object path>: <what>".
 #include <filesystem>
@@ -31,6 +36,9 @@ class LevelCheck {
   void CheckText(const std::string& text, const std::string& source, bool isLevel);
   void CheckLevelRules(const engine::GameObject& root, const std::string& text, const std::string& source);
   void CheckColliderLayers(const engine::GameObject& obj, const std::string& path, const std::string& source);
+  void CheckTriggersWired(const engine::GameObject& root, const std::string& source);
+  void CheckDragLimits(const engine::GameObject& root, const std::string& source);
+  void CheckGoalInView(const engine::GameObject& root, const std::string& text, const std::string& source);
   // True when the file, or a template it nests (recursively), wires a result call.
   bool WiresResult(const nlohmann::json& j, int depth) const;
   bool WiresResultInTemplate(const std::string& resourcePath, int depth) const;

@@ -2,10 +2,12 @@
 // assets/Pieces/) with the game's real types and layer names, checks the level rules
 // (tools/levelcheck/LevelCheck.h) and prints every problem with file and object path.
 //
-//   levelcheck [--assets DIR] [LEVEL_DIR ...]
+//   levelcheck [--assets DIR] [--walk GAME] [LEVEL_DIR ...]
 //
-// LEVEL_DIR: more folders of level files (*.json) to check the same way. Exit status 0
-// when everything passes, 1 on any error, 2 on bad arguments.
+// LEVEL_DIR: more folders of level files (*.json) to check the same way. --walk GAME:
+// also walk the unit through every level under assets/Level/ with the game binary
+// GAME headless (tools/levelcheck/LevelWalk.h). Exit status 0 when everything passes,
+// 1 on any error, 2 on bad arguments.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include "game/GameTypes.h"
 #include "game/flow/ProjectSettings.h"
 #include "tools/levelcheck/LevelCheck.h"
+#include "tools/levelcheck/LevelWalk.h"
 
 namespace fs = std::filesystem;
 
@@ -49,12 +52,15 @@ int main(int argc, char** argv) {
   std::string assets = TRICKPATH_ASSETS;
   if (const char* env = std::getenv("TRICKPATH_ASSETS"); env && *env) assets = env;
   std::vector<fs::path> extraDirs;
+  fs::path walkGame;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--assets" && i + 1 < argc) {
       assets = argv[++i];
+    } else if (arg == "--walk" && i + 1 < argc) {
+      walkGame = argv[++i];
     } else if (arg.rfind("--", 0) == 0) {
-      std::fprintf(stderr, "usage: levelcheck [--assets DIR] [LEVEL_DIR ...]\n");
+      std::fprintf(stderr, "usage: levelcheck [--assets DIR] [--walk GAME] [LEVEL_DIR ...]\n");
       return 2;
     } else {
       extraDirs.emplace_back(arg);
@@ -92,5 +98,11 @@ int main(int argc, char** argv) {
 
   for (const std::string& e : check.errors()) std::printf("%s\n", e.c_str());
   std::printf("levelcheck: %d templates checked, %zu errors\n", check.checkedCount(), check.errors().size());
-  return check.errors().empty() ? 0 : 1;
+  if (walkGame.empty()) return check.errors().empty() ? 0 : 1;
+
+  LevelWalk walk(walkGame);
+  for (const fs::path& f : JsonFilesIn(fs::path(assets) / "Level")) walk.Walk(f.stem().string());
+  for (const std::string& e : walk.errors()) std::printf("%s\n", e.c_str());
+  std::printf("levelcheck: %d levels walked, %zu errors\n", walk.walkedCount(), walk.errors().size());
+  return check.errors().empty() && walk.errors().empty() ? 0 : 1;
 }

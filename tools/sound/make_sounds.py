@@ -529,6 +529,7 @@ def main():
     __import__("sounds_26_33").make_all()  # levels 26-33
     sound_lv41.make_all(sys.modules[__name__])
     __import__("sounds_34_40").make_all(globals())
+    __import__("sounds_lv49").make_lv49_sounds()
 
 
 if __name__ == "__main__":

@@ -235,6 +235,75 @@ TEST_F(TemplateLoaderTest, EveryDataErrorRefusesTheFileAndSaysWhere) {
   }
 }
 
+std::string Nested(int depth) {
+  std::string text = R"({ "name": "T")";
+  for (int i = 0; i < depth; ++i) text += R"(, "children": [ { "name": "C")";
+  for (int i = 0; i < depth; ++i) text += " } ]";
+  return text + " }";
+}
+
+// Documents that once crashed the loader or reached Box2D with absurd numbers: each is
+// refused with an error naming the file and the place (object path, component, field).
+TEST_F(TemplateLoaderTest, BadDocumentsAreRefusedWithFileAndPlace) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* expected;  // substring of one error
+  };
+  const Case cases[] = {
+      {"name of wrong type", R"({ "name": 5 })", "T.json: GameObject: 'name' expected a string, found an integer"},
+      {"child name of wrong type", R"({ "name": "T", "children": [ { "name": [1] } ] })",
+       "T.json: T/GameObject: 'name' expected a string, found a list"},
+      {"rect as a list", R"({ "name": "T", "rect": [] })", "T.json: T: 'rect' expected true or false, found a list"},
+      {"rect as a string", R"({ "name": "T", "rect": "yes" })", "T.json: T: 'rect' expected true or false, found a string"},
+      {"component type as a number", R"({ "name": "T", "components": [ { "type": 7 } ] })",
+       "T.json: T: a component needs a \"type\" string, found an integer"},
+      {"hook dynamic as a string",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "onSwitch": [ { "target": "#:Lamp", "method": "SetLit", "dynamic": "yes" } ] } ] })",
+       "T.json: T: Lamp field 'onSwitch[0]': 'dynamic' expected true or false, found a string"},
+      {"active as a number", R"({ "name": "T", "active": 1 })", "T.json: T: 'active' expected true or false, found an integer"},
+      {"tag as an object", R"({ "name": "T", "tag": {} })", "T.json: T: 'tag' expected a string, found an object"},
+      {"huge position", R"({ "name": "T", "children": [ { "name": "A", "position": [1e39, 0] } ] })",
+       "T.json: T/A: 'position' value 1e+39 is not a finite number"},
+      {"huge rotation", R"({ "name": "T", "rotation": 1e39 })", "T.json: T: 'rotation' value 1e+39 is not a finite number"},
+      {"huge rotation list", R"({ "name": "T", "rotation": [0, 0, -2e7] })", "T.json: T: 'rotation' value -20000000.0 is not"},
+      {"huge scale", R"({ "name": "T", "scale": 1e39 })", "T.json: T: 'scale' value 1e+39 is not a finite number"},
+      {"position of strings", R"({ "name": "T", "position": ["a", 0] })", "T.json: T: 'position' expected numbers, found a string"},
+      {"huge collider size",
+       R"({ "name": "T", "components": [ { "type": "BoxCollider2D", "size": [1e20, 1] } ] })",
+       "T.json: T: BoxCollider2D field 'size': value 1e+20 is not a finite number"},
+      {"huge float field", R"({ "name": "T", "components": [ { "type": "Lamp", "speed": 1e300 } ] })",
+       "T.json: T: Lamp field 'speed': value 1e+300 is not a finite number"},
+      {"integer out of range", R"({ "name": "T", "components": [ { "type": "Lamp", "count": 99999999999 } ] })",
+       "T.json: T: Lamp field 'count': integer 99999999999 is out of range"},
+      {"hook argument out of range",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "onFire": [ { "target": "#:Lamp", "method": "SetCount", "arg": 99999999999 } ] } ] })",
+       "T.json: T: Lamp field 'onFire[0]': reference '#:Lamp' operation 'SetCount': argument 99999999999 is out of range"},
+      {"layer beyond int", R"({ "name": "T", "layer": 4294967296 })", "T.json: T: 'layer' expected a layer name or a number 0..31"},
+      {"10,000 nested children", Nested(10000), "T.json: line 1: nested deeper than 100 levels"},
+      {"200,000 nested arrays", std::string(200000, '['), "T.json: line 1: nested deeper than 100 levels"},
+      {"deep nesting on a later line", "{\n\"name\": \"T\",\n\"x\": " + std::string(150, '[') + std::string(150, ']') + "}",
+       "T.json: line 3: nested deeper than 100 levels"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TemplateLoadResult r = TemplateLoader::LoadText(c.text, "T.json");
+    EXPECT_FALSE(r.ok());
+    std::string all = AllErrors(r);
+    EXPECT_NE(all.find(c.expected), std::string::npos) << all;
+  }
+  // Scenes go through the same reader.
+  TemplateLoadResult scene = TemplateLoader::LoadSceneText(R"({ "name": 3, "objects": [] })", "S.json");
+  EXPECT_FALSE(scene.ok());
+  EXPECT_NE(AllErrors(scene).find("S.json: <root>: 'name' expected a string, found an integer"), std::string::npos)
+      << AllErrors(scene);
+}
+
+TEST_F(TemplateLoaderTest, NestingWithinTheLimitStillLoads) {
+  TemplateLoadResult r = TemplateLoader::LoadText(Nested(40), "T.json");
+  EXPECT_TRUE(r.ok()) << AllErrors(r);
+}
+
 TEST_F(TemplateLoaderTest, NestedCycleIsRefused) {
   Write("Pieces/A", R"({ "name": "A", "children": [ { "template": "Pieces/B" } ] })");
   Write("Pieces/B", R"({ "name": "B", "children": [ { "template": "Pieces/A" } ] })");

@@ -141,6 +141,16 @@ TEST_F(PlatformSettingsTest, SettingsFileFillsWhatTheCommandLineLeaves) {
   EXPECT_EQ(overridden->channel, "oppo");
 }
 
+// Deep nesting is refused while parsing: the file is copied whole into the settings
+// (its services' sections), and a recursive copy of 200,000 levels overflowed the stack.
+TEST_F(PlatformSettingsTest, RefusesDeeplyNestedSettings) {
+  WriteSettings("{\"channel\": \"oppo\", \"x\": " + std::string(200000, '[') + std::string(200000, ']') + "}");
+  std::string error;
+  EXPECT_FALSE(Parse(WithDataDir({}), error));
+  EXPECT_NE(error.find("settings.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("line 1: nested deeper than"), std::string::npos) << error;
+}
+
 TEST_F(PlatformSettingsTest, RefusesBadSettingsFiles) {
   struct Case {
     const char* text;

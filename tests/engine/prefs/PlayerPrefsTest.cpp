@@ -17,6 +17,8 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <sqlite3.h>
+
 using namespace engine;
 namespace fs = std::filesystem;
 
@@ -270,6 +272,72 @@ TEST_F(PlayerPrefsTest, WriteListenersSeeCommittedSetsUntilRemoved) {
   using Seen = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(seen, (Seen{{"i", "-12"}, {"f", "0.1"}, {"s", "hello"}}));
   EXPECT_FALSE(prefs.HasKey("nan"));
+}
+
+// The progress write: the larger of stored and new survives, whatever was there before.
+TEST_F(PlayerPrefsTest, SetIntAtLeastKeepsTheLarger) {
+  struct Row {
+    const char* name;
+    std::function<void(PlayerPrefs&)> before;
+    std::int32_t value;
+    std::int32_t stored;
+  };
+  const Row rows[] = {
+      {"absent", [](PlayerPrefs&) {}, 3, 3},
+      {"larger stored", [](PlayerPrefs& p) { p.SetInt("k", 6); }, 2, 6},
+      {"equal stored", [](PlayerPrefs& p) { p.SetInt("k", 6); }, 6, 6},
+      {"smaller stored", [](PlayerPrefs& p) { p.SetInt("k", 2); }, 6, 6},
+      {"negative stored", [](PlayerPrefs& p) { p.SetInt("k", -5); }, 1, 1},
+      {"string stored", [](PlayerPrefs& p) { p.SetString("k", "99"); }, 4, 4},
+      {"float stored", [](PlayerPrefs& p) { p.SetFloat("k", 9.f); }, 4, 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    PlayerPrefs prefs;
+    ASSERT_TRUE(prefs.Open(dir));
+    prefs.DeleteAll();
+    row.before(prefs);
+    std::vector<std::string> heard;
+    prefs.AddWriteListener([&](const std::string&, const std::string& v) { heard.push_back(v); });
+    EXPECT_EQ(prefs.SetIntAtLeast("k", row.value), row.stored);
+    EXPECT_EQ(prefs.GetInt("k", -100), row.stored);
+    EXPECT_EQ(heard, std::vector<std::string>{std::to_string(row.stored)});
+  }
+}
+
+// Two copies of the game on one data folder: the one that cached less cannot lower it.
+TEST_F(PlayerPrefsTest, SecondProcessCannotLowerAnIntKeptAtLeast) {
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  ASSERT_EQ(prefs.SetIntAtLeast("progress", 2), 2);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Log::SetEchoToStderr(false);
+    PlayerPrefs other;
+    if (!other.Open(dir)) _exit(2);
+    _exit(other.SetIntAtLeast("progress", 6) == 6 ? 0 : 3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(prefs.SetIntAtLeast("progress", 3), 6) << "a stale cache of 2 wins level 2";
+  EXPECT_EQ(prefs.GetInt("progress"), 6);
+}
+
+TEST_F(PlayerPrefsTest, SetIntAtLeastReportsAWriteThatFailed) {
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  sqlite3* locker = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / PlayerPrefs::kFileName).string().c_str(), &locker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(prefs.SetIntAtLeast("progress", 4), std::nullopt);
+  EXPECT_GE(CountLog(LogLevel::Error), 1);
+  sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(locker);
+  EXPECT_EQ(prefs.SetIntAtLeast("progress", 4), 4);
+  EXPECT_EQ(prefs.GetInt("progress"), 4);
 }
 
 }  // namespace

@@ -39,6 +39,29 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenChineseCharacters) {
   EXPECT_EQ(Lay(s).lineCount(), 1);
 }
 
+TEST_F(TextLayoutTest, ClosingPunctuationNeverStartsALineNorOpeningEndsOne) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* fitsOnALine;  // the box is just wide enough for this
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"a comma takes the character before it along", "你好世界，再见", "你好世界", {"你好世", "界，再见"}},
+      {"an exclamation mark is never alone", "我们一定会努力改正！", "我们一定会努力改正", {"我们一定会努力改", "正！"}},
+      {"two closers in a row go down with a character", "他说好。」再见", "他说好。", {"他说", "好。」再", "见"}},
+      {"an opening bracket goes down with what it opens", "你好世「界」", "你好世「", {"你好世", "「界」"}},
+      {"a box one character wide keeps a character per line", "好，。", "好", {"好", "，", "。"}},
+  };
+  for (const Case& c : cases) {
+    TextLayoutSettings s;
+    s.fontSize = 20;
+    s.text = c.text;
+    s.box = {static_cast<float>(font->Measure(c.fitsOnALine, 20, FontStyle::Normal).x) + 1.f, 0.f};
+    EXPECT_EQ(Lines(Lay(s)), c.lines) << c.name;
+  }
+}
+
 TEST_F(TextLayoutTest, LineBreaksAndAlignment) {
   TextLayoutSettings s;
   s.fontSize = 20;
@@ -94,6 +117,23 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
 
   s.box = {200.f, 1.f};  // nothing fits: the smallest size
   EXPECT_EQ(Lay(s).fontSize(), 8);
+}
+
+TEST_F(TextLayoutTest, BestFitNeverSplitsAWordBetweenLetters) {
+  TextLayoutSettings s;
+  s.text = "Reintentar";
+  s.bestFit = true;
+  s.minSize = 8;
+  s.maxSize = 80;
+  s.box = {static_cast<float>(font->Measure("Reintentar", 30, FontStyle::Normal).x), 200.f};
+  TextLayout l = Lay(s);  // two lines of letters would fit the height at a larger size
+  EXPECT_FALSE(l.brokeWord());
+  EXPECT_EQ(l.lineCount(), 1);
+  EXPECT_LE(l.fontSize(), 30);
+
+  s.bestFit = false;
+  s.fontSize = 60;
+  EXPECT_TRUE(Lay(s).brokeWord());
 }
 
 }  // namespace

@@ -104,6 +104,47 @@ TEST_F(ScriptDriverTest, BadLinesEndTheRunWithTheirLineNumber) {
   }
 }
 
+// Numbers that from_chars takes but nothing downstream should see: refused at their
+// line with the reason, before a frame runs.
+TEST_F(ScriptDriverTest, NumbersThatAreNotFiniteOrOutOfRangeAreRefused) {
+  struct Case {
+    const char* script;
+    const char* reason;
+  } cases[] = {
+      {"wait nan\n", "wait needs a number of seconds: 'nan' is not a finite number; seconds go from 0 to 3600"},
+      {"wait inf\n", "wait needs a number of seconds: 'inf' is not a finite number; seconds go from 0 to 3600"},
+      {"wait 1e8\n", "wait needs a number of seconds: '1e8' is out of range (±1000000); seconds go from 0 to 3600"},
+      {"wait 5000\n", "wait needs a number of seconds: '5000' seconds is outside 0 .. 3600"},
+      {"wait -1\n", "wait needs a number of seconds: '-1' seconds is outside 0 .. 3600"},
+      {"wait 1e400\n", "wait needs a number of seconds: '1e400' is out of range (±1000000); seconds go from 0 to 3600"},
+      {"frames 99999999999\n", "frames needs a whole number: '99999999999' is out of range (at most 108000)"},
+      {"frames 200000\n", "frames needs a whole number: '200000' is out of range (at most 108000)"},
+      {"drag Poster nan 0 0.1\n", "drag needs numbers DX DY SECONDS: 'nan' is not a finite number"},
+      {"drag Poster 0 inf 0.1\n", "drag needs numbers DX DY SECONDS: 'inf' is not a finite number"},
+      {"drag Poster 1e30 0 0.1\n", "drag needs numbers DX DY SECONDS: '1e30' is out of range (±1000000)"},
+      {"hold Space -infinity\n",
+       "hold needs a number of seconds: '-infinity' is not a finite number; seconds go from 0 to 3600"},
+      {"touch down 1 nan,4\n", "touch needs a point X,Y or a target: 'nan' is not a finite number"},
+      {"prefs set K float nan\n", "'nan' is not a float: 'nan' is not a finite number"},
+      {"prefs set K int 4294967296\n", "'4294967296' is not an int: '4294967296' is out of range (at most 2147483647)"},
+      {"expect position Poster 1 inf\n", "expect position needs numbers X Y [TOLERANCE]: 'inf' is not a finite number"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    out.str("");
+    ScriptDriver d(engine, out, "test.script");
+    EngineCommands::Register(d);
+    EXPECT_EQ(d.RunText(c.script), 1);
+    auto lines = Lines();
+    ASSERT_GE(lines.size(), 2u);
+    auto& err = lines[lines.size() - 2];
+    EXPECT_EQ(err["event"], "error");
+    EXPECT_EQ(err["line"], 1);
+    EXPECT_EQ(err["reason"], c.reason);
+    EXPECT_EQ(lines.back()["frames"], 0) << "nothing ran";
+  }
+}
+
 TEST_F(ScriptDriverTest, TargetsByPathNameAndField) {
   GameObject* canvas = GameObject::Create("Canvas");
   GameObject* play = GameObject::Create("Play", canvas->transform());

@@ -23,10 +23,11 @@ class InputFieldTest : public ::testing::Test {
     field->OnPointerClick(click);
   }
 
-  UiTestScene ui;
-  InputField* field = nullptr;
+  // Before the scene: tearing the scene down ends the edit, which still reports here.
   std::vector<std::string> ended;
   int changes = 0;
+  UiTestScene ui;
+  InputField* field = nullptr;
 };
 
 TEST_F(InputFieldTest, CharacterLimitCountsCharactersNotBytes) {

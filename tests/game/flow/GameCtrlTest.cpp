@@ -2,10 +2,16 @@
 // the interstitial countdown, camera roll, and refused loads.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/tween/Tweens.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/UmengSDK.h"
 #include "tests/game/flow/FlowWorld.h"
@@ -246,6 +252,133 @@ TEST_F(GameCtrlTest, TemplateWithoutStartPutsTheUnitAtTheOrigin) {
   world.Load(3);
   EXPECT_EQ(world.unit->transform()->position(), glm::vec3(0.f));
   EXPECT_EQ(ctrl.curGameLevel->GetTargetPos(), glm::vec3(0.f));
+}
+
+// Progress on a file in a scratch data folder (the test store lives in memory), for the
+// cases that need a second connection; closed again at the end.
+class PrefsOnFile {
+ public:
+  PrefsOnFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tp-flow-prefs-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    engine::PlayerPrefs::Instance().Open(dir);
+  }
+  ~PrefsOnFile() {
+    engine::PlayerPrefs::Instance().Close();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  PrefsOnFile(const PrefsOnFile&) = delete;
+  PrefsOnFile& operator=(const PrefsOnFile&) = delete;
+  std::filesystem::path dir;
+};
+
+TEST_F(GameCtrlTest, StoredProgressOutsideTheCatalogueReadsAsItsNearestEnd) {
+  struct Row {
+    int stored;
+    int read;
+  };
+  const Row rows[] = {{0, 1}, {-5, 1}, {1, 1}, {30, 30}, {56, 56}, {57, 56}, {100000, 56}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE("stored " + std::to_string(row.stored));
+    engine::PlayerPrefs::Instance().SetInt(GameCtrl::KEY_CUR_GAME_LEVEL, row.stored);
+    ctrl.InitMaxLevel();
+    EXPECT_EQ(ctrl.CurMaxLevelId(), row.read);
+    EXPECT_NE(ctrl.GetLevelData(std::min(ctrl.CurMaxLevelId(), 55)), nullptr) << "a level can be started";
+  }
+}
+
+TEST_F(GameCtrlTest, AWinIsStoredWhenGameOverDecidesIt) {
+  world.Load(1);
+  ctrl.GameOver(true, true);
+  EXPECT_EQ(engine::PlayerPrefs::Instance().GetInt(GameCtrl::KEY_CUR_GAME_LEVEL), 2);
+  EXPECT_EQ(ctrl.CurMaxLevelId(), 2);
+  EXPECT_FALSE(ctrl.resultPanel->IsShow()) << "the result screen still waits its delay";
+}
+
+// Win level 1, press replay on the pause screen within the result delay: the win stays,
+// and no stale result screen of the old attempt shows over the replay.
+TEST_F(GameCtrlTest, ReplayWithinTheResultDelayKeepsTheWinAndDropsTheOldResult) {
+  world.Load(1);
+  ctrl.resultAnimationTime = 1.f;
+  ctrl.SetGameState(EGameState::GameOver);
+  ctrl.GameOver(true, true);
+  world.Frames(10);
+  int fails = 0;
+  const int listener = UmengSDK::AddCallListener(
+      [&](const std::string& call, const std::vector<std::string>&, bool) { fails += call == "FailLevel"; });
+  ctrl.ResetCurLevel();
+  world.Frames(45);
+  UmengSDK::RemoveCallListener(listener);
+  EXPECT_FALSE(ctrl.resultPanel->IsShow());
+  EXPECT_EQ(ctrl.gameState, EGameState::Game);
+  EXPECT_EQ(fails, 0);
+  EXPECT_EQ(ctrl.CurMaxLevelId(), 2);
+  EXPECT_EQ(engine::PlayerPrefs::Instance().GetInt(GameCtrl::KEY_CUR_GAME_LEVEL), 2);
+}
+
+TEST_F(GameCtrlTest, ReplayDuringTheWinHopPutsTheVisualBackOnTheUnit) {
+  world.Load(1);
+  engine::Tweens::DOMove(world.visual->transform(), {9.f, 9.f, 0.f}, 1.f);
+  world.Frames(5);
+  ctrl.ResetCurLevel();
+  world.Frames(40);
+  EXPECT_EQ(world.visual->transform()->localPosition(), glm::vec3(0.f));
+}
+
+TEST_F(GameCtrlTest, ReleasingOrLoadingCancelsAPendingResultScreen) {
+  const std::function<void()> ends[] = {[&] { ctrl.ReleaseCurLevel(); }, [&] { world.Load(3); }};
+  for (const auto& end : ends) {
+    world.Load(1);
+    ctrl.GameOver(false, true);
+    end();
+    world.Frames(45);
+    EXPECT_FALSE(ctrl.resultPanel->IsShow());
+  }
+}
+
+TEST_F(GameCtrlTest, AnotherCopyOfTheGameCannotLowerTheProgress) {
+  PrefsOnFile file;
+  ctrl.InitMaxLevel();
+  ASSERT_EQ(ctrl.CurMaxLevelId(), 1);
+  engine::PlayerPrefs otherCopy;
+  ASSERT_TRUE(otherCopy.Open(file.dir));
+  otherCopy.SetInt(GameCtrl::KEY_CUR_GAME_LEVEL, 6);
+
+  world.Load(1);
+  ctrl.GameOver(true, false);
+  EXPECT_EQ(otherCopy.GetInt(GameCtrl::KEY_CUR_GAME_LEVEL), 6);
+  EXPECT_EQ(ctrl.CurMaxLevelId(), 6) << "the controller takes what the store holds";
+}
+
+TEST_F(GameCtrlTest, AFailedProgressWriteIsRetriedAndNeverAheadOfTheStore) {
+  PrefsOnFile file;
+  ctrl.InitMaxLevel();
+  sqlite3* locker = nullptr;
+  ASSERT_EQ(sqlite3_open((file.dir / engine::PlayerPrefs::kFileName).string().c_str(), &locker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  world.Load(1);
+  {
+    LogLines log;
+    ctrl.GameOver(true, false);
+    EXPECT_GE(log.Errors({"progress to level 2"}), 1);
+  }
+  EXPECT_EQ(ctrl.CurMaxLevelId(), 1) << "not ahead of what a restart reads";
+  sqlite3_exec(locker, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(locker);
+
+  world.Load(2);  // the next write retries
+  EXPECT_EQ(ctrl.CurMaxLevelId(), 2);
+  engine::PlayerPrefs reader;
+  ASSERT_TRUE(reader.Open(file.dir));
+  EXPECT_EQ(reader.GetInt(GameCtrl::KEY_CUR_GAME_LEVEL), 2);
+}
+
+TEST_F(GameCtrlTest, AProgressWrittenElsewhereIsFollowed) {
+  engine::PlayerPrefs::Instance().SetInt(GameCtrl::KEY_CUR_GAME_LEVEL, 5);
+  EXPECT_EQ(ctrl.CurMaxLevelId(), 5);
+  engine::PlayerPrefs::Instance().SetString(GameCtrl::KEY_CUR_GAME_LEVEL, "junk");
+  EXPECT_EQ(ctrl.CurMaxLevelId(), 1) << "as a restart would read it";
 }
 
 }  // namespace

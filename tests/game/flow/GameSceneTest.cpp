@@ -5,6 +5,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/object/SceneManager.h"
 #include "engine/physics/Physics2D.h"
+#include "game/flow/KeepInView.h"
 #include "game/flow/ProjectSettings.h"
 #include "game/screens/ButtonDown.h"
 #include "game/screens/ButtonPress.h"
@@ -79,6 +80,35 @@ TEST_F(GameSceneTest, PlayButtonsAreWiredToTheUnit) {
   EXPECT_EQ(unit->AimSpeed(), -unit->MoveSpeed());
   play->leftButtonPress->m_ExitEvent.Invoke();
   EXPECT_EQ(unit->AimSpeed(), 0.f);
+}
+
+TEST_F(GameSceneTest, LettingGoOfTheJumpButtonEndsTheRiseAsTheKeyDoes) {
+  ASSERT_TRUE(loaded);
+  GameCtrl* ctrl = GameCtrl::Instance();
+  UnitMovement* unit = ctrl->curUnit.get();
+  PlayPanel* play = ctrl->playPanel.get();
+  ASSERT_TRUE(unit && play && play->jumpButtonDown);
+  unit->SwitchGravityScale(true);
+  ASSERT_EQ(unit->Rig()->gravityScale(), unit->m_GravityScaleU);
+  play->jumpButtonDown->Release();
+  EXPECT_EQ(unit->Rig()->gravityScale(), unit->m_GravityScaleD);
+}
+
+TEST_F(GameSceneTest, ALossKnocksTheUnitOntoItsBackUntilTheNextLoad) {
+  ASSERT_TRUE(loaded);
+  GameCtrl* ctrl = GameCtrl::Instance();
+  UnitMovement* unit = ctrl->curUnit.get();
+  ASSERT_TRUE(unit && ctrl->curUnitAnimation);
+  EXPECT_NE(unit->GetComponent<KeepInView>(), nullptr) << "the unit is kept in the view";
+  engine::Transform* visual = ctrl->curUnitAnimation->transform();
+  unit->gameObject()->SetActive(true);
+  unit->m_OnFailed.Invoke();
+  for (int i = 0; i < 15; ++i) engine.Step(kFrame);
+  EXPECT_NEAR(visual->localEulerAngles().z, 80.f, 0.5f);
+  unit->gameObject()->SetActive(false);
+  unit->gameObject()->SetActive(true);
+  EXPECT_NEAR(visual->localEulerAngles().z, 0.f, 1e-3f);
+  EXPECT_EQ(visual->localPosition(), glm::vec3(0.f));
 }
 
 TEST(ProjectSettingsTest, ReadsLayerNamesAndRefusesBadOnes) {

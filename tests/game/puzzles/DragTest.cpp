@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "game/puzzles/DragClock.h"
 #include "game/puzzles/DragObject.h"
 #include "game/puzzles/DragObjectAdvance.h"
@@ -108,6 +109,25 @@ TEST_F(DragTest, DisabledFreeDragIgnoresThePress) {
   EXPECT_EQ(PositionOf(drag), glm::vec3(0.f));
 }
 
+// A dynamic body held by the finger for a second stays under it (no speed builds up
+// under gravity) and falls from rest once let go.
+TEST_F(DragTest, FreeDragHoldsADynamicBodyStill) {
+  auto* drag = MakeDraggable<DragObjectAdvance>({0.f, 0.f});
+  auto* body = drag->gameObject()->AddComponent<engine::Rigidbody2D>();
+  body->set_gravityScale(12.f);
+  world.Frames(1);
+  world.Press(ScreenOf({0.f, 0.f}));
+  world.MoveTo(ScreenOf({1.f, 3.f}));
+  world.Frames(30);
+  EXPECT_NEAR(PositionOf(drag).x, 1.f, 0.1f);
+  EXPECT_NEAR(PositionOf(drag).y, 3.f, 0.2f) << "held under the pointer (one frame's gravity at most)";
+  EXPECT_GT(body->velocity().y, -5.f) << "no fall speed built up while held";
+  world.Release(ScreenOf({1.f, 3.f}));
+  world.Frames(3);
+  EXPECT_LT(PositionOf(drag).y, 3.f) << "falls once let go";
+  EXPECT_GT(PositionOf(drag).y, 0.f) << "from rest, not at the speed a second of gravity gives";
+}
+
 // The clock at the origin; the pointer circles it at radius 2 (world units).
 class DragClockTest : public ::testing::Test {
  protected:
@@ -148,9 +168,8 @@ class DragClockTest : public ::testing::Test {
 TEST_F(DragClockTest, ClockwiseTurnsMoveTheHandsAndFireAfterWholeTurns) {
   clock->Press(At(90.f));
   EXPECT_NEAR(clock->baseAngle, 90.f, 1e-3f);
-  // Pointer angles relative to the press: 0 at the press, falling clockwise. Many
-  // small steps stay inside (-180, 180] and never cross the atan2 seam badly except
-  // once per turn, where the jump is counter-clockwise and ignored.
+  // Pointer angles relative to the press: 0 at the press, falling clockwise, in
+  // small steps that cross the atan2 seam once per turn.
   Circle(89.f, 90.f - 3 * 360.f - 10.f, -5.f);
   EXPECT_LT(clock->lastMinAng, -1080.f + 360.f);
   EXPECT_EQ(solved, 1) << "m_voidEvent fires once (triggerEventCount 1)";
@@ -185,6 +204,23 @@ TEST_F(DragClockTest, CounterClockwiseDoesNotMoveTheHands) {
   EXPECT_FLOAT_EQ(clock->lastMinAng, 0.f);
   EXPECT_NEAR(clock->lastAng, 170.f, 1e-3f);
   EXPECT_EQ(solved, 0);
+}
+
+TEST_F(DragClockTest, TheSeamNeitherLosesNorAddsATurn) {
+  struct Case {
+    float step;     // degrees per drag event; negative clockwise
+    float turns;    // circled after the press
+    float expected; // lastMinAng afterwards
+  };
+  // The first event after the press only records the angle, so one step is not counted.
+  const Case cases[] = {{-5.f, 2.f, -715.f}, {-12.f, 2.f, -708.f}, {10.f, 3.f, 0.f}, {15.f, 1.f, 0.f}};
+  for (const Case& c : cases) {
+    clock->lastMinAng = 0.f;
+    clock->lastAng = 0.f;  // a fresh clock
+    clock->Press(At(0.f));
+    Circle(c.step, c.step * (std::round(c.turns * 360.f / std::fabs(c.step))), c.step);
+    EXPECT_NEAR(clock->lastMinAng, c.expected, 1e-2f) << "step " << c.step << ", turns " << c.turns;
+  }
 }
 
 TEST_F(DragClockTest, PointerEventsDriveTheClock) {

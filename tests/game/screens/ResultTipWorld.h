@@ -19,7 +19,9 @@ class FakeAds : public engine::Behaviour, public IAdNetwork {
  public:
   std::vector<std::string> calls;
   RewardVideoCallBack pending;
+  int failedLoadsInRow = 0;
   std::string AdNetworkName() const override { return "Fake"; }
+  int RewardVideoLoadFailuresInRow() const override { return failedLoadsInRow; }
   void LoadRewardVideo() override { calls.push_back("LoadRewardVideo"); }
   void ShowRewardVideo(RewardVideoCallBack cb) override {
     calls.push_back("ShowRewardVideo");
@@ -96,6 +98,7 @@ class ResultTipWorld {
     ads = engine::GameObject::Create("FakeAds")->AddComponent<FakeAds>();
     hub->admobSDK.Reset(ads);
     hub->Admob = true;
+    hub->InitSdk();  // as Main does at a start with network
   }
 
   static std::string Tr(const char* key) { return Localization::Instance()->GetString(key); }

@@ -2,7 +2,10 @@
 // the lock again on every level load, and the skip to a won result.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/widgets/Button.h"
 #include "game/screens/ResultTipWorld.h"
+#include "sdk/ThanksUI.h"
 
 namespace {
 
@@ -78,5 +81,43 @@ TEST_F(TipPanelTest, SkipOnTheLastLevelLeadsToTheClosingNote) {
   EXPECT_TRUE(s.result->finalLevelRoot->gameObject()->activeSelf());
   EXPECT_FALSE(s.result->buttonNext->gameObject()->activeSelf());
 }
+
+// When no ad can be had the video button offers the thanks letter, whose reward
+// unlocks the hint; otherwise it asks for a video.
+struct NoDeadEndCase {
+  bool networkOn;
+  int failedLoadsInRow;
+  bool letter;
+};
+
+void PrintTo(const NoDeadEndCase& c, std::ostream* os) {
+  *os << (c.networkOn ? "network on" : "no network") << ", " << c.failedLoadsInRow << " failed loads";
+}
+
+class TipPanelNoDeadEnd : public TipPanelTest, public ::testing::WithParamInterface<NoDeadEndCase> {};
+
+TEST_P(TipPanelNoDeadEnd, LetterOnlyWhenNoAdCanBeHad) {
+  const NoDeadEndCase& c = GetParam();
+  engine::Resources::SetRoot(TRICKPATH_ASSETS);  // the letter's template
+  SDKManagerV2* hub = SDKManagerV2::Instance();
+  hub->Admob = c.networkOn;
+  s.ads->failedLoadsInRow = c.failedLoadsInRow;
+  tip.Show("hint");
+  tip.btnAds->Press();
+  ThanksUI* letter = engine::SceneManager::Current().FindObjectOfType<ThanksUI>(true);
+  const bool letterShown = letter && letter->IsShow();
+  EXPECT_EQ(letterShown, c.letter);
+  EXPECT_EQ(s.ads->calls.empty() || s.ads->calls.back() != "ShowRewardVideo", c.letter);
+  if (!c.letter) return;
+  EXPECT_EQ(hub->curShowAdCount, 0);
+  letter->GetReward();
+  EXPECT_TRUE(tip.isGetTip) << "the letter's reward unlocks the hint";
+  EXPECT_EQ(hub->curShowAdCount, 0) << "outside the letter's count";
+}
+
+INSTANTIATE_TEST_SUITE_P(TipPanel, TipPanelNoDeadEnd,
+                         ::testing::Values(NoDeadEndCase{true, 0, false}, NoDeadEndCase{true, 1, false},
+                                           NoDeadEndCase{true, 2, true}, NoDeadEndCase{true, 3, true},
+                                           NoDeadEndCase{false, 0, true}));
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "core/ComfortSettings.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/input/KeyNames.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace {
+
+struct ActionKeys {
+  ComfortAction action;
+  const char* name;
+  const char* primary;
+  std::vector<std::string> others;
+};
+
+const std::array<ActionKeys, 4>& Table() {
+  static const std::array<ActionKeys, 4> table = {{{ComfortAction::Left, "Left", "Left", {"A"}},
+                                                   {ComfortAction::Right, "Right", "Right", {"D"}},
+                                                   {ComfortAction::Jump, "Jump", "Space", {"W", "Up", "P"}},
+                                                   {ComfortAction::Shake, "Shake", "S", {}}}};
+  return table;
+}
+
+const ActionKeys& Row(ComfortAction action) {
+  for (const auto& row : Table()) {
+    if (row.action == action) return row;
+  }
+  return Table().front();
+}
+
+// Keys the menus, the window and the focus keep for themselves.
+bool Reserved(const std::string& key) {
+  static const std::array<const char*, 10> reserved = {"Escape", "Return", "KeypadEnter", "Tab",      "F11",
+                                                       "LeftAlt", "RightAlt", "LeftShift", "RightShift", "Backspace"};
+  return std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; });
+}
+
+engine::PlayerPrefs& Prefs() { return engine::PlayerPrefs::Instance(); }
+
+}  // namespace
+
+int ComfortSettings::buttonSize() { return std::clamp(Prefs().GetInt(kButtonSizeKey, 1), 0, 2); }
+void ComfortSettings::SetButtonSize(int step) { Prefs().SetInt(kButtonSizeKey, std::clamp(step, 0, 2)); }
+float ComfortSettings::ButtonScale() {
+  static constexpr std::array<float, 3> scales = {0.8f, 1.f, 1.25f};
+  return scales[static_cast<std::size_t>(buttonSize())];
+}
+
+int ComfortSettings::buttonOpacity() { return std::clamp(Prefs().GetInt(kButtonOpacityKey, 100), 20, 100); }
+void ComfortSettings::SetButtonOpacity(int percent) { Prefs().SetInt(kButtonOpacityKey, std::clamp(percent, 20, 100)); }
+
+bool ComfortSettings::leftHanded() { return Prefs().GetInt(kLeftHandedKey, 0) != 0; }
+void ComfortSettings::SetLeftHanded(bool on) { Prefs().SetInt(kLeftHandedKey, on ? 1 : 0); }
+
+bool ComfortSettings::reducedShake() { return Prefs().GetInt(kReducedShakeKey, 0) != 0; }
+void ComfortSettings::SetReducedShake(bool on) { Prefs().SetInt(kReducedShakeKey, on ? 1 : 0); }
+float ComfortSettings::ShakeFactor() { return reducedShake() ? kReducedShakeFactor : 1.f; }
+
+const char* ComfortSettings::ActionName(ComfortAction action) { return Row(action).name; }
+
+std::string ComfortSettings::BoundKey(ComfortAction action, const std::string& fallback) {
+  const std::string stored = Prefs().GetString(std::string(kKeyPrefix) + ActionName(action), "");
+  return engine::KeyNames::IsKnownKey(stored) ? stored : fallback;
+}
+
+std::string ComfortSettings::BoundKey(ComfortAction action) { return BoundKey(action, Row(action).primary); }
+
+std::vector<std::string> ComfortSettings::KeysOf(ComfortAction action) {
+  std::vector<std::string> keys = {BoundKey(action)};
+  const auto& others = Row(action).others;
+  keys.insert(keys.end(), others.begin(), others.end());
+  return keys;
+}
+
+bool ComfortSettings::TryBind(ComfortAction action, const std::string& key, std::string& reason) {
+  auto code = engine::KeyNames::ScancodeOf(key);
+  if (!code) {
+    reason = "unknown key";
+    return false;
+  }
+  const std::string name = engine::KeyNames::NameOf(*code);
+  if (Reserved(name)) {
+    reason = "menus";
+    return false;
+  }
+  for (const auto& row : Table()) {
+    if (row.action == action) continue;
+    const std::vector<std::string> keys = KeysOf(row.action);
+    if (std::find(keys.begin(), keys.end(), name) != keys.end()) {
+      reason = row.name;
+      return false;
+    }
+  }
+  Prefs().SetString(std::string(kKeyPrefix) + ActionName(action), name);
+  return true;
+}
+
+void ComfortSettings::ResetKeys() {
+  for (const auto& row : Table()) Prefs().DeleteKey(std::string(kKeyPrefix) + row.name);
+}

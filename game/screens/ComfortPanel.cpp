@@ -1,0 +1,223 @@
+#include "game/screens/ComfortPanel.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "core/ComfortSettings.h"
+#include "core/Localization.h"
+#include "core/SoundManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "ui/Dialogs.h"
+#include "ui/FocusNavigator.h"
+
+namespace {
+
+std::string Local(const std::string& key) {
+  Localization* loc = Localization::Instance();
+  return loc ? loc->GetString(key) : key;
+}
+
+// A localised text with {0} filled in; the text as it is if it is malformed.
+std::string LocalWith(const std::string& key, const std::string& value) {
+  const std::string pattern = Local(key);
+  try {
+    return fmt::format(fmt::runtime(pattern), value);
+  } catch (const fmt::format_error&) {
+    return pattern;
+  }
+}
+
+int Percent(float factor) { return static_cast<int>(std::lround(factor * 100.f)); }
+
+// 100 -> 75 -> ... -> 0 -> 100.
+float NextVolume(float factor) {
+  const int next = Percent(factor) - ComfortPanel::kVolumeStep;
+  return next < 0 ? 1.f : static_cast<float>(next) / 100.f;
+}
+
+const char* ActionKey(ComfortAction action) {
+  switch (action) {
+    case ComfortAction::Left: return "comfort_key_left";
+    case ComfortAction::Right: return "comfort_key_right";
+    case ComfortAction::Jump: return "comfort_key_jump";
+    case ComfortAction::Shake: return "comfort_key_shake";
+  }
+  return "comfort_key_jump";
+}
+
+void Wire(engine::Ref<engine::Button>& button, engine::Ref<ComfortPanel> self, void (ComfortPanel::*method)()) {
+  if (engine::Button* b = button.get()) {
+    b->onClick.AddListener([self, method] {
+      if (ComfortPanel* panel = self.get()) (panel->*method)();
+    });
+  }
+}
+
+void WireKey(engine::Ref<engine::Button>& button, engine::Ref<ComfortPanel> self, ComfortAction action) {
+  if (engine::Button* b = button.get()) {
+    b->onClick.AddListener([self, action] {
+      if (ComfortPanel* panel = self.get()) panel->StartKeyCapture(action);
+    });
+  }
+}
+
+}  // namespace
+
+void ComfortPanel::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  engine::Ref<ComfortPanel> self(this);
+  Wire(musicBtn, self, &ComfortPanel::StepMusic);
+  Wire(effectsBtn, self, &ComfortPanel::StepEffects);
+  Wire(shakeBtn, self, &ComfortPanel::ToggleShake);
+  Wire(sizeBtn, self, &ComfortPanel::StepSize);
+  Wire(opacityBtn, self, &ComfortPanel::StepOpacity);
+  Wire(handBtn, self, &ComfortPanel::ToggleHand);
+  WireKey(keyLeftBtn, self, ComfortAction::Left);
+  WireKey(keyRightBtn, self, ComfortAction::Right);
+  WireKey(keyJumpBtn, self, ComfortAction::Jump);
+  WireKey(keyShakeBtn, self, ComfortAction::Shake);
+}
+
+void ComfortPanel::Show() {
+  RefreshTexts();
+  BasePanelUI::Show();
+}
+
+void ComfortPanel::Hide() {
+  EndCapture();
+  BasePanelUI::Hide();
+}
+
+void ComfortPanel::StepMusic() {
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) return;
+  sound->musicVolume = NextVolume(sound->musicVolume);
+  if (engine::AudioSource* music = sound->musicChannel.get()) music->set_volume(sound->musicVolume);
+  sound->SaveVolume();
+  RefreshTexts();
+}
+
+void ComfortPanel::StepEffects() {
+  SoundManager* sound = SoundManager::Instance();
+  if (!sound) return;
+  sound->audioVolume = NextVolume(sound->audioVolume);
+  sound->SaveVolume();
+  sound->PlayAudio("button", false, 1.f);  // heard at the new volume
+  RefreshTexts();
+}
+
+void ComfortPanel::ToggleShake() {
+  ComfortSettings::SetReducedShake(!ComfortSettings::reducedShake());
+  RefreshTexts();
+}
+
+void ComfortPanel::StepSize() {
+  ComfortSettings::SetButtonSize((ComfortSettings::buttonSize() + 1) % 3);
+  RefreshTexts();
+}
+
+void ComfortPanel::StepOpacity() {
+  const int next = ComfortSettings::buttonOpacity() - 25;
+  ComfortSettings::SetButtonOpacity(next < 50 ? 100 : next);
+  RefreshTexts();
+}
+
+void ComfortPanel::ToggleHand() {
+  ComfortSettings::SetLeftHanded(!ComfortSettings::leftHanded());
+  RefreshTexts();
+}
+
+void ComfortPanel::StartKeyCapture(ComfortAction action) {
+  capture_ = action;
+  captureFrom_ = engine::Time::frameCount() + 1;  // not the key that pressed this row
+  if (FocusNavigator* nav = FocusNavigator::Instance()) nav->SetSuspended(true);
+  RefreshTexts();
+}
+
+void ComfortPanel::Update() {
+  if (!capture_ || engine::Time::frameCount() < captureFrom_) return;
+  for (const std::string& name : engine::KeyNames::AllNames()) {
+    if (!engine::Input::GetKeyDown(name)) continue;
+    if (name == "Escape") {
+      EndCapture();
+    } else {
+      OfferKey(name);
+    }
+    return;
+  }
+}
+
+bool ComfortPanel::OfferKey(const std::string& key) {
+  if (!capture_) return false;
+  std::string reason;
+  const bool bound = ComfortSettings::TryBind(*capture_, key, reason);
+  if (!bound) {
+    const std::string tip = reason == "menus"         ? Local("comfort_key_reserved")
+                            : reason == "unknown key" ? Local("comfort_key_reserved")
+                                                      : Local("comfort_key_taken");
+    Dialogs::Get().ShowFlyTip(tip, 2.f);
+  }
+  EndCapture();
+  return bound;
+}
+
+void ComfortPanel::EndCapture() {
+  const bool was = capture_.has_value();
+  capture_.reset();
+  if (was) {
+    if (FocusNavigator* nav = FocusNavigator::Instance()) nav->SetSuspended(false);
+  }
+  RefreshTexts();
+}
+
+std::string ComfortPanel::KeyRowText(ComfortAction action) const {
+  if (capture_ == action) return Local("comfort_key_wait");
+  return LocalWith(ActionKey(action), ComfortSettings::BoundKey(action));
+}
+
+void ComfortPanel::RefreshTexts() {
+  SoundManager* sound = SoundManager::Instance();
+  const float music = sound ? sound->musicVolume : 1.f;
+  const float effects = sound ? sound->audioVolume : 1.f;
+  SetRowText(musicBtn, LocalWith("comfort_music", std::to_string(Percent(music))));
+  SetRowText(effectsBtn, LocalWith("comfort_effects", std::to_string(Percent(effects))));
+  SetRowText(shakeBtn, Local(ComfortSettings::reducedShake() ? "comfort_shake_on" : "comfort_shake_off"));
+  SetRowText(sizeBtn, Local("comfort_size_" + std::to_string(ComfortSettings::buttonSize())));
+  SetRowText(opacityBtn, LocalWith("comfort_opacity", std::to_string(ComfortSettings::buttonOpacity())));
+  SetRowText(handBtn, Local(ComfortSettings::leftHanded() ? "comfort_hand_on" : "comfort_hand_off"));
+  SetRowText(keyLeftBtn, KeyRowText(ComfortAction::Left));
+  SetRowText(keyRightBtn, KeyRowText(ComfortAction::Right));
+  SetRowText(keyJumpBtn, KeyRowText(ComfortAction::Jump));
+  SetRowText(keyShakeBtn, KeyRowText(ComfortAction::Shake));
+  if (engine::Text* title = titleText.get()) title->text = Local("comfort_title");
+}
+
+void ComfortPanel::SetRowText(engine::Ref<engine::Button>& row, const std::string& text) {
+  engine::Button* button = row.get();
+  if (!button) return;
+  if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) label->text = text;
+}
+
+void ComfortPanel::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<ComfortPanel, BasePanelUI>("ComfortPanel")
+      .Field("musicBtn", &ComfortPanel::musicBtn)
+      .Field("effectsBtn", &ComfortPanel::effectsBtn)
+      .Field("shakeBtn", &ComfortPanel::shakeBtn)
+      .Field("sizeBtn", &ComfortPanel::sizeBtn)
+      .Field("opacityBtn", &ComfortPanel::opacityBtn)
+      .Field("handBtn", &ComfortPanel::handBtn)
+      .Field("keyLeftBtn", &ComfortPanel::keyLeftBtn)
+      .Field("keyRightBtn", &ComfortPanel::keyRightBtn)
+      .Field("keyJumpBtn", &ComfortPanel::keyJumpBtn)
+      .Field("keyShakeBtn", &ComfortPanel::keyShakeBtn)
+      .Field("titleText", &ComfortPanel::titleText)
+      .Method("Show", static_cast<void (ComfortPanel::*)()>(&ComfortPanel::Show))
+      .Method("Hide", &ComfortPanel::Hide);
+}

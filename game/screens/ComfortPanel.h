@@ -1,0 +1,66 @@
+#pragma once
+// The comfort settings, opened from the info screen. Each row is a button showing
+// its setting; pressing it steps to the next value, which is stored and applies at
+// once: music and effect volumes (100, 75, 50, 25, 0 %), calmer shaking, button size
+// (small, normal, large), button opacity (100, 75, 50 %), the left-handed layout.
+// A key row waits for the next key and makes it the action's main key; a key the
+// menus need or another action uses is refused with a tip, Escape keeps the old one.
+#include <optional>
+#include <string>
+
+#include "core/ComfortAction.h"
+#include "engine/object/Ref.h"
+#include "ui/BasePanelUI.h"
+
+namespace engine {
+class TypeRegistry;
+class Button;
+class Text;
+}  // namespace engine
+
+class ComfortPanel : public BasePanelUI {
+ public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
+  static constexpr int kVolumeStep = 25;  // percent
+
+  engine::Ref<engine::Button> musicBtn;
+  engine::Ref<engine::Button> effectsBtn;
+  engine::Ref<engine::Button> shakeBtn;
+  engine::Ref<engine::Button> sizeBtn;
+  engine::Ref<engine::Button> opacityBtn;
+  engine::Ref<engine::Button> handBtn;
+  engine::Ref<engine::Button> keyLeftBtn;
+  engine::Ref<engine::Button> keyRightBtn;
+  engine::Ref<engine::Button> keyJumpBtn;
+  engine::Ref<engine::Button> keyShakeBtn;
+  engine::Ref<engine::Text> titleText;
+
+  using BasePanelUI::Show;
+  void BtnEvent() override;
+  void Show() override;
+  void Hide() override;
+  void Update() override;
+
+  void StepMusic();
+  void StepEffects();
+  void ToggleShake();
+  void StepSize();
+  void StepOpacity();
+  void ToggleHand();
+  // Waits for the next key for `action` (from the next frame on).
+  void StartKeyCapture(ComfortAction action);
+  // The key pressed while waiting; false when it was refused (the old key stays).
+  bool OfferKey(const std::string& key);
+  bool capturing() const { return capture_.has_value(); }
+  // Every row's text from the stored settings.
+  void RefreshTexts();
+
+ private:
+  void SetRowText(engine::Ref<engine::Button>& row, const std::string& text);
+  std::string KeyRowText(ComfortAction action) const;
+  void EndCapture();
+
+  std::optional<ComfortAction> capture_;
+  std::uint64_t captureFrom_ = 0;
+};

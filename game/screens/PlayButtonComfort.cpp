@@ -1,0 +1,103 @@
+#include "game/screens/PlayButtonComfort.h"
+
+#include "core/ComfortSettings.h"
+#include "engine/object/RectTransform.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/widgets/Graphic.h"
+
+namespace {
+
+std::vector<engine::Graphic*> GraphicsOf(engine::GameObject& button) {
+  std::vector<engine::Graphic*> graphics;
+  button.GetComponentsInChildren<engine::Graphic>(graphics, true);
+  return graphics;
+}
+
+}  // namespace
+
+void PlayButtonComfort::Update() { TakeOff(); }
+
+void PlayButtonComfort::LateUpdate() { Apply(); }
+
+void PlayButtonComfort::OnDisable() { TakeOff(); }
+
+void PlayButtonComfort::Apply() {
+  TakeOff();
+  const float scale = ComfortSettings::ButtonScale();
+  const float alpha = static_cast<float>(ComfortSettings::buttonOpacity()) / 100.f;
+  const bool mirror = ComfortSettings::leftHanded();
+  for (auto& ref : buttons) {
+    engine::GameObject* button = ref.get();
+    if (!button) continue;
+    Authored a;
+    a.button = ref;
+    a.scale = button->transform()->localScale();
+    button->transform()->SetLocalScale(a.scale * scale);
+    for (engine::Graphic* g : GraphicsOf(*button)) {
+      a.alphas.push_back(g->color.a);
+      g->color.a *= alpha;
+    }
+    applied_.push_back(std::move(a));
+  }
+  if (mirror) MirrorAll();
+}
+
+// Every button across the screen; the walking pair (the first two) also trade places,
+// so left stays left of right.
+void PlayButtonComfort::MirrorAll() {
+  std::vector<engine::RectTransform*> rects;
+  for (auto& a : applied_) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(a.button->transform());
+    if (!rect) return;
+    rects.push_back(rect);
+  }
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    Mirror(*rects[i]);
+    applied_[i].mirrored = true;
+  }
+  if (rects.size() >= 2) SwapPlaces(*rects[0], *rects[1]);
+}
+
+void PlayButtonComfort::SwapPlaces(engine::RectTransform& a, engine::RectTransform& b) {
+  const glm::vec2 aMin = a.anchorMin(), aMax = a.anchorMax(), aPivot = a.pivot(), aAt = a.anchoredPosition();
+  a.SetAnchors(b.anchorMin(), b.anchorMax());
+  a.SetPivot(b.pivot());
+  a.SetAnchoredPosition(b.anchoredPosition());
+  b.SetAnchors(aMin, aMax);
+  b.SetPivot(aPivot);
+  b.SetAnchoredPosition(aAt);
+}
+
+void PlayButtonComfort::TakeOff() {
+  // Undone in the opposite order: the trade of places, then each mirror.
+  if (applied_.size() >= 2 && applied_[0].mirrored && applied_[0].button && applied_[1].button) {
+    auto* a = dynamic_cast<engine::RectTransform*>(applied_[0].button->transform());
+    auto* b = dynamic_cast<engine::RectTransform*>(applied_[1].button->transform());
+    if (a && b) SwapPlaces(*a, *b);
+  }
+  for (auto& a : applied_) {
+    engine::GameObject* button = a.button.get();
+    if (!button) continue;
+    button->transform()->SetLocalScale(a.scale);
+    std::vector<engine::Graphic*> graphics = GraphicsOf(*button);
+    for (std::size_t i = 0; i < graphics.size() && i < a.alphas.size(); ++i) graphics[i]->color.a = a.alphas[i];
+    if (a.mirrored) {
+      if (auto* rect = dynamic_cast<engine::RectTransform*>(button->transform())) Mirror(*rect);
+    }
+  }
+  applied_.clear();
+}
+
+// Its own inverse: across the parent's vertical centre line.
+void PlayButtonComfort::Mirror(engine::RectTransform& rect) {
+  const glm::vec2 min = rect.anchorMin(), max = rect.anchorMax(), pivot = rect.pivot();
+  const glm::vec2 at = rect.anchoredPosition();
+  rect.SetAnchors({1.f - max.x, min.y}, {1.f - min.x, max.y});
+  rect.SetPivot({1.f - pivot.x, pivot.y});
+  rect.SetAnchoredPosition({-at.x, at.y});
+}
+
+void PlayButtonComfort::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<PlayButtonComfort, engine::Behaviour>("PlayButtonComfort")
+      .Field("buttons", &PlayButtonComfort::buttons);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The player's comfort settings on the play screen's steering buttons: their size,
+// their opacity and the left-handed layout (jump on the left, walking on the right:
+// each mirrored across the screen, left still left of right). Applied after every frame's updates and taken off
+// before the next, so the screen's own code (the levels' layout changes) always sees
+// and moves the authored layout.
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+namespace engine {
+class TypeRegistry;
+class RectTransform;
+}  // namespace engine
+
+class PlayButtonComfort : public engine::Behaviour {
+ public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
+  std::vector<engine::Ref<engine::GameObject>> buttons;  // left, right, jump
+
+  void Update() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  struct Authored {
+    engine::Ref<engine::GameObject> button;
+    glm::vec3 scale{1.f};
+    bool mirrored = false;
+    std::vector<float> alphas;  // of every graphic under the button, in order
+  };
+
+  void Apply();
+  void TakeOff();
+  void MirrorAll();
+  static void Mirror(engine::RectTransform& rect);
+  static void SwapPlaces(engine::RectTransform& a, engine::RectTransform& b);
+
+  std::vector<Authored> applied_;
+};
