@@ -50,8 +50,7 @@ void StartInLevel(engine::Engine& engine, int level) {
 // Scripts and --level start in the game scene, so that scripts written before the
 // start-up scene existed still pass; --startup sends a script through it.
 std::string FirstScene(const engine::PlatformSettings& settings, const BuildSettings& build) {
-  const bool scripted = settings.headless && !settings.scriptPath.empty();
-  if (settings.level > 0 || (scripted && !settings.startup)) return build.gameScene;
+  if (settings.level > 0 || settings.ScriptSkipsStartup()) return build.gameScene;
   return build.startScene;
 }
 

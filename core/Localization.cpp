@@ -15,8 +15,8 @@ bool IsAnyChinese(Language language) {
 }
 
 // The languages a stored name may select at start-up, in the order they are tried.
-constexpr Language kStoredChoices[] = {Language::Chinese, Language::ChineseSimplified, Language::English,
-                                       Language::ChineseTraditional, Language::Spanish};
+constexpr Language kStoredChoices[] = {Language::Chinese, Language::English, Language::ChineseTraditional,
+                                       Language::Spanish};
 }  // namespace
 
 void Localization::Awake() {
@@ -86,18 +86,18 @@ Language DeviceChoice() {
 
 void Localization::InitSystemLanguage() {
   std::string stored = engine::PlayerPrefs::Instance().GetString(kLanguageKey, "");
-  if (!stored.empty()) {
-    for (Language candidate : kStoredChoices) {
-      if (stored == GetLanguageStoredName(candidate)) {
-        SetLanguage(candidate);
-        return;
-      }
+  for (Language candidate : kStoredChoices) {
+    if (!stored.empty() && stored == GetLanguageStoredName(candidate)) {
+      SetLanguage(candidate);
+      return;
     }
   }
-  Language choice = DeviceChoice();
-  // A stored language without a language file would leave every text empty.
+  // Earlier info screens stored "ChineseSimplified", which has no file of its own:
+  // it is the Chinese file's language.
+  Language choice = stored == GetLanguageStoredName(Language::ChineseSimplified) ? Language::Chinese : DeviceChoice();
+  // Any other stored name without a language file would leave every text empty.
   if (!stored.empty()) {
-    engine::Log::Warning("Localization: stored language '{}' has no language file; using the system's, {}", stored,
+    engine::Log::Warning("Localization: stored language '{}' has no language file; using {} instead", stored,
                          GetLanguageStoredName(choice));
   }
   UpdateSystemLanguage(choice);
@@ -116,8 +116,7 @@ void Localization::InitSystemLanguage(Language language) {
 
 std::string Localization::GetLanguageFileName(Language language) {
   switch (language) {
-    case Language::Chinese:
-    case Language::ChineseSimplified: return "Chinese";
+    case Language::Chinese: return "Chinese";
     case Language::ChineseTraditional: return "ChineseT";
     case Language::English: return "English";
     case Language::Spanish: return "Spanish";

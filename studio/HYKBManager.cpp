@@ -37,6 +37,14 @@ void HYKBManager::Start() {
   InitTextFileDir();
 }
 
+// The intro's player lives on with the manager: once the game scene is in, its last
+// frame must not cover it.
+void HYKBManager::Update() {
+  if (!gameScene || !gameScene->isDone()) return;
+  engine::VideoPlayer* player = videoPlayer.get();
+  if (player && player->gameObject()->activeSelf()) player->gameObject()->SetActive(false);
+}
+
 void HYKBManager::PlayVideo() {
   engine::VideoPlayer* player = videoPlayer.get();
   if (!player) {

@@ -50,6 +50,7 @@ class HYKBManager : public Singleton<HYKBManager> {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void PlayVideo();
   void LoadMainScene();

@@ -34,6 +34,10 @@ struct PlatformSettings {
   bool renderAll = false;               // --render-all: headless runs draw every frame
   int level = 0;                        // --level N (1-based); 0: the normal start-up
   bool startup = false;                 // --startup: a scripted run goes through the start-up scene
+
+  // A headless scripted run starts in the game scene with the services on, as
+  // scripts written before the start-up scene expect, unless given --startup.
+  bool ScriptSkipsStartup() const { return headless && !scriptPath.empty() && !startup; }
   bool sizeGiven = false;               // --size was on the command line
   int screenWidth = 1920;               // --size WxH: pixels of the headless surface or the first window
   int screenHeight = 1080;
