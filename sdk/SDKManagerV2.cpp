@@ -279,6 +279,7 @@ int SDKManagerV2::AddRequestListener(RequestListener listener) {
 void SDKManagerV2::RemoveRequestListener(int id) { Listeners().erase(id); }
 
 void SDKManagerV2::Notify(const std::string& operation, const std::string& network) {
+  if (!ServiceConsent::ServicesAllowed()) return;  // no advertising request exists without consent
   auto listeners = Listeners();  // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(operation, network);
 }

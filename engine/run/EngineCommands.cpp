@@ -19,6 +19,7 @@
 #include "engine/run/ScriptDriver.h"
 #include "engine/run/ScriptNumbers.h"
 #include "engine/object/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/widgets/HyperText.h"
 #include "engine/widgets/Text.h"
 
@@ -331,6 +332,12 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     if (numeric ? std::abs(want - have) > 1e-5f : *stored != line.word(3)) {
       d.Fail(line, "preference '" + line.word(2) + "' is " + *stored);
     }
+  });
+  driver.Register("expect url", [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 3, "expect url ADDRESS")) return;
+    const std::vector<std::string>& opened = Application::openedUrls();
+    if (opened.empty()) return d.Fail(line, "no address was opened");
+    if (opened.back() != line.word(2)) d.Fail(line, "the last address opened is " + opened.back());
   });
   driver.Register("expect text", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 4, "expect text TARGET \"TEXT\"")) return;
