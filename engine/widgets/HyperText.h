@@ -45,6 +45,8 @@ class HyperText : public Text, public IPointerEventFilter {
   std::string LinkWords(std::size_t link) const;
   // The click areas of every link at the current layout.
   std::vector<LinkArea> LinkAreas();
+  // The text as drawn: each link wrapped in its colour tag.
+  std::string DecoratedText() const;
   // Runs the callback of the link under the point; false when none is there.
   bool ClickAt(glm::vec2 screenPoint);
 
@@ -60,8 +62,6 @@ class HyperText : public Text, public IPointerEventFilter {
 
  private:
   void RefreshLinksIfTextChanged();
-  // The text with each link wrapped in its colour tag.
-  std::string DecoratedText() const;
 
   std::vector<Link> links_;
   std::string linkedText_;
