@@ -124,7 +124,7 @@ void Main::OnConsentRefused() {
   ServiceConsent::Set(ServiceConsent::State::Refused);
   engine::Log::Info("consent refused: every outside service stays off");
   if (PrivacyUI* panel = privacyUI.get()) panel->Hide();
-  Dialogs::Get().ShowFlyTip(GameText("privacy_refused_tip", "外部服务已全部关闭：没有广告，也不发送任何数据。"),
+  Dialogs::Get().ShowFlyTip(GameText("privacy_refused_tip", "外部服务已全部关闭：没有广告，不发送任何数据。提示可以通过感谢信获得。"),
                             kRefusedTipSeconds);
 }
 

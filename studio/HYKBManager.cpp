@@ -54,7 +54,15 @@ void HYKBManager::PlayVideo() {
   }
   player->gameObject()->SetActive(true);
   player->Play();
-  if (endListener_ < 0) endListener_ = player->loopPointReached.AddListener([this] { OnVideoEnd(); });
+  engine::Ref<HYKBManager> self(this);
+  engine::Ref<engine::VideoPlayer> watched(player);
+  if (endListener_ < 0) {
+    endListener_ = player->loopPointReached.AddListener([self, watched] {
+      // A looping clip never ends: its loop points do not let the game scene in.
+      engine::VideoPlayer* p = watched.get();
+      if (HYKBManager* manager = self.get(); manager && p && !p->isLooping) manager->OnVideoEnd();
+    });
+  }
 }
 
 void HYKBManager::OnVideoEnd() {

@@ -10,6 +10,10 @@
 #include "engine/kernel/Engine.h"
 #include "engine/object/GameObject.h"
 #include "studio/HYKBManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/object/SceneManager.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace {
 
@@ -87,6 +91,61 @@ TEST_F(HYKBFileTest, TimeSpanIsSecondsSinceEightOClockOnTheFirstDay) {
   EXPECT_EQ(HYKBManager::GetTimeSpan(), "1767225602");
   LocalClock::SetSource([] { return DateTime{1970, 1, 1, 8, 0, 0, 0}; });
   EXPECT_EQ(HYKBManager::GetTimeSpan(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up flow: the game scene is read at once but comes in only when the
+// intro has played out; a looping intro keeps the start-up scene for ever.
+TEST(HYKBManagerFlow, TheGameSceneComesInWhenTheIntroEndsAndNeverWithALoopingIntro) {
+  for (bool looping : {false, true}) {
+    SCOPED_TRACE(looping ? "looping intro" : "intro of 0.2 s");
+    engine::Engine engine;
+    engine::Resources::SetRoot(TRICKPATH_ASSETS);
+    int reads = 0;
+    engine.scenes().SetSceneReader([&reads](const std::string& name, std::vector<std::unique_ptr<engine::GameObject>>& roots) {
+      ++reads;
+      roots.push_back(engine::GameObject::CreateDetached(name + "Root"));
+      return true;
+    });
+    auto holder = engine::GameObject::CreateDetached("HYKBManager");
+    auto intro = engine::GameObject::CreateDetached("Intro");
+    intro->SetActive(false);
+    auto* player = intro->AddComponent<engine::VideoPlayer>();
+    auto clip = std::make_shared<engine::VideoClip>();
+    clip->framePaths = {"Video/Intro/f000", "Video/Intro/f001", "Video/Intro/f002", "Video/Intro/f003",
+                        "Video/Intro/f004", "Video/Intro/f005"};
+    clip->frameRate = 30.f;
+    player->clip = clip;
+    player->playOnAwake = false;
+    player->isLooping = looping;
+    auto* manager = holder->AddComponent<HYKBManager>();
+    manager->mainScene = "Game";
+    manager->videoPlayer.Reset(player);
+    engine::GameObject::Adopt(std::move(intro), holder->transform());
+    engine::GameObject::Adopt(std::move(holder), nullptr);
+
+    auto frames = [&engine](int n) {
+      for (int i = 0; i < n; ++i) engine.Step(1.f / 30.f);
+    };
+    frames(2);
+    ASSERT_NE(manager->gameScene, nullptr);
+    EXPECT_EQ(reads, 1) << "loading starts at once";
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(engine.scenes().FindByName("GameRoot"), nullptr) << "held while the intro plays";
+    frames(looping ? 90 : 8);
+    if (looping) {
+      EXPECT_FALSE(manager->gameScene->isDone());
+      EXPECT_EQ(engine.scenes().FindByName("GameRoot"), nullptr);
+    } else {
+      EXPECT_TRUE(manager->gameScene->isDone());
+      EXPECT_NE(engine.scenes().FindByName("GameRoot"), nullptr);
+      EXPECT_FALSE(player->gameObject()->activeSelf()) << "the intro's last frame does not cover the game";
+      EXPECT_EQ(HYKBManager::Instance(), manager) << "the manager stays for the game scene";
+    }
+  }
 }
 
 }  // namespace
