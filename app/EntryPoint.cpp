@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     engine.scenes().SetSceneBuilder(engine::SceneLoader::Build);
     // Layer names before any data file that uses them is read.
     if (auto project = ProjectSettings::Load()) project->Apply();
-    engine.scenes().SetSceneReader(engine::SceneLoader::Read);
+    engine.scenes().SetSceneReadJobs(engine::SceneLoader::ReadJob);
     const std::string firstScene = FirstScene(settings, build);
     auto boot = [&] {
       if (!engine.scenes().LoadSceneNow(firstScene)) {
