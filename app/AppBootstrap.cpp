@@ -82,6 +82,7 @@ Main* AppBootstrap::Boot(const BuildSettings& build) {
   main->gameType = EGameType::TrickPath;
   main->adGameList = {EGameType::Brimble, EGameType::Caskel, EGameType::Dorvin, EGameType::Ambrel};
   if (!engine::Application::settings().ScriptSkipsStartup()) main->privacyUI.Reset(CreatePrivacyPanel());
+  main->consentScene = build.gameScene;
   engine::GameObject::Adopt(std::move(detached), nullptr);
   return main;
 }

@@ -21,7 +21,7 @@
 // Consent: before any outside service starts, the player is asked once (privacyUI)
 // unless the channel or title needs no asking, "showPrivacy" is above 0, there is no
 // panel, or a scripted run skips the start-up. The panel waits until no start-up
-// scene load is running. Agreeing stores 1 under "showPrivacy" and starts the
+// scene load is running and consentScene is the active scene. Agreeing stores 1 under "showPrivacy" and starts the
 // services; refusing leaves every outside service off for this run, says so once in
 // a fly tip, and hints then come through the thanks letter. A refusal is not
 // stored: the next start asks again.
@@ -81,6 +81,8 @@ class Main : public Singleton<Main>, public Bootstrap {
   std::int32_t enterGameNumber = 0;  // run-time
   // The consent panel; without one the services start without asking.
   engine::Ref<PrivacyUI> privacyUI;
+  // The scene the question is asked in (the game scene); empty: wherever Main is.
+  std::string consentScene;
 
   // An existing instance (never creates one), or null.
   static Main* Existing();

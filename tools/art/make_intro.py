@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the studio intro that the start-up scene plays: a clip in the engine's
 frame-sequence format (assets/Video/Intro/f000.svg ... and assets/Video/Intro.json)
-and its sound (assets/Sound/Intro.wav). Standard library only and deterministic.
+its sound (assets/Sound/Intro.wav) and the still logo (assets/Art/Studio/quor_logo.svg). Standard library only and deterministic.
 
     python3 tools/art/make_intro.py
 
@@ -186,6 +186,15 @@ def write_frames():
     print(f"Intro         {count} frames at {FPS} fps")
 
 
+def write_logo():
+    """The intro's last picture as a still, for start-up scenes that show a logo."""
+    logo_dir = os.path.join(ASSETS, "Art", "Studio")
+    os.makedirs(logo_dir, exist_ok=True)
+    with open(os.path.join(logo_dir, "quor_logo.svg"), "w", encoding="utf-8") as f:
+        f.write(frame(SECONDS))
+    print("Art/Studio/quor_logo")
+
+
 def write_sound():
     """A pluck on each landing, a bell chord as the Q closes, a soft run for the letters."""
     out = snd.silence(SECONDS)
@@ -200,4 +209,5 @@ def write_sound():
 
 if __name__ == "__main__":
     write_frames()
+    write_logo()
     write_sound()
