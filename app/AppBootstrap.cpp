@@ -67,6 +67,13 @@ PrivacyUI* CreatePrivacyPanel() {
   return panel;
 }
 
+// The development bar chart rides along in development mode only.
+void CreateDevelopmentChart() {
+  if (!engine::Application::developmentMode()) return;
+  auto tpl = engine::Resources::Load<engine::Template>(AppBootstrap::kDevChartTemplate);
+  if (!tpl || !tpl->Instantiate()) engine::Log::Error("{}: the development chart could not be made", AppBootstrap::kDevChartTemplate);
+}
+
 }  // namespace
 
 Main* AppBootstrap::Boot(const BuildSettings& build) {
@@ -74,6 +81,7 @@ Main* AppBootstrap::Boot(const BuildSettings& build) {
   ConfigureAdNetwork();
   ChooseAdSdks();
   CreateHub();
+  CreateDevelopmentChart();
   // Fields first, then wake: Main reads them in Awake.
   auto detached = engine::GameObject::CreateDetached("Main");
   auto* main = detached->AddComponent<Main>();

@@ -115,15 +115,15 @@ class Main : public Singleton<Main>, public Bootstrap {
   void SetCurGameType(EGameType type) { gameType = type; }
   void InitQZGameData();
   // Entries point into quorGameDataList (valid until InitQZGameData runs again).
-  const QuorGameData* GetQuorGameData(EGameType type) const;
+  const QuorGameData* GetQuorGameData(EGameType type) const override;
   const QuorGameData* GetCurQuorGameData();
   // A random entry of another title; null when the catalogue has no other title.
   const QuorGameData* GetRandomQuorGameData() const;
-  const QuorGameData* GetRandomAdGameData() const;
+  const QuorGameData* GetRandomAdGameData() const override;
   void OpenCurGameOnMarket(bool isKB) override;
-  void OpenGameOnMarket(const QuorGameData* data, bool isKB);
+  void OpenGameOnMarket(const QuorGameData* data, bool isKB) override;
   // The address OpenGameOnMarket opens for this channel.
-  std::string MarketUrl(const QuorGameData& data, bool isKB) const;
+  std::string MarketUrl(const QuorGameData& data, bool isKB) const override;
   void AndroidNativeShare(const std::string& shareText);
   bool CheckInstall(const std::string& packageName) const;
   void OpenPrivacy();
