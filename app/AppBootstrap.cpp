@@ -10,6 +10,7 @@
 #include "sdk/AdSdks.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/sim/SimAdNetwork.h"
+#include "ui/PrivacyUI.h"
 
 namespace {
 
@@ -53,6 +54,19 @@ void CreateHub() {
   ApplyServiceSwitches(hub);
 }
 
+// The consent panel lives for the whole run beside Main; null (logged) without its template.
+PrivacyUI* CreatePrivacyPanel() {
+  auto tpl = engine::Resources::Load<engine::Template>(AppBootstrap::kPrivacyTemplate);
+  engine::GameObject* made = tpl ? tpl->Instantiate() : nullptr;
+  PrivacyUI* panel = made ? made->GetComponent<PrivacyUI>() : nullptr;
+  if (!panel) {
+    engine::Log::Error("{}: no consent panel; the services start without asking", AppBootstrap::kPrivacyTemplate);
+    return nullptr;
+  }
+  engine::SceneManager::Current().DontDestroyOnLoad(made);
+  return panel;
+}
+
 // The development bar chart rides along in development mode only.
 void CreateDevelopmentChart() {
   if (!engine::Application::developmentMode()) return;
@@ -75,6 +89,8 @@ Main* AppBootstrap::Boot(const BuildSettings& build) {
   main->showVersion = build.version;
   main->gameType = EGameType::TrickPath;
   main->adGameList = {EGameType::Brimble, EGameType::Caskel, EGameType::Dorvin, EGameType::Ambrel};
+  if (!engine::Application::settings().ScriptSkipsStartup()) main->privacyUI.Reset(CreatePrivacyPanel());
+  main->consentScene = build.gameScene;
   engine::GameObject::Adopt(std::move(detached), nullptr);
   return main;
 }

@@ -14,6 +14,7 @@ class AppBootstrap {
   AppBootstrap() = delete;
 
   static constexpr const char* kHubTemplate = "SDK/SDKManagerV2";
+  static constexpr const char* kPrivacyTemplate = "UI/PrivacyUI";
   // Made in development mode (--dev) only: the bar chart of CuruePanel.
   static constexpr const char* kDevChartTemplate = "UI/CuruePanel";
   // Settings-file section whose switches override the hub's (desktop only).

@@ -42,6 +42,13 @@ void StartInLevel(engine::Engine& engine, int level) {
   ctrl->LoadLevelAndPlay(level);
 }
 
+// Scripts and --level start in the game scene, so that scripts written before the
+// start-up scene existed still pass; --startup sends a script through it.
+std::string FirstScene(const engine::PlatformSettings& settings, const BuildSettings& build) {
+  if (settings.level > 0 || settings.ScriptSkipsStartup()) return build.gameScene;
+  return build.startScene;
+}
+
 // The window's class (X11) and application id (Wayland) are the desktop entry's name,
 // so the desktop shows the entry's name and icon for the window. A value already in
 // the environment wins.
@@ -103,9 +110,11 @@ int main(int argc, char** argv) {
     engine.scenes().SetSceneBuilder(engine::SceneLoader::Build);
     // Layer names before any data file that uses them is read.
     if (auto project = ProjectSettings::Load()) project->Apply();
+    engine.scenes().SetSceneReadJobs(engine::SceneLoader::ReadJob);
+    const std::string firstScene = FirstScene(settings, build);
     auto boot = [&] {
-      if (!engine.scenes().LoadSceneNow(build.startScene)) {
-        engine::Log::Error("the start scene '{}' could not be loaded", build.startScene);
+      if (!engine.scenes().LoadSceneNow(firstScene)) {
+        engine::Log::Error("the start scene '{}' could not be loaded", firstScene);
       }
       AppBootstrap::Boot(build);
       if (settings.level > 0) StartInLevel(engine, settings.level);

@@ -2,12 +2,14 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "sdk/AdmobSDK.h"
+#include "sdk/EADType.h"
 #include "sdk/Game4399SDK.h"
 #include "sdk/GdtSDK.h"
 #include "sdk/MessageAdsTweenUI.h"
 #include "sdk/MessageAdsUI.h"
 #include "sdk/QZMiniGameSDK.h"
 #include "sdk/RateUsPanel.h"
+#include "sdk/SDKManager.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/TapAdn.h"
 #include "sdk/ThanksUI.h"
@@ -21,7 +23,11 @@
 namespace {
 
 void RegisterAdapters(engine::TypeRegistry& r) {
+  r.RegisterEnum<EADType>("EADType", {{"VelloAds", EADType::VelloAds}, {"Admob", EADType::Admob}, {"Gad", EADType::Gad},
+                                      {"TT", EADType::TT}, {"Yomob", EADType::Yomob}, {"TopOn", EADType::TopOn},
+                                      {"AU4399", EADType::AU4399}, {"None", EADType::None}});
   SDKManagerV2::RegisterType(r);
+  SDKManager::RegisterType(r);
   TopOnSDK::RegisterType(r);
   TopOnInter::RegisterType(r);
   TopOnRewardVideo::RegisterType(r);

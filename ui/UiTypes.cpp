@@ -17,6 +17,8 @@
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"
 #include "ui/PanelFocus.h"
+#include "ui/PrivacyHyperText.h"
+#include "ui/PrivacyUI.h"
 #include "ui/QuorGameButton.h"
 #include "ui/QuorGameItem.h"
 #include "ui/ShiftWhileActive.h"
@@ -58,6 +60,8 @@ void RegisterDialogTypes(engine::TypeRegistry& r) {
   TweenScale::RegisterType(r);
   TweenColor::RegisterType(r);
   MessageBoxUI::RegisterType(r);
+  PrivacyHyperText::RegisterType(r);
+  PrivacyUI::RegisterType(r);
   MessageTipUI::RegisterType(r);
   FocusNavigator::RegisterType(r);
   PanelFocus::RegisterType(r);
