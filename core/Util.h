@@ -112,6 +112,8 @@ class Util {
   static std::string GetMD5HashFromFile(const std::string& filePath);
   // MD5 of bytes in memory, same format.
   static std::string MD5Hex(const std::string& bytes);
+  // SHA-1 of bytes in memory: 40 lower-case hex digits.
+  static std::string SHA1Hex(const std::string& bytes);
   // Half the camera's pixel size, RGB (alpha forced opaque); nullopt without a camera
   // or when nothing could be rendered.
   static std::optional<engine::PixelImage> GetCamViewTex(engine::Camera* cam);
