@@ -69,15 +69,28 @@ bool StoreSettings::Apply(const nlohmann::json& section, std::string& error) {
   return true;
 }
 
+namespace {
+
+std::string& HostOverride() {
+  static std::string host;
+  return host;
+}
+
+}  // namespace
+
+void StoreSettings::OverrideHosts(const std::string& host) { HostOverride() = host; }
+
 StoreSettings StoreSettings::Current() {
   StoreSettings settings;
   const nlohmann::json& file = engine::Application::settings().file;
-  if (!file.is_object() || !file.contains(kSection)) return settings;
   std::string error;
-  if (!settings.Apply(file.at(kSection), error)) {
+  if (file.is_object() && file.contains(kSection) && !settings.Apply(file.at(kSection), error)) {
     static bool logged = false;
     if (!logged) engine::Log::Error("{} (the store keeps its defaults)", error);
     logged = true;
+  }
+  if (!HostOverride().empty()) {
+    settings.tapGiftHost = settings.hykbHost = settings.hykbWebHost = HostOverride();
   }
   return settings;
 }

@@ -44,6 +44,8 @@ struct StoreSettings {
   // The defaults with the running settings file's section over them (an error is
   // logged once and the defaults kept).
   static StoreSettings Current();
+  // Points every host at `host` (the in-process store simulator); "" undoes it.
+  static void OverrideHosts(const std::string& host);
 
   static const char* Secret(const std::string& value) { return value.empty() ? "<empty>" : "<set>"; }
 };

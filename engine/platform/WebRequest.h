@@ -5,7 +5,9 @@
 // main thread before isDone() is true, and nothing by the worker after it.
 //
 //   auto req = WebRequest::PostForm(url, form, settings);
-//   co_await WaitFor{[req] { return req->isDone(); }};
+//   const WebRequest* waiting = req.get();  // the frame keeps req alive
+//   WaitFor answered{[waiting] { return waiting->isDone(); }};
+//   co_await answered;  // named: GCC 12 destroys a temporary awaitable's captures twice
 //   if (req->responseCode() == 200) Use(req->text());
 //
 // Only http and https, no redirects followed, TLS peer and host verified. A body

@@ -16,6 +16,10 @@
 #include "engine/widgets/Text.h"
 #include "game/screens/ScreenChannel.h"
 #include "game/screens/SoundSwitch.h"
+#include "engine/object/SceneManager.h"
+#include "sdk/FreeHints.h"
+#include "sdk/GiftCodeUI.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -68,6 +72,22 @@ void InfoPanel::BtnEvent() {
   Wire(yinSiButton, self, &InfoPanel::OnPrivacyClick);
   SetVisible(yongHuButton, !googleDocs);
   Wire(yongHuButton, self, &InfoPanel::OnUserAgreementClick);
+  SetVisible(buttonGift, OffersGiftCodes(channel));
+  Wire(buttonGift, self, &InfoPanel::OnGiftCodeClick);
+}
+
+bool InfoPanel::OffersGiftCodes(EChannelType channel) {
+  return channel == EChannelType::TapTap || channel == EChannelType::HYKB;
+}
+
+void InfoPanel::OnGiftCodeClick() {
+  GiftCodeUI* panel =
+      engine::SceneManager::HasCurrent() ? engine::SceneManager::Current().FindObjectOfType<GiftCodeUI>(true) : nullptr;
+  if (!panel) {
+    engine::Log::Error("InfoPanel: no gift-code panel in the scene");
+    return;
+  }
+  panel->Show([](const GCResponseData& gift) { Dialogs::Get().ShowFlyTip(FreeHints::Redeem(gift), 2.f); });
 }
 
 void InfoPanel::Show() {
@@ -122,7 +142,9 @@ void InfoPanel::RegisterType(engine::TypeRegistry& registry) {
       .Field("titleText", &InfoPanel::titleText)
       .Field("yinsiText", &InfoPanel::yinsiText)
       .Field("yonghuText", &InfoPanel::yonghuText)
+      .Field("buttonGift", &InfoPanel::buttonGift)
       .Method("UpdateText", &InfoPanel::UpdateText)
       .Method("UpdateSoundBtnImage", &InfoPanel::UpdateSoundBtnImage)
-      .Method("OnSoundClick", &InfoPanel::OnSoundClick);
+      .Method("OnSoundClick", &InfoPanel::OnSoundClick)
+      .Method("OnGiftCodeClick", &InfoPanel::OnGiftCodeClick);
 }

@@ -10,6 +10,9 @@
 //   yinSiButton  always                          urls "PrivacyUrl", on GooglePlay and
 //                                                TapIO "PrivacyUrl_Google"
 //   yongHuButton hidden on GooglePlay and TapIO  urls "UserAgreementUrl"
+//   buttonGift   shown on TapTap and HYKB only   the gift-code entry (GiftCodeUI); a
+//                                                redeemed gift goes to FreeHints and its
+//                                                text shows as a fly tip
 // buttonLanguage and languageText belong to the language switch on the screen.
 #include <memory>
 
@@ -45,6 +48,7 @@ class InfoPanel : public BasePanelUI {
   engine::Ref<engine::Text> titleText;
   engine::Ref<engine::Text> yinsiText;
   engine::Ref<engine::Text> yonghuText;
+  engine::Ref<engine::Button> buttonGift;
 
   using BasePanelUI::Show;
   void Init() override;
@@ -59,6 +63,9 @@ class InfoPanel : public BasePanelUI {
   void OnRateClick();
   void OnPrivacyClick();
   void OnUserAgreementClick();
+  void OnGiftCodeClick();
+
+  static bool OffersGiftCodes(EChannelType channel);
 
   // The settings key of the privacy document shown on that channel.
   static const char* PrivacyUrlKey(EChannelType channel);

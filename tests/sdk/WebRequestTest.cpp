@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StoreSimulator.h"
+#include "sdk/sim/StoreSimulator.h"
 #include "core/Util.h"
 #include "engine/platform/WebRequest.h"
 #include "studio/StoreSettings.h"

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "StoreSimulator.h"
+#include "sdk/sim/StoreSimulator.h"
 
 namespace {
 

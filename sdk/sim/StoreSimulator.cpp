@@ -1,4 +1,4 @@
-#include "StoreSimulator.h"
+#include "sdk/sim/StoreSimulator.h"
 
 #include <cctype>
 #include <chrono>

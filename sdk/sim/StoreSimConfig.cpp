@@ -1,4 +1,4 @@
-#include "StoreSimConfig.h"
+#include "sdk/sim/StoreSimConfig.h"
 
 #include <nlohmann/json.hpp>
 

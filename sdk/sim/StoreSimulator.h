@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "StoreSimAnswer.h"
-#include "StoreSimConfig.h"
+#include "sdk/sim/StoreSimAnswer.h"
+#include "sdk/sim/StoreSimConfig.h"
 
 namespace httplib {
 class Server;
