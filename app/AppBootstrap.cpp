@@ -17,6 +17,7 @@
 #include "sdk/sim/SimTapTapService.h"
 #include "sdk/sim/StoreSimulator.h"
 #include "studio/StoreSettings.h"
+#include "ui/PrivacyUI.h"
 
 namespace {
 
@@ -90,6 +91,19 @@ void CreateHub() {
   ApplyServiceSwitches(hub);
 }
 
+// The consent panel lives for the whole run beside Main; null (logged) without its template.
+PrivacyUI* CreatePrivacyPanel() {
+  auto tpl = engine::Resources::Load<engine::Template>(AppBootstrap::kPrivacyTemplate);
+  engine::GameObject* made = tpl ? tpl->Instantiate() : nullptr;
+  PrivacyUI* panel = made ? made->GetComponent<PrivacyUI>() : nullptr;
+  if (!panel) {
+    engine::Log::Error("{}: no consent panel; the services start without asking", AppBootstrap::kPrivacyTemplate);
+    return nullptr;
+  }
+  engine::SceneManager::Current().DontDestroyOnLoad(made);
+  return panel;
+}
+
 }  // namespace
 
 Main* AppBootstrap::Boot(const BuildSettings& build) {
@@ -106,6 +120,7 @@ Main* AppBootstrap::Boot(const BuildSettings& build) {
   main->showVersion = build.version;
   main->gameType = EGameType::TrickPath;
   main->adGameList = {EGameType::Brimble, EGameType::Caskel, EGameType::Dorvin, EGameType::Ambrel};
+  if (!engine::Application::settings().ScriptSkipsStartup()) main->privacyUI.Reset(CreatePrivacyPanel());
   engine::GameObject::Adopt(std::move(detached), nullptr);
   return main;
 }

@@ -14,6 +14,7 @@ class AppBootstrap {
   AppBootstrap() = delete;
 
   static constexpr const char* kHubTemplate = "SDK/SDKManagerV2";
+  static constexpr const char* kPrivacyTemplate = "UI/PrivacyUI";
   // Settings-file section whose switches override the hub's (desktop only).
   static constexpr const char* kServicesSection = "services";
 

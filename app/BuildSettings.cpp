@@ -27,6 +27,7 @@ BuildSettings BuildSettings::Load() {
       else engine::Log::Error("BuildSettings.json: field '{}' must be a string", key);
     };
     readString("startScene", b.startScene);
+    readString("gameScene", b.gameScene);
     readString("channel", b.channel);
     readString("version", b.version);
     if (j.contains("debug")) {

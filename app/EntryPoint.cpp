@@ -48,6 +48,13 @@ void StartInLevel(engine::Engine& engine, int level) {
   ctrl->LoadLevelAndPlay(level);
 }
 
+// Scripts and --level start in the game scene, so that scripts written before the
+// start-up scene existed still pass; --startup sends a script through it.
+std::string FirstScene(const engine::PlatformSettings& settings, const BuildSettings& build) {
+  if (settings.level > 0 || settings.ScriptSkipsStartup()) return build.gameScene;
+  return build.startScene;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,9 +101,11 @@ int main(int argc, char** argv) {
     engine.scenes().SetSceneBuilder(engine::SceneLoader::Build);
     // Layer names before any data file that uses them is read.
     if (auto project = ProjectSettings::Load()) project->Apply();
+    engine.scenes().SetSceneReader(engine::SceneLoader::Read);
+    const std::string firstScene = FirstScene(settings, build);
     auto boot = [&] {
-      if (!engine.scenes().LoadSceneNow(build.startScene)) {
-        engine::Log::Error("the start scene '{}' could not be loaded", build.startScene);
+      if (!engine.scenes().LoadSceneNow(firstScene)) {
+        engine::Log::Error("the start scene '{}' could not be loaded", firstScene);
       }
       AppBootstrap::Boot(build);
       if (settings.level > 0) StartInLevel(engine, settings.level);

@@ -13,9 +13,22 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Random.h"
 #include "ui/Dialogs.h"
+#include "sdk/SDKManager.h"
 #include "sdk/SDKManagerV2.h"
+#include "sdk/ServiceConsent.h"
+#include "ui/PrivacyUI.h"
+#include "core/Localization.h"
 
 namespace {
+
+constexpr float kRefusedTipSeconds = 4.f;
+
+// A text of the game scene's language, or `fallback` before a language is loaded.
+std::string GameText(const char* key, const char* fallback) {
+  Localization* localization = engine::SceneManager::Current().FindObjectOfType<Localization>();
+  std::string text = localization ? localization->GetString(key) : std::string();
+  return text.empty() ? fallback : text;
+}
 
 bool RunsOnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
 
@@ -59,10 +72,60 @@ void Main::Start() {
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   InitQZGameData();
   if (engine::Application::internetReachability() != engine::NetworkReachability::NotReachable) {
-    if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->InitSDKManager();
+    StartServices();
     return;
   }
   ShowNoNetworkBox();
+}
+
+void Main::StartServices() {
+  const bool skip = engine::Application::settings().ScriptSkipsStartup() ||
+                    SDKManager::ConsentNotNeeded(privacyUI.get() != nullptr);
+  if (skip) {
+    if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->InitSDKManager();
+    return;
+  }
+  ServiceConsent::Set(ServiceConsent::State::Asking);
+  consentPending_ = true;
+}
+
+void Main::Update() {
+  // The question waits for the game scene: the intro plays first.
+  if (!consentPending_ || engine::SceneManager::Current().hasAsyncLoads()) return;
+  consentPending_ = false;
+  ShowConsent();
+}
+
+void Main::ShowConsent() {
+  PrivacyUI* panel = privacyUI.get();
+  if (!panel) {
+    OnConsentRefused();
+    return;
+  }
+  engine::Ref<Main> self(this);
+  panel->ShowPrivacyUI(
+      GameText("privacy_agree", "同意"), GameText("privacy_refuse", "拒绝"),
+      [self] {
+        if (Main* main = self.get()) main->OnConsentGiven();
+      },
+      [self] {
+        if (Main* main = self.get()) main->OnConsentRefused();
+      });
+}
+
+void Main::OnConsentGiven() {
+  engine::PlayerPrefs::Instance().SetInt(SDKManager::kShowPrivacyKey, 1);
+  ServiceConsent::Set(ServiceConsent::State::Given);
+  engine::Log::Info("consent given: the outside services start");
+  if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->InitSDKManager();
+}
+
+void Main::OnConsentRefused() {
+  ServiceConsent::Set(ServiceConsent::State::Refused);
+  engine::Log::Info("consent refused: every outside service stays off");
+  if (PrivacyUI* panel = privacyUI.get()) panel->Hide();
+  Dialogs::Get().ShowFlyTip(GameText("privacy_refused_tip", "外部服务已全部关闭：没有广告，不发送任何数据。提示可以通过感谢信获得。"),
+                            kRefusedTipSeconds);
 }
 
 void Main::OnDestroy() { engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting); }
@@ -236,6 +299,7 @@ void Main::RegisterType(engine::TypeRegistry& registry) {
       .Field("gameType", &Main::gameType)
       .Field("channelType", &Main::channelType)
       .Field("adGameList", &Main::adGameList)
+      .Field("privacyUI", &Main::privacyUI)
       .Method("InitUtid", &Main::InitUtid)
       .Method("ResetUtid", &Main::ResetUtid)
       .Method("SetEnterGameNumber", &Main::SetEnterGameNumber)

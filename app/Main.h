@@ -18,6 +18,14 @@
 // settings file) is a channel's enumeration name, and the suffix is "_" + the
 // first letter of the name.
 //
+// Consent: before any outside service starts, the player is asked once (privacyUI)
+// unless the channel or title needs no asking, "showPrivacy" is above 0, there is no
+// panel, or a scripted run skips the start-up. The panel waits until no start-up
+// scene load is running. Agreeing stores 1 under "showPrivacy" and starts the
+// services; refusing leaves every outside service off for this run, says so once in
+// a fly tip, and hints then come through the thanks letter. A refusal is not
+// stored: the next start asks again.
+//
 // Addresses (documents, groups) are settings: Application::settings().urls, with
 // placeholder defaults (StudioUrls). Code below app/ sees Main only as the
 // Bootstrap interface. Main thread only.
@@ -29,6 +37,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "engine/object/Ref.h"
 #include "core/Singleton.h"
 #include "studio/Bootstrap.h"
 #include "studio/EChannelType.h"
@@ -39,6 +48,8 @@
 namespace engine {
 class TypeRegistry;
 }  // namespace engine
+
+class PrivacyUI;
 
 class Main : public Singleton<Main>, public Bootstrap {
  public:
@@ -68,6 +79,8 @@ class Main : public Singleton<Main>, public Bootstrap {
   std::optional<QuorGameData> curGameData;     // run-time
   std::vector<EGameType> adGameList;
   std::int32_t enterGameNumber = 0;  // run-time
+  // The consent panel; without one the services start without asking.
+  engine::Ref<PrivacyUI> privacyUI;
 
   // An existing instance (never creates one), or null.
   static Main* Existing();
@@ -89,7 +102,12 @@ class Main : public Singleton<Main>, public Bootstrap {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
+
+  // The consent gate in front of SDKManagerV2.InitSDKManager (see the class comment).
+  void StartServices();
+  bool consentPending() const { return consentPending_; }
 
   // Returns the reported string on Android, the empty string elsewhere.
   std::string GetChannel();
@@ -136,5 +154,9 @@ class Main : public Singleton<Main>, public Bootstrap {
 
  private:
   void ShowNoNetworkBox();
+  void ShowConsent();
+  void OnConsentGiven();
+  void OnConsentRefused();
+  bool consentPending_ = false;
   void AddCatalogueEntry(const QuorGameData& data);
 };

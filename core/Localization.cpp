@@ -73,30 +73,35 @@ void Localization::UpdateSystemLanguage(Language language) {
   engine::PlayerPrefs::Instance().SetString(kLanguageKey, GetLanguageStoredName(language));
 }
 
+namespace {
+// The language of the device among those the game has texts for.
+Language DeviceChoice() {
+  Language device = engine::Application::systemLanguage();
+  if (IsAnyChinese(device)) return Language::Chinese;
+  if (device == Language::ChineseTraditional) return Language::ChineseTraditional;
+  if (device == Language::Spanish) return Language::Spanish;
+  return Language::English;
+}
+}  // namespace
+
 void Localization::InitSystemLanguage() {
   std::string stored = engine::PlayerPrefs::Instance().GetString(kLanguageKey, "");
-  if (stored.empty()) {
-    Language device = engine::Application::systemLanguage();
-    Language choice = Language::English;
-    if (IsAnyChinese(device)) {
-      choice = Language::Chinese;
-    } else if (device == Language::ChineseTraditional) {
-      choice = Language::ChineseTraditional;
-    } else if (device == Language::Spanish) {
-      choice = Language::Spanish;
-    }
-    UpdateSystemLanguage(choice);
-    SetLanguage(choice);
-    return;
-  }
   for (Language candidate : kStoredChoices) {
-    if (stored == GetLanguageStoredName(candidate)) {
+    if (!stored.empty() && stored == GetLanguageStoredName(candidate)) {
       SetLanguage(candidate);
       return;
     }
   }
-  engine::Log::Warning("Localization: stored language '{}' is none of Chinese, English, ChineseTraditional, Spanish",
-                       stored);
+  // Earlier info screens stored "ChineseSimplified", which has no file of its own:
+  // it is the Chinese file's language.
+  Language choice = stored == GetLanguageStoredName(Language::ChineseSimplified) ? Language::Chinese : DeviceChoice();
+  // Any other stored name without a language file would leave every text empty.
+  if (!stored.empty()) {
+    engine::Log::Warning("Localization: stored language '{}' has no language file; using {} instead", stored,
+                         GetLanguageStoredName(choice));
+  }
+  UpdateSystemLanguage(choice);
+  SetLanguage(choice);
 }
 
 void Localization::InitSystemLanguage(Language language) {
@@ -121,7 +126,8 @@ std::string Localization::GetLanguageFileName(Language language) {
 
 std::string Localization::GetLanguageShowName(Language language) {
   switch (language) {
-    case Language::Chinese: return "简体中文";
+    case Language::Chinese:
+    case Language::ChineseSimplified: return "简体中文";
     case Language::ChineseTraditional: return "繁體中文";
     case Language::English: return "English";
     // A button that selects Spanish must be able to name it.

@@ -1,6 +1,7 @@
 #include "sdk/SDKManagerV2.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "sdk/ServiceConsent.h"
 #include "studio/Bootstrap.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
@@ -81,7 +82,19 @@ const SDKDataV2* SDKManagerV2::SdkData() {
   return sdkData ? &*sdkData : nullptr;
 }
 
-void SDKManagerV2::InitSDKManager() { InitSdk(); }
+void SDKManagerV2::InitSDKManager() {
+  if (!ServiceConsent::ServicesAllowed()) {
+    engine::Log::Info("SDKManagerV2: no consent to outside services; none is started");
+    return;
+  }
+  InitSdk();
+}
+
+bool SDKManagerV2::HeldByConsent(const char* operation) {
+  if (ServiceConsent::ServicesAllowed()) return false;
+  engine::Log::Info("SDKManagerV2: {} skipped, outside services are off", operation);
+  return true;
+}
 
 void SDKManagerV2::InitSdk() {
   if (sdkInitialised_) {
@@ -181,6 +194,7 @@ IAdNetwork* SDKManagerV2::ServingNetwork(std::string& name) const {
 }
 
 void SDKManagerV2::LoadRewardVideo() {
+  if (HeldByConsent("LoadRewardVideo")) return;
   ++rewardVideoLoads;
   std::string name;
   IAdNetwork* network = ServingNetworkOrLog("LoadRewardVideo", name);
@@ -189,6 +203,12 @@ void SDKManagerV2::LoadRewardVideo() {
 }
 
 void SDKManagerV2::ShowRewardVideo(RewardVideoCallBack callback, bool notUseThanks) {
+  // With the services refused, hints come through the thanks letter, which sends nothing.
+  if (ServiceConsent::Refused()) {
+    if (ThanksUI* letter = FindOrCreateThanksUI()) letter->Show(std::move(callback));
+    return;
+  }
+  if (HeldByConsent("ShowRewardVideo")) return;
   ++rewardVideoShows;
   engine::Log::Info("curShowAdCount : {}  thankShowAdCount : {}", curShowAdCount, thankShowAdCount);
   if (!notUseThanks && useThanks && curShowAdCount >= thankShowAdCount) {
@@ -210,6 +230,7 @@ void SDKManagerV2::ShowRewardVideo(RewardVideoCallBack callback, bool notUseThan
 }
 
 void SDKManagerV2::LoadInterAd() {
+  if (HeldByConsent("LoadInterAd")) return;
   engine::Log::Info("load inter ad");
   ++interAdLoads;
   std::string name;
@@ -219,6 +240,7 @@ void SDKManagerV2::LoadInterAd() {
 }
 
 void SDKManagerV2::ShowInterAd() {
+  if (HeldByConsent("ShowInterAd")) return;
   // Full-screen ads never stack: the one on screen (or the letter in its place) holds the pause.
   if (engine::Time::paused()) {
     engine::Log::Info("SDKManagerV2: no interstitial while another ad is on screen");
@@ -276,6 +298,7 @@ int SDKManagerV2::AddRequestListener(RequestListener listener) {
 void SDKManagerV2::RemoveRequestListener(int id) { Listeners().erase(id); }
 
 void SDKManagerV2::Notify(const std::string& operation, const std::string& network) {
+  if (!ServiceConsent::ServicesAllowed()) return;  // no advertising request exists without consent
   auto listeners = Listeners();  // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(operation, network);
 }

@@ -17,6 +17,10 @@
 // inactive child, tapFcmSDK) likewise. With no ad network switched on (or none started:
 // no network at start-up) every advertising operation is a logged no-op.
 //
+// Consent (ServiceConsent): while it is asked for or after a refusal no adapter
+// starts and the advertising operations return at once, telling nobody; after a
+// refusal ShowRewardVideo shows the thanks letter.
+//
 // Every advertising request is also told to the request listeners (the headless
 // driver prints them as "ad" lines). Survives scene loads; main thread only.
 #include <functional>
@@ -129,6 +133,8 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   void EnsureAdapters();
   engine::GameObject* InactiveChild(const std::string& name);
   IAdNetwork* ServingNetworkOrLog(const std::string& operation, std::string& name) const;
+  // True (logged) while outside services may not run (ServiceConsent).
+  static bool HeldByConsent(const char* operation);
   ThanksUI* FindOrCreateThanksUI();
   static void Notify(const std::string& operation, const std::string& network);
   static std::map<int, RequestListener>& Listeners();

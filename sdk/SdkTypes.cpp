@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "sdk/AdmobSDK.h"
+#include "sdk/EADType.h"
 #include "sdk/Game4399SDK.h"
 #include "sdk/GdtSDK.h"
 #include "sdk/GiftCodeManager.h"
@@ -12,6 +13,7 @@
 #include "sdk/QZMiniGameSDK.h"
 #include "sdk/QZTapSDK.h"
 #include "sdk/RateUsPanel.h"
+#include "sdk/SDKManager.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/TapAdn.h"
 #include "sdk/TapFcm.h"
@@ -27,7 +29,11 @@
 namespace {
 
 void RegisterAdapters(engine::TypeRegistry& r) {
+  r.RegisterEnum<EADType>("EADType", {{"VelloAds", EADType::VelloAds}, {"Admob", EADType::Admob}, {"Gad", EADType::Gad},
+                                      {"TT", EADType::TT}, {"Yomob", EADType::Yomob}, {"TopOn", EADType::TopOn},
+                                      {"AU4399", EADType::AU4399}, {"None", EADType::None}});
   SDKManagerV2::RegisterType(r);
+  SDKManager::RegisterType(r);
   TopOnSDK::RegisterType(r);
   TopOnInter::RegisterType(r);
   TopOnRewardVideo::RegisterType(r);

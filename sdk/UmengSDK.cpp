@@ -8,6 +8,7 @@
 #include "engine/platform/Application.h"
 #include "sdk/SDKDataV2.h"
 #include "sdk/SDKManagerV2.h"
+#include "sdk/ServiceConsent.h"
 #include "sdk/sim/SimAnalytics.h"
 
 namespace {
@@ -24,6 +25,7 @@ int& NextListenerId() {
 void UmengSDK::Awake() { SetInstance(this); }
 
 void UmengSDK::InitUmeng() {
+  if (!ServiceConsent::ServicesAllowed()) return;
   if (InEditor()) return;
   engine::Log::Info("start umeng init");
   SDKManagerV2* hub = SDKManagerV2::Instance();
@@ -78,6 +80,7 @@ int UmengSDK::AddCallListener(CallListener listener) {
 void UmengSDK::RemoveCallListener(int id) { Listeners().erase(id); }
 
 void UmengSDK::Report(const std::string& call, const std::vector<std::string>& args, bool forward) {
+  if (!ServiceConsent::ServicesAllowed()) return;  // nothing is recorded or sent without consent
   if (forward) SimAnalytics::Instance().Record(call, args);
   auto listeners = Listeners();  // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(call, args, forward);

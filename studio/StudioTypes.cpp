@@ -3,6 +3,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "studio/EChannelType.h"
 #include "studio/EGameType.h"
+#include "studio/HYKBManager.h"
+#include "studio/LogoPanel.h"
+#include "studio/SplashVideo.h"
 
 void RegisterStudioTypes() {
   engine::TypeRegistry& r = engine::TypeRegistry::Instance();
@@ -16,4 +19,7 @@ void RegisterStudioTypes() {
     for (const auto& [value, name] : ChannelTypeNames()) names.emplace_back(name, value);
     r.RegisterEnum<EChannelType>("EChannelType", std::move(names));
   }
+  HYKBManager::RegisterType(r);
+  LogoPanel::RegisterType(r);
+  SplashVideo::RegisterType(r);
 }

@@ -13,6 +13,8 @@
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"
 #include "ui/PanelFocus.h"
+#include "ui/PrivacyHyperText.h"
+#include "ui/PrivacyUI.h"
 #include "ui/TweenColor.h"
 #include "ui/TweenPosition.h"
 #include "ui/TweenScale.h"
@@ -39,6 +41,8 @@ void RegisterDialogTypes(engine::TypeRegistry& r) {
   TweenScale::RegisterType(r);
   TweenColor::RegisterType(r);
   MessageBoxUI::RegisterType(r);
+  PrivacyHyperText::RegisterType(r);
+  PrivacyUI::RegisterType(r);
   MessageTipUI::RegisterType(r);
   FocusNavigator::RegisterType(r);
   PanelFocus::RegisterType(r);

@@ -5,11 +5,16 @@
 
 namespace engine {
 
-bool SceneLoader::Build(const std::string& sceneName, Scene& into) {
+bool SceneLoader::Read(const std::string& sceneName, std::vector<std::unique_ptr<GameObject>>& roots) {
   TemplateLoadResult r = TemplateLoader::LoadSceneFile("Scenes/" + sceneName);
   if (!r.ok()) return false;
-  std::vector<std::unique_ptr<GameObject>> roots;
   while (r.root->childCount() > 0) roots.push_back(r.root->ReleaseChild(0));
+  return true;
+}
+
+bool SceneLoader::Build(const std::string& sceneName, Scene& into) {
+  std::vector<std::unique_ptr<GameObject>> roots;
+  if (!Read(sceneName, roots)) return false;
   into.manager()->InstallRoots(into, std::move(roots));
   return true;
 }

@@ -17,6 +17,7 @@ SceneManager::SceneManager() : previous_(current) {
 }
 
 SceneManager::~SceneManager() {
+  asyncLoads_.clear();
   while (!scenes_.empty()) UnloadScene(scenes_.back().get());
   if (current == this) current = previous_;
 }
@@ -64,12 +65,16 @@ void SceneManager::InstallRoots(Scene& scene, std::vector<std::unique_ptr<GameOb
   for (GameObject* g : installed) g->RefreshHierarchyActive();
 }
 
-bool SceneManager::LoadSceneNow(const std::string& name) {
+void SceneManager::UnloadNonPersistentScenes() {
   std::vector<Scene*> old;
   for (auto& s : scenes_) {
     if (s.get() != persistent_) old.push_back(s.get());
   }
   for (Scene* s : old) UnloadScene(s);
+}
+
+bool SceneManager::LoadSceneNow(const std::string& name) {
+  UnloadNonPersistentScenes();
   Scene* scene = CreateScene(name);
   active_ = scene;
   if (!builder_) {
@@ -77,6 +82,52 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     return false;
   }
   return builder_(name, *scene);
+}
+
+std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& name) {
+  if (!reader_) {
+    Log::Error("SceneManager: no scene reader to load '{}' in the background", name);
+    return nullptr;
+  }
+  auto operation = std::make_shared<AsyncSceneLoad>(name);
+  asyncLoads_.push_back({operation, {}});
+  return operation;
+}
+
+void SceneManager::ActivateLoadedScene(AsyncSceneLoad& load) {
+  // The roots are taken out first: unloading the old scenes may destroy the caller.
+  auto it = std::find_if(asyncLoads_.begin(), asyncLoads_.end(),
+                         [&](const AsyncLoad& a) { return a.operation.get() == &load; });
+  std::vector<std::unique_ptr<GameObject>> roots = std::move(it->roots);
+  std::shared_ptr<AsyncSceneLoad> keep = it->operation;
+  asyncLoads_.erase(it);
+  UnloadNonPersistentScenes();
+  Scene* scene = CreateScene(load.sceneName());
+  active_ = scene;
+  InstallRoots(*scene, std::move(roots));
+  load.done_ = true;
+}
+
+// One step per frame: a request is read in the frame after it was made; a read
+// scene switches in as soon as it may. Only the first switch of a frame happens.
+void SceneManager::AdvanceAsyncLoads() {
+  for (std::size_t i = 0; i < asyncLoads_.size(); ++i) {
+    AsyncLoad& a = asyncLoads_[i];
+    if (a.operation->read_) continue;
+    a.operation->read_ = true;
+    if (!reader_(a.operation->sceneName(), a.roots)) {
+      Log::Error("SceneManager: the scene '{}' could not be read", a.operation->sceneName());
+      a.operation->failed_ = true;
+      a.operation->done_ = true;
+    }
+  }
+  std::erase_if(asyncLoads_, [](const AsyncLoad& a) { return a.operation->failed_; });
+  for (auto& a : asyncLoads_) {
+    if (a.operation->allowSceneActivation) {
+      ActivateLoadedScene(*a.operation);
+      return;
+    }
+  }
 }
 
 void SceneManager::Destroy(Object* target, float delay) {
@@ -262,6 +313,7 @@ void SceneManager::EndOfFrame() {
     pendingLoad_.clear();
     LoadSceneNow(name);
   }
+  if (!asyncLoads_.empty()) AdvanceAsyncLoads();
   Compact();
 }
 

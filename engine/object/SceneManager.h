@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/AsyncSceneLoad.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Scene.h"
@@ -36,6 +37,9 @@ class SceneManager {
   // Scene loading is provided by the data layer: it builds a scene from a file.
   using SceneBuilder = std::function<bool(const std::string& sceneName, Scene& into)>;
   void SetSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
+  // Reads a scene file into detached roots without touching the loaded scenes.
+  using SceneReader = std::function<bool(const std::string& sceneName, std::vector<std::unique_ptr<GameObject>>& roots)>;
+  void SetSceneReader(SceneReader reader) { reader_ = std::move(reader); }
   // Moves detached roots into a scene; they wake up only once all are in place, so
   // Awake may look for any object of the scene.
   void InstallRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>> roots);
@@ -44,6 +48,9 @@ class SceneManager {
   // Asks for a load at the end of this frame.
   void LoadScene(const std::string& name) { pendingLoad_ = name; }
   bool hasPendingLoad() const { return !pendingLoad_.empty(); }
+  // Starts loading in the background (see AsyncSceneLoad); null without a reader.
+  std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
+  bool hasAsyncLoads() const { return !asyncLoads_.empty(); }
 
   // Deferred destruction: takes effect at the end of the frame, or once `delay`
   // seconds of game time have passed.
@@ -102,12 +109,21 @@ class SceneManager {
   void Compact();
   void DestroyNow(GameObject* g);
   void DestroyComponentNow(Component* c);
+  void AdvanceAsyncLoads();
+  void ActivateLoadedScene(AsyncSceneLoad& load);
+  void UnloadNonPersistentScenes();
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   Scene* persistent_ = nullptr;
   SceneBuilder builder_;
   std::string pendingLoad_;
+  SceneReader reader_;
+  struct AsyncLoad {
+    std::shared_ptr<AsyncSceneLoad> operation;
+    std::vector<std::unique_ptr<GameObject>> roots;
+  };
+  std::vector<AsyncLoad> asyncLoads_;
   std::vector<Component*> components_;
   std::size_t registered_ = 0;
   std::size_t freeSlots_ = 0;

@@ -119,6 +119,7 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
   app.add_flag("--offline", s.offline, "simulate no network");
   app.add_flag("--store-sim", s.storeSimulator, "answer the store web services with the loopback simulator");
   app.add_flag("--render-all", s.renderAll, "headless: draw every frame, not only the frames that are saved");
+  app.add_flag("--startup", s.startup, "scripted runs: go through the start-up scene (intro, consent) first");
   app.add_option("--level", s.level, "start straight in level N")->check(CLI::PositiveNumber);
   auto* settingsOption = app.add_option("--settings", settingsPath, "settings file (default <data>/settings.json)");
   auto* sizeOption = app.add_option("--size", size, "screen size WIDTHxHEIGHT in pixels (default 1920x1080)");

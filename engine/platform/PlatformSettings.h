@@ -5,7 +5,7 @@
 // option or the file and field.
 //
 //   trickpath [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--lang L]
-//             [--channel C] [--screenshot DIR] [--dev] [--offline] [--render-all] [--level N]
+//             [--channel C] [--screenshot DIR] [--dev] [--offline] [--render-all] [--level N] [--startup]
 //             [--settings FILE] [--size WxH] [--store-sim]
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +34,11 @@ struct PlatformSettings {
   bool storeSimulator = false;          // --store-sim: the store web services answered in-process
   bool renderAll = false;               // --render-all: headless runs draw every frame
   int level = 0;                        // --level N (1-based); 0: the normal start-up
+  bool startup = false;                 // --startup: a scripted run goes through the start-up scene
+
+  // A headless scripted run starts in the game scene with the services on, as
+  // scripts written before the start-up scene expect, unless given --startup.
+  bool ScriptSkipsStartup() const { return headless && !scriptPath.empty() && !startup; }
   bool sizeGiven = false;               // --size was on the command line
   int screenWidth = 1920;               // --size WxH: pixels of the headless surface or the first window
   int screenHeight = 1080;

@@ -19,6 +19,8 @@
 #include "engine/run/ScriptDriver.h"
 #include "engine/run/ScriptNumbers.h"
 #include "engine/object/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/widgets/HyperText.h"
 #include "engine/widgets/Text.h"
 
 namespace engine {
@@ -158,6 +160,20 @@ std::optional<glm::vec2> ParsePoint(const std::string& s, std::string& problem) 
   return glm::vec2(x, y);
 }
 
+// The centre of the first click area of the link whose words are `words`.
+std::optional<glm::vec2> LinkPoint(ScriptDriver& d, const ScriptLine& line, GameObject& g, const std::string& words) {
+  auto* hyper = g.GetComponent<HyperText>();
+  if (!hyper) {
+    d.Fail(line, "click TARGET \"WORDS\": " + g.name() + " has no hypertext");
+    return std::nullopt;
+  }
+  for (const HyperText::LinkArea& a : hyper->LinkAreas()) {
+    if (hyper->LinkWords(a.link) == words) return a.area.At(0.5f, 0.5f);
+  }
+  d.Fail(line, "click TARGET \"WORDS\": no link '" + words + "' in " + g.name());
+  return std::nullopt;
+}
+
 // The shown text of a UI text or a 3D text on the object; nullopt if it has none.
 std::optional<std::string> ShownText(GameObject& g) {
   if (auto* t = g.GetComponent<Text>()) return t->text;
@@ -211,7 +227,12 @@ void RegisterInputCommands(ScriptDriver& driver) {
     if (!g) return;
     if (auto p = ScreenOf(d, line, *g)) DriverInput::Click(d, *p);
   };
-  driver.Register("click", clickLike);
+  driver.Register("click", [clickLike](ScriptDriver& d, const ScriptLine& line) {
+    if (line.words.size() != 3) return clickLike(d, line);
+    GameObject* g = Target(d, line, line.word(1));
+    if (!g) return;
+    if (auto p = LinkPoint(d, line, *g, line.word(2))) DriverInput::Click(d, *p);
+  });
   driver.Register("tap", clickLike);
   driver.Register("touch", [](ScriptDriver& d, const ScriptLine& line) {
     int id = 0;
@@ -311,6 +332,12 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     if (numeric ? std::abs(want - have) > 1e-5f : *stored != line.word(3)) {
       d.Fail(line, "preference '" + line.word(2) + "' is " + *stored);
     }
+  });
+  driver.Register("expect url", [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 3, "expect url ADDRESS")) return;
+    const std::vector<std::string>& opened = Application::openedUrls();
+    if (opened.empty()) return d.Fail(line, "no address was opened");
+    if (opened.back() != line.word(2)) d.Fail(line, "the last address opened is " + opened.back());
   });
   driver.Register("expect text", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 4, "expect text TARGET \"TEXT\"")) return;

@@ -44,7 +44,15 @@ int HeadlessRunner::Run(Engine& engine, const PlatformSettings& settings, const 
   }
   if (!settings.scriptPath.empty()) return RunScript(engine, settings, boot, addCommands);
   boot();
-  for (int i = 0; i < 30 && !engine.quitRequested(); ++i) engine.Step(ScriptDriver::kFrameSeconds);
+  // 30 frames after the last background scene load has switched in (a start-up
+  // scene's intro), so the saved frame shows where the player lands; at most a minute.
+  constexpr int kSettleFrames = 30;
+  constexpr int kMostFrames = 30 * 60;
+  int settled = 0;
+  for (int i = 0; i < kMostFrames && settled < kSettleFrames && !engine.quitRequested(); ++i) {
+    engine.Step(ScriptDriver::kFrameSeconds);
+    settled = engine.scenes().hasAsyncLoads() ? 0 : settled + 1;
+  }
   if (!settings.screenshotDir.empty()) {
     RenderSystem* render = engine.Find<RenderSystem>();
     std::string path = (settings.screenshotDir / "frame.png").string();

@@ -10,6 +10,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/RectMask2D.h"
 #include "engine/widgets/ScrollRect.h"
+#include "engine/widgets/HyperText.h"
 #include "engine/widgets/Text.h"
 
 namespace engine {
@@ -53,6 +54,7 @@ void RegisterGraphics(TypeRegistry& r) {
   Graphic::RegisterType(r);
   Image::RegisterType(r);
   Text::RegisterType(r);
+  HyperText::RegisterType(r);
 }
 
 }  // namespace

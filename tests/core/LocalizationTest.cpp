@@ -61,8 +61,11 @@ TEST(LocalizationStart, ChoosesTheStoredLanguageElseTheDeviceLanguageElseEnglish
       {"stored Spanish", "Spanish", Language::English, Language::Spanish, "Spanish", "Spanish"},
       {"stored Traditional Chinese", "ChineseTraditional", Language::English, Language::ChineseTraditional,
        "ChineseT", "ChineseTraditional"},
-      {"unknown stored name loads nothing", "Klingon", Language::English, Language::Unknown, "", "Klingon"},
-      {"stored names are case-sensitive", "english", Language::English, Language::Unknown, "", "english"},
+      {"unknown stored name falls back to the device language", "Klingon", Language::Spanish, Language::Spanish,
+       "Spanish", "Spanish"},
+      {"stored names are case-sensitive", "english", Language::German, Language::English, "English", "English"},
+      {"stored Simplified Chinese (earlier info screens) is the Chinese file", "ChineseSimplified",
+       Language::English, Language::Chinese, "Chinese", "Chinese"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,0 +1,79 @@
+#pragma once
+// The first-generation service hub, kept for the studio's framework; this game
+// reaches its services through SDKManagerV2, which does not depend on it.
+//
+// InitSDKManager is its consent gate: the panel is skipped (and InitSdk runs at
+// once) on GooglePlay and TapIO, for Brimble on HYKB and 4399, once "showPrivacy"
+// is above 0, and when no panel is set. Otherwise the panel asks with "同意" and
+// "拒绝": agreeing stores 1 under "showPrivacy" and runs InitSdk; refusing quits on
+// Android and leaves the panel open elsewhere.
+//
+// InitSdk makes one empty child per switched-on network, in the order Game4399,
+// TopOn, Admob, VelloAds, Gad, Umeng, TT. The two queues are served round robin
+// from their first entry; an empty queue gives None. Its per-network operations do
+// nothing beyond their logs. Survives scene loads; main thread only.
+#include <optional>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "engine/object/Ref.h"
+#include "sdk/EADType.h"
+#include "sdk/RewardVideoCallBack.h"
+#include "sdk/SDKData.h"
+
+class PrivacyUI;
+
+namespace engine {
+class TypeRegistry;
+}
+
+class SDKManager : public Singleton<SDKManager> {
+ public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
+  static constexpr const char* kShowPrivacyKey = "showPrivacy";
+
+  bool Admob = false;
+  bool AdmobTest = false;
+  bool Gad = false;
+  bool Umeng = false;
+  bool TT = false;
+  bool kbFcm = false;
+  bool TopOn = false;
+  bool Game4399 = false;
+  bool VelloAds = false;
+  engine::Ref<PrivacyUI> privacyUI;
+  std::vector<EADType> rewardVideoQueue;
+  std::vector<EADType> interQueue;
+  int curRewardVideoIndex = 0;
+  int curInterIndex = 0;
+  RewardVideoCallBack rewardVideoCallBack;  // run-time
+  bool interFullScreen = false;             // run-time
+
+  void Awake() override;
+
+  const SDKData* GetSdkData();
+  // Whether the gate lets the services start without asking.
+  bool SkipsConsent() const;
+  // The same rule for any hub: `havePanel` says whether a consent panel exists.
+  static bool ConsentNotNeeded(bool havePanel);
+  void InitSDKManager();
+  void InitSdk();
+
+  EADType GetNextRewardVideoType();
+  EADType GetNextInterType();
+  void ShowRewardVideo(RewardVideoCallBack callback);
+  void LoadRewardVideo();
+  void LoadInterAd();
+  void ShowInterAd();
+  bool IsRewardVideoReady() const { return true; }
+  void CallKBFcm();
+  void ShowBanner() {}
+  void HideBanner() {}
+
+ private:
+  static EADType NextOf(const std::vector<EADType>& queue, int& index);
+
+  std::optional<SDKData> sdkData_;
+  bool sdkDataTried_ = false;
+};

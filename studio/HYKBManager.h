@@ -1,0 +1,79 @@
+#pragma once
+// The start-up scene's manager: it starts loading the game scene in the background
+// with the switch held, plays the studio intro on a video player and lets the game
+// scene in when the intro ends (the intro clip never ending keeps the start-up
+// scene). It survives the switch, so the game scene can still ask it for the
+// device identifier and the store's server time stamp.
+//
+// The identifier file holds "utid:" followed by a millisecond count. It lives in
+// the folder "quorgame" of the platform's external storage (on Android the device's
+// external storage, on the desktop the "external" folder of the data folder).
+// The store's update check and gift codes build on this class.
+#include <memory>
+#include <string>
+
+#include "core/Singleton.h"
+#include "engine/hooks/VoidEvent.h"
+#include "engine/object/AsyncSceneLoad.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "studio/EGameType.h"
+
+namespace engine {
+class Image;
+class TypeRegistry;
+class VideoPlayer;
+}  // namespace engine
+
+class HYKBManager : public Singleton<HYKBManager> {
+ public:
+  static void RegisterType(engine::TypeRegistry& registry);
+
+  static constexpr const char* kLogicFinishEvent = "HYKB_LogicFinish";
+  static constexpr const char* kIdPrefix = "utid:";
+
+  bool isDebug = true;
+  engine::Ref<engine::Image> bgImage;
+  engine::Ref<engine::GameObject> uiRoot;
+  EGameType gameType = EGameType::None;
+  std::string activityKeyUrl;
+  std::string checkUpdateUrl;
+  std::string videoUrl;
+  std::string mainScene = "Game";
+  engine::VoidEvent useActivityKeySuccessCallBack;
+  std::shared_ptr<engine::AsyncSceneLoad> gameScene;  // run-time
+  engine::Ref<engine::VideoPlayer> videoPlayer;
+  std::string fileDir = "/quorgame";
+  std::string txtDir = "/quor.txt";
+  std::string uniqueId;  // run-time
+  bool isInit = false;   // run-time
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void PlayVideo();
+  void LoadMainScene();
+  // The full-screen movie variant: without a movie player of the system on the
+  // desktop it plays videoUrl's clip on videoPlayer, unskippable.
+  void PlayMovie();
+  void Init();
+  void HideUIRoot();
+  void HideHYKBUIRoot();
+
+  void InitTextFileDir();
+  void InitTxtFile();
+  void InitQuorTxt();
+  void ReadQuorTxt();
+  std::string GetDeveiceId(bool havePermission);
+  // The server's time stamp: local time minus 1970-01-01 08:00:00 in seconds.
+  static std::string GetTimeSpan();
+  // Local time minus 1970-01-01 00:00:00 in whole milliseconds.
+  static long long LocalMilliseconds();
+  // The identifier that a file's lines give ("" when no line starts with the prefix).
+  static std::string IdFromLines(const std::vector<std::string>& lines, const std::string& current);
+
+ private:
+  void OnVideoEnd();
+  int endListener_ = -1;
+};

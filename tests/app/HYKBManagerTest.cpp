@@ -1,0 +1,151 @@
+// The identifier file and time stamps of the start-up manager.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "core/LocalClock.h"
+#include "engine/kernel/Engine.h"
+#include "engine/object/GameObject.h"
+#include "studio/HYKBManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/object/SceneManager.h"
+#include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
+
+namespace {
+
+struct IdCase {
+  std::vector<std::string> lines;
+  std::string before;
+  std::string expected;
+};
+
+TEST(HYKBManagerTest, IdentifierLines) {
+  const std::vector<IdCase> cases = {
+      {{"utid:123"}, "", "123"},
+      {{"utid:1", "utid:2"}, "", "2"},                  // the last prefixed line wins
+      {{" utid:5"}, "", ""},                            // anything before the prefix: ignored
+      {{"xutid:5", "utid:7"}, "", "7"},
+      {{"hello"}, "42", "42"},                          // no prefixed line keeps the old value
+      {{"utid:9utid:9"}, "", "99"},                     // every occurrence of the prefix goes
+      {{"utid:"}, "42", ""},
+  };
+  for (const IdCase& c : cases) {
+    EXPECT_EQ(HYKBManager::IdFromLines(c.lines, c.before), c.expected) << c.lines.front();
+  }
+}
+
+class HYKBFileTest : public ::testing::Test {
+ protected:
+  HYKBFileTest() {
+    dir = std::filesystem::temp_directory_path() / ("hykb_test_" + std::to_string(::getpid()) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    holder = engine::GameObject::CreateDetached("HYKB");
+    manager = holder->AddComponent<HYKBManager>();
+    manager->fileDir = (dir / "quorgame").string();
+    manager->txtDir = manager->fileDir + "/quor.txt";
+    LocalClock::SetSource([] { return DateTime{2026, 1, 1, 8, 0, 0, 500}; });
+  }
+  ~HYKBFileTest() override {
+    LocalClock::Reset();
+    std::filesystem::remove_all(dir);
+  }
+
+  engine::Engine engine;
+  std::filesystem::path dir;
+  std::unique_ptr<engine::GameObject> holder;
+  HYKBManager* manager = nullptr;
+};
+
+TEST_F(HYKBFileTest, FirstAskWritesTheFileAndLaterAsksReadIt) {
+  const std::string id = manager->GetDeveiceId(true);
+  EXPECT_EQ(id, "1767254400500");  // 2026-01-01 08:00:00.500 on the wall clock
+  std::ifstream in(manager->txtDir, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "utid:1767254400500") << "one line, no line end";
+
+  LocalClock::SetSource([] { return DateTime{2027, 5, 5, 0, 0, 0, 0}; });
+  manager->uniqueId.clear();
+  EXPECT_EQ(manager->GetDeveiceId(true), id) << "the file keeps the identifier";
+}
+
+TEST_F(HYKBFileTest, FileWithoutPrefixedLineGivesEmptyIdentifier) {
+  std::filesystem::create_directories(manager->fileDir);
+  std::ofstream(manager->txtDir) << "nothing here\n";
+  EXPECT_EQ(manager->GetDeveiceId(true), "");
+}
+
+TEST_F(HYKBFileTest, WithoutPermissionAFreshCountIsNotWritten) {
+  EXPECT_EQ(manager->GetDeveiceId(false), "1767254400500");
+  EXPECT_EQ(manager->uniqueId, "1767254400500");
+  EXPECT_FALSE(std::filesystem::exists(manager->txtDir));
+}
+
+TEST_F(HYKBFileTest, TimeSpanIsSecondsSinceEightOClockOnTheFirstDay) {
+  // 08:00:00.500 rounds half to even: 1767225600 (even) stays.
+  EXPECT_EQ(HYKBManager::GetTimeSpan(), "1767225600");
+  LocalClock::SetSource([] { return DateTime{2026, 1, 1, 8, 0, 1, 500}; });
+  EXPECT_EQ(HYKBManager::GetTimeSpan(), "1767225602");
+  LocalClock::SetSource([] { return DateTime{1970, 1, 1, 8, 0, 0, 0}; });
+  EXPECT_EQ(HYKBManager::GetTimeSpan(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up flow: the game scene is read at once but comes in only when the
+// intro has played out; a looping intro keeps the start-up scene for ever.
+TEST(HYKBManagerFlow, TheGameSceneComesInWhenTheIntroEndsAndNeverWithALoopingIntro) {
+  for (bool looping : {false, true}) {
+    SCOPED_TRACE(looping ? "looping intro" : "intro of 0.2 s");
+    engine::Engine engine;
+    engine::Resources::SetRoot(TRICKPATH_ASSETS);
+    int reads = 0;
+    engine.scenes().SetSceneReader([&reads](const std::string& name, std::vector<std::unique_ptr<engine::GameObject>>& roots) {
+      ++reads;
+      roots.push_back(engine::GameObject::CreateDetached(name + "Root"));
+      return true;
+    });
+    auto holder = engine::GameObject::CreateDetached("HYKBManager");
+    auto intro = engine::GameObject::CreateDetached("Intro");
+    intro->SetActive(false);
+    auto* player = intro->AddComponent<engine::VideoPlayer>();
+    auto clip = std::make_shared<engine::VideoClip>();
+    clip->framePaths = {"Video/Intro/f000", "Video/Intro/f001", "Video/Intro/f002", "Video/Intro/f003",
+                        "Video/Intro/f004", "Video/Intro/f005"};
+    clip->frameRate = 30.f;
+    player->clip = clip;
+    player->playOnAwake = false;
+    player->isLooping = looping;
+    auto* manager = holder->AddComponent<HYKBManager>();
+    manager->mainScene = "Game";
+    manager->videoPlayer.Reset(player);
+    engine::GameObject::Adopt(std::move(intro), holder->transform());
+    engine::GameObject::Adopt(std::move(holder), nullptr);
+
+    auto frames = [&engine](int n) {
+      for (int i = 0; i < n; ++i) engine.Step(1.f / 30.f);
+    };
+    frames(2);
+    ASSERT_NE(manager->gameScene, nullptr);
+    EXPECT_EQ(reads, 1) << "loading starts at once";
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(engine.scenes().FindByName("GameRoot"), nullptr) << "held while the intro plays";
+    frames(looping ? 90 : 8);
+    if (looping) {
+      EXPECT_FALSE(manager->gameScene->isDone());
+      EXPECT_EQ(engine.scenes().FindByName("GameRoot"), nullptr);
+    } else {
+      EXPECT_TRUE(manager->gameScene->isDone());
+      EXPECT_NE(engine.scenes().FindByName("GameRoot"), nullptr);
+      EXPECT_FALSE(player->gameObject()->activeSelf()) << "the intro's last frame does not cover the game";
+      EXPECT_EQ(HYKBManager::Instance(), manager) << "the manager stays for the game scene";
+    }
+  }
+}
+
+}  // namespace
