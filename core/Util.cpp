@@ -301,6 +301,8 @@ std::string DigestHex(const std::string& bytes, const EVP_MD* md) {
 
 }  // namespace
 
+std::string Util::TrimSpaces(const std::string& text) { return Trim(text); }
+
 std::string Util::MD5Hex(const std::string& bytes) { return DigestHex(bytes, EVP_md5()); }
 
 std::string Util::SHA1Hex(const std::string& bytes) { return DigestHex(bytes, EVP_sha1()); }

@@ -90,6 +90,8 @@ class Util {
   // One 32-bit integer as the conversions read it: surrounding white space and one
   // sign allowed; nullopt for anything else, empty text and overflow included.
   static std::optional<std::int32_t> ParseInt32(const std::string& text);
+  // The text without leading and trailing white space.
+  static std::string TrimSpaces(const std::string& text);
   static std::map<std::string, std::string> GetDicFromText(const std::string& path);
   static std::map<std::string, std::string> String2Map(const std::vector<std::string>& lines);
   static float SqrDistance(const glm::vec3& a, const glm::vec3& b);

@@ -1,9 +1,7 @@
 #include "sdk/GiftCodeUI.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/Localization.h"
+#include "core/Util.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
@@ -22,12 +20,6 @@ void SetText(const engine::Ref<engine::Text>& text, const char* key) {
   if (engine::Text* t = text.get()) t->text = Tr(key);
 }
 
-std::string Trim(const std::string& s) {
-  auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-  auto begin = std::find_if(s.begin(), s.end(), notSpace);
-  auto end = std::find_if(s.rbegin(), s.rend(), notSpace).base();
-  return begin < end ? std::string(begin, end) : std::string();
-}
 
 }  // namespace
 
@@ -66,7 +58,7 @@ void GiftCodeUI::EmptyInput() {
 }
 
 std::string GiftCodeUI::AcceptedCode(const std::string& input) {
-  const std::string code = Trim(input);
+  const std::string code = Util::TrimSpaces(input);
   const int length = engine::InputField::CharacterCount(code);
   if (code.empty() || length < kMinLength || length > kMaxLength) return {};
   return code;

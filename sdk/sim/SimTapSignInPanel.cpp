@@ -1,9 +1,7 @@
 #include "sdk/sim/SimTapSignInPanel.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/Localization.h"
+#include "core/Util.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/object/GameObject.h"
@@ -20,12 +18,6 @@ void SetText(const engine::Ref<engine::Text>& text, const char* key) {
   if (engine::Text* t = text.get(); t && loc) t->text = loc->GetString(key);
 }
 
-std::string Trim(const std::string& s) {
-  auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-  auto begin = std::find_if(s.begin(), s.end(), notSpace);
-  auto end = std::find_if(s.rbegin(), s.rend(), notSpace).base();
-  return begin < end ? std::string(begin, end) : std::string();
-}
 
 }  // namespace
 
@@ -72,7 +64,7 @@ void SimTapSignInPanel::SetCaptions(bool askAgain) {
 }
 
 void SimTapSignInPanel::Confirm() {
-  const std::string name = Trim(inputField.get() ? inputField.get()->text : std::string());
+  const std::string name = Util::TrimSpaces(inputField.get() ? inputField.get()->text : std::string());
   if (name.empty()) {
     SetCaptions(true);
     return;
