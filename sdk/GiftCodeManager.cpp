@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/widgets/InputField.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/time/WaitFor.h"
 #include "sdk/GCErrorData.h"
@@ -23,6 +24,7 @@
 namespace {
 
 constexpr float kTipSeconds = 2.f;
+constexpr int kMaxTipCharacters = 80;
 
 std::string Text(const char* key, const char* fallback) {
   Localization* loc = Localization::Instance();
@@ -139,7 +141,12 @@ void GiftCodeManager::OnAnswer(const engine::WebRequest& request) {
 }
 
 void GiftCodeManager::ShowFailure(const std::string& message) {
-  Dialogs::Get().ShowFlyTip(message.empty() ? Text("gift_failed", "兑换失败，请稍后再试") : message, kTipSeconds);
+  // The service's text is shown as sent, but a fly tip holds a line or two.
+  std::string shown = message.empty() ? Text("gift_failed", "兑换失败，请稍后再试") : message;
+  if (engine::InputField::CharacterCount(shown) > kMaxTipCharacters) {
+    shown = shown.substr(0, engine::InputField::ByteOffset(shown, kMaxTipCharacters)) + "…";
+  }
+  Dialogs::Get().ShowFlyTip(shown, kTipSeconds);
 }
 
 void GiftCodeManager::RegisterType(engine::TypeRegistry& registry) {

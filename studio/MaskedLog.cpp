@@ -9,7 +9,9 @@
 namespace {
 
 const std::set<std::string>& SecretFields() {
-  static const std::set<std::string> fields = {"sign", "c_sign", "token", "secure", "client_token", "clientToken"};
+  // Gift and activity codes too: a code read from a log could be redeemed by anyone.
+  static const std::set<std::string> fields = {"sign",   "c_sign",       "token",       "secure",
+                                               "client_token", "clientToken", "key", "gift_code"};
   return fields;
 }
 

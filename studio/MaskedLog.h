@@ -1,6 +1,7 @@
 #pragma once
 // Request forms and answer bodies as they may appear in a log line: the values of
-// secret fields (signatures, tokens, secure strings, client tokens) replaced by "***",
+// secret fields (signatures, tokens, secure strings, client tokens, the player's
+// gift and activity codes) replaced by "***",
 // and bodies cut to a readable length. An answer that is not JSON is described, not
 // copied.
 #include <string>

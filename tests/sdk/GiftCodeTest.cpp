@@ -41,6 +41,7 @@ class GiftCodeTest : public ::testing::Test {
   SDKManagerV2* hub = nullptr;
   GiftCodeUI* panel = nullptr;
   std::vector<GCResponseData> gifts;
+  sdktest::LogLines log;
 };
 
 TEST(GiftCodeSigning, TheSignatureIsSha1OfTimeNonceAndClientJoined) {
@@ -104,6 +105,9 @@ TEST_F(GiftCodeTest, TheFormIsSignedAndCarriesTheUserIdOnTapTapWithoutCharacterI
   EXPECT_EQ(form.Field("client_id"), "trickpath-client");
   EXPECT_EQ(form.Field("character_id"), store.main->utid);
   EXPECT_EQ(form.Field("sign"), Util::SHA1Hex(form.Field("timestamp") + form.Field("nonce_str") + "trickpath-client"));
+  EXPECT_FALSE(log.Contains(form.Field("sign")));
+  EXPECT_FALSE(log.Contains("TRICKPATH01"));
+  EXPECT_TRUE(log.Contains("sign=***"));
   ASSERT_EQ(gifts.size(), 1u);  // the simulator checked the signature and its freshness
   EXPECT_EQ(gifts[0].content.name, "free_hint");
   EXPECT_EQ(gifts[0].content.number, 3);
@@ -127,6 +131,8 @@ TEST_F(GiftCodeTest, AnswersThatAreNoGiftEndInTheFailurePathWithTheLoadingPanelH
       {"deep nesting", StoreSimAnswer::WithBody(200, std::string(5000, '[') + std::string(5000, ']')), ours},
       {"huge body", StoreSimAnswer::WithBody(200, "{\"a\":\"" + std::string(400000, 'x') + "\"}"), ours},
       {"error message of the wrong type", StoreSimAnswer::WithBody(400, R"({"message":{"x":1}})"), ours},
+      {"long error message", StoreSimAnswer::WithBody(400, "{\"message\":\"" + std::string(500, 'm') + "\"}"),
+       std::string(80, 'm') + "…"},
       {"dropped connection", StoreSimAnswer::Dropped(), ours},
   };
   for (const auto& c : cases) {

@@ -113,6 +113,8 @@ TEST_F(HykbStoreTest, ActivityCodesCallBackOnlyForASuccess) {
   EXPECT_FALSE(log.Contains(std::string(32, 'c')));
   EXPECT_FALSE(log.Contains(form.Field("token")));
   EXPECT_TRUE(log.Contains("secure=***"));
+  EXPECT_TRUE(log.Contains("key=***"));
+  EXPECT_FALSE(log.Contains("KB108-USED"));
 }
 
 TEST_F(HykbStoreTest, TheUpdateCheckKeepsTheInterfaceOnlyForALowerVersion) {
