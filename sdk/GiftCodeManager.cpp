@@ -14,6 +14,7 @@
 #include "sdk/HykbSDK.h"
 #include "sdk/QZTapSDK.h"
 #include "sdk/SDKManagerV2.h"
+#include "sdk/ServiceConsent.h"
 #include "studio/Bootstrap.h"
 #include "studio/MaskedLog.h"
 #include "studio/StoreSettings.h"
@@ -58,6 +59,10 @@ std::string GiftCodeManager::SignInput(std::int32_t ts, const std::string& nonce
 }
 
 void GiftCodeManager::UseGiftCode(const std::string& code, GiftCodeCallBack callBack) {
+  if (ServiceConsent::Refused()) {
+    engine::Log::Info("GiftCodeManager: the outside services were refused; no code is sent");
+    return;
+  }
   const StoreSettings settings = StoreSettings::Current();
   giftCode = code;
   nonceStr = settings.giftNonce;

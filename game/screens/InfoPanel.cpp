@@ -19,6 +19,7 @@
 #include "engine/object/SceneManager.h"
 #include "sdk/FreeHints.h"
 #include "sdk/GiftCodeUI.h"
+#include "sdk/ServiceConsent.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -72,7 +73,6 @@ void InfoPanel::BtnEvent() {
   Wire(yinSiButton, self, &InfoPanel::OnPrivacyClick);
   SetVisible(yongHuButton, !googleDocs);
   Wire(yongHuButton, self, &InfoPanel::OnUserAgreementClick);
-  SetVisible(buttonGift, OffersGiftCodes(channel));
   Wire(buttonGift, self, &InfoPanel::OnGiftCodeClick);
 }
 
@@ -91,6 +91,8 @@ void InfoPanel::OnGiftCodeClick() {
 }
 
 void InfoPanel::Show() {
+  // Gift codes go to the store: not after the player refused the outside services.
+  SetVisible(buttonGift, OffersGiftCodes(ScreenChannel::Current()) && !ServiceConsent::Refused());
   BasePanelUI::Show();
   UpdateSoundBtnImage();
   UpdateText();

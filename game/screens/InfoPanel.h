@@ -10,9 +10,9 @@
 //   yinSiButton  always                          urls "PrivacyUrl", on GooglePlay and
 //                                                TapIO "PrivacyUrl_Google"
 //   yongHuButton hidden on GooglePlay and TapIO  urls "UserAgreementUrl"
-//   buttonGift   shown on TapTap and HYKB only   the gift-code entry (GiftCodeUI); a
-//                                                redeemed gift goes to FreeHints and its
-//                                                text shows as a fly tip
+//   buttonGift   shown on TapTap and HYKB        the gift-code entry (GiftCodeUI); a
+//                (hidden once the outside        redeemed gift goes to FreeHints and its
+//                services were refused)          text shows as a fly tip
 // buttonLanguage and languageText belong to the language switch on the screen.
 #include <memory>
 

@@ -10,6 +10,7 @@
 #include "sdk/GiftCodeManager.h"
 #include "sdk/GiftCodeUI.h"
 #include "sdk/QZTapSDK.h"
+#include "sdk/ServiceConsent.h"
 
 namespace {
 
@@ -159,6 +160,15 @@ TEST_F(GiftCodeTest, ASecondPressWhileTheFirstWaitsIsAnsweredToo) {
   EXPECT_FALSE(store.LoadingShown());
   ASSERT_EQ(gifts.size(), 2u);
   EXPECT_EQ(GiftCodeManager::Instance()->pendingRequests(), 0);
+}
+
+TEST_F(GiftCodeTest, NothingIsSentAfterTheOutsideServicesWereRefused) {
+  ServiceConsent::Set(ServiceConsent::State::Refused);
+  Redeem("TRICKPATH01");
+  store.WaitForAnswers();
+  ServiceConsent::Set(ServiceConsent::State::NotAsked);
+  EXPECT_TRUE(store.simulator->received().empty());
+  EXPECT_FALSE(store.LoadingShown());
 }
 
 TEST_F(GiftCodeTest, RedeemedGiftsGrantFreeHintsAndUnknownOnesNothing) {
