@@ -12,4 +12,13 @@ void StoreSimConfig::ApplyGameSettings(const nlohmann::json& file) {
       file["store"]["hykbServiceKey"].is_string()) {
     hykbServiceKey = file["store"]["hykbServiceKey"].get<std::string>();
   }
+  if (!file.contains(kSection) || !file[kSection].is_object()) return;
+  const nlohmann::json& sim = file[kSection];
+  for (const auto& [key, target] : {std::pair{"updateCode", &updateCode}, std::pair{"lastClientVersion", &lastClientVersion},
+                                    std::pair{"forceUpdate", &forceUpdate}}) {
+    if (sim.contains(key) && sim[key].is_string()) *target = sim[key].get<std::string>();
+  }
+  if (sim.contains("maxClockSkewSeconds") && sim["maxClockSkewSeconds"].is_number_integer()) {
+    maxClockSkewSeconds = sim["maxClockSkewSeconds"].get<int>();
+  }
 }

@@ -26,7 +26,10 @@ struct StoreSimConfig {
   std::string lastClientVersion = "1.0.1";
   std::string forceUpdate = "0";
 
+  static constexpr const char* kSection = "storeSim";
+
   // A settings file's "sdk".tapClientId and "store".hykbServiceKey, so the simulator
-  // accepts what the game sends with the same file.
+  // accepts what the game sends with the same file, and its own "storeSim" section:
+  // updateCode, lastClientVersion, forceUpdate (texts), maxClockSkewSeconds.
   void ApplyGameSettings(const nlohmann::json& file);
 };

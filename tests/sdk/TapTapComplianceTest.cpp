@@ -6,6 +6,7 @@
 #include "StoreWorld.h"
 #include "engine/platform/Application.h"
 #include "engine/widgets/InputField.h"
+#include "sdk/HykbSDK.h"
 #include "sdk/QZTapSDK.h"
 #include "sdk/TapFcm.h"
 #include "sdk/sim/SimTapSignInPanel.h"
@@ -175,6 +176,31 @@ TEST_F(TapTapTest, ThePaymentLimitAnswersYesAtOnceWhateverTheServiceSays) {
   EXPECT_TRUE(allowed);
   EXPECT_TRUE(log.Has("title: sim desc: payment of 600"));
   EXPECT_TRUE(log.Has("上报成功"));
+}
+
+TEST(StoreHubSteps, InitSdkStartsHykbThenTapTapAfterTheAnalytics) {
+  StoreWorld store(false);
+  auto tpl = engine::Resources::Load<engine::Template>("SDK/SDKManagerV2");
+  SDKManagerV2* hub = tpl ? tpl->Instantiate()->GetComponent<SDKManagerV2>() : nullptr;
+  ASSERT_NE(hub, nullptr);
+  hub->TopOn = false;
+  hub->Umeng = true;
+  hub->HYKB = true;
+  hub->TapTap = true;
+  sdktest::LogLines log;
+  hub->InitSdk();
+  EXPECT_TRUE(hub->hykbSDK.get()->gameObject()->activeSelf());
+  EXPECT_TRUE(hub->tapSDK.get()->gameObject()->activeSelf());
+  EXPECT_TRUE(hub->tapFcmSDK.get()->gameObject()->activeSelf());
+  std::vector<std::string> steps;
+  for (const auto& line : log.lines) {
+    if (line == "start umeng init" || line == "INIT FCM SDK-------------------" || line == "Init Tap --------------1" ||
+        line == "Init Tap --------------2") {
+      steps.push_back(line);
+    }
+  }
+  EXPECT_EQ(steps, (std::vector<std::string>{"start umeng init", "INIT FCM SDK-------------------",
+                                             "Init Tap --------------1", "Init Tap --------------2"}));
 }
 
 TEST_F(TapTapTest, LogoutEndsTheSessionAndForgetsTheAccount) {
