@@ -104,6 +104,13 @@ PrivacyUI* CreatePrivacyPanel() {
   return panel;
 }
 
+// The development bar chart rides along in development mode only.
+void CreateDevelopmentChart() {
+  if (!engine::Application::developmentMode()) return;
+  auto tpl = engine::Resources::Load<engine::Template>(AppBootstrap::kDevChartTemplate);
+  if (!tpl || !tpl->Instantiate()) engine::Log::Error("{}: the development chart could not be made", AppBootstrap::kDevChartTemplate);
+}
+
 }  // namespace
 
 Main* AppBootstrap::Boot(const BuildSettings& build) {
@@ -113,6 +120,7 @@ Main* AppBootstrap::Boot(const BuildSettings& build) {
   ChooseTapTapService();
   StartStoreSimulator();
   CreateHub();
+  CreateDevelopmentChart();
   // Fields first, then wake: Main reads them in Awake.
   auto detached = engine::GameObject::CreateDetached("Main");
   auto* main = detached->AddComponent<Main>();
@@ -121,6 +129,7 @@ Main* AppBootstrap::Boot(const BuildSettings& build) {
   main->gameType = EGameType::TrickPath;
   main->adGameList = {EGameType::Brimble, EGameType::Caskel, EGameType::Dorvin, EGameType::Ambrel};
   if (!engine::Application::settings().ScriptSkipsStartup()) main->privacyUI.Reset(CreatePrivacyPanel());
+  main->consentScene = build.gameScene;
   engine::GameObject::Adopt(std::move(detached), nullptr);
   return main;
 }

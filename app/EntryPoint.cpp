@@ -16,6 +16,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AssetsLocation.h"
 #include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -29,12 +30,6 @@
 #include "game/flow/ProjectSettings.h"
 
 namespace {
-
-std::string AssetsRoot() {
-  // Tests and packaged builds may point elsewhere; the build tree's assets otherwise.
-  if (const char* env = std::getenv("TRICKPATH_ASSETS"); env && *env) return env;
-  return TRICKPATH_ASSETS;
-}
 
 // --level N: one frame lets the controller start (menu state, catalogue, progress),
 // then the level opens with the play screen as if picked in the level select.
@@ -55,6 +50,15 @@ std::string FirstScene(const engine::PlatformSettings& settings, const BuildSett
   return build.startScene;
 }
 
+// The window's class (X11) and application id (Wayland) are the desktop entry's name,
+// so the desktop shows the entry's name and icon for the window. A value already in
+// the environment wins.
+void NameTheWindowAfterTheDesktopEntry() {
+  constexpr const char* kDesktopId = "com.quorgame.trickpath";
+  ::setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+  ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,7 +74,12 @@ int main(int argc, char** argv) {
   }
   engine::PlatformSettings settings = *parsed;
 
-  engine::EngineSetup::PrepareProcess(AssetsRoot());
+  auto assets = engine::AssetsLocation::Find(engine::ProcessEnvironment(), engine::AssetsLocation::ExecutableDir(), error);
+  if (!assets) {
+    std::fprintf(stderr, "trickpath: %s\n", error.c_str());
+    return 1;
+  }
+  engine::EngineSetup::PrepareProcess(assets->string());
   RegisterCoreTypes();
   RegisterGameTypes();
   RegisterAppTypes();
@@ -88,6 +97,7 @@ int main(int argc, char** argv) {
   settings.version = build.version;
   if (settings.channel == "desktop") settings.channel = build.channel;
 
+  if (!settings.headless) NameTheWindowAfterTheDesktopEntry();
   engine::Application::Configure(settings);
   engine::DesktopAndroidBridge bridge(settings);
   engine::AndroidBridge::SetInstance(&bridge);
@@ -101,7 +111,7 @@ int main(int argc, char** argv) {
     engine.scenes().SetSceneBuilder(engine::SceneLoader::Build);
     // Layer names before any data file that uses them is read.
     if (auto project = ProjectSettings::Load()) project->Apply();
-    engine.scenes().SetSceneReader(engine::SceneLoader::Read);
+    engine.scenes().SetSceneReadJobs(engine::SceneLoader::ReadJob);
     const std::string firstScene = FirstScene(settings, build);
     auto boot = [&] {
       if (!engine.scenes().LoadSceneNow(firstScene)) {

@@ -91,7 +91,10 @@ void Main::StartServices() {
 
 void Main::Update() {
   // The question waits for the game scene: the intro plays first.
-  if (!consentPending_ || engine::SceneManager::Current().hasAsyncLoads()) return;
+  if (!consentPending_) return;
+  engine::SceneManager& scenes = engine::SceneManager::Current();
+  if (scenes.hasAsyncLoads() || scenes.hasPendingLoad()) return;
+  if (!consentScene.empty() && (!scenes.activeScene() || scenes.activeScene()->name() != consentScene)) return;
   consentPending_ = false;
   ShowConsent();
 }
@@ -300,6 +303,7 @@ void Main::RegisterType(engine::TypeRegistry& registry) {
       .Field("channelType", &Main::channelType)
       .Field("adGameList", &Main::adGameList)
       .Field("privacyUI", &Main::privacyUI)
+      .Field("consentScene", &Main::consentScene)
       .Method("InitUtid", &Main::InitUtid)
       .Method("ResetUtid", &Main::ResetUtid)
       .Method("SetEnterGameNumber", &Main::SetEnterGameNumber)

@@ -21,7 +21,7 @@
 // Consent: before any outside service starts, the player is asked once (privacyUI)
 // unless the channel or title needs no asking, "showPrivacy" is above 0, there is no
 // panel, or a scripted run skips the start-up. The panel waits until no start-up
-// scene load is running. Agreeing stores 1 under "showPrivacy" and starts the
+// scene load is running and consentScene is the active scene. Agreeing stores 1 under "showPrivacy" and starts the
 // services; refusing leaves every outside service off for this run, says so once in
 // a fly tip, and hints then come through the thanks letter. A refusal is not
 // stored: the next start asks again.
@@ -81,6 +81,8 @@ class Main : public Singleton<Main>, public Bootstrap {
   std::int32_t enterGameNumber = 0;  // run-time
   // The consent panel; without one the services start without asking.
   engine::Ref<PrivacyUI> privacyUI;
+  // The scene the question is asked in (the game scene); empty: wherever Main is.
+  std::string consentScene;
 
   // An existing instance (never creates one), or null.
   static Main* Existing();
@@ -119,15 +121,15 @@ class Main : public Singleton<Main>, public Bootstrap {
   void SetCurGameType(EGameType type) { gameType = type; }
   void InitQZGameData();
   // Entries point into quorGameDataList (valid until InitQZGameData runs again).
-  const QuorGameData* GetQuorGameData(EGameType type) const;
+  const QuorGameData* GetQuorGameData(EGameType type) const override;
   const QuorGameData* GetCurQuorGameData();
   // A random entry of another title; null when the catalogue has no other title.
   const QuorGameData* GetRandomQuorGameData() const;
-  const QuorGameData* GetRandomAdGameData() const;
+  const QuorGameData* GetRandomAdGameData() const override;
   void OpenCurGameOnMarket(bool isKB) override;
-  void OpenGameOnMarket(const QuorGameData* data, bool isKB);
+  void OpenGameOnMarket(const QuorGameData* data, bool isKB) override;
   // The address OpenGameOnMarket opens for this channel.
-  std::string MarketUrl(const QuorGameData& data, bool isKB) const;
+  std::string MarketUrl(const QuorGameData& data, bool isKB) const override;
   void AndroidNativeShare(const std::string& shareText);
   bool CheckInstall(const std::string& packageName) const;
   void OpenPrivacy();

@@ -2,13 +2,24 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
+#include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "core/LevelCatalogue.h"
+#include "core/Localization.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/run/ScriptDriver.h"
+#include "engine/run/TextFit.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Text.h"
+#include "game/screens/ResultPanel.h"
+#include "ui/AdsPanel.h"
 #include "ui/BasePanelUI.h"
 #include "ui/FocusNavigator.h"
 #include "ui/UIManager.h"
@@ -62,6 +73,39 @@ void ExpectFocus(ScriptDriver& d, const ScriptLine& line) {
   if (!focused || focused->gameObject() != want) d.Fail(line, "the focus frame is on " + shown);
 }
 
+// On the shown result screen with its trick line: the line of every catalogue level,
+// in the language shown, put in turn into that box must fit it at this screen size,
+// as the other texts on screen must. The line shown is put back.
+void ExpectTricksFit(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() != 3 || line.word(2) != "fit") return d.Fail(line, "usage: expect tricks fit");
+  ResultPanel* panel = dynamic_cast<ResultPanel*>(FindPanel("ResultPanel"));
+  if (!panel || !panel->IsShow()) return d.Fail(line, "the result screen is not shown");
+  engine::Text* trick = panel->trickText.get();
+  if (!trick || !trick->isActiveAndEnabled()) return d.Fail(line, "the result screen shows no trick line");
+  Localization* loc = Localization::Instance();
+  if (!loc) return d.Fail(line, "no localization");
+  const std::string shown = trick->text;
+  std::vector<std::string> misfits;
+  for (std::string_view level : kLevelTemplateNames) {
+    trick->text = loc->GetString(LevelTrickKey(level));
+    for (std::string& misfit : engine::TextFit::Misfits()) misfits.push_back(std::string(level) + ": " + misfit);
+  }
+  trick->text = shown;
+  if (!misfits.empty()) {
+    d.Fail(line, fmt::format("{} text(s) leave their box: {}", misfits.size(), fmt::join(misfits, "; ")));
+  }
+}
+
+// The carousel as a caller opens it (AdsPanel.ShowAds), then one frame. No screen of
+// the game opens it yet, so scripts reach it this way.
+void ShowCarousel(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() != 2 || line.word(1) != "show") return d.Fail(line, "usage: carousel show");
+  AdsPanel* panel = engine::SceneManager::Current().FindObjectOfType<AdsPanel>(true);
+  if (!panel) return d.Fail(line, "no AdsPanel in the scene");
+  panel->ShowAds();
+  d.RunFrames(1);
+}
+
 // Listens while the driver lives.
 class ScreenLines {
  public:
@@ -93,4 +137,6 @@ void ScreenCommands::Register(ScriptDriver& driver) {
   driver.Register("expect screen", [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, true); });
   driver.Register("expect hidden", [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, false); });
   driver.Register("expect focus", ExpectFocus);
+  driver.Register("expect tricks", ExpectTricksFit);
+  driver.Register("carousel", ShowCarousel);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The level templates in play order: level id N (1-based) is kLevelTemplateNames[N-1],
-// loaded from "Level/" + name; its hint text is the language key kLevelTipKeyPrefix + name.
+// loaded from "Level/" + name; its hint text is the language key kLevelTipKeyPrefix + name,
+// and the line that explains its trick after a win is kLevelTrickKeyPrefix + name.
 #include <array>
 #include <string>
 #include <string_view>
@@ -40,4 +41,10 @@ inline constexpr std::string_view kLevelTipKeyPrefix = "Tip_";
 
 inline std::string LevelTipKey(std::string_view templateName) {
   return std::string(kLevelTipKeyPrefix) + std::string(templateName);
+}
+
+inline constexpr std::string_view kLevelTrickKeyPrefix = "Trick_";
+
+inline std::string LevelTrickKey(std::string_view templateName) {
+  return std::string(kLevelTrickKeyPrefix) + std::string(templateName);
 }

@@ -114,24 +114,51 @@ void Util::FollowBB() { OpenConfiguredUrl("FollowBB", kUrlFollowBB); }
 void Util::FollowXiaoHongShu() { OpenConfiguredUrl("FollowXiaoHongShu", kUrlFollowXiaoHongShu); }
 void Util::JionQQ() { OpenConfiguredUrl("JionQQ", kUrlQQGroup); }
 
-void Util::MoreGame() {
-  const std::string channel = CurrentChannel();
-  const bool ownPage = channel == "HYKB" || channel == "GooglePlay" || channel == "Game4399";
-  OpenConfiguredUrl("MoreGame", std::string(kUrlMoreGamePrefix) + (ownPage ? channel : "TapTap"));
-}
+void Util::MoreGame() { OpenConfiguredUrl("MoreGame", MoreGameKey()); }
 
 void Util::OpenOnMarket(const std::string& bundleId) {
   OpenConfiguredUrl("OpenOnMarket", kUrlMarket, fmt::format("/details?id={0}", bundleId));
 }
 
-void Util::OpenConfiguredUrl(const char* operation, const std::string& key, const std::string& suffix) {
+const std::map<std::string, std::string>& Util::LinkDefaults() {
+  // Placeholders on our own example.com hosts; a build sets the real pages.
+  static const std::map<std::string, std::string> defaults = {
+      {kUrlFollowBB, "https://quorgame.example.com/follow/bilibili"},
+      {kUrlFollowXiaoHongShu, "https://quorgame.example.com/follow/xiaohongshu"},
+      {kUrlQQGroup, "https://quorgame.example.com/group"},
+      {kUrlMarket, "https://play.example.com/store/apps"},
+      {std::string(kUrlMoreGamePrefix) + "HYKB", "https://hykb.example.com/developer/quorgame"},
+      {std::string(kUrlMoreGamePrefix) + "GooglePlay", "https://play.example.com/store/apps/dev?id=quorgame"},
+      {std::string(kUrlMoreGamePrefix) + "Game4399", "https://game4399.example.com/game/210000/"},
+      {std::string(kUrlMoreGamePrefix) + "TapTap", "https://taptap.example.com/developer/quorgame"},
+  };
+  return defaults;
+}
+
+std::string Util::LinkAddress(const std::string& key) {
   const auto& urls = engine::Application::settings().urls;
-  auto it = urls.find(key);
-  if (it == urls.end() || it->second.empty()) {
-    engine::Log::Warning("Util.{}: no address '{}' in the settings' urls", operation, key);
+  if (auto it = urls.find(key); it != urls.end()) return it->second;
+  if (auto it = LinkDefaults().find(key); it != LinkDefaults().end()) return it->second;
+  return "";
+}
+
+std::string Util::MoreGameUrl() { return LinkAddress(MoreGameKey()); }
+
+std::string Util::QQGroupUrl() { return LinkAddress(kUrlQQGroup); }
+
+std::string Util::MoreGameKey() {
+  const std::string channel = CurrentChannel();
+  const bool ownPage = channel == "HYKB" || channel == "GooglePlay" || channel == "Game4399";
+  return std::string(kUrlMoreGamePrefix) + (ownPage ? channel : "TapTap");
+}
+
+void Util::OpenConfiguredUrl(const char* operation, const std::string& key, const std::string& suffix) {
+  const std::string address = LinkAddress(key);
+  if (address.empty()) {
+    engine::Log::Warning("Util.{}: the address '{}' is empty in the settings' urls", operation, key);
     return;
   }
-  engine::Application::OpenURL(it->second + suffix);
+  engine::Application::OpenURL(address + suffix);
 }
 
 std::string Util::CurrentChannel() {

@@ -1,8 +1,9 @@
 #pragma once
 // The studio's shared small operations, all static. Dates use LocalClock (the
 // device's local time; tests inject a fixed clock there). Links open addresses
-// named in the settings file's "urls" section through Application::OpenURL; an
-// address that is not configured is logged and nothing opens:
+// named in the settings file's "urls" section through Application::OpenURL, with
+// placeholder defaults of ours (LinkDefaults); an address set to "" opens nothing
+// (logged), and the screens hide a button whose address is empty:
 //   followBB, followXiaoHongShu, qqGroup   the studio's pages
 //   moreGame.<channel>                     the studio's page on a store, per channel
 //                                          (HYKB, GooglePlay, Game4399; any other
@@ -54,6 +55,12 @@ class Util {
   static void MoreGame();
   static void JionQQ();
   static void OpenOnMarket(const std::string& bundleId);
+  // The address a link opens now: the settings' value of `key`, else its default,
+  // else empty.
+  static std::string LinkAddress(const std::string& key);
+  static std::string MoreGameUrl();
+  static std::string QQGroupUrl();
+  static const std::map<std::string, std::string>& LinkDefaults();
 
   // Formatting and dates.
   static std::string NumFormatting(std::int64_t num);
@@ -145,4 +152,5 @@ class Util {
   static void LogEmptyRandomPick();
   static void OpenConfiguredUrl(const char* operation, const std::string& key, const std::string& suffix = "");
   static std::string CurrentChannel();
+  static std::string MoreGameKey();
 };

@@ -12,6 +12,7 @@
 
 #include "studio/EChannelType.h"
 #include "studio/EGameType.h"
+#include "studio/QuorGameData.h"
 
 class Bootstrap {
  public:
@@ -33,6 +34,15 @@ class Bootstrap {
 
   // Opens the current title's page on the store of the channel (isKB: the HYKB page).
   virtual void OpenCurGameOnMarket(bool isKB) = 0;
+  // The studio's catalogue, for cross-promotion. Entries stay valid until the
+  // catalogue is built again; null when the title is not listed.
+  virtual const QuorGameData* GetQuorGameData(EGameType type) const = 0;
+  // An entry of a randomly drawn advertised title; null when that title is not listed.
+  virtual const QuorGameData* GetRandomAdGameData() const = 0;
+  // A title's page on the store of the channel (isKB: the HYKB page); the address
+  // OpenGameOnMarket opens, empty when that store's page is not set.
+  virtual std::string MarketUrl(const QuorGameData& data, bool isKB) const = 0;
+  virtual void OpenGameOnMarket(const QuorGameData* data, bool isKB) = 0;
   // The HYKB age-compliance call; does nothing on this build.
   virtual void CallKBFcm() = 0;
 };

@@ -1,14 +1,7 @@
 #include "studio/QuorGameCatalogue.h"
 
-namespace {
+#include "studio/StudioUrls.h"
 
-constexpr const char* kGooglePlay = "https://play.example.com/store/apps/details?id=";
-constexpr const char* kTapTap = "https://taptap.example.com/app/";
-constexpr const char* kCoolApk = "https://coolapk.example.com/apk/";
-constexpr const char* kHykb = "https://hykb.example.com/a/";
-constexpr const char* k4399 = "https://game4399.example.com/game/";
-
-}  // namespace
 
 const std::vector<QuorGameRow>& QuorGameCatalogue::Rows() {
   static const std::vector<QuorGameRow> rows = {
@@ -47,12 +40,16 @@ const std::vector<QuorGameRow>& QuorGameCatalogue::Rows() {
   return rows;
 }
 
-std::string QuorGameCatalogue::GooglePlayUrl(const QuorGameRow& row) { return kGooglePlay + std::string(row.packageName); }
+std::string QuorGameCatalogue::GooglePlayUrl(const QuorGameRow& row) { return Page("GooglePlay", row); }
 
-std::string QuorGameCatalogue::TapTapUrl(const QuorGameRow& row) { return kTapTap + std::string(row.tapId); }
+std::string QuorGameCatalogue::TapTapUrl(const QuorGameRow& row) { return Page("TapTap", row); }
 
-std::string QuorGameCatalogue::CoolApkUrl(const QuorGameRow& row) { return kCoolApk + std::string(row.packageName); }
+std::string QuorGameCatalogue::CoolApkUrl(const QuorGameRow& row) { return Page("CoolApk", row); }
 
-std::string QuorGameCatalogue::HykbUrl(const QuorGameRow& row) { return kHykb + std::string(row.tapId) + ".htm"; }
+std::string QuorGameCatalogue::HykbUrl(const QuorGameRow& row) { return Page("HYKB", row); }
 
-std::string QuorGameCatalogue::Game4399Url(const QuorGameRow& row) { return k4399 + std::string(row.tapId) + "/"; }
+std::string QuorGameCatalogue::Game4399Url(const QuorGameRow& row) { return Page("Game4399", row); }
+
+std::string QuorGameCatalogue::Page(const char* store, const QuorGameRow& row) {
+  return StudioUrls::StorePage(store, row.packageName, row.tapId);
+}

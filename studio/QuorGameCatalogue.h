@@ -1,7 +1,7 @@
 #pragma once
 // The studio's catalogue rows (build data): 30 titles in a fixed order, and one more
 // that is only listed on the App Store. Main turns the rows into QuorGameData.
-// Store pages are placeholders of the studio's shape on example.com hosts.
+// Store pages come from the settings' store patterns (StudioUrls, "store.<store>").
 #include <string>
 #include <vector>
 
@@ -34,4 +34,7 @@ class QuorGameCatalogue {
   static std::string CoolApkUrl(const QuorGameRow& row);
   static std::string HykbUrl(const QuorGameRow& row);
   static std::string Game4399Url(const QuorGameRow& row);
+
+ private:
+  static std::string Page(const char* store, const QuorGameRow& row);
 };

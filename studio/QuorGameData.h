@@ -3,6 +3,10 @@
 // introductions in Chinese and English, the App Store id, the title's page on each
 // store, the icon file under "UI/Art/ICON/" and the Android application id. Any
 // text may be empty.
+//
+// GameName() and GameIntroduce() are the texts of the current language: the language
+// file's "game_<Title>_name" / "game_<Title>_intro" when it has them, else `name` /
+// `introduce` for the Chinese languages and `nameEn` / `introduceEn` for the others.
 #include <string>
 
 #include "studio/EGameType.h"
@@ -22,6 +26,9 @@ struct QuorGameData {
   std::string iconName;
   std::string imagePath;  // always empty
   std::string packageName;
+
+  std::string GameName() const;
+  std::string GameIntroduce() const;
 
   friend bool operator==(const QuorGameData&, const QuorGameData&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -22,8 +23,12 @@ FocusNavigator*& Live() {
   return live;
 }
 
-bool AnyKeyDown(std::initializer_list<const char*> names) {
-  return std::any_of(names.begin(), names.end(), [](const char* n) { return engine::Input::GetKeyDown(n); });
+bool IsPadControl(const char* name) { return std::string_view(name).starts_with("Pad"); }
+
+// With `padOnly` (while a text field has the keyboard) only gamepad controls count.
+bool AnyKeyDown(std::initializer_list<const char*> names, bool padOnly = false) {
+  return std::any_of(names.begin(), names.end(),
+                     [padOnly](const char* n) { return (!padOnly || IsPadControl(n)) && engine::Input::GetKeyDown(n); });
 }
 
 bool ShiftHeld() { return engine::Input::GetKey("LeftShift") || engine::Input::GetKey("RightShift"); }
@@ -150,7 +155,12 @@ void FocusNavigator::Update() {
   }
   if (!panel) return;
   if (focused_ && !focused_->IsInteractable()) Focus(keyMode_ ? DefaultButton(*panel) : nullptr);
-  if (!suspended_ && engine::Time::frameCount() >= resumeFrame_) HandleKeys(*panel);
+  // Keys typed into a text field are the field's, up to the frame after it lets go:
+  // the Return or Escape that ends an edit neither presses a button nor goes back. A
+  // gamepad, which types nothing, keeps moving the focus meanwhile.
+  const std::uint64_t frame = engine::Time::frameCount();
+  if (engine::InputSystem* input = engine::InputSystem::Find(); input && input->textFocus()) typingUntil_ = frame + 2;
+  if (!suspended_ && frame >= resumeFrame_) HandleKeys(*panel, frame < typingUntil_);
   ShowFrame();
 }
 
@@ -163,8 +173,8 @@ void FocusNavigator::ReadPointer() {
   if (pointerUsed) keyMode_ = false;
 }
 
-void FocusNavigator::HandleKeys(BasePanelUI& panel) {
-  if (AnyKeyDown({"Escape", "PadB", "PadStart"})) {
+void FocusNavigator::HandleKeys(BasePanelUI& panel, bool padOnly) {
+  if (AnyKeyDown({"Escape", "PadB", "PadStart"}, padOnly)) {
     keyMode_ = true;
     Back(panel);
     return;
@@ -178,12 +188,12 @@ void FocusNavigator::HandleKeys(BasePanelUI& panel) {
                {{"Left", "PadLeft"}, {-1.f, 0.f}},
                {{"Right", "PadRight"}, {1.f, 0.f}}};
   for (const auto& m : moves) {
-    if (AnyKeyDown(m.keys)) return Move(panel, m.direction);
+    if (AnyKeyDown(m.keys, padOnly)) return Move(panel, m.direction);
   }
-  if (engine::Input::GetKeyDown("Tab")) return Step(panel, ShiftHeld() ? -1 : 1);
+  if (!padOnly && engine::Input::GetKeyDown("Tab")) return Step(panel, ShiftHeld() ? -1 : 1);
   if (AnyKeyDown({"PadRightShoulder"})) return Step(panel, 1);
   if (AnyKeyDown({"PadLeftShoulder"})) return Step(panel, -1);
-  if (AnyKeyDown({"Return", "KeypadEnter", "Space", "PadA"})) PressFocused(panel);
+  if (AnyKeyDown({"Return", "KeypadEnter", "Space", "PadA"}, padOnly)) PressFocused(panel);
 }
 
 void FocusNavigator::Move(BasePanelUI& panel, glm::vec2 direction) {

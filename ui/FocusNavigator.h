@@ -6,7 +6,8 @@
 // focused yet); Escape, B and Start press the panel's back button (PanelFocus) or its
 // closeBtn. A frame is drawn round the focused button while the keyboard or a pad is
 // in use; a mouse click or a touch hides it until the next key. A panel shown again
-// gets its focus back where it was left.
+// gets its focus back where it was left. While a text field has the keyboard, the
+// navigator leaves its keys alone and follows only the gamepad.
 //
 // Lives on the program-wide UI object (UIManager's), one at a time.
 #include <cstdint>
@@ -63,7 +64,8 @@ class FocusNavigator : public engine::Behaviour {
  private:
   void OnPanelShown(BasePanelUI& panel, bool shown);
   void ReadPointer();
-  void HandleKeys(BasePanelUI& panel);
+  // `padOnly`: a text field has the keyboard, so only the gamepad moves and presses.
+  void HandleKeys(BasePanelUI& panel, bool padOnly);
   void Move(BasePanelUI& panel, glm::vec2 direction);
   void Step(BasePanelUI& panel, int by);
   void PressFocused(BasePanelUI& panel);
@@ -82,5 +84,6 @@ class FocusNavigator : public engine::Behaviour {
   engine::Ref<engine::GameObject> frame_;
   bool keyMode_ = false;
   bool suspended_ = false;
+  std::uint64_t typingUntil_ = 0;  // the keyboard is a text field's before this frame
   std::uint64_t resumeFrame_ = 0;  // the keyboard or a pad was used since the last click or touch
 };

@@ -63,10 +63,16 @@ void PrivacyUI::LinkDocuments() {
   PrivacyHyperText* links = hyperText.get();
   if (!links) return;
   links->ClearLinks();
-  links->OnClick(TextOr(kPolicyWordKey, UConst::PrivacyLinkWord), hyperColor,
-                 [](const std::string&) { StudioUrls::Open(UConst::PrivacyUrl); });
-  links->OnClick(TextOr(kAgreementWordKey, UConst::UserAgreementLinkWord), hyperColor,
-                 [](const std::string&) { StudioUrls::Open(UConst::UserAgreementUrl); });
+  // A document whose address is empty for this build is plain text, not a dead link.
+  const std::pair<const char*, const char*> documents[] = {{kPolicyWordKey, UConst::PrivacyUrl},
+                                                           {kAgreementWordKey, UConst::UserAgreementUrl}};
+  const char* fallbacks[] = {UConst::PrivacyLinkWord, UConst::UserAgreementLinkWord};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const std::string address = documents[i].second;
+    if (StudioUrls::Get(address).empty()) continue;
+    links->OnClick(TextOr(documents[i].first, fallbacks[i]), hyperColor,
+                   [address](const std::string&) { StudioUrls::Open(address); });
+  }
 }
 
 std::string PrivacyUI::TitleName() {

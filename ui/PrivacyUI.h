@@ -3,7 +3,8 @@
 // clickable document links (privacy policy, user agreement), an agree and a refuse
 // button. ShowPrivacyUI puts the current language's text in (key textKey, else the
 // text set in the panel's data), replaces the placeholder "GameName" with the
-// title's name, links the language's document words and shows the panel.
+// title's name, links the language's document words (a document whose address is
+// empty for the build stays plain text) and shows the panel.
 //
 // Agree runs OKCallBack and hides the panel; refuse runs CancelCallBack and leaves
 // the panel as it is (the caller decides what refusal means). Empty captions keep

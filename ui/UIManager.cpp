@@ -10,6 +10,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasScaler.h"
+#include "studio/StudioUrls.h"
 #include "ui/Dialogs.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBoxUI.h"
@@ -17,20 +18,22 @@
 
 namespace {
 
-// Settings of this build: the promoted title's store link and picture, the group link.
-constexpr const char* kPromotedStoreUrl = "https://www.taptap.cn/developer/quorgame";
-constexpr const char* kPromotedPicture = "MoreGame";
-constexpr const char* kGroupUrl = "https://qm.qq.com/q/quorgame";
+// The picture of the carousel's first entry, a page of another of our titles.
+constexpr const char* kPromotedPicture = "Brimble";
 
 }  // namespace
 
-UIManager::UIManager()
-    : adsDataArray{AdsPanelData(ETipType::OPEN_URL, static_cast<EGameType>(0), "AppleID", kPromotedStoreUrl,
-                                kPromotedPicture),
-                   AdsPanelData(ETipType::QUN, static_cast<EGameType>(0), "null", kGroupUrl, "QQ")} {}
+UIManager::UIManager() : adsDataArray(BuiltInAdsData()) {}
+
+std::array<AdsPanelData, 2> UIManager::BuiltInAdsData() {
+  return {AdsPanelData(ETipType::OPEN_URL, static_cast<EGameType>(0), "AppleID", StudioUrls::Get(StudioUrls::kAdsPanelLink),
+                       kPromotedPicture),
+          AdsPanelData(ETipType::QUN, static_cast<EGameType>(0), "null", Util::QQGroupUrl(), "QQ")};
+}
 
 void UIManager::Awake() {
   SetInstance(this);
+  adsDataArray = BuiltInAdsData();  // the settings as they are now
   engine::SceneManager::Current().DontDestroyOnLoad(gameObject());
   Dialogs::Set(this);
 }

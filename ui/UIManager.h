@@ -59,6 +59,9 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   std::vector<engine::Ref<MessageTipUI>> messageTipList;  // idle views
   std::deque<FlyTipData> tipDataQueue;                   // oldest first
   bool isShowFlyTip = false;
+  // The carousel's entries: a page of another of our titles (urls "adsPanel.link",
+  // picture AdsImage/Brimble) and the player group (urls "qqGroup", picture
+  // AdsImage/QQ). Read from the settings when the manager wakes.
   std::array<AdsPanelData, 2> adsDataArray;
 
   UIManager();
@@ -74,6 +77,7 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   // The studio title icon UI/Art/ICON/<name>, or null with an error logged.
   std::shared_ptr<engine::Sprite> GetGameIcon(const std::string& iconName);
   engine::RectTransform* GetRectTransform();
+  static std::array<AdsPanelData, 2> BuiltInAdsData();
   // Reference resolution for the current screen (also run before the first frame).
   void ApplyReferenceResolution();
 

@@ -1,20 +1,27 @@
 #include "ui/UiTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "ui/AdsPanel.h"
 #include "ui/BackgroundFitter.h"
 #include "ui/BasePanelUI.h"
 #include "ui/BasePanelV2.h"
 #include "ui/EAnchor.h"
 #include "ui/ELoopStyle.h"
+#include "ui/CuruePanel.h"
+#include "ui/CurueItem.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/FocusNavigator.h"
 #include "ui/ImageFrameAnimation.h"
+#include "ui/JoinQQ.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"
 #include "ui/PanelFocus.h"
 #include "ui/PrivacyHyperText.h"
 #include "ui/PrivacyUI.h"
+#include "ui/QuorGameButton.h"
+#include "ui/QuorGameItem.h"
+#include "ui/ShiftWhileActive.h"
 #include "ui/TweenColor.h"
 #include "ui/TweenPosition.h"
 #include "ui/TweenScale.h"
@@ -30,6 +37,18 @@ void RegisterEffectTypes(engine::TypeRegistry& r) {
   UGuiImageShadow::RegisterType(r);
   UICanvasScaler::RegisterType(r);
   BackgroundFitter::RegisterType(r);
+  ShiftWhileActive::RegisterType(r);
+}
+
+// Cross-promotion: the promotion item and buttons, the carousel, the group button,
+// and the development bar chart.
+void RegisterPromotionTypes(engine::TypeRegistry& r) {
+  QuorGameItem::RegisterType(r);
+  QuorGameButton::RegisterType(r);
+  AdsPanel::RegisterType(r);
+  JoinQQ::RegisterType(r);
+  CurueItem::RegisterType(r);
+  CuruePanel::RegisterType(r);
 }
 
 // Dialogs, fly tips, loading, the UI tween components and the pointer relay.
@@ -50,6 +69,7 @@ void RegisterDialogTypes(engine::TypeRegistry& r) {
   UIManager::RegisterType(r);
   EventTriggerListener::RegisterType(r);
   RegisterEffectTypes(r);
+  RegisterPromotionTypes(r);
 }
 
 }  // namespace

@@ -12,6 +12,28 @@ bool SceneLoader::Read(const std::string& sceneName, std::vector<std::unique_ptr
   return true;
 }
 
+SceneManager::SceneReadJob SceneLoader::ReadJob(const std::string& sceneName) {
+  std::shared_ptr<TemplateLoader::SceneBuild> build;
+  bool begun = false;
+  return [build, begun, sceneName](std::vector<std::unique_ptr<GameObject>>& roots, bool& failed) mutable {
+    if (!begun) {
+      begun = true;
+      TemplateLoadResult refused;
+      build = TemplateLoader::BeginScene("Scenes/" + sceneName, refused);
+      failed = !build;
+      return failed;
+    }
+    if (TemplateLoader::ContinueScene(*build)) return false;
+    TemplateLoadResult r = TemplateLoader::FinishScene(*build);
+    build.reset();
+    failed = !r.ok();
+    if (r.ok()) {
+      while (r.root->childCount() > 0) roots.push_back(r.root->ReleaseChild(0));
+    }
+    return true;
+  };
+}
+
 bool SceneLoader::Build(const std::string& sceneName, Scene& into) {
   std::vector<std::unique_ptr<GameObject>> roots;
   if (!Read(sceneName, roots)) return false;

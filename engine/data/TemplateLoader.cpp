@@ -459,22 +459,69 @@ TemplateLoadResult TemplateLoader::LoadFile(const std::string& resourcePath) {
   return LoadText(*text, resourcePath + ".json");
 }
 
-TemplateLoadResult TemplateLoader::LoadSceneText(const std::string& text, const std::string& sourceName) {
-  LoadSession s(sourceName);
-  json j;
-  if (!ParseJson(text, sourceName, j, s)) return Finish(nullptr, s);
+struct TemplateLoader::SceneBuild {
+  explicit SceneBuild(std::string sourceName) : session(std::move(sourceName)) {}
+  LoadSession session;
+  json document;
+  std::unique_ptr<GameObject> holder;
+  std::size_t next = 0;  // the next entry of "objects" to build
+};
+
+namespace {
+
+// Reads and checks a scene document into `build`; false (errors in the session) when refused.
+bool StartSceneBuild(const std::string& text, TemplateLoader::SceneBuild& build) {
+  LoadSession& s = build.session;
+  const std::string& sourceName = s.file();
+  if (!ParseJson(text, sourceName, build.document, s)) return false;
+  const json& j = build.document;
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
     s.errors.push_back(sourceName + ": a scene must be an object with an \"objects\" list");
-    return Finish(nullptr, s);
+    return false;
   }
   for (auto& [key, value] : j.items()) {
     if (key != "name" && key != "objects") s.errors.push_back(sourceName + ": unknown key '" + key + "'");
   }
-  auto holder = GameObject::CreateDetached(ReadString(j, "name", "Scene", s));
-  for (auto& o : j["objects"]) {
-    if (auto child = BuildGuarded(o, s)) GameObject::Adopt(std::move(child), holder->transform());
+  build.holder = GameObject::CreateDetached(ReadString(j, "name", "Scene", s));
+  return true;
+}
+
+}  // namespace
+
+bool TemplateLoader::ContinueScene(SceneBuild& build) {
+  const json& objects = build.document["objects"];
+  if (build.next >= objects.size()) return false;
+  if (auto child = BuildGuarded(objects[build.next++], build.session)) {
+    GameObject::Adopt(std::move(child), build.holder->transform());
   }
-  return Finish(std::move(holder), s);
+  return build.next < objects.size();
+}
+
+TemplateLoadResult TemplateLoader::FinishScene(SceneBuild& build) {
+  return Finish(std::move(build.holder), build.session);
+}
+
+std::shared_ptr<TemplateLoader::SceneBuild> TemplateLoader::BeginScene(const std::string& resourcePath,
+                                                                     TemplateLoadResult& failed) {
+  auto text = Resources::ReadText(resourcePath, {".json"});
+  if (!text) {
+    failed = NotFound(resourcePath);
+    return nullptr;
+  }
+  auto build = std::make_shared<SceneBuild>(resourcePath + ".json");
+  if (!StartSceneBuild(*text, *build)) {
+    failed = Finish(nullptr, build->session);
+    return nullptr;
+  }
+  return build;
+}
+
+TemplateLoadResult TemplateLoader::LoadSceneText(const std::string& text, const std::string& sourceName) {
+  SceneBuild build(sourceName);
+  if (!StartSceneBuild(text, build)) return Finish(nullptr, build.session);
+  while (ContinueScene(build)) {
+  }
+  return FinishScene(build);
 }
 
 TemplateLoadResult TemplateLoader::LoadSceneFile(const std::string& resourcePath) {

@@ -31,6 +31,15 @@ class TemplateLoader {
   static TemplateLoadResult LoadSceneFile(const std::string& resourcePath);
   static TemplateLoadResult LoadSceneText(const std::string& text, const std::string& sourceName);
 
+  // The same in slices, for loads spread over frames: BeginScene reads and checks
+  // the file, each ContinueScene builds one root object (false once all are built),
+  // FinishScene resolves the references and gives the result as LoadSceneFile would.
+  // Null from BeginScene means the file was refused; `failed` holds why.
+  struct SceneBuild;
+  static std::shared_ptr<SceneBuild> BeginScene(const std::string& resourcePath, TemplateLoadResult& failed);
+  static bool ContinueScene(SceneBuild& build);
+  static TemplateLoadResult FinishScene(SceneBuild& build);
+
   // Turns a layer name of the data files into a layer number (-1: unknown). Set by
   // the game from its project settings.
   static void SetLayerResolver(std::function<int(const std::string&)> resolver);

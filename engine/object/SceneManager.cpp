@@ -84,13 +84,26 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
   return builder_(name, *scene);
 }
 
+void SceneManager::SetSceneReader(SceneReader reader) {
+  if (!reader) {
+    jobMaker_ = nullptr;
+    return;
+  }
+  jobMaker_ = [reader = std::move(reader)](const std::string& name) -> SceneReadJob {
+    return [reader, name](std::vector<std::unique_ptr<GameObject>>& roots, bool& failed) {
+      failed = !reader(name, roots);
+      return true;
+    };
+  };
+}
+
 std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& name) {
-  if (!reader_) {
+  if (!jobMaker_) {
     Log::Error("SceneManager: no scene reader to load '{}' in the background", name);
     return nullptr;
   }
   auto operation = std::make_shared<AsyncSceneLoad>(name);
-  asyncLoads_.push_back({operation, {}});
+  asyncLoads_.push_back({operation, {}, {}});
   return operation;
 }
 
@@ -108,14 +121,20 @@ void SceneManager::ActivateLoadedScene(AsyncSceneLoad& load) {
   load.done_ = true;
 }
 
-// One step per frame: a request is read in the frame after it was made; a read
-// scene switches in as soon as it may. Only the first switch of a frame happens.
+// One slice of reading per load and frame, from the frame after the request; a
+// read scene switches in at the end of the frame in which it may. Only the first
+// switch of a frame happens.
 void SceneManager::AdvanceAsyncLoads() {
   for (std::size_t i = 0; i < asyncLoads_.size(); ++i) {
     AsyncLoad& a = asyncLoads_[i];
     if (a.operation->read_) continue;
+    if (!a.job) a.job = jobMaker_(a.operation->sceneName());
+    bool failed = false;
+    ++a.operation->slices_;
+    if (!a.job(a.roots, failed)) continue;
     a.operation->read_ = true;
-    if (!reader_(a.operation->sceneName(), a.roots)) {
+    a.job = nullptr;
+    if (failed) {
       Log::Error("SceneManager: the scene '{}' could not be read", a.operation->sceneName());
       a.operation->failed_ = true;
       a.operation->done_ = true;

@@ -37,9 +37,15 @@ class SceneManager {
   // Scene loading is provided by the data layer: it builds a scene from a file.
   using SceneBuilder = std::function<bool(const std::string& sceneName, Scene& into)>;
   void SetSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
-  // Reads a scene file into detached roots without touching the loaded scenes.
+  // Reads a scene file into detached roots without touching the loaded scenes, in
+  // slices: each call of the job does one slice (one per frame) and returns true
+  // when the reading is over, with `roots` filled, or `failed` set.
+  using SceneReadJob = std::function<bool(std::vector<std::unique_ptr<GameObject>>& roots, bool& failed)>;
+  using SceneReadJobMaker = std::function<SceneReadJob(const std::string& sceneName)>;
+  void SetSceneReadJobs(SceneReadJobMaker maker) { jobMaker_ = std::move(maker); }
+  // A reader that does all in one slice.
   using SceneReader = std::function<bool(const std::string& sceneName, std::vector<std::unique_ptr<GameObject>>& roots)>;
-  void SetSceneReader(SceneReader reader) { reader_ = std::move(reader); }
+  void SetSceneReader(SceneReader reader);
   // Moves detached roots into a scene; they wake up only once all are in place, so
   // Awake may look for any object of the scene.
   void InstallRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>> roots);
@@ -118,9 +124,10 @@ class SceneManager {
   Scene* persistent_ = nullptr;
   SceneBuilder builder_;
   std::string pendingLoad_;
-  SceneReader reader_;
+  SceneReadJobMaker jobMaker_;
   struct AsyncLoad {
     std::shared_ptr<AsyncSceneLoad> operation;
+    SceneReadJob job;
     std::vector<std::unique_ptr<GameObject>> roots;
   };
   std::vector<AsyncLoad> asyncLoads_;

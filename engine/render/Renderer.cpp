@@ -157,9 +157,13 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
   const float w = where.axisX.x, h = where.axisY.y;
   if (w == 0.f || h == 0.f) return true;  // nothing to draw
   // Whole pixels, so that a texture made at the drawn size is copied 1:1.
+  // Both edges rounded, not origin and size: quads that share an edge (slice cells,
+  // tiles) then share it on screen too, with no pixel gap or overlap between them.
   const float left = std::round(std::min(where.origin.x, where.origin.x + w));
+  const float right = std::round(std::max(where.origin.x, where.origin.x + w));
   const float top = std::round(outputHeight_ - std::max(where.origin.y, where.origin.y + h));
-  SDL_FRect dst{left, top, std::round(std::abs(w)), std::round(std::abs(h))};
+  const float bottom = std::round(outputHeight_ - std::min(where.origin.y, where.origin.y + h));
+  SDL_FRect dst{left, top, right - left, bottom - top};
   ++stats_.draws;
   stats_.coveredPixels += CoveredArea(dst);
   const SDL_Color c = ToSdlColor(tint);
@@ -186,8 +190,9 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
   src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
   // A texture within a pixel of the drawn size is drawn at its own size: a scaled blit
   // costs many times an unscaled one.
-  if (std::abs(dst.w - static_cast<float>(src.w)) <= 1.f) dst.w = static_cast<float>(src.w);
-  if (std::abs(dst.h - static_cast<float>(src.h)) <= 1.f) dst.h = static_cast<float>(src.h);
+  // Not for slice cells: a cell a pixel short would open a seam beside its neighbour.
+  if (!drawingCells_ && std::abs(dst.w - static_cast<float>(src.w)) <= 1.f) dst.w = static_cast<float>(src.w);
+  if (!drawingCells_ && std::abs(dst.h - static_cast<float>(src.h)) <= 1.f) dst.h = static_cast<float>(src.h);
   if (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h)) ++stats_.scaledCopies;
   int flip = SDL_FLIP_NONE;
   if ((w < 0.f) != (uv.u1 < uv.u0)) flip |= SDL_FLIP_HORIZONTAL;
@@ -297,6 +302,7 @@ void Renderer::DrawSliceCells(const Sprite& sprite, const Texture& tex, const Pa
   std::array<float, 4> us{uv.u0, uv.u0 + b.x / srcW, uv.u1 - b.z / srcW, uv.u1};
   std::array<float, 4> vs{uv.v1, uv.v1 - b.y / srcH, uv.v0 + b.w / srcH, uv.v0};  // bottom to top
   // One quad per cell, so unrotated slices take the rectangle copy path.
+  drawingCells_ = true;
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {
       if (cx[i + 1] <= cx[i] || cy[j + 1] <= cy[j]) continue;
@@ -305,6 +311,7 @@ void Renderer::DrawSliceCells(const Sprite& sprite, const Texture& tex, const Pa
       DrawTexture(tex.sdl(), cell, UvRect{us[i], vs[j + 1], us[i + 1], vs[j]}, tint);
     }
   }
+  drawingCells_ = false;
 }
 
 const Texture* Renderer::ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,

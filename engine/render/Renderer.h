@@ -121,6 +121,7 @@ class Renderer {
   std::vector<SDL_Vertex> scratch_;
   FrameStats stats_, lastStats_;
   float outputHeight_ = 0.f;  // refreshed each frame and on target change
+  bool drawingCells_ = false;  // inside DrawSliceCells
   friend class RenderSystem;
 };
 

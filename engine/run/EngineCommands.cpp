@@ -18,10 +18,12 @@
 #include "engine/run/DriverInput.h"
 #include "engine/run/ScriptDriver.h"
 #include "engine/run/ScriptNumbers.h"
+#include "engine/run/TextFit.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/Application.h"
 #include "engine/widgets/HyperText.h"
 #include "engine/widgets/Text.h"
+#include "engine/widgets/UiGeometry.h"
 
 namespace engine {
 namespace {
@@ -74,25 +76,48 @@ std::optional<glm::vec2> ScreenOf(ScriptDriver& d, const ScriptLine& line, GameO
   return p;
 }
 
-// Every shown UI text whose laid-out block is wider or taller than its rectangle, or
-// that had to split a word between letters; one line per text.
-std::vector<std::string> TextsThatDoNotFit() {
-  constexpr float kSlackPixels = 1.f;
-  std::vector<std::string> misfits;
-  Font& font = Text::DrawingFont();
-  for (Text* text : SceneManager::Current().FindObjectsOfType<Text>()) {
-    RectTransform* rt = text->rectTransform();
-    if (!rt || !text->isActiveAndEnabled() || text->text.empty()) continue;
-    const glm::vec2 box = rt->rect().size() * text->PixelScale();
-    const TextLayout layout = text->BuildLayout(font);
-    const bool wide = box.x > 0.f && layout.contentWidth() > box.x + kSlackPixels;
-    const bool tall = box.y > 0.f && layout.size().y > box.y + kSlackPixels;
-    if (!wide && !tall && !layout.brokeWord()) continue;
-    misfits.push_back(fmt::format("'{}' (\"{}\"): {:.0f}x{:.0f} px in a {:.0f}x{:.0f} box{}",
-                                  text->gameObject()->Path(), text->text, layout.contentWidth(), layout.size().y,
-                                  box.x, box.y, layout.brokeWord() ? ", a word split" : ""));
+// The screen rectangle of a UI element, or nothing (the line failed) for another object.
+std::optional<Rect> UiBoundsOf(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
+  GameObject* g = Target(d, line, name);
+  if (!g) return std::nullopt;
+  auto* rect = dynamic_cast<RectTransform*>(g->transform());
+  if (!rect) {
+    d.Fail(line, "'" + name + "' is not a UI element");
+    return std::nullopt;
   }
-  return misfits;
+  return UiGeometry::ScreenBounds(*rect);
+}
+
+std::string Describe(const Rect& r) {
+  return fmt::format("({:.0f}, {:.0f}) {:.0f}x{:.0f}", r.x, r.y, r.width, r.height);
+}
+
+// Rectangles that share an edge, or overlap by rounding only, are apart.
+constexpr float kLayoutSlackPixels = 0.5f;
+
+void ExpectApart(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() != 4) return d.Fail(line, "usage: expect apart TARGET TARGET");
+  auto a = UiBoundsOf(d, line, line.word(2));
+  auto b = a ? UiBoundsOf(d, line, line.word(3)) : std::nullopt;
+  if (!a || !b) return;
+  const Rect both = UiGeometry::Intersect(*a, *b);
+  if (both.width > kLayoutSlackPixels && both.height > kLayoutSlackPixels) {
+    d.Fail(line, fmt::format("'{}' at {} overlaps '{}' at {}", line.word(2), Describe(*a), line.word(3), Describe(*b)));
+  }
+}
+
+void ExpectInside(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() != 4) return d.Fail(line, "usage: expect inside TARGET CONTAINER");
+  auto inner = UiBoundsOf(d, line, line.word(2));
+  auto outer = inner ? UiBoundsOf(d, line, line.word(3)) : std::nullopt;
+  if (!inner || !outer) return;
+  const float k = kLayoutSlackPixels;
+  const bool inside = inner->x >= outer->x - k && inner->y >= outer->y - k &&
+                      inner->max().x <= outer->max().x + k && inner->max().y <= outer->max().y + k;
+  if (!inside) {
+    d.Fail(line, fmt::format("'{}' at {} reaches out of '{}' at {}", line.word(2), Describe(*inner), line.word(3),
+                             Describe(*outer)));
+  }
 }
 
 bool KnownKey(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
@@ -219,6 +244,12 @@ void RegisterInputCommands(ScriptDriver& driver) {
     InputOf(d).InjectKey(line.word(1), true);
     d.RunFrames(1);
     InputOf(d).InjectKey(line.word(1), false);
+    d.RunFrames(1);
+  });
+  // Text typed into the field that has the keys (a click on a field gives them).
+  driver.Register("type", [](ScriptDriver& d, const ScriptLine& line) {
+    if (!ExpectWords(d, line, 2, "type \"TEXT\"")) return;
+    InputOf(d).InjectText(line.word(1));
     d.RunFrames(1);
   });
   auto clickLike = [](ScriptDriver& d, const ScriptLine& line) {
@@ -349,10 +380,12 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
   });
   driver.Register("expect fit", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 2, "expect fit")) return;
-    std::vector<std::string> misfits = TextsThatDoNotFit();
+    std::vector<std::string> misfits = TextFit::Misfits();
     if (!misfits.empty()) d.Fail(line, fmt::format("{} text(s) leave their box: {}", misfits.size(),
                                                    fmt::join(misfits, "; ")));
   });
+  driver.Register("expect apart", ExpectApart);
+  driver.Register("expect inside", ExpectInside);
   driver.Register("expect position", [](ScriptDriver& d, const ScriptLine& line) {
     float x = 0, y = 0, tolerance = 0.05f;
     std::string problem;

@@ -28,6 +28,7 @@
 #include "game/screens/ResultPanel.h"
 #include "game/screens/StartPanel.h"
 #include "game/screens/TipPanel.h"
+#include "game/screens/TransferPanel.h"
 #include "game/screens/UIAnimation.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/UmengSDK.h"
@@ -60,6 +61,7 @@ void GameCtrl::Awake() {
   SetInstance(this);
   prefsListenerId_ = engine::PlayerPrefs::Instance().AddWriteListener(
       [this](const std::string& key, const std::string& value) { FollowStoredProgress(key, value); });
+  HandProgressToTransfer();
 }
 
 void GameCtrl::Start() {
@@ -74,6 +76,7 @@ void GameCtrl::LateUpdate() {
 
 void GameCtrl::OnDestroy() {
   engine::PlayerPrefs::Instance().RemoveWriteListener(prefsListenerId_);
+  TransferPanel::SetProgress({});
   if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
 }
 
@@ -93,6 +96,19 @@ void GameCtrl::InitLevelDatas() {
 LevelData GameCtrl::AddLevelData(const std::string& templateName) {
   levelDatas.push_back(GetLevelData(templateName));
   return levelDatas.back();
+}
+
+void GameCtrl::HandProgressToTransfer() {
+  engine::Ref<GameCtrl> self(this);
+  TransferPanel::Progress progress;
+  progress.level = [self] { return self ? self->curMaxLevelId : 1; };
+  progress.set = [self](std::int32_t level, bool lower) {
+    if (self) self->SetMaxLevel(level, lower);
+  };
+  progress.levelCount = [self] {
+    return static_cast<int>(std::max(self ? self->levelDatas.size() : 0, kLevelTemplateNames.size()));
+  };
+  TransferPanel::SetProgress(std::move(progress));
 }
 
 void GameCtrl::InitMaxLevel() {
@@ -219,6 +235,7 @@ void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
 
   RetryPendingProgress();
   gameResult = false;
+  wonBySkip_ = false;
   ReleaseCurLevel();
   engine::Log::Info("---------------- {}", data.pName);
   engine::GameObject* instance = level->Instantiate(nullptr);
@@ -316,6 +333,11 @@ void GameCtrl::GameOver(bool result, bool delayShowResultPanel) {
   });
 }
 
+void GameCtrl::SkipLevel() {
+  wonBySkip_ = true;
+  GameOver(true, false);
+}
+
 void GameCtrl::ShowStartPanel() {
   ShowPanel(startPanel);
   HidePanel(levelPanel);
@@ -408,6 +430,7 @@ void GameCtrl::RegisterType(engine::TypeRegistry& registry) {
       .Method("LoadLevel", &GameCtrl::LoadLevelAndPlay)
       .Method("ResetCurLevel", &GameCtrl::ResetCurLevel)
       .Method("ReleaseCurLevel", &GameCtrl::ReleaseCurLevel)
+      .Method("SkipLevel", &GameCtrl::SkipLevel)
       .Method("ShowStartPanel", &GameCtrl::ShowStartPanel)
       .Method("ShowLevelPanel", &GameCtrl::ShowLevelPanel)
       .Method("ShowPlayPanel", &GameCtrl::ShowPlayPanel)

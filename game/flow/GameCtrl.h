@@ -105,6 +105,10 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   void ResetCurLevel();
   void ReleaseCurLevel();
   void GameOver(bool result, bool delayShowResultPanel);
+  // The hint's skip: the level counts as won, with the result screen at once.
+  void SkipLevel();
+  // The current attempt was won through SkipLevel (until the next level load).
+  bool WonBySkip() const { return wonBySkip_; }
 
   void ShowStartPanel();
   void ShowLevelPanel();
@@ -146,7 +150,10 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   void TellMovers();
   void TellResultIfChanged();
   bool toldResult_ = false;
+  bool wonBySkip_ = false;
   void SetCurMaxLevelId(std::int32_t levelId);
+  // The transfer screen reads and sets the progress through the controller.
+  void HandProgressToTransfer();
   void ApplyCameraRoll(float degrees);
   void PlaceUnitAtStart();
   // Stores max(levelId, a pending failed write); true when it is on file.

@@ -46,7 +46,7 @@ void SetLocalText(const engine::Ref<engine::Text>& text, const char* key) {
 void OpenAddress(const std::string& key) {
   const std::string url = StudioUrls::Get(key);
   if (url.empty()) {
-    engine::Log::Warning("InfoPanel: no address '{}' in the settings' urls", key);
+    engine::Log::Warning("InfoPanel: the address '{}' is empty in the settings' urls", key);
     return;
   }
   engine::Application::OpenURL(url);
@@ -63,15 +63,17 @@ void InfoPanel::BtnEvent() {
   const bool googleDocs = google || channel == EChannelType::TapIO;
   engine::Ref<InfoPanel> self(this);
 
-  SetVisible(buttonQQ, !google);
+  // A button whose address is empty on this channel would do nothing: hidden.
+  SetVisible(buttonQQ, !google && !StudioUrls::Get(kUrlQQGroup).empty());
   Wire(buttonQQ, self, &InfoPanel::OnQQClick);
   Wire(buttonSound, self, &InfoPanel::OnSoundClick);
-  if (google) SetVisible(buttonMore, false);
+  if (google || Util::MoreGameUrl().empty()) SetVisible(buttonMore, false);
   if (engine::Button* more = buttonMore.get()) more->onClick.AddListener([] { Util::MoreGame(); });
   SetVisible(buttonRate, false);
   Wire(buttonRate, self, &InfoPanel::OnRateClick);
+  if (StudioUrls::Get(PrivacyUrlKey(channel)).empty()) SetVisible(yinSiButton, false);
   Wire(yinSiButton, self, &InfoPanel::OnPrivacyClick);
-  SetVisible(yongHuButton, !googleDocs);
+  SetVisible(yongHuButton, !googleDocs && !StudioUrls::Get(StudioUrls::kUserAgreement).empty());
   Wire(yongHuButton, self, &InfoPanel::OnUserAgreementClick);
   Wire(buttonGift, self, &InfoPanel::OnGiftCodeClick);
 }

@@ -2,7 +2,8 @@
 // The info screen, opened from the start screen and closed by its close button (the
 // base's); its initial visibility comes from the scene. Captions and the sound
 // picture are refreshed on every show.
-// Buttons by channel (ScreenChannel):
+// Buttons by channel (ScreenChannel); a button whose address is empty (settings.json
+// urls, StudioUrls) is hidden too, so none is left that does nothing:
 //   buttonQQ     hidden on GooglePlay            player-group page (urls "qqGroup")
 //   buttonSound  always                          all sound off / back on
 //   buttonMore   hidden on GooglePlay            Util::MoreGame
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "studio/EChannelType.h"
+#include "studio/StudioUrls.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
 #include "ui/BasePanelUI.h"
@@ -32,7 +34,7 @@ class InfoPanel : public BasePanelUI {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  static constexpr const char* kUrlQQGroup = "qqGroup";
+  static constexpr const char* kUrlQQGroup = StudioUrls::kQQGroup;
 
   engine::Ref<engine::Button> buttonSound;
   engine::Ref<engine::Image> soundImage;

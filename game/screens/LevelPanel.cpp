@@ -25,7 +25,10 @@ void LevelPanel::BtnEvent() {
   }
   if (engine::Button* more = buttonMore.get()) {
     more->onClick.AddListener([] { Util::MoreGame(); });
-    if (ScreenChannel::Current() == EChannelType::GooglePlay) more->gameObject()->SetActive(false);
+    // No more-games page on this channel: the button would do nothing.
+    if (ScreenChannel::Current() == EChannelType::GooglePlay || Util::MoreGameUrl().empty()) {
+      more->gameObject()->SetActive(false);
+    }
   }
 }
 

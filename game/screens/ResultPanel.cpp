@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "studio/EChannelType.h"
+#include "core/LevelCatalogue.h"
 #include "core/Localization.h"
 #include "core/SoundManager.h"
 #include "core/Toast.h"
@@ -70,6 +71,7 @@ void ResultPanel::ShowResult(bool result) {
   if (IsShow()) return;
   lastResult = result;
   GameCtrl* ctrl = GameCtrl::Instance();
+  showTrick_ = result && !(ctrl && ctrl->WonBySkip());
   const int levelId = ctrl ? ctrl->CurLevelId() : 0;
   if (result) {
     if (ctrl) ctrl->SetMaxLevel(levelId + 1, false);
@@ -91,8 +93,9 @@ void ResultPanel::ShowResult(bool result) {
     ShowGameItem();
     SetActive(finalLevelRoot, false);
   }
-  UpdateQQButton();
+  UpdateLinkButtons();
   UpdateText();
+  UpdateTrickLine();
   Show();
 }
 
@@ -117,9 +120,27 @@ void ResultPanel::UpdateText() {
 void ResultPanel::OnLanguageChange() {
   if (engine::Text* text = resultText.get()) text->text = Tr(lastResult ? "success" : "failure");
   UpdateText();
+  UpdateTrickLine();
 }
 
-void ResultPanel::UpdateQQButton() { SetActive(buttonQQ, CurrentChannel() != EChannelType::GooglePlay); }
+void ResultPanel::UpdateTrickLine() {
+  engine::Text* text = trickText.get();
+  if (!text) return;
+  GameCtrl* ctrl = GameCtrl::Instance();
+  const LevelData* level = ctrl ? ctrl->GetLevelData(ctrl->CurLevelId()) : nullptr;
+  Localization* loc = Localization::Instance();
+  // Levels outside the catalogue (test levels) have no line: nothing rather than a key.
+  text->text = showTrick_ && level && loc ? loc->GetString(LevelTrickKey(level->pName)) : std::string();
+  text->gameObject()->SetActive(!text->text.empty());
+}
+
+// Buttons whose address is empty on this channel would do nothing: hidden.
+void ResultPanel::UpdateLinkButtons() {
+  SetActive(buttonQQ, CurrentChannel() != EChannelType::GooglePlay && !Util::QQGroupUrl().empty());
+  Bootstrap* main = Bootstrap::Current();
+  const QuorGameData* own = main ? main->GetQuorGameData(main->Title()) : nullptr;
+  SetActive(rateUsBtn, !own || !main->MarketUrl(*own, false).empty());
+}
 
 void ResultPanel::OnNextClick() {
   GameCtrl* ctrl = GameCtrl::Instance();
@@ -183,6 +204,7 @@ void ResultPanel::RegisterType(engine::TypeRegistry& registry) {
       .Field("rateUsText", &ResultPanel::rateUsText)
       .Field("supportBtn", &ResultPanel::supportBtn)
       .Field("rateUsBtn", &ResultPanel::rateUsBtn)
+      .Field("trickText", &ResultPanel::trickText)
       .Method("ShowResult", &ResultPanel::ShowResult)
       .Method("ShowGameItem", &ResultPanel::ShowGameItem)
       .Method("UpdateText", &ResultPanel::UpdateText);

@@ -5,13 +5,20 @@
 // open changes nothing. After the last level the closing note (finalLevelRoot)
 // replaces the next button and the promotion item.
 //
+// trickText: after a win, one line saying how the level's trick worked (the
+// language key LevelTrickKey of its template). Hidden after a loss, after a win by
+// the hint's skip (the hint said enough) and for a level without such a line.
+//
 // Buttons: next (LoadLevel(cur + 1) with the play screen), restart (LoadLevel(cur)
 // with the play screen, then hide), levels (release the level, level select), group
-// (Util::JionQQ; hidden on GooglePlay), rate (store page), support (a rewarded video;
-// the reward shows a thanks toast and preloads the next video).
+// (Util::JionQQ; hidden on GooglePlay and when the group's address is empty), rate
+// (this title's store page; hidden when the channel's store page of the title is
+// empty), support (a rewarded video; the reward shows a thanks toast and preloads
+// the next video).
 //
-// moreGameItem is the cross-promotion slot: this screen only shows or hides it
-// (about 85 % of result screens, never on Game7723, CCZS, TapIO or GooglePlay).
+// moreGameItem is the cross-promotion slot (a QuorGameItem in the template): this
+// screen only shows or hides it (about 85 % of result screens, never on Game7723,
+// CCZS, TapIO or GooglePlay); the item itself hides when it has nothing to show.
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
@@ -43,6 +50,7 @@ class ResultPanel : public BasePanelUI {
   engine::Ref<engine::Text> rateUsText;
   engine::Ref<engine::Button> supportBtn;
   engine::Ref<engine::Button> rateUsBtn;
+  engine::Ref<engine::Text> trickText;
   bool lastResult = false;  // run-time: the outcome last shown
 
   void Init() override;
@@ -61,5 +69,7 @@ class ResultPanel : public BasePanelUI {
   void OnQQClick();
 
  private:
-  void UpdateQQButton();
+  void UpdateTrickLine();
+  bool showTrick_ = false;  // the outcome shown deserves a trick line
+  void UpdateLinkButtons();
 };

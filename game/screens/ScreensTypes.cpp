@@ -14,6 +14,7 @@
 #include "game/screens/StartPanel.h"
 #include "game/screens/TipPanel.h"
 #include "game/screens/UIAnimation.h"
+#include "game/screens/TransferPanel.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void RegisterMenuScreens(engine::TypeRegistry& r) {
   PausePanel::RegisterType(r);
   InfoPanel::RegisterType(r);
   ComfortPanel::RegisterType(r);
+  TransferPanel::RegisterType(r);
 }
 
 void RegisterResultPanel(engine::TypeRegistry& r) {

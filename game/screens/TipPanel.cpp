@@ -97,7 +97,7 @@ void TipPanel::OnCloseClick() { Hide(); }
 
 void TipPanel::OnSkipClick() {
   Hide();
-  if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->GameOver(true, false);
+  if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->SkipLevel();
 }
 
 void TipPanel::OnAdsClick() {

@@ -3,7 +3,7 @@
 // game state is not touched). Locked (isGetTip false): a lock and a button that asks
 // SDKManagerV2 for a rewarded video; only the reward callback unlocks, so a video
 // closed early leaves the screen locked. Unlocked: the hint and a skip button that
-// hides the screen and counts the level as won (GameOver(true, false)). Every level
+// hides the screen and counts the level as won (GameCtrl::SkipLevel). Every level
 // load sets isGetTip false. In development mode the video button unlocks at once.
 // No dead end: when no ad network runs, or the rewarded video has failed to load
 // kFailedLoadsBeforeLetter times in a row (no fill since), the video button offers

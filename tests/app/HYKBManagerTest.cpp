@@ -10,6 +10,9 @@
 #include "engine/kernel/Engine.h"
 #include "engine/object/GameObject.h"
 #include "studio/HYKBManager.h"
+#include "core/EventHandler.h"
+#include "core/EventManager.h"
+#include "engine/platform/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/SceneManager.h"
 #include "engine/video/VideoClip.h"
@@ -146,6 +149,40 @@ TEST(HYKBManagerFlow, TheGameSceneComesInWhenTheIntroEndsAndNeverWithALoopingInt
       EXPECT_EQ(HYKBManager::Instance(), manager) << "the manager stays for the game scene";
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Init: without network the store's interface is hidden at once and listeners hear
+// "HYKB_LogicFinish"; Init then stays to be tried again. With network it runs once.
+TEST(HYKBManagerInit, WithoutNetworkTheRootHidesAndTheLogicFinishes) {
+  for (bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "offline" : "online");
+    engine::Application::Reset();
+    engine::PlatformSettings settings;
+    settings.headless = true;
+    settings.offline = offline;
+    engine::Application::Configure(settings);
+    engine::Engine engine;
+    int heard = 0;
+    QZEvent::EventManager::Instance()->Register(
+        HYKBManager::kLogicFinishEvent, QZEvent::EventHandler([&heard](engine::Object*, const QZEvent::Event&) { ++heard; }));
+    engine::GameObject* root = engine::GameObject::Create("UIRoot");
+    auto detached = engine::GameObject::CreateDetached("HYKBManager");
+    auto* manager = detached->AddComponent<HYKBManager>();
+    manager->mainScene = "";
+    manager->uiRoot.Reset(root);
+    engine::GameObject::Adopt(std::move(detached), nullptr);
+    manager->Init();
+    EXPECT_EQ(manager->isInit, !offline);
+    EXPECT_EQ(root->activeSelf(), !offline);
+    EXPECT_EQ(heard, offline ? 1 : 0);
+    manager->Init();
+    EXPECT_EQ(heard, offline ? 2 : 0) << "offline, a later Init tries again";
+  }
+  engine::Application::Reset();
 }
 
 }  // namespace

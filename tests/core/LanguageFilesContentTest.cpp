@@ -66,6 +66,22 @@ TEST(LanguageFiles, EachHoldsEveryKeyOnceWithAText) {
   }
 }
 
+TEST(LanguageFiles, EachExplainsTheTrickOfEveryLevelBeyondItsHint) {
+  coretest::CleanState state;
+  for (Language language : kFileLanguages) {
+    std::string fileName = Localization::GetLanguageFileName(language);
+    SCOPED_TRACE(fileName);
+    std::vector<LanguageFile::Duplicate> duplicates;
+    LanguageFile::Table table = LoadTable(fileName, duplicates);
+    for (std::string_view level : kLevelTemplateNames) {
+      const std::string& trick = table[LevelTrickKey(level)];
+      EXPECT_FALSE(trick.empty()) << "no trick line for " << level;
+      EXPECT_NE(trick, table[LevelTipKey(level)]) << "the trick line of " << level << " repeats its hint";
+      EXPECT_EQ(trick.find('\n'), std::string::npos) << "the trick line of " << level << " is one line";
+    }
+  }
+}
+
 TEST(LanguageFiles, TheGameIsNamedInEveryLanguage) {
   coretest::CleanState state;
   const std::pair<const char*, const char*> titles[] = {
@@ -99,6 +115,7 @@ TEST(LevelCatalogue, HoldsFiftyFiveDistinctTemplatesInPlayOrder) {
   EXPECT_EQ(kLevelTemplateNames[2], "L_Clock");
   EXPECT_EQ(kLevelTemplateNames[54], "L_AlphaPath2");
   EXPECT_EQ(LevelTipKey(kLevelTemplateNames[0]), "Tip_L_Guide");
+  EXPECT_EQ(LevelTrickKey(kLevelTemplateNames[0]), "Trick_L_Guide");
 }
 
 }  // namespace

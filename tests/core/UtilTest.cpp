@@ -312,7 +312,14 @@ TEST_F(UtilTest, LinksOpenConfiguredAddressesByChannel) {
   EXPECT_EQ(engine::Application::openedUrls().back(), "https://market.example/store/apps/details?id=com.studio.trick");
 }
 
-TEST_F(UtilTest, AnUnconfiguredLinkOpensNothing) {
+// A link the settings leave empty opens nothing, says so, and reads as empty for the
+// screens that hide its button; one the settings do not name opens our default.
+TEST_F(UtilTest, AnEmptyLinkOpensNothingAndAnUnnamedOneItsDefault) {
+  engine::PlatformSettings settings;
+  settings.headless = true;
+  settings.channel = "TapTap";
+  settings.urls = {{"followBB", ""}, {"followXiaoHongShu", ""}, {"moreGame.TapTap", ""}};
+  engine::Application::Configure(settings);
   coretest::LogCapture log;
   const std::size_t before = engine::Application::openedUrls().size();
   Util::FollowBB();
@@ -322,6 +329,16 @@ TEST_F(UtilTest, AnUnconfiguredLinkOpensNothing) {
   int warnings = 0;
   for (auto& [level, line] : log.lines) warnings += level == engine::LogLevel::Warning;
   EXPECT_EQ(warnings, 3);
+  EXPECT_EQ(Util::MoreGameUrl(), "");
+
+  Util::JionQQ();
+  ASSERT_EQ(engine::Application::openedUrls().size(), before + 1);
+  EXPECT_EQ(engine::Application::openedUrls().back(), Util::LinkDefaults().at("qqGroup"));
+  EXPECT_EQ(Util::QQGroupUrl(), Util::LinkDefaults().at("qqGroup"));
+  // Every default is a placeholder of ours on a reserved example host, never a third party.
+  for (const auto& [key, url] : Util::LinkDefaults()) {
+    EXPECT_NE(url.find(".example.com/"), std::string::npos) << key << " " << url;
+  }
 }
 
 TEST_F(UtilTest, PermissionsGoThroughTheBridgeAndAreLogged) {

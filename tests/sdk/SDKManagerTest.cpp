@@ -32,6 +32,10 @@ class FakeMain : public engine::Behaviour, public Bootstrap {
   std::string Version() const override { return "test"; }
   std::string Identifier() const override { return "test"; }
   void OpenCurGameOnMarket(bool) override {}
+  const QuorGameData* GetQuorGameData(EGameType) const override { return nullptr; }
+  const QuorGameData* GetRandomAdGameData() const override { return nullptr; }
+  std::string MarketUrl(const QuorGameData&, bool) const override { return ""; }
+  void OpenGameOnMarket(const QuorGameData*, bool) override {}
   void CallKBFcm() override { ++fcmCalls; }
   int fcmCalls = 0;
 };

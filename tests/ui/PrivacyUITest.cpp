@@ -113,6 +113,17 @@ TEST_F(PrivacyUITest, AgreeRunsItsCallbackAndHidesRefuseLeavesItToTheCaller) {
   EXPECT_EQ(heard, (std::vector<std::string>{"cancel", "ok"}));
 }
 
+TEST_F(PrivacyUITest, ADocumentWithoutAnAddressIsNotALink) {
+  engine::PlatformSettings settings;
+  settings.headless = true;
+  settings.urls["UserAgreementUrl"] = "";
+  engine::Application::Configure(settings);
+  panel->privacyText->text = "《隐私政策》和《用户协议》";
+  panel->ShowPrivacyUI("", "", nullptr, nullptr);
+  ASSERT_EQ(panel->hyperText->links().size(), 1u);
+  EXPECT_EQ(panel->hyperText->LinkWords(0), "《隐私政策》");
+}
+
 TEST(PrivacyHyperTextTest, EmptyWordsAndMissingCallbacksAreIgnored) {
   UiWorld w;
   auto* text = w.Add("Text")->AddComponent<PrivacyHyperText>();

@@ -13,6 +13,7 @@
 #include "engine/time/Scheduler.h"
 #include "ui/BackgroundFitter.h"
 #include "ui/ImageFrameAnimation.h"
+#include "ui/ShiftWhileActive.h"
 #include "ui/UGuiImageShadow.h"
 #include "ui/UICanvasScaler.h"
 #include "ui/UiWorld.h"
@@ -243,3 +244,33 @@ TEST(ImageShadow, SitsBehindItsImageFollowsItAndGoesWithIt) {
 }
 
 }  // namespace
+
+// ---- ShiftWhileActive ----
+
+// The frame moves aside while the card beside it shows, and the button row closes up
+// while its last button is hidden; both come back when the other part does.
+TEST(ShiftWhileActive, FollowsTheWatchedPartBothWays) {
+  UiWorld w;
+  engine::GameObject* card = w.Add("Card", nullptr, {500.f, 0.f});
+  engine::GameObject* frame = w.Add("Frame", nullptr, {0.f, 40.f});
+  auto* aside = frame->AddComponent<ShiftWhileActive>();
+  aside->watched.Reset(card);
+  aside->shift = {-160.f, 0.f};
+  engine::GameObject* row = w.Add("Row", nullptr, {-77.f, -200.f});
+  auto* closeUp = row->AddComponent<ShiftWhileActive>();
+  closeUp->watched.Reset(card);
+  closeUp->shift = {77.f, 0.f};
+  closeUp->whenInactive = true;
+  w.Frames(1);
+  EXPECT_EQ(Rect(frame)->anchoredPosition(), glm::vec2(-160.f, 40.f));
+  EXPECT_EQ(Rect(row)->anchoredPosition(), glm::vec2(-77.f, -200.f));
+
+  card->SetActive(false);
+  w.Frames(1);
+  EXPECT_EQ(Rect(frame)->anchoredPosition(), glm::vec2(0.f, 40.f));
+  EXPECT_EQ(Rect(row)->anchoredPosition(), glm::vec2(0.f, -200.f));
+
+  card->SetActive(true);
+  w.Frames(2);
+  EXPECT_EQ(Rect(frame)->anchoredPosition(), glm::vec2(-160.f, 40.f)) << "no drift from shifting twice";
+}

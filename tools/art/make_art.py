@@ -637,6 +637,17 @@ def make_icons():
                   S("rect", x=22, y=44, width=56, height=42, rx=10, ry=10)],
          [circle(50, 60, 6, fill=OUT), rect(47, 62, 6, 12, 2, fill=OUT)])
     icon("star", [S("path", d=poly(star_points(50, 53, 38, 16)))])
+    # info screen: comfort settings (sliders), language (globe), the two documents
+    icon("comfort", [L("M 14 20 H 86", 6), L("M 14 50 H 86", 6), L("M 14 80 H 86", 6),
+                     S("circle", cx=34, cy=20, r=10), S("circle", cx=66, cy=50, r=10), S("circle", cx=44, cy=80, r=10)])
+    icon("language", [S("circle", cx=50, cy=50, r=38)],
+         [ellipse(50, 50, 16, 38, stroke=OUT, sw=3.5), line(12, 50, 88, 50, sw=3.5),
+          path("M 18 32 Q 50 40 82 32", stroke=OUT, sw=3.5), path("M 18 68 Q 50 60 82 68", stroke=OUT, sw=3.5)])
+    icon("agreement", [S("path", d="M 22 10 H 60 L 80 30 V 90 H 22 Z")],
+         [path("M 60 10 V 30 H 80", stroke=OUT, sw=3.5), line(34, 46, 68, 46, sw=4), line(34, 60, 68, 60, sw=4),
+          line(34, 74, 56, 74, sw=4)])
+    icon("privacy", [S("path", d="M 50 8 L 84 20 V 46 Q 84 76 50 92 Q 16 76 16 46 V 20 Z")],
+         [path("M 34 50 L 46 62 L 68 38", stroke=OUT, sw=7)])
     icon("close", [L("M 26 26 L 74 74", 14), L("M 74 26 L 26 74", 14)])
     icon("video", [S("rect", x=12, y=28, width=56, height=44, rx=10, ry=10),
                    S("path", d=poly([(66, 50), (88, 34), (88, 66)]))],
@@ -686,6 +697,7 @@ def main():
     art_lv41.make_all(sys.modules[__name__])
     __import__("art_34_40").make_all(save, globals())
     __import__("art_lv49").make_lv49_art()
+    __import__("art_promo").make_all()  # title icons and carousel pictures under assets/UI/Art
     print(f"wrote {len(written)} files under {os.path.normpath(ROOT)}")
 
 

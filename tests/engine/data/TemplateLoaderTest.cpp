@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/data/Instantiator.h"
 #include "engine/data/Template.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/data/TemplateLoader.h"
 #include "engine/hooks/BoolEvent.h"
 #include "engine/hooks/VoidEvent.h"
@@ -344,6 +345,33 @@ TEST_F(TemplateLoaderTest, SceneRootsWakeTogether) {
   ASSERT_NE(ctrl, nullptr);
   EXPECT_EQ(ctrl->GetComponent<Lamp>()->target.get(), engine.scenes().FindByPath("Canvas/Panel")->transform());
   EXPECT_TRUE(ctrl->GetComponent<Lamp>()->isActiveAndEnabled());
+}
+
+TEST_F(TemplateLoaderTest, ABackgroundLoadReadsTheFileThenOneRootPerFrame) {
+  Write("Scenes/Main", R"({ "name": "Main", "objects": [
+      { "name": "Canvas", "children": [ { "name": "Panel" } ] },
+      { "name": "Middle" },
+      { "name": "Ctrl", "components": [ { "type": "Lamp", "target": "#Canvas/Panel" } ] } ] })");
+  Write("Scenes/Broken", R"({ "name": "Broken", "objects": 3 })");
+  engine.scenes().SetSceneReadJobs(SceneLoader::ReadJob);
+  auto load = engine.scenes().LoadSceneAsync("Main");
+  load->allowSceneActivation = false;
+  for (int frame = 1; frame <= 6; ++frame) {
+    engine.Step(1.f / 30.f);
+    EXPECT_EQ(load->readSlices(), std::min(frame, 4)) << "the file, then a root per frame, frame " << frame;
+  }
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+  EXPECT_EQ(engine.scenes().FindByName("Ctrl"), nullptr) << "held";
+  load->allowSceneActivation = true;
+  engine.Step(1.f / 30.f);
+  GameObject* ctrl = engine.scenes().FindByName("Ctrl");
+  ASSERT_NE(ctrl, nullptr) << "in within one frame of being allowed";
+  EXPECT_EQ(ctrl->GetComponent<Lamp>()->target.get(), engine.scenes().FindByPath("Canvas/Panel")->transform());
+
+  auto broken = engine.scenes().LoadSceneAsync("Broken");
+  for (int i = 0; i < 4; ++i) engine.Step(1.f / 30.f);
+  EXPECT_TRUE(broken->failed());
+  EXPECT_NE(engine.scenes().FindByName("Ctrl"), nullptr) << "the running scene stays";
 }
 
 }  // namespace

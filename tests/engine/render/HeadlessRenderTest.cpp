@@ -145,6 +145,38 @@ TEST_F(HeadlessRenderTest, SlicedSpriteKeepsItsBorders) {
   ExpectColorAt(img, {4.2f, 0.f, 0.f}, kBackground);
 }
 
+// Cells drawn at their own size when within a pixel of it, and edges rounded one by
+// one, once opened a pixel seam between a frame's border and its centre.
+TEST_F(HeadlessRenderTest, SlicedSpriteHasNoSeamAtFractionalPlacesAndSizes) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  SDL_Rect centre{10, 10, 10, 10};
+  SDL_FillRect(s, &centre, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  IMG_SavePNG(s, (assets.dir() / "Art/frame.png").c_str());
+  SDL_FreeSurface(s);
+  // 36 px per unit: a 10 px border is drawn about 10 px wide, close to its source.
+  assets.WriteText("Art/frame.sprite.json", R"({"pixelsPerUnit": 36, "border": [10, 10, 10, 10]})");
+  SpriteRenderer* r = AddSprite("Art/frame", {0.f, 0.f, 0.f});
+  r->drawMode = SpriteDrawMode::Sliced;
+  for (float shift : {0.f, 0.2f, 0.45f, 0.7f}) {
+    for (float width : {3.01f, 3.37f, 4.43f}) {
+      r->transform()->SetPosition({shift / 36.f, shift / 36.f, 0.f});
+      r->size = {width, 2.29f};
+      for (int frame = 0; frame < 3; ++frame) {  // drawn in cells, then composed once steady
+        PixelImage img = Frame();
+        glm::ivec2 left = Pixel({-width / 2.f + 0.05f, 0.f, 0.f}), right = Pixel({width / 2.f - 0.05f, 0.f, 0.f});
+        glm::ivec2 bottom = Pixel({0.f, -1.1f, 0.f}), top = Pixel({0.f, 1.1f, 0.f});
+        int gaps = 0;
+        for (int x = left.x; x <= right.x; ++x) gaps += Near(img.AtScreen(x, left.y), kBackground) ? 1 : 0;
+        for (int y = std::min(bottom.y, top.y); y <= std::max(bottom.y, top.y); ++y) {
+          gaps += Near(img.AtScreen(bottom.x, y), kBackground) ? 1 : 0;
+        }
+        EXPECT_EQ(gaps, 0) << "shift " << shift << " px, width " << width << ", frame " << frame;
+      }
+    }
+  }
+}
+
 TEST_F(HeadlessRenderTest, TransparencyBlendsWithTheBackground) {
   SpriteRenderer* r = AddSprite("Art/red", {0.f, 0.f, 0.f});
   r->color = Color(1.f, 1.f, 1.f, 0.5f);

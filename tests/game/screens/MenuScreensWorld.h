@@ -2,6 +2,7 @@
 // The real game scene with a chosen progress and channel, stepped at 1/30 s: the
 // menu screens as the player meets them.
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "core/CoreTypes.h"
@@ -29,7 +30,9 @@ using flowtest::kFrame;
 // Process-wide state for one test: types, prefs, platform settings (channel, urls).
 class MenuProcess {
  public:
-  MenuProcess(const std::string& channel, int progress) {
+  using Urls = std::map<std::string, std::string>;
+
+  MenuProcess(const std::string& channel, int progress, const Urls& urlOverrides = {}) {
     engine::RegisterEngineTypes();
     RegisterCoreTypes();
     RegisterGameTypes();
@@ -44,6 +47,7 @@ class MenuProcess {
                      {"PrivacyUrl_Google", "https://docs.test/privacy_google"},
                      {"UserAgreementUrl", "https://docs.test/agreement"},
                      {"qqGroup", "https://docs.test/group"}};
+    for (const auto& [key, url] : urlOverrides) settings.urls[key] = url;
     engine::Application::Configure(settings);
     engine::Resources::SetRoot(TRICKPATH_ASSETS);
     engine::Resources::ClearCache();
@@ -60,7 +64,8 @@ class MenuProcess {
 
 class MenuWorld {
  public:
-  explicit MenuWorld(int progress = 0, const std::string& channel = "desktop") : process(channel, progress) {
+  explicit MenuWorld(int progress = 0, const std::string& channel = "desktop", const MenuProcess::Urls& urls = {})
+      : process(channel, progress, urls) {
     engine::PlatformSettings settings;
     settings.headless = true;
     engine::EngineSetup::AddStandardSubsystems(engine, settings);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/widgets/Image.h"
+#include "game/screens/ResultPanel.h"
 #include "tests/game/screens/MenuScreensWorld.h"
 
 namespace menutest {
@@ -85,6 +86,31 @@ TEST_F(PausePanelTest, SoundSwitchTogglesBothAndPersists) {
   EXPECT_EQ(w.info()->soundImage->sprite, w.info()->soundOpenSprite);
   EXPECT_EQ(prefs.GetInt(SoundManager::kSoundKey), SoundManager::SOUND_OPEN);
   EXPECT_EQ(prefs.GetInt(SoundManager::kMusicKey), SoundManager::SOUND_OPEN);
+}
+
+// A button whose address is empty would do nothing: the info, level and result
+// screens hide it, on a channel that otherwise offers it.
+TEST(LinkButtons, WithAnEmptyAddressAreHidden) {
+  MenuWorld w(1, "TapTap",
+              {{"qqGroup", ""}, {"moreGame.TapTap", ""}, {"PrivacyUrl", ""}, {"UserAgreementUrl", ""}});
+  ASSERT_TRUE(w.loaded);
+  w.ctrl()->ShowInfoPanel();
+  w.Step();
+  InfoPanel* info = w.info();
+  EXPECT_FALSE(MenuWorld::Active(info->buttonQQ));
+  EXPECT_FALSE(MenuWorld::Active(info->buttonMore));
+  EXPECT_FALSE(MenuWorld::Active(info->yinSiButton));
+  EXPECT_FALSE(MenuWorld::Active(info->yongHuButton));
+  EXPECT_TRUE(MenuWorld::Active(info->buttonSound));
+  EXPECT_FALSE(MenuWorld::Active(w.levels()->buttonMore));
+
+  ResultPanel* result = w.ctrl()->resultPanel.get();
+  ASSERT_NE(result, nullptr);
+  result->ShowResult(false);
+  w.Step();
+  EXPECT_FALSE(MenuWorld::Active(result->buttonQQ));
+  // Without a bootstrap there is no catalogue: the promotion item has nothing to show.
+  EXPECT_FALSE(result->moreGameItem->activeSelf());
 }
 
 struct ChannelCase {

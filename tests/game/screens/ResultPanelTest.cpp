@@ -1,7 +1,8 @@
 // The result screen: unlocking, analytics, the next button and the closing note after
-// the last level, the ignored second show, and its buttons.
+// the last level, the ignored second show, its buttons, and the trick line.
 #include <gtest/gtest.h>
 
+#include "core/LevelCatalogue.h"
 #include "game/screens/ResultTipWorld.h"
 
 namespace {
@@ -103,6 +104,60 @@ TEST_F(ResultPanelTest, SupportRewardPreloadsTheNextVideoAndEarlyCloseDoesNothin
   panel.supportBtn->Press();
   s.ads->GrantReward();
   EXPECT_EQ(s.ads->calls, (std::vector<std::string>{"ShowRewardVideo", "ShowRewardVideo", "LoadRewardVideo"}));
+}
+
+// The trick line reads the level's own key in the language shown.
+class ResultPanelTrickLine : public ResultPanelTest {
+ protected:
+  void SetUp() override {
+    loc = Localization::Instance();
+    loc->curLanguageDic = {{LevelTrickKey("L_Guide"), "The door was only painted."},
+                           {LevelTrickKey("L_Paper"), "The poster hid it."}};
+  }
+  // The line on screen, or "hidden".
+  std::string Shown() const {
+    engine::Text* text = panel.trickText.get();
+    return text->gameObject()->activeSelf() ? text->text : "hidden";
+  }
+  Localization* loc = nullptr;
+};
+
+TEST_F(ResultPanelTrickLine, ShownAfterAWinByPlayOnly) {
+  struct Row {
+    const char* how;
+    void (*end)(GameCtrl&);
+    const char* shown;
+  };
+  const Row rows[] = {
+      {"won by play", [](GameCtrl& c) { c.GameOver(true, false); }, "The door was only painted."},
+      {"lost", [](GameCtrl& c) { c.GameOver(false, false); }, "hidden"},
+      {"won by the hint's skip", [](GameCtrl& c) { c.SkipLevel(); }, "hidden"},
+      {"won by play after a skipped attempt", [](GameCtrl& c) { c.GameOver(true, false); },
+       "The door was only painted."},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.how);
+    s.world.Load(1);
+    ASSERT_FALSE(panel.IsShow());
+    row.end(ctrl);
+    ASSERT_TRUE(panel.IsShow());
+    EXPECT_EQ(Shown(), row.shown);
+  }
+}
+
+TEST_F(ResultPanelTrickLine, FollowsTheLevelAndTheLanguage) {
+  s.world.Load(2);
+  ctrl.GameOver(true, false);
+  EXPECT_EQ(Shown(), "The poster hid it.");
+  loc->curLanguageDic[LevelTrickKey("L_Paper")] = "El póster la tapaba.";
+  panel.OnLanguageChange();
+  EXPECT_EQ(Shown(), "El póster la tapaba.");
+}
+
+TEST_F(ResultPanelTrickLine, HiddenForALevelWithoutALine) {
+  s.world.Load(3);
+  ctrl.GameOver(true, false);
+  EXPECT_EQ(Shown(), "hidden") << "no key shown in its place";
 }
 
 }  // namespace

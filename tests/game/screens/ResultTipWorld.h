@@ -76,6 +76,7 @@ class ResultTipWorld {
     result->resultText = MakeText("ResultText", rroot);
     result->supportText = MakeText("SupportText", rroot);
     result->rateUsText = MakeText("RateText", rroot);
+    result->trickText = MakeText("TrickText", rroot);
     result->moreGameItem = engine::GameObject::Create("MoreGameItem", rroot, true);
     engine::GameObject* final = engine::GameObject::Create("FinalLevelRoot", rroot, true);
     result->finalLevelRoot = final->transform();

@@ -3,13 +3,16 @@
 // ZLevelEditor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/ComfortSettings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/time/Random.h"
 #include "game/character/GameCamera.h"
 #include "game/scripting/EventCreateObject.h"
 #include "game/scripting/EventObjectShake.h"
@@ -231,6 +234,32 @@ TEST_F(SceneEventsTest, ShakeMovesTheTargetAndReturnsItAfterThreeTenths) {
   EXPECT_FALSE(Near(target->position(), {1.f, 2.f, 0.f}, 1e-4f));
   world.Frames(8);
   EXPECT_TRUE(Near(target->position(), {1.f, 2.f, 0.f}));
+}
+
+// The comfort setting calms the shake (the same random path, a quarter as wide) but
+// never stops it: levels that shake things still show them shaking.
+TEST_F(SceneEventsTest, CalmShakingNarrowsTheShakeWithoutStoppingIt) {
+  auto widest = [&](bool calm) {
+    ComfortSettings::SetReducedShake(calm);
+    engine::Random::Global().Seed(7);
+    engine::Transform* target = Point(calm ? "Calm" : "Full", {1.f, 2.f, 0.f});
+    auto* shake = Make<EventObjectShake>();
+    shake->targetObj = target->gameObject();
+    shake->shakeV3 = {0.5f, 0.5f, 0.f};
+    shake->Shake();
+    float most = 0.f;
+    for (int i = 0; i < 9; ++i) {
+      world.Frames(1);
+      most = std::max(most, glm::length(target->position() - glm::vec3(1.f, 2.f, 0.f)));
+    }
+    return most;
+  };
+  const float full = widest(false);
+  const float calm = widest(true);
+  ComfortSettings::SetReducedShake(false);
+  EXPECT_GT(full, 0.05f);
+  EXPECT_GT(calm, 0.f);
+  EXPECT_LT(calm, full * 0.3f);
 }
 
 TEST_F(SceneEventsTest, PlayAudioPlaysEveryVariantOnceUnlooped) {

@@ -1,0 +1,333 @@
+// Cross-promotion against the real catalogue: the promotion item, the title buttons,
+// the carousel and the group button, with the studio's addresses as settings.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/Main.h"
+#include "core/Localization.h"
+#include "engine/assets/Resources.h"
+#include "engine/data/Template.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
+#include "sdk/ServiceWorld.h"
+#include "game/GameTypes.h"
+#include "game/screens/ResultPanel.h"
+#include "ui/AdsPanel.h"
+#include "ui/JoinQQ.h"
+#include "ui/QuorGameButton.h"
+#include "ui/QuorGameItem.h"
+#include "ui/UIManager.h"
+#include "core/Util.h"
+#include "studio/StudioUrls.h"
+
+namespace {
+
+using sdktest::ServiceWorld;
+using Urls = std::map<std::string, std::string>;
+using Language = engine::SystemLanguage;
+
+// The studio's catalogue through a Main whose first frame has run, the game's four
+// language files, and the given settings addresses.
+class PromoWorld {
+ public:
+  explicit PromoWorld(const Urls& urls = {}, EChannelType channel = EChannelType::None)
+      : world([&urls](engine::PlatformSettings& s) { s.urls = urls; }) {
+    auto detached = engine::GameObject::CreateDetached("Main");
+    main = detached->AddComponent<Main>();
+    main->channelType = channel;
+    main->gameType = EGameType::TrickPath;
+    main->adGameList = {EGameType::Brimble};
+    engine::GameObject::Adopt(std::move(detached), nullptr);
+    auto loc = engine::GameObject::CreateDetached("Localization");
+    localization = loc->AddComponent<Localization>();
+    for (const char* name : {"Lang/Chinese", "Lang/ChineseT", "Lang/English", "Lang/Spanish"}) {
+      localization->languages.push_back(engine::Resources::Load<TextAsset>(name));
+    }
+    engine::GameObject::Adopt(std::move(loc), nullptr);
+    localization->SetLanguage(Language::English);
+    world.Step();
+  }
+
+  // A promotion item built as the result screen's is, inactive until Show.
+  QuorGameItem* MakeItem(EGameType adType) {
+    engine::GameObject* root = engine::GameObject::Create("Item", nullptr, true);
+    root->SetActive(false);
+    auto* item = root->AddComponent<QuorGameItem>();
+    root->AddComponent<engine::Image>();
+    item->btn.Reset(root->AddComponent<engine::Button>());
+    item->icon.Reset(engine::GameObject::Create("Icon", root->transform(), true)->AddComponent<engine::Image>());
+    item->name.Reset(engine::GameObject::Create("Name", root->transform(), true)->AddComponent<engine::Text>());
+    item->introduce.Reset(engine::GameObject::Create("Introduce", root->transform(), true)->AddComponent<engine::Text>());
+    item->adText.Reset(engine::GameObject::Create("Ad", root->transform(), true)->AddComponent<engine::Text>());
+    item->adType = adType;
+    return item;
+  }
+
+  template <typename T>
+  T* Make(const char* templatePath) {
+    auto tpl = engine::Resources::Load<engine::Template>(templatePath);
+    engine::GameObject* made = tpl ? tpl->Instantiate() : nullptr;
+    return made ? made->GetComponent<T>() : nullptr;
+  }
+
+  QuorGameData& Entry(EGameType type) {
+    for (QuorGameData& data : main->quorGameDataList) {
+      if (data.gameType == type) return data;
+    }
+    throw std::runtime_error("not in the catalogue");
+  }
+
+  ServiceWorld world;
+  Main* main = nullptr;
+  Localization* localization = nullptr;
+};
+
+// The item shows a title only when it can open its page: missing title, missing icon
+// and an empty store page on the channel all hide it.
+TEST(PromotionItem, ShowsATitleItCanOpenAndHidesOtherwise) {
+  struct Case {
+    const char* name;
+    EGameType adType;
+    Urls urls;
+    const char* missingIconOf;  // title name whose icon goes missing, or null
+    bool shown;
+  };
+  const Case cases[] = {
+      {"advertised title", EGameType::None, {}, nullptr, true},
+      {"chosen title", EGameType::Dorvin, {}, nullptr, true},
+      {"missing icon", EGameType::Caskel, {}, "Caskel", false},
+      {"title not listed (App Store only)", EGameType::Lumen, {}, nullptr, false},
+      {"no store page on the channel", EGameType::Brimble, {{"store.TapTap", ""}}, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    PromoWorld w(c.urls);
+    sdktest::LogLines log;
+    if (c.missingIconOf) w.Entry(*ParseGameType(c.missingIconOf)).iconName = "icon_none_such";
+    QuorGameItem* item = w.MakeItem(c.adType);
+    item->gameObject()->SetActive(true);
+    w.world.Step();
+    EXPECT_EQ(item->gameObject()->activeSelf(), c.shown) << c.name;
+    if (c.missingIconOf) {
+      EXPECT_TRUE(log.Has(std::string("游戏类型：") + c.missingIconOf)) << c.name;
+      EXPECT_TRUE(log.Has("获取ICON 失败，icon名字 ： icon_none_such")) << c.name;
+    }
+  }
+}
+
+TEST(PromotionItem, ShowsTheTitleInThePlayersLanguageAndOpensItsStorePage) {
+  PromoWorld w;
+  QuorGameItem* item = w.MakeItem(EGameType::None);  // Brimble is the one advertised title
+  item->gameObject()->SetActive(true);
+  w.world.Step();
+  ASSERT_TRUE(item->gameObject()->activeSelf());
+  EXPECT_EQ(item->name->text, "Brimble");
+  EXPECT_EQ(item->introduce->text, "Help Brimble find the lost keys");
+  EXPECT_EQ(item->adText->text, "Ad");
+  ASSERT_TRUE(item->icon->sprite);
+
+  item->btn->onClick.Invoke();
+  ASSERT_FALSE(engine::Application::openedUrls().empty());
+  EXPECT_EQ(engine::Application::openedUrls().back(), "https://taptap.example.com/app/210037");
+
+  // Shown again in Chinese: the Chinese texts, and never the HYKB page.
+  item->isKb = true;
+  w.localization->SetLanguage(Language::Chinese);
+  item->gameObject()->SetActive(false);
+  item->gameObject()->SetActive(true);
+  EXPECT_EQ(item->name->text, "布林堡");
+  EXPECT_EQ(item->adText->text, "广告");
+  item->btn->onClick.Invoke();
+  EXPECT_EQ(engine::Application::openedUrls().back(), "https://taptap.example.com/app/210037");
+  w.localization->SetLanguage(Language::English);
+  item->btn->onClick.Invoke();
+  EXPECT_EQ(engine::Application::openedUrls().back(), "https://hykb.example.com/a/210037.htm");
+}
+
+// Names and introductions come from the language file, in all four languages; a
+// language file without them falls back to the catalogue's Chinese or English text.
+TEST(QuorGameDataTexts, FollowTheCurrentLanguage) {
+  PromoWorld w;
+  const QuorGameData& own = w.Entry(EGameType::TrickPath);
+  struct Case {
+    Language language;
+    const char* name;
+    const char* intro;
+  };
+  const Case cases[] = {{Language::Chinese, "机关小路", "五十五关，关关都有意想不到的机关"},
+                        {Language::ChineseTraditional, "機關小路", "五十五關，關關都有意想不到的機關"},
+                        {Language::English, "Trick Path", "55 levels, each with a trick of its own"},
+                        {Language::Spanish, "Trick Path", "55 niveles, cada uno con su propio truco"}};
+  for (const Case& c : cases) {
+    w.localization->SetLanguage(c.language);
+    EXPECT_EQ(own.GameName(), c.name);
+    EXPECT_EQ(own.GameIntroduce(), c.intro);
+  }
+  QuorGameData unlisted;
+  unlisted.gameType = EGameType::None;
+  unlisted.name = "中文名";
+  unlisted.nameEn = "English name";
+  w.localization->SetLanguage(Language::ChineseTraditional);
+  EXPECT_EQ(unlisted.GameName(), "中文名");
+  w.localization->SetLanguage(Language::Spanish);
+  EXPECT_EQ(unlisted.GameName(), "English name");
+}
+
+TEST(QuorGameButtons, AreActiveExactlyForATitleTheyCanOpen) {
+  PromoWorld w;
+  auto make = [&](EGameType type) {
+    engine::GameObject* root = engine::GameObject::Create("GameButton", nullptr, true);
+    auto* button = root->AddComponent<QuorGameButton>();
+    button->gameType = type;
+    button->gameBtn.Reset(root->AddComponent<engine::Button>());
+    button->gameIcon.Reset(engine::GameObject::Create("Icon", root->transform(), true)->AddComponent<engine::Image>());
+    button->nameText.Reset(engine::GameObject::Create("Name", root->transform(), true)->AddComponent<engine::Text>());
+    return button;
+  };
+  QuorGameButton* listed = make(EGameType::Dorvin);
+  QuorGameButton* unlisted = make(EGameType::Lumen);  // only on the App Store
+  w.world.Step();
+  EXPECT_TRUE(listed->gameObject()->activeSelf());
+  EXPECT_EQ(listed->nameText->text, "Dorvin");
+  EXPECT_TRUE(listed->gameIcon->sprite);
+  EXPECT_FALSE(unlisted->gameObject()->activeSelf());
+  listed->gameBtn->onClick.Invoke();
+  EXPECT_EQ(engine::Application::openedUrls().back(), "https://taptap.example.com/app/210111");
+}
+
+TEST(Carousel, WrapsRoundBothWaysAndOpensTheEntryShown) {
+  PromoWorld w;
+  AdsPanel* panel = w.Make<AdsPanel>("UI/AdsPanel");
+  ASSERT_NE(panel, nullptr);
+  w.world.Step();
+  ASSERT_EQ(panel->data.size(), 2u);
+  EXPECT_TRUE(panel->leftButton->gameObject()->activeSelf());
+  panel->ShowAds();
+  ASSERT_TRUE(panel->IsShow());
+
+  panel->UpdateBackground(1);  // the last entry: the player group
+  EXPECT_EQ(panel->freeButtonText->text, "Join the group");
+  panel->rightButton->onClick.Invoke();
+  EXPECT_EQ(panel->curIndex, 0);
+  EXPECT_EQ(panel->freeButtonText->text, "Play free");
+  panel->leftButton->onClick.Invoke();
+  EXPECT_EQ(panel->curIndex, 1);
+  panel->UpdateBackground(7);  // no such entry: nothing changes
+  EXPECT_EQ(panel->curIndex, 1);
+
+  panel->freePlayButton->onClick.Invoke();
+  EXPECT_EQ(engine::Application::openedUrls().back(), Util::QQGroupUrl());
+  EXPECT_FALSE(panel->IsShow());
+}
+
+// An entry whose address is empty is left out; with none left the carousel never shows.
+TEST(Carousel, LeavesOutEntriesWithoutAnAddress) {
+  {
+    PromoWorld w(Urls{{"qqGroup", ""}});
+    AdsPanel* panel = w.Make<AdsPanel>("UI/AdsPanel");
+    w.world.Step();
+    ASSERT_EQ(panel->data.size(), 1u);
+    EXPECT_FALSE(panel->leftButton->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->rightButton->gameObject()->activeSelf());
+    panel->ShowAds();
+    panel->freePlayButton->onClick.Invoke();
+    EXPECT_EQ(engine::Application::openedUrls().back(), "https://taptap.example.com/app/210037");
+  }
+  PromoWorld w(Urls{{"qqGroup", ""}, {"adsPanel.link", ""}});
+  AdsPanel* panel = w.Make<AdsPanel>("UI/AdsPanel");
+  w.world.Step();
+  EXPECT_TRUE(panel->data.empty());
+  panel->ShowAds();
+  EXPECT_FALSE(panel->IsShow());
+}
+
+TEST(JoinQQButton, OpensTheGroupOrHidesWithoutAnAddress) {
+  for (bool configured : {true, false}) {
+    PromoWorld w(configured ? Urls{{"qqGroup", "https://group.example.com/ours"}} : Urls{{"qqGroup", ""}});
+    engine::GameObject* root = engine::GameObject::Create("QQ", nullptr, true);
+    auto* join = root->AddComponent<JoinQQ>();
+    join->btn.Reset(root->AddComponent<engine::Button>());
+    w.world.Step();
+    EXPECT_EQ(root->activeSelf(), configured);
+    if (configured) {
+      join->btn->onClick.Invoke();
+      EXPECT_EQ(engine::Application::openedUrls().back(), "https://group.example.com/ours");
+    }
+  }
+}
+
+// Store pages are settings patterns; the title's Android id and store number fill them.
+TEST(StorePages, ComeFromTheSettingsPatterns) {
+  PromoWorld w(Urls{{"store.TapTap", "https://store.example.net/t/{id}?pkg={package}"}});
+  const QuorGameData& brimble = w.Entry(EGameType::Brimble);
+  EXPECT_EQ(brimble.android_TAP_URL, "https://store.example.net/t/210037?pkg=com.quorgame.brimble");
+  EXPECT_EQ(brimble.androidUrl, "https://play.example.com/store/apps/details?id=com.quorgame.brimble");
+  for (const auto& [key, url] : StudioUrls::Defaults()) {
+    EXPECT_NE(url.find(".example.com/"), std::string::npos) << key << " " << url;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The result screen's slot holds a real promotion card: over many results it shows
+// an advertised title on most of them, and the rate button and the card go when the
+// channel's store has no page for them.
+TEST(ResultScreenPromotion, ShowsARealCardAndHidesWhatCannotOpen) {
+  RegisterGameTypes();  // the result screen's own types
+  for (bool storePages : {true, false}) {
+    PromoWorld w(storePages ? Urls{} : Urls{{"store.TapTap", ""}});
+    ResultPanel* result = w.Make<ResultPanel>("UI/ResultPanel");
+    ASSERT_NE(result, nullptr);
+    w.world.Step();
+    int shown = 0;
+    for (int i = 0; i < 20; ++i) {
+      result->ShowResult(false);
+      w.world.Step();
+      engine::GameObject* card = result->moreGameItem.get();
+      if (card->activeSelf()) {
+        ++shown;
+        auto* item = card->GetComponent<QuorGameItem>();
+        ASSERT_TRUE(item->data);
+        EXPECT_EQ(item->data->gameType, EGameType::Brimble);
+        EXPECT_EQ(item->name->text, "Brimble");
+      }
+      EXPECT_EQ(result->rateUsBtn->gameObject()->activeSelf(), storePages);
+      result->Hide();
+    }
+    if (storePages) {
+      EXPECT_GT(shown, 10) << "about 85 % of results carry the card";
+    } else {
+      EXPECT_EQ(shown, 0);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every title of the catalogue (the App Store one included) has its icon and, in
+// each of the four language files, its name and introduction.
+TEST(CatalogueArtAndTexts, EveryTitleHasItsIconAndItsTextsInEveryLanguage) {
+  PromoWorld w({}, EChannelType::AppleStore);
+  ASSERT_EQ(w.main->quorGameDataList.size(), 31u);
+  UIManager* ui = UIManager::Instance();
+  ASSERT_NE(ui, nullptr);
+  for (const QuorGameData& data : w.main->quorGameDataList) {
+    EXPECT_TRUE(ui->GetGameIcon(data.iconName)) << data.iconName;
+  }
+  for (Language language : {Language::Chinese, Language::ChineseTraditional, Language::English, Language::Spanish}) {
+    w.localization->SetLanguage(language);
+    for (const QuorGameData& data : w.main->quorGameDataList) {
+      const std::string title = ToString(data.gameType);
+      EXPECT_FALSE(w.localization->GetString("game_" + title + "_name").empty()) << title;
+      EXPECT_FALSE(w.localization->GetString("game_" + title + "_intro").empty()) << title;
+    }
+  }
+}
+
+}  // namespace

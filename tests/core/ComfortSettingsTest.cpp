@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/ComfortSettings.h"
+#include "CoreTestSupport.h"
+
+namespace {
+
+class ComfortSettingsTest : public ::testing::Test {
+ protected:
+  coretest::CleanState clean;
+};
+
+TEST_F(ComfortSettingsTest, KeysAreRefusedWhenAnotherActionOrTheMenusUseThem) {
+  const struct {
+    ComfortAction action;
+    const char* key;
+    bool bound;
+    const char* reason;
+  } cases[] = {
+      {ComfortAction::Jump, "K", true, ""},
+      {ComfortAction::Jump, "A", false, "Left"},       // left's other key
+      {ComfortAction::Shake, "Right", false, "Right"},  // right's main key
+      {ComfortAction::Left, "Escape", false, "menus"},
+      {ComfortAction::Left, "Return", false, "menus"},
+      {ComfortAction::Left, "Nope", false, "unknown key"},
+      {ComfortAction::Jump, "Space", true, ""},  // its own key again
+      {ComfortAction::Left, "j", true, ""},      // any case, stored by its name
+  };
+  for (const auto& c : cases) {
+    std::string reason;
+    EXPECT_EQ(ComfortSettings::TryBind(c.action, c.key, reason), c.bound) << c.key;
+    if (!c.bound) {
+      EXPECT_EQ(reason, c.reason) << c.key;
+    }
+  }
+  EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "Space");
+  EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Left), "J");
+  // The old main key is free for another action now.
+  std::string reason;
+  EXPECT_TRUE(ComfortSettings::TryBind(ComfortAction::Shake, "Left", reason)) << reason;
+}
+
+TEST_F(ComfortSettingsTest, StoredValuesOutsideTheirRangeReadAsTheNearestStep) {
+  engine::PlayerPrefs::Instance().SetInt(ComfortSettings::kButtonSizeKey, 9);
+  EXPECT_EQ(ComfortSettings::buttonSize(), 2);
+  EXPECT_FLOAT_EQ(ComfortSettings::ButtonScale(), 1.25f);
+  engine::PlayerPrefs::Instance().SetInt(ComfortSettings::kButtonOpacityKey, 0);
+  EXPECT_EQ(ComfortSettings::buttonOpacity(), 20);  // never invisible
+  engine::PlayerPrefs::Instance().SetString(std::string(ComfortSettings::kKeyPrefix) + "Jump", "NoSuchKey");
+  EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "Space");
+}
+
+TEST_F(ComfortSettingsTest, ReducedShakeCalmsShakesButDoesNotStopThem) {
+  EXPECT_FLOAT_EQ(ComfortSettings::ShakeFactor(), 1.f);
+  ComfortSettings::SetReducedShake(true);
+  EXPECT_GT(ComfortSettings::ShakeFactor(), 0.f);
+  EXPECT_LT(ComfortSettings::ShakeFactor(), 0.5f);
+}
+
+}  // namespace
