@@ -41,6 +41,10 @@ class StoreMain : public engine::Behaviour, public Bootstrap {
     return utid;
   }
   void OpenCurGameOnMarket(bool) override {}
+  const QuorGameData* GetQuorGameData(EGameType) const override { return nullptr; }
+  const QuorGameData* GetRandomAdGameData() const override { return nullptr; }
+  std::string MarketUrl(const QuorGameData&, bool) const override { return ""; }
+  void OpenGameOnMarket(const QuorGameData*, bool) override {}
   void CallKBFcm() override {}
 };
 
