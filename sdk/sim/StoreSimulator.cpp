@@ -85,8 +85,10 @@ int StoreSimulator::Start(int port) {
   server_->Post(StoreSettings::kGiftPath, handler);
   server_->Post(StoreSettings::kActivityKeyPath, handler);
   server_->Post(StoreSettings::kCheckUpdatePath, handler);
-  server_->Get(R"(/a/([0-9A-Za-z_-]+)\.htm)", [](const httplib::Request& req, httplib::Response& res) {
-    res.set_content("<html><body><h1>HYKB game " + std::string(req.matches[1]) + "</h1></body></html>", "text/html");
+  server_->Get(R"(/(a|f)/([0-9]+)\.htm)", [](const httplib::Request& req, httplib::Response& res) {
+    const std::string what = std::string(req.matches[1]) == "a" ? "game" : "forum";
+    res.set_content("<html><body><h1>HYKB " + what + " " + std::string(req.matches[2]) + "</h1></body></html>",
+                    "text/html");
   });
   port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
   if (port_ < 0) {

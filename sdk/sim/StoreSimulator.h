@@ -8,7 +8,7 @@
 //        token; answers {"code", "msg"} with the code's result.
 //   POST /hykb/gave/api/ApiGameActionV2.php HYKB version check: checks the token;
 //        answers the configured version record.
-//   GET  /a/<id>.htm                         a stand-in HYKB game page.
+//   GET  /a/<id>.htm, /f/<id>.htm            stand-in HYKB game and forum pages.
 // Script() queues answers per path (a delay, a status, a body, a malformed body, a
 // dropped connection). Binds 127.0.0.1 only; thread-safe.
 #include <deque>
