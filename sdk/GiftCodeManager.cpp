@@ -46,6 +46,12 @@ void GiftCodeManager::Awake() {
   clientId = ReadClientId();
 }
 
+void GiftCodeManager::OnDisable() {
+  if (pending_ == 0) return;
+  pending_ = 0;
+  if (LoadingPanel* loading = Loading()) loading->Hide();
+}
+
 std::string GiftCodeManager::ReadClientId() {
   SDKManagerV2* hub = SDKManagerV2::Instance();
   const SDKDataV2* data = hub ? hub->SdkData() : nullptr;

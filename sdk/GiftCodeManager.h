@@ -41,6 +41,9 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   GiftCodeCallBack giftCodeCallback;
 
   void Awake() override;
+  // Requests still waiting die with the manager's routines: the loading panel (which
+  // outlives the scene) must not stay up for them.
+  void OnDisable() override;
 
   void UseGiftCode(const std::string& code, GiftCodeCallBack callBack);
   static std::string CalculateSHA1(const std::string& input);

@@ -171,6 +171,16 @@ TEST_F(GiftCodeTest, NothingIsSentAfterTheOutsideServicesWereRefused) {
   EXPECT_FALSE(store.LoadingShown());
 }
 
+TEST_F(GiftCodeTest, TheLoadingPanelGoesWhenTheManagerGoesWhileARequestWaits) {
+  store.simulator->Script(StoreSettings::kGiftPath, StoreSimAnswer::Delay(300));
+  Redeem("TRICKPATH01");
+  EXPECT_TRUE(store.LoadingShown());
+  GiftCodeManager::Instance()->gameObject()->SetActive(false);
+  EXPECT_FALSE(store.LoadingShown());
+  store.WaitForAnswers();
+  EXPECT_TRUE(gifts.empty());
+}
+
 TEST_F(GiftCodeTest, RedeemedGiftsGrantFreeHintsAndUnknownOnesNothing) {
   EXPECT_EQ(FreeHints::Add(0), 0);
   EXPECT_EQ(FreeHints::Count(), 0);
