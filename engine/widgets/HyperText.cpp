@@ -77,16 +77,21 @@ std::string HyperText::DecoratedText() const {
   return out;
 }
 
-void HyperText::DrawGraphic(Renderer& renderer, float groupAlpha) {
-  RefreshLinksIfTextChanged();
-  if (links_.empty()) return Text::DrawGraphic(renderer, groupAlpha);
+template <typename Work>
+void HyperText::WithDecoratedText(Work work) {
   const std::string plain = text;
   const bool rich = richText;
   text = DecoratedText();
   richText = true;
-  Text::DrawGraphic(renderer, groupAlpha);
+  work();
   text = plain;
   richText = rich;
+}
+
+void HyperText::DrawGraphic(Renderer& renderer, float groupAlpha) {
+  RefreshLinksIfTextChanged();
+  if (links_.empty()) return Text::DrawGraphic(renderer, groupAlpha);
+  WithDecoratedText([&] { Text::DrawGraphic(renderer, groupAlpha); });
 }
 
 std::vector<HyperText::LinkArea> HyperText::LinkAreas() {
@@ -95,13 +100,8 @@ std::vector<HyperText::LinkArea> HyperText::LinkAreas() {
   RectTransform* rt = rectTransform();
   if (!rt || links_.empty()) return areas;
   Font& font = DrawingFont();
-  const std::string plain = text;
-  const bool rich = richText;
-  text = DecoratedText();
-  richText = true;
-  TextLayout layout = BuildLayout(font);
-  text = plain;
-  richText = rich;
+  TextLayout layout;
+  WithDecoratedText([&] { layout = BuildLayout(font); });
 
   const Parallelogram quad = UiGeometry::ScreenQuad(*rt);
   const glm::vec2 unitX = glm::length(quad.axisX) > 0.f ? glm::normalize(quad.axisX) : glm::vec2(1.f, 0.f);

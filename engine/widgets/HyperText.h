@@ -62,6 +62,9 @@ class HyperText : public Text, public IPointerEventFilter {
 
  private:
   void RefreshLinksIfTextChanged();
+  // Runs `work` with the links' colour tags in the text (drawing, laying out).
+  template <typename Work>
+  void WithDecoratedText(Work work);
 
   std::vector<Link> links_;
   std::string linkedText_;
