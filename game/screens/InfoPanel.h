@@ -11,6 +11,9 @@
 //   yinSiButton  always                          urls "PrivacyUrl", on GooglePlay and
 //                                                TapIO "PrivacyUrl_Google"
 //   yongHuButton hidden on GooglePlay and TapIO  urls "UserAgreementUrl"
+//   buttonGift   shown on TapTap and HYKB        the gift-code entry (GiftCodeUI); a
+//                (hidden once the outside        redeemed gift goes to FreeHints and its
+//                services were refused)          text shows as a fly tip
 // buttonLanguage and languageText belong to the language switch on the screen.
 #include <memory>
 
@@ -47,6 +50,7 @@ class InfoPanel : public BasePanelUI {
   engine::Ref<engine::Text> titleText;
   engine::Ref<engine::Text> yinsiText;
   engine::Ref<engine::Text> yonghuText;
+  engine::Ref<engine::Button> buttonGift;
 
   using BasePanelUI::Show;
   void Init() override;
@@ -61,6 +65,9 @@ class InfoPanel : public BasePanelUI {
   void OnRateClick();
   void OnPrivacyClick();
   void OnUserAgreementClick();
+  void OnGiftCodeClick();
+
+  static bool OffersGiftCodes(EChannelType channel);
 
   // The settings key of the privacy document shown on that channel.
   static const char* PrivacyUrlKey(EChannelType channel);
