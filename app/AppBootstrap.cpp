@@ -1,6 +1,9 @@
 #include "app/AppBootstrap.h"
 
 #include "app/Main.h"
+
+#include <memory>
+
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
@@ -9,7 +12,11 @@
 #include "engine/platform/Application.h"
 #include "sdk/AdSdks.h"
 #include "sdk/SDKManagerV2.h"
+#include "sdk/TapTapServices.h"
 #include "sdk/sim/SimAdNetwork.h"
+#include "sdk/sim/SimTapTapService.h"
+#include "sdk/sim/StoreSimulator.h"
+#include "studio/StoreSettings.h"
 #include "ui/PrivacyUI.h"
 
 namespace {
@@ -31,6 +38,36 @@ void ChooseAdSdks() {
   AdSdks::UseMediation(&network);
   AdSdks::UseAdmob(&network);
   AdSdks::UseTapAd(&network);
+}
+
+// The desktop TapTap stand-in under QZTapSDK and TapFcm.
+void ChooseTapTapService() {
+  const engine::PlatformSettings& settings = engine::Application::settings();
+  SimTapSettings tapSettings;
+  std::string error;
+  if (!tapSettings.Apply(settings.file, error)) engine::Log::Error("{} (the TapTap stand-in keeps its defaults)", error);
+  SimTapTapService::Instance().Configure(tapSettings, settings.dataDir);
+  TapTapServices::Use(&SimTapTapService::Instance());
+}
+
+// --store-sim: the store web services answered by the loopback simulator, in this
+// process, for the whole run. The simulator accepts the settings' client id and key.
+void StartStoreSimulator() {
+  const engine::PlatformSettings& settings = engine::Application::settings();
+  if (!settings.storeSimulator) return;
+  static std::unique_ptr<StoreSimulator> simulator;  // stopped when the process ends
+  if (!simulator) {
+    StoreSimConfig config;
+    config.ApplyGameSettings(settings.file);
+    simulator = std::make_unique<StoreSimulator>(config);
+    if (simulator->Start() < 0) {
+      simulator.reset();
+      engine::Log::Error("--store-sim: the store simulator could not listen on 127.0.0.1");
+      return;
+    }
+  }
+  StoreSettings::OverrideHosts(simulator->Host());
+  engine::Log::Info("--store-sim: the store simulator answers on {}", simulator->Host());
 }
 
 // The settings file's "services" section overrides the hub's switches on desktop.
@@ -80,6 +117,8 @@ Main* AppBootstrap::Boot(const BuildSettings& build) {
   if (!engine::SceneManager::HasCurrent()) return nullptr;
   ConfigureAdNetwork();
   ChooseAdSdks();
+  ChooseTapTapService();
+  StartStoreSimulator();
   CreateHub();
   CreateDevelopmentChart();
   // Fields first, then wake: Main reads them in Awake.

@@ -11,6 +11,7 @@
 #include "app/GameCommands.h"
 #include "game/flow/GameCtrl.h"
 #include "app/ServiceCommands.h"
+#include "app/StoreCommands.h"
 #include "core/CoreTypes.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/log/Log.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     status = settings.headless ? engine::HeadlessRunner::Run(engine, settings, boot, [](engine::ScriptDriver& d) {
                                    GameCommands::Register(d);
                                    ServiceCommands::Register(d);
+                                   StoreCommands::Register(d);
                                  })
                                : engine::WindowedRunner::Run(engine, boot);
     if (auto* render = engine.Find<engine::RenderSystem>(); render && !settings.headless) {

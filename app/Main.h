@@ -95,6 +95,12 @@ class Main : public Singleton<Main>, public Bootstrap {
   bool Debug() const override { return isDebug; }
   std::string Version() const override { return showVersion; }
   std::string Identifier() const override { return identifier; }
+  std::string UserId() const override { return utid; }
+  int VersionCode() const override { return curVersion; }
+  std::string ResetUserId() override {
+    ResetUtid();
+    return utid;
+  }
 
   void Awake() override;
   void Start() override;

@@ -315,14 +315,24 @@ void Util::LogEmptyRandomPick() { engine::Log::Error("Util.GetRandomValueInArray
 
 // ---- Files and capture ----
 
-std::string Util::MD5Hex(const std::string& bytes) {
+namespace {
+
+std::string DigestHex(const std::string& bytes, const EVP_MD* md) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) return {};
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, md, nullptr) != 1) return {};
   std::string hex;
   for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
   return hex;
 }
+
+}  // namespace
+
+std::string Util::TrimSpaces(const std::string& text) { return Trim(text); }
+
+std::string Util::MD5Hex(const std::string& bytes) { return DigestHex(bytes, EVP_md5()); }
+
+std::string Util::SHA1Hex(const std::string& bytes) { return DigestHex(bytes, EVP_sha1()); }
 
 std::string Util::GetMD5HashFromFile(const std::string& filePath) {
   std::ifstream in(filePath, std::ios::binary);

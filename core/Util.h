@@ -97,6 +97,8 @@ class Util {
   // One 32-bit integer as the conversions read it: surrounding white space and one
   // sign allowed; nullopt for anything else, empty text and overflow included.
   static std::optional<std::int32_t> ParseInt32(const std::string& text);
+  // The text without leading and trailing white space.
+  static std::string TrimSpaces(const std::string& text);
   static std::map<std::string, std::string> GetDicFromText(const std::string& path);
   static std::map<std::string, std::string> String2Map(const std::vector<std::string>& lines);
   static float SqrDistance(const glm::vec3& a, const glm::vec3& b);
@@ -119,6 +121,8 @@ class Util {
   static std::string GetMD5HashFromFile(const std::string& filePath);
   // MD5 of bytes in memory, same format.
   static std::string MD5Hex(const std::string& bytes);
+  // SHA-1 of bytes in memory: 40 lower-case hex digits.
+  static std::string SHA1Hex(const std::string& bytes);
   // Half the camera's pixel size, RGB (alpha forced opaque); nullopt without a camera
   // or when nothing could be rendered.
   static std::optional<engine::PixelImage> GetCamViewTex(engine::Camera* cam);

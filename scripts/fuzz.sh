@@ -2,14 +2,14 @@
 # Builds the libFuzzer harnesses with clang (ASan, in build-fuzz/) and runs each
 # for a given time on its seed corpus (fuzz/corpus/<name>/, copied to a work corpus).
 #   scripts/fuzz.sh [SECONDS] [NAME...]   default 60 s each; names: template_loader
-#                                         language_file script_parser settings
+#                                         language_file script_parser settings store_answer
 # Exits 1 when a harness finds a crash; the input is kept in build-fuzz/crashes/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-60}"
 shift || true
 NAMES=("$@")
-if [ "${#NAMES[@]}" -eq 0 ]; then NAMES=(template_loader language_file script_parser settings); fi
+if [ "${#NAMES[@]}" -eq 0 ]; then NAMES=(template_loader language_file script_parser settings store_answer); fi
 FUZZ_DIR="${FUZZ_BUILD_DIR:-build-fuzz}"
 JOBS="${JOBS:-$(nproc)}"
 

@@ -13,6 +13,9 @@
 
 #include "sdk/AdmobSDK.h"
 #include "sdk/Game4399SDK.h"
+#include "sdk/HykbSDK.h"
+#include "sdk/QZTapSDK.h"
+#include "sdk/TapFcm.h"
 #include "sdk/TapAdn.h"
 #include "sdk/ThanksUI.h"
 #include "sdk/TopOnSDK.h"
@@ -53,6 +56,16 @@ void SDKManagerV2::EnsureAdapters() {
   if (!admobSDK) admobSDK.Reset(InactiveChild("AdmobSDK")->AddComponent<AdmobSDK>());
   if (!tapAdnSDK) tapAdnSDK.Reset(InactiveChild("TapAdn")->AddComponent<TapAdn>());
   if (!game4399SDK) game4399SDK.Reset(InactiveChild("Game4399")->AddComponent<Game4399SDK>());
+  if (!hykbSDK) hykbSDK.Reset(InactiveChild("HykbSDK")->AddComponent<HykbSDK>());
+  if (!tapSDK) {
+    engine::GameObject* holder = InactiveChild("TapSDK");
+    auto* adapter = holder->AddComponent<QZTapSDK>();
+    engine::GameObject* fcm = engine::GameObject::Create("TapFcm", holder->transform());
+    fcm->SetActive(false);
+    adapter->tapFcm.Reset(fcm->AddComponent<TapFcm>());
+    tapSDK.Reset(adapter);
+  }
+  if (!tapFcmSDK) tapFcmSDK = tapSDK.get() ? tapSDK.get()->tapFcm : engine::Ref<TapFcm>();
 }
 
 engine::GameObject* SDKManagerV2::InactiveChild(const std::string& name) {
@@ -98,12 +111,18 @@ void SDKManagerV2::InitSdk() {
     Activate(umengSDK.get());
     if (UmengSDK* adapter = umengSDK.get()) adapter->InitUmeng();
   }
-  if (HYKB) engine::Log::Info("SDKManagerV2: the HYKB service is not part of this build");
+  if (HYKB) {
+    Activate(hykbSDK.get());
+    if (HykbSDK* adapter = hykbSDK.get()) adapter->InitSDK();
+  }
   if (Game4399) {
     Activate(game4399SDK.get());
     if (Game4399SDK* adapter = game4399SDK.get()) adapter->InitSDK();
   }
-  if (TapTap) engine::Log::Info("SDKManagerV2: the TapTap service is not part of this build");
+  if (TapTap) {
+    Activate(tapSDK.get());
+    if (QZTapSDK* adapter = tapSDK.get()) adapter->InitTap();
+  }
   if (Admob) {
     // Read when its object wakes, so it is set first.
     if (auto* adapter = dynamic_cast<AdmobSDK*>(admobSDK.get())) adapter->admobTest = AdmobTest;
@@ -304,6 +323,9 @@ void SDKManagerV2::RegisterType(engine::TypeRegistry& registry) {
       .Field("Umeng", &SDKManagerV2::Umeng)
       .Field("HYKB", &SDKManagerV2::HYKB)
       .Field("TapTap", &SDKManagerV2::TapTap)
+      .Field("hykbSDK", &SDKManagerV2::hykbSDK)
+      .Field("tapSDK", &SDKManagerV2::tapSDK)
+      .Field("tapFcmSDK", &SDKManagerV2::tapFcmSDK)
       .Field("TopOn", &SDKManagerV2::TopOn)
       .Field("tapAdn", &SDKManagerV2::tapAdn)
       .Field("Game4399", &SDKManagerV2::Game4399)

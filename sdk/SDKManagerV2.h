@@ -13,8 +13,8 @@
 // Adapters sit on child objects, inactive until switched on: topOnSDK, umengSDK,
 // admobSDK (AdmobSDK), tapAdnSDK (TapAdn) and game4399SDK are built here when the
 // data gives none; admobSDK and tapAdnSDK take any component that implements
-// IAdNetwork. The HYKB and TapTap services are not part of this game: their
-// switches only log at start-up. With no ad network switched on (or none started:
+// IAdNetwork; hykbSDK (HykbSDK) and tapSDK (QZTapSDK, with its TapFcm on an
+// inactive child, tapFcmSDK) likewise. With no ad network switched on (or none started:
 // no network at start-up) every advertising operation is a logged no-op.
 //
 // Consent (ServiceConsent): while it is asked for or after a refusal no adapter
@@ -37,6 +37,9 @@
 #include <nlohmann/json_fwd.hpp>
 
 class Game4399SDK;
+class HykbSDK;
+class QZTapSDK;
+class TapFcm;
 class TopOnSDK;
 class UmengSDK;
 class ThanksUI;
@@ -64,6 +67,9 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   engine::Ref<engine::Behaviour> admobSDK;   // an IAdNetwork, or nothing
   engine::Ref<engine::Behaviour> tapAdnSDK;  // an IAdNetwork, or nothing
   engine::Ref<Game4399SDK> game4399SDK;
+  engine::Ref<HykbSDK> hykbSDK;
+  engine::Ref<QZTapSDK> tapSDK;
+  engine::Ref<TapFcm> tapFcmSDK;
   engine::Ref<ThanksUI> thanksUI;            // optional: found or made from kThanksTemplate
 
   // Service switches.

@@ -5,13 +5,18 @@
 #include "sdk/EADType.h"
 #include "sdk/Game4399SDK.h"
 #include "sdk/GdtSDK.h"
+#include "sdk/GiftCodeManager.h"
+#include "sdk/GiftCodeUI.h"
+#include "sdk/HykbSDK.h"
 #include "sdk/MessageAdsTweenUI.h"
 #include "sdk/MessageAdsUI.h"
 #include "sdk/QZMiniGameSDK.h"
+#include "sdk/QZTapSDK.h"
 #include "sdk/RateUsPanel.h"
 #include "sdk/SDKManager.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/TapAdn.h"
+#include "sdk/TapFcm.h"
 #include "sdk/ThanksUI.h"
 #include "sdk/TopOnInter.h"
 #include "sdk/TopOnRewardVideo.h"
@@ -19,6 +24,7 @@
 #include "sdk/UmengSDK.h"
 #include "sdk/sim/SimAdOverlay.h"
 #include "sdk/sim/SimAdRunner.h"
+#include "sdk/sim/SimTapSignInPanel.h"
 
 namespace {
 
@@ -37,6 +43,10 @@ void RegisterAdapters(engine::TypeRegistry& r) {
   Game4399SDK::RegisterType(r);
   GdtSDK::RegisterType(r);
   QZMiniGameSDK::RegisterType(r);
+  HykbSDK::RegisterType(r);
+  QZTapSDK::RegisterType(r);
+  TapFcm::RegisterType(r);
+  GiftCodeManager::RegisterType(r);
 }
 
 void RegisterPanels(engine::TypeRegistry& r) {
@@ -44,11 +54,13 @@ void RegisterPanels(engine::TypeRegistry& r) {
   RateUsPanel::RegisterType(r);
   MessageAdsTweenUI::RegisterType(r);
   MessageAdsUI::RegisterType(r);
+  GiftCodeUI::RegisterType(r);
 }
 
 void RegisterSimulators(engine::TypeRegistry& r) {
   SimAdOverlay::RegisterType(r);
   SimAdRunner::RegisterType(r);
+  SimTapSignInPanel::RegisterType(r);
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ class Bootstrap {
   // The version text with its channel suffix.
   virtual std::string Version() const = 0;
   virtual std::string Identifier() const = 0;
+  // The persistent user identifier ("userTimeId") and the build's version number.
+  virtual std::string UserId() const { return {}; }
+  virtual int VersionCode() const { return 0; }
+  // A fresh user identifier, stored; returns it (a switch of store account).
+  virtual std::string ResetUserId() { return {}; }
 
   // Opens the current title's page on the store of the channel (isKB: the HYKB page).
   virtual void OpenCurGameOnMarket(bool isKB) = 0;

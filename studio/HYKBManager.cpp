@@ -15,6 +15,11 @@
 #include "engine/time/Time.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/widgets/Image.h"
+#include "engine/time/CoroutineRunner.h"
+#include "studio/Bootstrap.h"
+#include "studio/HykbStore.h"
+#include "studio/StoreSettings.h"
+#include "core/Util.h"
 
 namespace {
 constexpr long long kMillisecondsOf8Hours = 8LL * 3600 * 1000;
@@ -94,7 +99,7 @@ void HYKBManager::Init() {
     engine::Log::Info("当前设备无网络，直接进游戏");
     return;
   }
-  // The store's update check hooks in here.
+  if (engine::Application::isEditor()) CheckUpdate();
   isInit = true;
 }
 
@@ -194,6 +199,69 @@ std::string HYKBManager::GetTimeSpan() {
   double seconds = static_cast<double>(LocalMilliseconds() - kMillisecondsOf8Hours) / 1000.0;
   return std::to_string(static_cast<long long>(std::nearbyint(seconds)));
 }
+
+// ---- The store half ----
+
+void HYKBManager::CheckUpdate() {
+  engine::CoroutineRunner* runner = engine::CoroutineRunner::Current();
+  if (!runner) return;
+  engine::Ref<HYKBManager> self(this);
+  runner->Start(this, HykbStore::CheckUpdateRoutine(gameType, [self](const std::optional<CheckUpdateData>& cud) {
+    HYKBManager* manager = self.get();
+    if (!manager) return;
+    if (!cud) {
+      engine::Log::Info("解析失败");
+      manager->HideUIRoot();
+    } else if (!cud->result) {
+      engine::Log::Info("result 解析失败");
+      manager->HideUIRoot();
+    } else {
+      engine::Log::Info("解析成功 : {}", cud->code);
+      manager->CheckUpdate(*cud);
+    }
+  }));
+}
+
+void HYKBManager::CheckUpdate(const CheckUpdateData& cud) {
+  if (cud.code == "100" && cud.result && cud.result->force_update != "-1") {
+    Bootstrap* main = Bootstrap::Current();
+    if (HykbStore::VersionIsLower(cud, main ? main->VersionCode() : 0)) {
+      engine::Log::Info("版本比较低，需要弹窗");
+      return;
+    }
+    engine::Log::Info("当前版本比较高,不需要弹窗");
+  }
+  HideUIRoot();
+}
+
+void HYKBManager::UseActivityKey(const std::string& activityKey, bool havePermission,
+                                 std::function<void()> successCallBack) {
+  activityKeySuccessCallBack = std::move(successCallBack);
+  InitTextFileDir();
+  const std::string key = Util::TrimSpaces(activityKey);
+  const std::string device =
+      engine::Application::isEditor() ? StoreSettings::Current().testDevice : GetDeveiceId(havePermission);
+  engine::CoroutineRunner* runner = engine::CoroutineRunner::Current();
+  if (!runner) return;
+  engine::Ref<HYKBManager> self(this);
+  runner->Start(this, HykbStore::ActivityKeyRoutine(key, gameType, device,
+                                                    [self](const std::optional<ActivityKeyData>& answer) {
+                                                      HYKBManager* manager = self.get();
+                                                      if (!manager || !answer || answer->code != "100") return;
+                                                      if (manager->activityKeySuccessCallBack) {
+                                                        manager->activityKeySuccessCallBack();
+                                                      }
+                                                      manager->useActivityKeySuccessCallBack.Invoke();
+                                                    }));
+}
+
+std::string HYKBManager::GetKeyCodeTip(const std::string& code) { return HykbStore::GetKeyCodeTip(code); }
+std::string HYKBManager::MD5Str(const std::string& input) { return HykbStore::MD5Str(input); }
+std::string HYKBManager::GetHYKBGameId(EGameType type) { return HykbStore::GetHYKBGameId(type); }
+std::string HYKBManager::GetHYKBGameUrl(EGameType type) { return HykbStore::GetHYKBGameUrl(type); }
+std::string HYKBManager::GetHYKBForumUrl(EGameType type) { return HykbStore::GetHYKBForumUrl(type); }
+std::string HYKBManager::GetHYKBGameSecure(EGameType type) { return HykbStore::GetHYKBGameSecure(type); }
+void HYKBManager::OpenOnHYKBApp(const std::string& gameId) { HykbStore::OpenOnHYKBApp(gameId); }
 
 void HYKBManager::RegisterType(engine::TypeRegistry& registry) {
   registry.Register<HYKBManager, engine::Behaviour>("HYKBManager")

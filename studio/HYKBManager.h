@@ -8,7 +8,9 @@
 // The identifier file holds "utid:" followed by a millisecond count. It lives in
 // the folder "quorgame" of the platform's external storage (on Android the device's
 // external storage, on the desktop the "external" folder of the data folder).
-// The store's update check and gift codes build on this class.
+// The store half (update check, activity codes, per-title HYKB data, opening a
+// title in the HYKB app) forwards to HykbStore.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "engine/object/AsyncSceneLoad.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "studio/CheckUpdateData.h"
 #include "studio/EGameType.h"
 
 namespace engine {
@@ -72,6 +75,22 @@ class HYKBManager : public Singleton<HYKBManager> {
   static long long LocalMilliseconds();
   // The identifier that a file's lines give ("" when no line starts with the prefix).
   static std::string IdFromLines(const std::vector<std::string>& lines, const std::string& current);
+
+  // The store half (HykbStore).
+  void CheckUpdate();
+  void CheckUpdate(const CheckUpdateData& cud);
+  // A code "100" calls successCallBack (kept until the next call) and fires
+  // useActivityKeySuccessCallBack; other codes end silently (GetKeyCodeTip has their
+  // texts). In the desktop editor the device is StoreSettings' test device.
+  void UseActivityKey(const std::string& activityKey, bool havePermission, std::function<void()> successCallBack);
+  static std::string GetKeyCodeTip(const std::string& code);
+  static std::string MD5Str(const std::string& input);
+  static std::string GetHYKBGameId(EGameType type);
+  static std::string GetHYKBGameUrl(EGameType type);
+  static std::string GetHYKBForumUrl(EGameType type);
+  static std::string GetHYKBGameSecure(EGameType type);
+  void OpenOnHYKBApp(const std::string& gameId);
+  std::function<void()> activityKeySuccessCallBack;  // run-time
 
  private:
   void OnVideoEnd();

@@ -6,7 +6,7 @@
 //
 //   trickpath [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--lang L]
 //             [--channel C] [--screenshot DIR] [--dev] [--offline] [--render-all] [--level N] [--startup]
-//             [--settings FILE] [--size WxH]
+//             [--settings FILE] [--size WxH] [--store-sim]
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -31,6 +31,7 @@ struct PlatformSettings {
   std::filesystem::path screenshotDir;  // empty: no screenshots
   bool developmentMode = false;         // --dev
   bool offline = false;                 // --offline
+  bool storeSimulator = false;          // --store-sim: the store web services answered in-process
   bool renderAll = false;               // --render-all: headless runs draw every frame
   int level = 0;                        // --level N (1-based); 0: the normal start-up
   bool startup = false;                 // --startup: a scripted run goes through the start-up scene

@@ -19,6 +19,11 @@
 #include "engine/widgets/Text.h"
 #include "game/screens/ScreenChannel.h"
 #include "game/screens/SoundSwitch.h"
+#include "engine/object/SceneManager.h"
+#include "sdk/FreeHints.h"
+#include "sdk/GiftCodeUI.h"
+#include "sdk/ServiceConsent.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -73,7 +78,22 @@ void InfoPanel::BtnEvent() {
   Wire(yinSiButton, self, &InfoPanel::OnPrivacyClick);
   SetVisible(yongHuButton, !googleDocs && !StudioUrls::Get(StudioUrls::kUserAgreement).empty());
   Wire(yongHuButton, self, &InfoPanel::OnUserAgreementClick);
+  Wire(buttonGift, self, &InfoPanel::OnGiftCodeClick);
   FitFrameToButtons();
+}
+
+bool InfoPanel::OffersGiftCodes(EChannelType channel) {
+  return channel == EChannelType::TapTap || channel == EChannelType::HYKB;
+}
+
+void InfoPanel::OnGiftCodeClick() {
+  GiftCodeUI* panel =
+      engine::SceneManager::HasCurrent() ? engine::SceneManager::Current().FindObjectOfType<GiftCodeUI>(true) : nullptr;
+  if (!panel) {
+    engine::Log::Error("InfoPanel: no gift-code panel in the scene");
+    return;
+  }
+  panel->Show([](const GCResponseData& gift) { Dialogs::Get().ShowFlyTip(FreeHints::Redeem(gift), 2.f); });
 }
 
 void InfoPanel::FitFrameToButtons() {
@@ -96,6 +116,9 @@ void InfoPanel::FitFrameToButtons() {
 }
 
 void InfoPanel::Show() {
+  // Gift codes go to the store: not after the player refused the outside services.
+  SetVisible(buttonGift, OffersGiftCodes(ScreenChannel::Current()) && !ServiceConsent::Refused());
+  FitFrameToButtons();
   BasePanelUI::Show();
   UpdateSoundBtnImage();
   UpdateText();
@@ -148,7 +171,9 @@ void InfoPanel::RegisterType(engine::TypeRegistry& registry) {
       .Field("yinsiText", &InfoPanel::yinsiText)
       .Field("yonghuText", &InfoPanel::yonghuText)
       .Field("frameBottomMargin", &InfoPanel::frameBottomMargin)
+      .Field("buttonGift", &InfoPanel::buttonGift)
       .Method("UpdateText", &InfoPanel::UpdateText)
       .Method("UpdateSoundBtnImage", &InfoPanel::UpdateSoundBtnImage)
-      .Method("OnSoundClick", &InfoPanel::OnSoundClick);
+      .Method("OnSoundClick", &InfoPanel::OnSoundClick)
+      .Method("OnGiftCodeClick", &InfoPanel::OnGiftCodeClick);
 }

@@ -11,6 +11,9 @@
 //   yinSiButton  always                          urls "PrivacyUrl", on GooglePlay and
 //                                                TapIO "PrivacyUrl_Google"
 //   yongHuButton hidden on GooglePlay and TapIO  urls "UserAgreementUrl"
+//   buttonGift   shown on TapTap and HYKB        the gift-code entry (GiftCodeUI); a
+//                (hidden once the outside        redeemed gift goes to FreeHints and its
+//                services were refused)          text shows as a fly tip
 // buttonLanguage and languageText belong to the language switch on the screen. The
 // frame is as tall as the grid rows of the buttons shown, plus frameBottomMargin.
 #include <memory>
@@ -48,6 +51,7 @@ class InfoPanel : public BasePanelUI {
   engine::Ref<engine::Text> titleText;
   engine::Ref<engine::Text> yinsiText;
   engine::Ref<engine::Text> yonghuText;
+  engine::Ref<engine::Button> buttonGift;
   float frameBottomMargin = 60.f;  // canvas units below the last row of buttons
 
   using BasePanelUI::Show;
@@ -63,6 +67,9 @@ class InfoPanel : public BasePanelUI {
   void OnRateClick();
   void OnPrivacyClick();
   void OnUserAgreementClick();
+  void OnGiftCodeClick();
+
+  static bool OffersGiftCodes(EChannelType channel);
 
   // The settings key of the privacy document shown on that channel.
   static const char* PrivacyUrlKey(EChannelType channel);

@@ -6,9 +6,16 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
+#include "engine/object/RectTransform.h"
+#include "sdk/FreeHints.h"
 #include "sdk/SDKManagerV2.h"
 
 namespace {
+
+// The video button's place: centred alone, beside the free-hint button otherwise.
+constexpr float kAdsWidth = 520.f;
+constexpr float kOfferButtonWidth = 500.f;
+constexpr float kAdsOfferX = 265.f;
 
 std::string Tr(const char* key) {
   Localization* loc = Localization::Instance();
@@ -43,6 +50,7 @@ void TipPanel::BtnEvent() {
   OnClick(btnClose, this, &TipPanel::OnCloseClick);
   OnClick(buttonSkip, this, &TipPanel::OnSkipClick);
   OnClick(btnAds, this, &TipPanel::OnAdsClick);
+  OnClick(btnFreeHint, this, &TipPanel::OnFreeHintClick);
 }
 
 void TipPanel::Show(const std::string& tipStr) {
@@ -52,14 +60,37 @@ void TipPanel::Show(const std::string& tipStr) {
   SetActive(tipText, isGetTip);
   tip = tipStr;
   if (engine::Text* text = tipText.get()) text->text = tipStr;
+  ShowFreeHintOffer();
   UpdateText();
   Show();
+}
+
+void TipPanel::ShowFreeHintOffer() {
+  const bool offer = !isGetTip && FreeHints::Count() > 0 && btnFreeHint.get();
+  SetActive(btnFreeHint, offer);
+  engine::Button* ads = btnAds.get();
+  auto* rect = ads ? dynamic_cast<engine::RectTransform*>(ads->transform()) : nullptr;
+  if (!rect) return;
+  rect->SetAnchoredPosition({offer ? kAdsOfferX : 0.f, rect->anchoredPosition().y});
+  rect->SetSizeDelta({offer ? kOfferButtonWidth : kAdsWidth, rect->sizeDelta().y});
+}
+
+void TipPanel::OnFreeHintClick() {
+  if (isGetTip || !FreeHints::UseOne()) {
+    ShowFreeHintOffer();
+    return;
+  }
+  Unlock();
 }
 
 void TipPanel::UpdateText() {
   if (engine::Text* text = titleText.get()) text->text = Tr("tip_title");
   if (engine::Text* text = skipText.get()) text->text = Tr("button_skip");
   if (engine::Text* text = adsText.get()) text->text = Tr("button_ads");
+  Localization* loc = Localization::Instance();
+  if (engine::Text* text = freeHintText.get(); text && loc) {
+    text->text = loc->GetFormatString("tip_free_hint", FreeHints::Count());
+  }
 }
 
 void TipPanel::OnCloseClick() { Hide(); }
@@ -110,6 +141,8 @@ void TipPanel::RegisterType(engine::TypeRegistry& registry) {
       .Field("btnClose", &TipPanel::btnClose)
       .Field("buttonSkip", &TipPanel::buttonSkip)
       .Field("btnAds", &TipPanel::btnAds)
+      .Field("btnFreeHint", &TipPanel::btnFreeHint)
+      .Field("freeHintText", &TipPanel::freeHintText)
       .Field("tipText", &TipPanel::tipText)
       .Field("skipText", &TipPanel::skipText)
       .Field("adsText", &TipPanel::adsText)

@@ -8,6 +8,9 @@
 // No dead end: when no ad network runs, or the rewarded video has failed to load
 // kFailedLoadsBeforeLetter times in a row (no fill since), the video button offers
 // the thanks letter instead, which unlocks the hint as the reward would.
+// Free hints (FreeHints, won through gift codes): while the player has any, the
+// locked screen also offers btnFreeHint before the video (the video button moves
+// aside); it spends one and unlocks.
 // Initial visibility comes from the scene (the root is created inactive there).
 #include <string>
 
@@ -33,6 +36,8 @@ class TipPanel : public BasePanelUI {
   engine::Ref<engine::Button> btnClose;
   engine::Ref<engine::Button> buttonSkip;
   engine::Ref<engine::Button> btnAds;
+  engine::Ref<engine::Button> btnFreeHint;
+  engine::Ref<engine::Text> freeHintText;
   engine::Ref<engine::Text> tipText;
   engine::Ref<engine::Text> skipText;
   engine::Ref<engine::Text> adsText;
@@ -50,9 +55,11 @@ class TipPanel : public BasePanelUI {
   void OnCloseClick();
   void OnSkipClick();
   void OnAdsClick();
+  void OnFreeHintClick();
 
  private:
   void Unlock();
+  void ShowFreeHintOffer();
   static bool NoAdCanBeHad(const SDKManagerV2& sdk);
   std::string CurrentTip() const;
 };

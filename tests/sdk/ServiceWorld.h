@@ -92,7 +92,8 @@ class FakeBridge : public engine::AndroidBridge {
     if (cb) cb(p, true);
   }
   bool HasPermission(const std::string&) const override { return true; }
-  void ShowToast(const std::string&) override {}
+  void ShowToast(const std::string& text) override { toasts.push_back(text); }
+  std::vector<std::string> toasts;
   bool IsPackageInstalled(const std::string& name) const override {
     for (const auto& p : packages) {
       if (p == name) return true;

@@ -118,7 +118,7 @@ struct ChannelCase {
   const char* channel;
   bool qq, more, agreement;
   const char* privacy;
-  float frameHeight;  // 740 for four rows of buttons, 138 less for each row fewer
+  float frameHeight;  // 740 for four rows of buttons, 138 more or less for each row more or fewer
 };
 
 class InfoPanelChannel : public ::testing::TestWithParam<ChannelCase> {};
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     Channels, InfoPanelChannel,
     ::testing::Values(ChannelCase{"GooglePlay", false, false, false, "https://docs.test/privacy_google", 602.f},
                       ChannelCase{"TapIO", true, true, false, "https://docs.test/privacy_google", 740.f},
-                      ChannelCase{"TapTap", true, true, true, "https://docs.test/privacy", 740.f},
+                      ChannelCase{"TapTap", true, true, true, "https://docs.test/privacy", 878.f},
                       ChannelCase{"desktop", true, true, true, "https://docs.test/privacy", 740.f}));
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "sdk/FreeHints.h"
+
+#include <algorithm>
+
+#include "core/Localization.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+std::int32_t FreeHints::Count() {
+  return std::clamp(engine::PlayerPrefs::Instance().GetInt(kPrefKey, 0), 0, kMaxCount);
+}
+
+std::int32_t FreeHints::Add(std::int32_t number) {
+  if (number < 1) return 0;
+  const std::int32_t before = Count();
+  const std::int32_t after = std::min<std::int64_t>(static_cast<std::int64_t>(before) + number, kMaxCount);
+  engine::PlayerPrefs::Instance().SetInt(kPrefKey, after);
+  return after - before;
+}
+
+bool FreeHints::UseOne() {
+  const std::int32_t count = Count();
+  if (count < 1) return false;
+  engine::PlayerPrefs::Instance().SetInt(kPrefKey, count - 1);
+  return true;
+}
+
+std::string FreeHints::Redeem(const GCResponseData& gift) {
+  Localization* loc = Localization::Instance();
+  if (gift.content.name != kGiftName) {
+    engine::Log::Info("FreeHints: the gift '{}' holds nothing in this game", gift.content.name);
+    return loc ? loc->GetFormatString("gift_unknown", gift.content.name) : gift.content.name;
+  }
+  const std::int32_t added = Add(gift.content.number);
+  return loc ? loc->GetFormatString("gift_free_hints", added) : std::to_string(added);
+}

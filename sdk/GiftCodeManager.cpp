@@ -1,0 +1,169 @@
+#include "sdk/GiftCodeManager.h"
+
+#include <ctime>
+
+#include "core/Localization.h"
+#include "core/Util.h"
+#include "engine/log/Log.h"
+#include "engine/platform/WebRequest.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/widgets/InputField.h"
+#include "engine/time/CoroutineRunner.h"
+#include "engine/time/WaitFor.h"
+#include "sdk/GCErrorData.h"
+#include "sdk/HykbSDK.h"
+#include "sdk/QZTapSDK.h"
+#include "sdk/SDKManagerV2.h"
+#include "sdk/ServiceConsent.h"
+#include "studio/Bootstrap.h"
+#include "studio/MaskedLog.h"
+#include "studio/StoreSettings.h"
+#include "ui/Dialogs.h"
+#include "ui/LoadingPanel.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr float kTipSeconds = 2.f;
+constexpr int kMaxTipCharacters = 80;
+
+std::string Text(const char* key, const char* fallback) {
+  Localization* loc = Localization::Instance();
+  const std::string text = loc ? loc->GetString(key) : std::string();
+  return text.empty() ? std::string(fallback) : text;
+}
+
+LoadingPanel* Loading() {
+  UIManager* ui = engine::SceneManager::HasCurrent() ? engine::SceneManager::Current().FindObjectOfType<UIManager>(true)
+                                                     : nullptr;
+  return ui ? ui->loadingPanel.get() : nullptr;
+}
+
+}  // namespace
+
+void GiftCodeManager::Awake() {
+  SetInstance(this);
+  clientId = ReadClientId();
+}
+
+void GiftCodeManager::OnDisable() {
+  if (pending_ == 0) return;
+  pending_ = 0;
+  if (LoadingPanel* loading = Loading()) loading->Hide();
+}
+
+std::string GiftCodeManager::ReadClientId() {
+  SDKManagerV2* hub = SDKManagerV2::Instance();
+  const SDKDataV2* data = hub ? hub->SdkData() : nullptr;
+  return data ? data->tapClientId : std::string();
+}
+
+std::string GiftCodeManager::CalculateSHA1(const std::string& input) { return Util::SHA1Hex(input); }
+
+std::string GiftCodeManager::SignInput(std::int32_t ts, const std::string& nonce, const std::string& client) {
+  return std::to_string(ts) + nonce + client;
+}
+
+void GiftCodeManager::UseGiftCode(const std::string& code, GiftCodeCallBack callBack) {
+  if (ServiceConsent::Refused()) {
+    engine::Log::Info("GiftCodeManager: the outside services were refused; no code is sent");
+    return;
+  }
+  const StoreSettings settings = StoreSettings::Current();
+  giftCode = code;
+  nonceStr = settings.giftNonce;
+  giftUrl = settings.GiftUrl();
+  timestamp = static_cast<std::int32_t>(std::time(nullptr));
+  sign = CalculateSHA1(SignInput(timestamp, nonceStr, clientId));
+  if (engine::CoroutineRunner* runner = engine::CoroutineRunner::Current()) runner->Start(this, RequestRoutine());
+  giftCodeCallback = std::move(callBack);
+}
+
+std::string GiftCodeManager::ChoosePlayerId() {
+  Bootstrap* main = Bootstrap::Current();
+  const std::string utid = main ? main->UserId() : std::string();
+  const EChannelType channel = main ? main->Channel() : EChannelType::None;
+  std::string chosen;
+  if (channel == EChannelType::TapTap) {
+    QZTapSDK* tap = QZTapSDK::Existing();
+    chosen = tap ? tap->characterId : std::string();
+    engine::Log::Info("tap characterId{}", chosen);
+  } else if (channel == EChannelType::HYKB) {
+    HykbSDK* kb = HykbSDK::Existing();
+    chosen = kb ? kb->kbUserId : std::string();
+    engine::Log::Info("kb userId{}", chosen);
+  } else {
+    chosen = utid;
+    engine::Log::Info(" utid{}", chosen);
+  }
+  return chosen.empty() ? utid : chosen;
+}
+
+engine::WebForm GiftCodeManager::BuildForm() {
+  clientId = ReadClientId();
+  characterId = ChoosePlayerId();
+  engine::WebForm form;
+  form.Add("client_id", clientId);
+  form.Add("gift_code", giftCode);
+  form.Add("character_id", characterId);
+  form.Add("nonce_str", nonceStr);
+  form.Add("timestamp", std::to_string(timestamp));
+  form.Add("sign", sign);
+  return form;
+}
+
+engine::Coroutine GiftCodeManager::RequestRoutine() {
+  if (LoadingPanel* loading = Loading()) loading->Show(Text("gift_redeeming", "兑换中……"));
+  const engine::WebForm form = BuildForm();
+  engine::Log::Info("GiftCodeManager: post {}", MaskedLog::Form(form));
+  ++pending_;
+  auto request = engine::WebRequest::PostForm(giftUrl, form, StoreSettings::Current().http);
+  // A named awaitable holding a plain pointer: GCC 12 destroys the captures of a
+  // temporary awaitable twice, which dropped the request's last reference early.
+  const engine::WebRequest* waiting = request.get();
+  engine::WaitFor answered{[waiting] { return waiting->isDone(); }};
+  co_await answered;
+  if (--pending_ == 0) {
+    if (LoadingPanel* loading = Loading()) loading->Hide();
+  }
+  OnAnswer(*request);
+}
+
+void GiftCodeManager::OnAnswer(const engine::WebRequest& request) {
+  const std::string body = MaskedLog::Body(request.text());
+  if (request.responseCode() == 200) {
+    engine::Log::Info("兑换成功：{}", body);
+    std::string why;
+    auto data = GCResponseData::Parse(request.text(), why);
+    if (data) {
+      engine::Log::Info("兑换成功：{} 数量{}", data->content.name, data->content.number);
+      if (giftCodeCallback) giftCodeCallback(*data);
+    } else {
+      engine::Log::Warning("兑换失败：the answer is not a gift ({})", why);
+      ShowFailure({});
+    }
+  } else {
+    engine::Log::Info("兑换失败： {}", body);
+    const GCErrorData error = GCErrorData::Parse(request.text());
+    engine::Log::Info("errordData message : {}", error.message);
+    ShowFailure(error.message);
+  }
+  engine::Log::Info("GiftCodeManager: error '{}' status {} body {}", request.error(), request.responseCode(), body);
+}
+
+void GiftCodeManager::ShowFailure(const std::string& message) {
+  // The service's text is shown as sent, but a fly tip holds a line or two.
+  std::string shown = message.empty() ? Text("gift_failed", "兑换失败，请稍后再试") : message;
+  if (engine::InputField::CharacterCount(shown) > kMaxTipCharacters) {
+    shown = shown.substr(0, engine::InputField::ByteOffset(shown, kMaxTipCharacters)) + "…";
+  }
+  Dialogs::Get().ShowFlyTip(shown, kTipSeconds);
+}
+
+void GiftCodeManager::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<GiftCodeManager, engine::Behaviour>("GiftCodeManager")
+      .Field("characterId", &GiftCodeManager::characterId)
+      .Field("giftUrl", &GiftCodeManager::giftUrl)
+      .Field("nonceStr", &GiftCodeManager::nonceStr)
+      .Field("clientId", &GiftCodeManager::clientId);
+}

@@ -1,0 +1,250 @@
+#include "sdk/sim/StoreSimulator.h"
+
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "core/Util.h"
+#include "studio/HykbToken.h"
+#include "studio/StoreSettings.h"
+
+namespace {
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Decode(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::vector<std::pair<std::string, std::string>> ParseForm(const std::string& body) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::size_t start = 0;
+  while (start <= body.size() && !body.empty()) {
+    std::size_t end = body.find('&', start);
+    if (end == std::string::npos) end = body.size();
+    const std::string pair = body.substr(start, end - start);
+    const std::size_t eq = pair.find('=');
+    if (!pair.empty()) {
+      fields.emplace_back(Decode(pair.substr(0, eq)), eq == std::string::npos ? "" : Decode(pair.substr(eq + 1)));
+    }
+    start = end + 1;
+  }
+  return fields;
+}
+
+void Json(httplib::Response& res, int status, const nlohmann::json& body) {
+  res.status = status;
+  res.set_content(body.dump(), "application/json");
+}
+
+void GiftError(httplib::Response& res, const std::string& error, const std::string& message) {
+  Json(res, 400, {{"error", error}, {"message", message}, {"info", {{"dev_message", error}, {"hint", ""}}}});
+}
+
+}  // namespace
+
+std::string StoreSimulator::Received::Field(const std::string& name) const {
+  for (const auto& [key, value] : fields) {
+    if (key == name) return value;
+  }
+  return {};
+}
+
+StoreSimulator::StoreSimulator(StoreSimConfig config) : config_(std::move(config)) {}
+
+StoreSimulator::~StoreSimulator() { Stop(); }
+
+int StoreSimulator::Start(int port) {
+  Stop();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
+  }
+  server_ = std::make_unique<httplib::Server>();
+  auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
+  server_->Post(StoreSettings::kGiftPath, handler);
+  server_->Post(StoreSettings::kActivityKeyPath, handler);
+  server_->Post(StoreSettings::kCheckUpdatePath, handler);
+  server_->Get(R"(/(a|f)/([0-9]+)\.htm)", [](const httplib::Request& req, httplib::Response& res) {
+    const std::string what = std::string(req.matches[1]) == "a" ? "game" : "forum";
+    res.set_content("<html><body><h1>HYKB " + what + " " + std::string(req.matches[2]) + "</h1></body></html>",
+                    "text/html");
+  });
+  port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+  if (port_ < 0) {
+    server_.reset();
+    return -1;
+  }
+  thread_ = std::thread([this] { server_->listen_after_bind(); });
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return port_;
+}
+
+void StoreSimulator::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  if (server_) server_->stop();
+  if (thread_.joinable()) thread_.join();
+  server_.reset();
+}
+
+void StoreSimulator::Script(const std::string& path, StoreSimAnswer answer) {
+  std::lock_guard lock(mutex_);
+  scripted_[path].push_back(std::move(answer));
+}
+
+std::vector<StoreSimulator::Received> StoreSimulator::received() const {
+  std::lock_guard lock(mutex_);
+  return received_;
+}
+
+void StoreSimulator::SetConfig(StoreSimConfig config) {
+  std::lock_guard lock(mutex_);
+  config_ = std::move(config);
+}
+
+StoreSimAnswer StoreSimulator::NextAnswer(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  auto& queue = scripted_[path];
+  if (queue.empty()) return {};
+  StoreSimAnswer answer = queue.front();
+  queue.pop_front();
+  return answer;
+}
+
+// Sleeps in short slices so that Stop never waits for a long scripted delay.
+bool StoreSimulator::Sleep(int ms) const {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < until) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+void StoreSimulator::Handle(const httplib::Request& req, httplib::Response& res) {
+  Received form{req.path, ParseForm(req.body)};
+  {
+    std::lock_guard lock(mutex_);
+    received_.push_back(form);
+  }
+  const StoreSimAnswer answer = NextAnswer(req.path);
+  if (answer.delayMs > 0 && !Sleep(answer.delayMs)) return;
+  switch (answer.kind) {
+    case StoreSimAnswer::Kind::Status:
+      res.status = answer.status;
+      res.set_content("{\"error\":\"server_error\",\"message\":\"\"}", "application/json");
+      return;
+    case StoreSimAnswer::Kind::Body:
+      res.status = answer.status;
+      res.set_content(answer.body, "application/json");
+      return;
+    case StoreSimAnswer::Kind::Malformed:
+      res.status = 200;
+      res.set_content("{\"code\": \"100\", \"result\": {\"msg\": ", "application/json");
+      return;
+    case StoreSimAnswer::Kind::Drop:
+      // Promises a body, sends a piece of it and gives up: the client sees the
+      // connection end in the middle of the answer.
+      res.status = 200;
+      res.set_content_provider(1000, "application/json", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+        if (offset == 0) sink.write("{\"code\":", 8);
+        return false;
+      });
+      return;
+    case StoreSimAnswer::Kind::Normal:
+      break;
+  }
+  if (req.path == StoreSettings::kGiftPath) AnswerGift(form, res);
+  if (req.path == StoreSettings::kActivityKeyPath) AnswerActivity(form, answer, res);
+  if (req.path == StoreSettings::kCheckUpdatePath) AnswerUpdate(form, answer, res);
+}
+
+void StoreSimulator::AnswerGift(const Received& form, httplib::Response& res) {
+  StoreSimConfig config;
+  {
+    std::lock_guard lock(mutex_);
+    config = config_;
+  }
+  const std::string timestamp = form.Field("timestamp");
+  const std::string nonce = form.Field("nonce_str");
+  if (form.Field("client_id") != config.tapClientId) return GiftError(res, "invalid_client", "客户端无效");
+  const auto ts = Util::ParseInt32(timestamp);
+  const long long now = static_cast<long long>(std::time(nullptr));
+  if (!ts || std::llabs(now - *ts) > config.maxClockSkewSeconds) {
+    return GiftError(res, "timestamp_expired", "请求已过期，请校准手机时间");
+  }
+  if (form.Field("sign") != Util::SHA1Hex(timestamp + nonce + config.tapClientId)) {
+    return GiftError(res, "invalid_sign", "签名错误");
+  }
+  auto gift = config.gifts.find(form.Field("gift_code"));
+  if (gift == config.gifts.end()) return GiftError(res, "not_found", "兑换码不存在");
+  const nlohmann::json content = {{"name", gift->second.first}, {"number", gift->second.second}};
+  Json(res, 200,
+       {{"activity_id", "sim-activity"}, {"nonce_str", nonce}, {"timestamp", *ts}, {"content", content},
+        {"content_obj", nlohmann::json::array({content})}, {"sign", ""}, {"c_sign", ""}, {"error", 0},
+        {"success", true}});
+}
+
+void StoreSimulator::AnswerActivity(const Received& form, const StoreSimAnswer& answer, httplib::Response& res) {
+  StoreSimConfig config;
+  {
+    std::lock_guard lock(mutex_);
+    config = config_;
+  }
+  const std::string key = form.Field("key");
+  std::string code = answer.code;
+  if (code.empty() && form.Field("token") != HykbToken::Activity(form.Field("ts"), key)) code = "102";
+  if (code.empty() && form.Field("device").empty()) code = "116";
+  if (code.empty() && key.size() >= 5 && key.rfind("KB", 0) == 0 && std::isdigit(static_cast<unsigned char>(key[2])) &&
+      std::isdigit(static_cast<unsigned char>(key[3])) && std::isdigit(static_cast<unsigned char>(key[4]))) {
+    code = key.substr(2, 3);
+  }
+  if (code.empty()) {
+    auto it = config.activityCodes.find(key);
+    code = it != config.activityCodes.end() ? it->second : "104";
+  }
+  Json(res, 200, {{"code", code}, {"msg", "result " + code}});
+}
+
+void StoreSimulator::AnswerUpdate(const Received& form, const StoreSimAnswer& answer, httplib::Response& res) {
+  StoreSimConfig config;
+  {
+    std::lock_guard lock(mutex_);
+    config = config_;
+  }
+  if (form.Field("token") != HykbToken::GameAction(form.Field("gameid"), config.hykbServiceKey, form.Field("ts"))) {
+    return Json(res, 200, {{"code", "102"}, {"msg", "token error"}});
+  }
+  const std::string code = answer.code.empty() ? config.updateCode : answer.code;
+  Json(res, 200,
+       {{"code", code},
+        {"result",
+         {{"msg", ""}, {"download_url", "http://127.0.0.1/download"}, {"force_update", config.forceUpdate},
+          {"tiptxt", ""}, {"last_client_version", config.lastClientVersion}}}});
+}
