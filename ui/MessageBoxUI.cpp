@@ -1,6 +1,7 @@
 #include "ui/MessageBoxUI.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -41,6 +42,7 @@ void MessageBoxUI::ShowMessageOneBtn(const std::string& content, BtnEventCallBac
   OKCallBack = std::move(callBack);
   SetText(contentText, content);
   SetButtonActive(cancelButton, false);
+  PlaceOkButton();
   SetCaption(okText, okCaption);
   Show();
 }
@@ -51,10 +53,22 @@ void MessageBoxUI::ShowMessageTwoBtn(const std::string& content, const std::stri
   OKCallBack = std::move(okCallBack);
   CancelCallBack = std::move(cancelCallBack);
   SetButtonActive(cancelButton, true);
+  PlaceOkButton();
   SetText(contentText, content);
   SetCaption(okText, okCaption);
   SetCaption(cancelText, cancelCaption);
   Show();
+}
+
+void MessageBoxUI::PlaceOkButton() {
+  engine::Button* ok = okButton.get();
+  auto* okRect = ok ? dynamic_cast<engine::RectTransform*>(ok->transform()) : nullptr;
+  if (!okRect) return;
+  engine::Button* cancel = cancelButton.get();
+  auto* cancelRect = cancel ? dynamic_cast<engine::RectTransform*>(cancel->transform()) : nullptr;
+  glm::vec2 at = okRect->anchoredPosition();
+  at.x = cancelRect && cancel->gameObject()->activeSelf() ? -cancelRect->anchoredPosition().x : 0.f;
+  okRect->SetAnchoredPosition(at);
 }
 
 void MessageBoxUI::OnOKBtnClick() {

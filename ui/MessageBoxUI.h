@@ -2,7 +2,8 @@
 // The one message box: a text with an OK button and, for two-button boxes, a cancel
 // button. A button runs its callback, then hides the box. A second show before the
 // first box is answered replaces text and callbacks; an empty caption keeps the
-// caption of the previous box.
+// caption of the previous box. Alone, the OK button stands centred; beside the cancel
+// button, mirrored to it.
 #include <string>
 
 #include "engine/object/Ref.h"
@@ -34,4 +35,7 @@ class MessageBoxUI : public BasePanelUI {
                          BtnEventCallBack okCallBack, BtnEventCallBack cancelCallBack);
   void OnOKBtnClick();
   void OnCancelBtnClick();
+
+ private:
+  void PlaceOkButton();
 };

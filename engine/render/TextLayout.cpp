@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <string_view>
 
 #include "engine/render/RichText.h"
@@ -250,6 +251,17 @@ class Builder {
 };
 
 }  // namespace
+
+bool TextLayout::ClosingStartsALine() const {
+  std::map<int, const TextPiece*> firstOfLine;
+  for (const TextPiece& piece : pieces_) {
+    if (piece.line == 0 || piece.text.empty()) continue;
+    const TextPiece*& first = firstOfLine[piece.line];
+    if (!first || piece.position.x < first->position.x) first = &piece;
+  }
+  return std::any_of(firstOfLine.begin(), firstOfLine.end(),
+                     [](const auto& entry) { return IsClosing(FirstChar(entry.second->text)); });
+}
 
 TextLayout TextLayout::Build(const TextLayoutSettings& settings, Font& font) {
   std::vector<TextRun> runs = RichText::Parse(settings.text, settings.richText);

@@ -32,6 +32,9 @@ class TextLayout {
   int fontSize() const { return fontSize_; }
   // A word wider than the box had to be split between its letters.
   bool brokeWord() const { return brokeWord_; }
+  // A line after the first begins with closing punctuation (，。！ and the like), which
+  // wrapping avoids unless the box is a single character wide.
+  bool ClosingStartsALine() const;
 
  private:
   std::vector<TextPiece> pieces_;

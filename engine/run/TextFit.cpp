@@ -19,10 +19,12 @@ std::vector<std::string> TextFit::Misfits() {
     const TextLayout layout = text->BuildLayout(font);
     const bool wide = box.x > 0.f && layout.contentWidth() > box.x + kSlackPixels;
     const bool tall = box.y > 0.f && layout.size().y > box.y + kSlackPixels;
-    if (!wide && !tall && !layout.brokeWord()) continue;
-    misfits.push_back(fmt::format("'{}' (\"{}\"): {:.0f}x{:.0f} px in a {:.0f}x{:.0f} box{}",
+    const bool closingLeads = layout.ClosingStartsALine();
+    if (!wide && !tall && !layout.brokeWord() && !closingLeads) continue;
+    misfits.push_back(fmt::format("'{}' (\"{}\"): {:.0f}x{:.0f} px in a {:.0f}x{:.0f} box{}{}",
                                   text->gameObject()->Path(), text->text, layout.contentWidth(), layout.size().y,
-                                  box.x, box.y, layout.brokeWord() ? ", a word split" : ""));
+                                  box.x, box.y, layout.brokeWord() ? ", a word split" : "",
+                                  closingLeads ? ", a line starting with closing punctuation" : ""));
   }
   return misfits;
 }

@@ -8,8 +8,9 @@ namespace engine {
 
 class TextFit {
  public:
-  // Every shown UI text whose laid-out block is wider or taller than its rectangle, or
-  // that had to split a word between letters; one line per text.
+  // Every shown UI text whose laid-out block is wider or taller than its rectangle, that
+  // had to split a word between letters or that starts a line with closing
+  // punctuation; one line per text.
   static std::vector<std::string> Misfits();
 };
 

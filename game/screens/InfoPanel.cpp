@@ -1,5 +1,6 @@
 #include "game/screens/InfoPanel.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -10,8 +11,10 @@
 #include "core/Util.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
 #include "engine/platform/Application.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/GridLayoutGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/screens/ScreenChannel.h"
@@ -76,6 +79,7 @@ void InfoPanel::BtnEvent() {
   SetVisible(yongHuButton, !googleDocs && !StudioUrls::Get(StudioUrls::kUserAgreement).empty());
   Wire(yongHuButton, self, &InfoPanel::OnUserAgreementClick);
   Wire(buttonGift, self, &InfoPanel::OnGiftCodeClick);
+  FitFrameToButtons();
 }
 
 bool InfoPanel::OffersGiftCodes(EChannelType channel) {
@@ -92,9 +96,29 @@ void InfoPanel::OnGiftCodeClick() {
   panel->Show([](const GCResponseData& gift) { Dialogs::Get().ShowFlyTip(FreeHints::Redeem(gift), 2.f); });
 }
 
+void InfoPanel::FitFrameToButtons() {
+  engine::Button* sound = buttonSound.get();
+  engine::Transform* buttons = sound ? sound->transform()->parent() : nullptr;
+  auto* grid = buttons ? buttons->gameObject()->GetComponent<engine::GridLayoutGroup>() : nullptr;
+  auto* frame = grid ? dynamic_cast<engine::RectTransform*>(buttons->parent()) : nullptr;
+  auto* gridRect = grid ? dynamic_cast<engine::RectTransform*>(buttons) : nullptr;
+  if (!frame || !gridRect) return;
+  int shown = 0;
+  for (std::size_t i = 0; i < buttons->childCount(); ++i) {
+    if (buttons->GetChild(i)->gameObject()->activeSelf()) ++shown;
+  }
+  const int rows = grid->GridSize(std::max(shown, 1)).y;
+  const float gridTop = -gridRect->anchoredPosition().y;
+  glm::vec2 size = frame->sizeDelta();
+  size.y = gridTop + static_cast<float>(rows) * grid->cellSize.y + static_cast<float>(rows - 1) * grid->spacing.y +
+           frameBottomMargin;
+  frame->SetSizeDelta(size);
+}
+
 void InfoPanel::Show() {
   // Gift codes go to the store: not after the player refused the outside services.
   SetVisible(buttonGift, OffersGiftCodes(ScreenChannel::Current()) && !ServiceConsent::Refused());
+  FitFrameToButtons();
   BasePanelUI::Show();
   UpdateSoundBtnImage();
   UpdateText();
@@ -146,6 +170,7 @@ void InfoPanel::RegisterType(engine::TypeRegistry& registry) {
       .Field("titleText", &InfoPanel::titleText)
       .Field("yinsiText", &InfoPanel::yinsiText)
       .Field("yonghuText", &InfoPanel::yonghuText)
+      .Field("frameBottomMargin", &InfoPanel::frameBottomMargin)
       .Field("buttonGift", &InfoPanel::buttonGift)
       .Method("UpdateText", &InfoPanel::UpdateText)
       .Method("UpdateSoundBtnImage", &InfoPanel::UpdateSoundBtnImage)

@@ -14,7 +14,8 @@
 //   buttonGift   shown on TapTap and HYKB        the gift-code entry (GiftCodeUI); a
 //                (hidden once the outside        redeemed gift goes to FreeHints and its
 //                services were refused)          text shows as a fly tip
-// buttonLanguage and languageText belong to the language switch on the screen.
+// buttonLanguage and languageText belong to the language switch on the screen. The
+// frame is as tall as the grid rows of the buttons shown, plus frameBottomMargin.
 #include <memory>
 
 #include "studio/EChannelType.h"
@@ -51,6 +52,7 @@ class InfoPanel : public BasePanelUI {
   engine::Ref<engine::Text> yinsiText;
   engine::Ref<engine::Text> yonghuText;
   engine::Ref<engine::Button> buttonGift;
+  float frameBottomMargin = 60.f;  // canvas units below the last row of buttons
 
   using BasePanelUI::Show;
   void Init() override;
@@ -71,4 +73,7 @@ class InfoPanel : public BasePanelUI {
 
   // The settings key of the privacy document shown on that channel.
   static const char* PrivacyUrlKey(EChannelType channel);
+
+ private:
+  void FitFrameToButtons();
 };

@@ -1,8 +1,11 @@
 #include "game/screens/ResultPanel.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "engine/object/RectTransform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "studio/EChannelType.h"
@@ -15,6 +18,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
+#include "game/screens/ScreenChannel.h"
 #include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/UmengSDK.h"
@@ -35,10 +39,27 @@ void SetActive(const engine::Ref<C>& component, bool active) {
   if (C* c = component.get()) c->gameObject()->SetActive(active);
 }
 
-EChannelType CurrentChannel() {
-  Bootstrap* main = Bootstrap::Current();
-  return main ? main->Channel() : EChannelType::None;
+// The shown buttons of a row side by side, `gap` canvas units apart, the row centred
+// on the panel's middle (each button's pivot and anchors at its centre).
+void CentreRow(std::initializer_list<engine::Button*> row, float gap) {
+  std::vector<engine::RectTransform*> shown;
+  float width = 0.f;
+  for (engine::Button* b : row) {
+    auto* rect = b ? dynamic_cast<engine::RectTransform*>(b->transform()) : nullptr;
+    if (!rect || !b->gameObject()->activeSelf()) continue;
+    width += rect->rect().width + (shown.empty() ? 0.f : gap);
+    shown.push_back(rect);
+  }
+  float left = -width / 2.f;
+  for (engine::RectTransform* rect : shown) {
+    glm::vec2 at = rect->anchoredPosition();
+    at.x = left + rect->rect().width / 2.f;
+    rect->SetAnchoredPosition(at);
+    left += rect->rect().width + gap;
+  }
 }
+
+EChannelType CurrentChannel() { return ScreenChannel::Current(); }
 
 template <typename Fn>
 void OnClick(const engine::Ref<engine::Button>& button, ResultPanel* panel, Fn fn) {
@@ -94,6 +115,7 @@ void ResultPanel::ShowResult(bool result) {
     SetActive(finalLevelRoot, false);
   }
   UpdateLinkButtons();
+  CentreButtonRows();
   UpdateText();
   UpdateTrickLine();
   Show();
@@ -123,6 +145,11 @@ void ResultPanel::OnLanguageChange() {
   UpdateTrickLine();
 }
 
+void ResultPanel::CentreButtonRows() {
+  CentreRow({buttonMain.get(), buttonRestart.get(), buttonNext.get()}, kRoundButtonGap);
+  CentreRow({rateUsBtn.get(), supportBtn.get(), buttonQQ.get()}, kWideButtonGap);
+}
+
 void ResultPanel::UpdateTrickLine() {
   engine::Text* text = trickText.get();
   if (!text) return;
@@ -132,6 +159,26 @@ void ResultPanel::UpdateTrickLine() {
   // Levels outside the catalogue (test levels) have no line: nothing rather than a key.
   text->text = showTrick_ && level && loc ? loc->GetString(LevelTrickKey(level->pName)) : std::string();
   text->gameObject()->SetActive(!text->text.empty());
+  FitFrameToTrickLine();
+}
+
+// Without a trick line its room would stand empty under the outcome line: the frame
+// loses that height and the buttons (anchored at the frame's middle) move up by half
+// of it, keeping their distance to the frame's bottom.
+void ResultPanel::FitFrameToTrickLine() {
+  engine::Text* trick = trickText.get();
+  auto* frame = trick ? dynamic_cast<engine::RectTransform*>(trick->transform()->parent()) : nullptr;
+  if (!frame) return;
+  const float lift = trick->gameObject()->activeSelf() ? 0.f : trick->rectTransform()->rect().height / 2.f;
+  const float delta = lift - appliedLift_;
+  if (delta == 0.f) return;
+  appliedLift_ = lift;
+  for (engine::Button* b : {buttonMain.get(), buttonRestart.get(), buttonNext.get(), rateUsBtn.get(), supportBtn.get(),
+                            buttonQQ.get()}) {
+    auto* rect = b ? dynamic_cast<engine::RectTransform*>(b->transform()) : nullptr;
+    if (rect) rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(0.f, delta));
+  }
+  frame->SetSizeDelta(frame->sizeDelta() - glm::vec2(0.f, 2.f * delta));
 }
 
 // Buttons whose address is empty on this channel would do nothing: hidden.

@@ -16,6 +16,10 @@
 // empty), support (a rewarded video; the reward shows a thanks toast and preloads
 // the next video).
 //
+// Both rows of buttons (levels, restart, next; rate, support, group) stand centred, so
+// after a loss, the last level or with a link button hidden the ones left do not lean
+// to one side. Without a trick line the frame closes up under the outcome line.
+//
 // moreGameItem is the cross-promotion slot (a QuorGameItem in the template): this
 // screen only shows or hides it (about 85 % of result screens, never on Game7723,
 // CCZS, TapIO or GooglePlay); the item itself hides when it has nothing to show.
@@ -37,6 +41,9 @@ class ResultPanel : public BasePanelUI {
   // Share of result screens without the promotion item: shown when a uniform
   // random number in [0, 1] exceeds this.
   static constexpr float kGameItemHideChance = 0.15f;
+  // Space between neighbouring buttons of a row, canvas units.
+  static constexpr float kRoundButtonGap = 90.f;
+  static constexpr float kWideButtonGap = 30.f;
 
   engine::Ref<engine::Button> buttonNext;
   engine::Ref<engine::Button> buttonMain;
@@ -72,4 +79,7 @@ class ResultPanel : public BasePanelUI {
   void UpdateTrickLine();
   bool showTrick_ = false;  // the outcome shown deserves a trick line
   void UpdateLinkButtons();
+  void CentreButtonRows();
+  void FitFrameToTrickLine();
+  float appliedLift_ = 0.f;  // how far the buttons stand above their authored place
 };

@@ -2,6 +2,7 @@
 // the dialogs hand-over to the service code and the panels' visibility listener.
 #include <gtest/gtest.h>
 
+#include "engine/object/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "ui/Dialogs.h"
@@ -174,6 +175,17 @@ TEST_F(MessageBox, ButtonsRunTheirCallbackThenHide) {
   EXPECT_TRUE(CancelShown()) << "a two-button box shows it again";
   box->okButton->Press();  // no callback set: only hides
   EXPECT_FALSE(box->IsShow());
+}
+
+TEST_F(MessageBox, OkStandsCentredAloneAndMirrorsTheCancelButtonBesideIt) {
+  auto rectOf = [](engine::Button* b) { return dynamic_cast<engine::RectTransform*>(b->transform()); };
+  ASSERT_TRUE(rectOf(box->okButton.get()) && rectOf(box->cancelButton.get()));
+  rectOf(box->cancelButton.get())->SetAnchoredPosition({-220.f, 90.f});
+  rectOf(box->okButton.get())->SetAnchoredPosition({220.f, 90.f});
+  box->ShowMessageOneBtn("No network", nullptr, "OK");
+  EXPECT_EQ(rectOf(box->okButton.get())->anchoredPosition(), glm::vec2(0.f, 90.f));
+  box->ShowMessageTwoBtn("Quit?", "Yes", "No", nullptr, nullptr);
+  EXPECT_EQ(rectOf(box->okButton.get())->anchoredPosition(), glm::vec2(220.f, 90.f));
 }
 
 TEST_F(MessageBox, ASecondShowReplacesTheUnansweredBox) {

@@ -145,6 +145,39 @@ TEST_F(HeadlessRenderTest, SlicedSpriteKeepsItsBorders) {
   ExpectColorAt(img, {4.2f, 0.f, 0.f}, kBackground);
 }
 
+// Cells whose edges fall between pixels once left a column or row of background
+// between them (a thin line across a panel), in the first frame's nine pieces and in
+// the composed texture of the frames after it.
+TEST_F(HeadlessRenderTest, SlicedSpriteCellsMeetWithoutAGapAtAnySize) {
+  // A picture drawn 1:1 and a drawing rasterised at the scale it is shown (its cells
+  // then come out a pixel off the cut positions).
+  assets.WriteSolidPng("Art/plate.png", 30, 30, SDL_Color{255, 0, 0, 255});
+  assets.WriteText("Art/plate.sprite.json", R"({"pixelsPerUnit": 36, "border": [11, 9, 11, 9]})");
+  assets.WriteSquareSvg("Art/drawn.svg", 30, 30, "#ff0000");
+  assets.WriteText("Art/drawn.sprite.json", R"({"pixelsPerUnit": 13, "border": [11, 9, 11, 9]})");
+  for (const char* sprite : {"Art/plate", "Art/drawn"}) {
+    SpriteRenderer* r = AddSprite(sprite, {0.f, 0.f, 0.f});
+    r->drawMode = SpriteDrawMode::Sliced;
+    for (float width : {3.1f, 4.37f, 5.52f, 7.013f, 9.77f}) {
+      for (float shift : {0.f, 0.013f, 0.0139f, 0.0271f}) {
+        r->size = {width, width * 0.61f};
+        r->transform()->SetPosition({shift, shift * 0.7f, 0.f});
+        for (const char* path : {"nine pieces", "composed"}) {
+          PixelImage img = Frame();
+          glm::ivec2 lo = Pixel({shift - width / 2 + 0.05f, shift * 0.7f - width * 0.305f + 0.05f, 0.f});
+          glm::ivec2 hi = Pixel({shift + width / 2 - 0.05f, shift * 0.7f + width * 0.305f - 0.05f, 0.f});
+          glm::ivec2 mid = (lo + hi) / 2;
+          int gaps = 0;
+          for (int x = lo.x; x <= hi.x; ++x) gaps += !Near(img.AtScreen(x, mid.y), kRed);
+          for (int y = lo.y; y <= hi.y; ++y) gaps += !Near(img.AtScreen(mid.x, y), kRed);
+          EXPECT_EQ(gaps, 0) << sprite << " in " << path << ", width " << width << ", shift " << shift;
+        }
+      }
+    }
+    r->gameObject()->SetActive(false);
+  }
+}
+
 // Cells drawn at their own size when within a pixel of it, and edges rounded one by
 // one, once opened a pixel seam between a frame's border and its centre.
 TEST_F(HeadlessRenderTest, SlicedSpriteHasNoSeamAtFractionalPlacesAndSizes) {

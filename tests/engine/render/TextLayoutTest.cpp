@@ -45,20 +45,23 @@ TEST_F(TextLayoutTest, ClosingPunctuationNeverStartsALineNorOpeningEndsOne) {
     const char* text;
     const char* fitsOnALine;  // the box is just wide enough for this
     std::vector<std::string> lines;
+    bool closingLeads = false;  // what the layout reports (the driver's expect fit fails on it)
   };
   const std::vector<Case> cases = {
       {"a comma takes the character before it along", "你好世界，再见", "你好世界", {"你好世", "界，再见"}},
       {"an exclamation mark is never alone", "我们一定会努力改正！", "我们一定会努力改正", {"我们一定会努力改", "正！"}},
       {"two closers in a row go down with a character", "他说好。」再见", "他说好。", {"他说", "好。」再", "见"}},
       {"an opening bracket goes down with what it opens", "你好世「界」", "你好世「", {"你好世", "「界」"}},
-      {"a box one character wide keeps a character per line", "好，。", "好", {"好", "，", "。"}},
+      {"a box one character wide keeps a character per line", "好，。", "好", {"好", "，", "。"}, true},
   };
   for (const Case& c : cases) {
     TextLayoutSettings s;
     s.fontSize = 20;
     s.text = c.text;
     s.box = {static_cast<float>(font->Measure(c.fitsOnALine, 20, FontStyle::Normal).x) + 1.f, 0.f};
-    EXPECT_EQ(Lines(Lay(s)), c.lines) << c.name;
+    TextLayout laid = Lay(s);
+    EXPECT_EQ(Lines(laid), c.lines) << c.name;
+    EXPECT_EQ(laid.ClosingStartsALine(), c.closingLeads) << c.name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/object/RectTransform.h"
 #include "engine/widgets/Image.h"
 #include "game/screens/ResultPanel.h"
 #include "tests/game/screens/MenuScreensWorld.h"
@@ -117,6 +118,7 @@ struct ChannelCase {
   const char* channel;
   bool qq, more, agreement;
   const char* privacy;
+  float frameHeight;  // 740 for four rows of buttons, 138 more or less for each row more or fewer
 };
 
 class InfoPanelChannel : public ::testing::TestWithParam<ChannelCase> {};
@@ -136,6 +138,9 @@ TEST_P(InfoPanelChannel, OffersTheButtonsOfTheChannel) {
   EXPECT_EQ(MenuWorld::Active(info->yongHuButton), c.agreement);
   EXPECT_EQ(info->titleText->text, "Info");
   EXPECT_EQ(info->yinsiText->text, "Privacy Policy");
+  auto* frame = dynamic_cast<engine::RectTransform*>(info->buttonSound->transform()->parent()->parent());
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FLOAT_EQ(frame->sizeDelta().y, c.frameHeight) << "no empty rows at the bottom of the frame";
 
   w.Click(info->yinSiButton);
   ASSERT_FALSE(engine::Application::openedUrls().empty());
@@ -152,10 +157,10 @@ TEST_P(InfoPanelChannel, OffersTheButtonsOfTheChannel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, InfoPanelChannel,
-    ::testing::Values(ChannelCase{"GooglePlay", false, false, false, "https://docs.test/privacy_google"},
-                      ChannelCase{"TapIO", true, true, false, "https://docs.test/privacy_google"},
-                      ChannelCase{"TapTap", true, true, true, "https://docs.test/privacy"},
-                      ChannelCase{"desktop", true, true, true, "https://docs.test/privacy"}));
+    ::testing::Values(ChannelCase{"GooglePlay", false, false, false, "https://docs.test/privacy_google", 602.f},
+                      ChannelCase{"TapIO", true, true, false, "https://docs.test/privacy_google", 740.f},
+                      ChannelCase{"TapTap", true, true, true, "https://docs.test/privacy", 878.f},
+                      ChannelCase{"desktop", true, true, true, "https://docs.test/privacy", 740.f}));
 
 }  // namespace
 }  // namespace menutest
