@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses with clang (ASan, in build-fuzz/) and runs each
+# Builds the libFuzzer harnesses with clang (ASan + UBSan, in build-fuzz/) and runs each
 # for a given time on its seed corpus (fuzz/corpus/<name>/, copied to a work corpus).
 #   scripts/fuzz.sh [SECONDS] [NAME...]   default 60 s each; names: template_loader
 #                                         template_instance language_file script_parser
