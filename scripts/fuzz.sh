@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses with clang (ASan, in build-fuzz/) and runs each
+# Builds the libFuzzer harnesses with clang (ASan + UBSan, in build-fuzz/) and runs each
 # for a given time on its seed corpus (fuzz/corpus/<name>/, copied to a work corpus).
 #   scripts/fuzz.sh [SECONDS] [NAME...]   default 60 s each; names: template_loader
-#                                         language_file script_parser settings store_answer
+#                                         template_instance language_file script_parser
+#                                         settings store_answer
 # Exits 1 when a harness finds a crash; the input is kept in build-fuzz/crashes/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-60}"
 shift || true
 NAMES=("$@")
-if [ "${#NAMES[@]}" -eq 0 ]; then NAMES=(template_loader language_file script_parser settings store_answer); fi
+if [ "${#NAMES[@]}" -eq 0 ]; then NAMES=(template_loader template_instance language_file script_parser settings store_answer); fi
 FUZZ_DIR="${FUZZ_BUILD_DIR:-build-fuzz}"
 JOBS="${JOBS:-$(nproc)}"
 
@@ -22,6 +23,8 @@ targets=()
 for name in "${NAMES[@]}"; do targets+=("fuzz_$name"); done
 cmake --build "$FUZZ_DIR" --parallel "$JOBS" --target "${targets[@]}"
 
+# The instance harness runs the engine headless: no sound card or display.
+export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 status=0
 for name in "${NAMES[@]}"; do

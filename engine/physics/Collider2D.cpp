@@ -3,8 +3,11 @@
 #include "engine/object/SaneValue.h"
 
 #include <box2d/b2_body.h>
+#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
+#include <box2d/b2_edge_shape.h>
 #include <box2d/b2_fixture.h>
+#include <box2d/b2_polygon_shape.h>
 #include <box2d/b2_world.h>
 #include <fmt/format.h>
 
@@ -18,6 +21,29 @@
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
+namespace {
+
+bool Sane(const b2Vec2& v) { return SaneValue::Is(v.x) && SaneValue::Is(v.y); }
+
+// The shapes as Box2D would get them: each size and offset was sane on its own, but a
+// large world scale multiplies them out of range.
+bool ShapesWithinRange(const Collider2D::ShapeList& shapes) {
+  for (const auto& shape : shapes) {
+    if (!SaneValue::Is(shape->m_radius)) return false;
+    if (const auto* circle = dynamic_cast<const b2CircleShape*>(shape.get())) {
+      if (!Sane(circle->m_p)) return false;
+    } else if (const auto* edge = dynamic_cast<const b2EdgeShape*>(shape.get())) {
+      if (!Sane(edge->m_vertex1) || !Sane(edge->m_vertex2)) return false;
+    } else if (const auto* polygon = dynamic_cast<const b2PolygonShape*>(shape.get())) {
+      for (int32 i = 0; i < polygon->m_count; ++i) {
+        if (!Sane(polygon->m_vertices[i])) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 Collider2D::~Collider2D() { DropFixtures(); }
 
@@ -129,7 +155,7 @@ bool Collider2D::ResolveHost(Component* owner, b2Body*& body, const Transform*& 
   def.type = b2_staticBody;
   body = ownBody_.Create(world_->world(), def, *transform());
   frame = transform();
-  return true;
+  return body != nullptr;
 }
 
 Component* Collider2D::HostOwner() const {
@@ -160,6 +186,12 @@ bool Collider2D::AttachToHost() {
   }
   ShapeList shapes;
   if (!BuildShapes(builtMap_, shapes) || shapes.empty()) {
+    ownBody_.Destroy();
+    return false;
+  }
+  if (!ShapesWithinRange(shapes)) {
+    Log::Error("{}: after its world scale the shape reaches beyond ±{:.0f}; collider not created", Describe(),
+               SaneValue::kMaxMagnitude);
     ownBody_.Destroy();
     return false;
   }

@@ -19,7 +19,8 @@ class PhysicsBody {
   PhysicsBody& operator=(const PhysicsBody&) = delete;
   ~PhysicsBody();
 
-  // Creates the body at the transform's world pose (the def's pose is overwritten).
+  // Creates the body at the transform's world pose (the def's pose is overwritten);
+  // null, with a logged error, when that pose is not a sane number.
   b2Body* Create(b2World& world, b2BodyDef def, const Transform& transform);
   // Destroys the body; its fixtures go with it (drop their pointers first).
   void Destroy();
@@ -27,7 +28,8 @@ class PhysicsBody {
   explicit operator bool() const { return body_ != nullptr; }
 
   // Teleports the body to the transform when the transform moved since the last
-  // exchange; wakes it and whatever touches it. Returns whether it moved.
+  // exchange; wakes it and whatever touches it. Returns whether it moved. A pose that
+  // is not a sane number is refused (logged once) and the body stays.
   bool PushIfMoved(const Transform& transform);
   // Writes the body's pose into the transform (keeping its z, and its rotation when
   // the angle did not change) and remembers what the transform then reads.
@@ -38,6 +40,7 @@ class PhysicsBody {
   b2Body* body_ = nullptr;
   b2World* world_ = nullptr;
   BodyPose exchanged_{};
+  bool poseRefused_ = false;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/SaneValue.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/CompositeCollider2D.h"
@@ -149,6 +150,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(glm::vec2 point, int laye
 }
 
 std::vector<Collider2D*> PhysicsWorld::QueryPoint(glm::vec2 point, int layerMask, bool firstOnly) {
+  // Nothing lies out there; Box2D's tree must not see NaN or infinite bounds.
+  if (!SaneValue::Is(point)) return {};
   SyncTransforms();
   PointQuery query({point.x, point.y}, layerMask, firstOnly);
   b2AABB box;
@@ -160,6 +163,7 @@ std::vector<Collider2D*> PhysicsWorld::QueryPoint(glm::vec2 point, int layerMask
 
 std::vector<Collider2D*> PhysicsWorld::OverlapShape(const b2Shape& shape, glm::vec2 center, float angle,
                                                     int layerMask, bool firstOnly) {
+  if (!SaneValue::Is(center) || !SaneValue::Is(angle)) return {};
   SyncTransforms();
   b2Transform xf({center.x, center.y}, b2Rot(angle * glm::pi<float>() / 180.f));
   ShapeQuery query(shape, xf, layerMask, firstOnly);
@@ -176,6 +180,7 @@ Collider2D* PhysicsWorld::OverlapCircle(glm::vec2 center, float radius, int laye
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, int layerMask) {
   if (!(radius > 0.f)) return OverlapPointAll(center, layerMask);
+  if (!SaneValue::Is(radius)) return {};
   b2CircleShape circle;
   circle.m_radius = radius;
   return OverlapShape(circle, center, 0.f, layerMask, false);
@@ -188,6 +193,7 @@ Collider2D* PhysicsWorld::OverlapBox(glm::vec2 center, glm::vec2 size, float ang
 
 std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle, int layerMask) {
   if (!(size.x > b2_linearSlop) || !(size.y > b2_linearSlop)) return OverlapPointAll(center, layerMask);
+  if (!SaneValue::Is(size)) return {};
   b2PolygonShape box;
   box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
   return OverlapShape(box, center, angle, layerMask, false);
@@ -196,7 +202,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(glm::vec2 center, glm::vec2
 RaycastHit2D PhysicsWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) {
   float length = glm::length(direction);
   distance = std::min(distance, kMaxRayDistance);
-  if (!(length > 0.f) || !(distance > 0.f)) return {};
+  if (!(length > 0.f) || !(distance > 0.f) || !SaneValue::Is(origin) || !std::isfinite(length)) return {};
   SyncTransforms();
   glm::vec2 end = origin + direction / length * distance;
   NearestRayHit callback(layerMask);

@@ -1,8 +1,17 @@
 #!/usr/bin/env python3
 """Kill test: plays the level solutions headless and kills the game (SIGKILL) at random
-moments, half of them just after a win. After every kill it checks that the player's
-preferences open, pass SQLite's integrity check, and hold at least the progress of
-every win the game had reported before the kill.
+moments of the run, half of them just after a win. After every kill it checks that the
+player's preferences open, pass SQLite's integrity check, were not moved aside as
+corrupt, and hold at least the progress of every win the game had reported before it
+died.
+
+A win is reported (the "result" event) only after GameOver has stored it, so every
+reported win must survive the kill, the ones reported in the killed frame included.
+
+Headless runs last from a few hundredths of a second to about a second, so the random
+moments are drawn within each script's own length, measured by one run that is not
+killed. Only a signal that finds the game still running counts as a kill; a run that
+ended first is started again (the summary says how often).
 
 All runs share one data folder, so progress builds up over the kills and a store that
 went backwards is caught too.
@@ -39,7 +48,7 @@ def stored_progress(data_dir):
     db = os.path.join(data_dir, "prefs.db")
     if not os.path.exists(db):
         return "ok", None
-    # Read-only, through a copy's eyes: a hot journal left by the kill is SQLite's to roll back.
+    # A hot journal left by the kill is rolled back here, as the game would at its start.
     con = sqlite3.connect(db, timeout=5)
     try:
         verdict = con.execute("PRAGMA integrity_check").fetchone()[0]
@@ -52,15 +61,17 @@ def stored_progress(data_dir):
 class Run:
     """One game process; its output is read on a thread so wins are seen as they happen."""
 
-    def __init__(self, game, script, data_dir, env):
+    def __init__(self, game, script, data_dir, screenshot_dir, env):
         self.level = None
         self.won = []  # progress each reported win guarantees (level id + 1)
-        self.finished = False
+        self.finished = False  # the summary line came: the script ran to its end
+        self.ok = False
         self.win_seen = threading.Event()
-        self.proc = subprocess.Popen(
-            [game, "--headless", "--script", script, "--data-dir", data_dir],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
+        self.started = time.monotonic()
         self.lock = threading.Lock()
+        self.proc = subprocess.Popen(
+            [game, "--headless", "--script", script, "--data-dir", data_dir, "--screenshot", screenshot_dir],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env, text=True)
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
 
@@ -79,16 +90,47 @@ class Run:
                     self.win_seen.set()
                 elif kind == "summary":
                     self.finished = True
+                    self.ok = bool(event.get("ok"))
+
+    def wait_until(self, deadline):
+        while time.monotonic() < deadline and self.proc.poll() is None:
+            time.sleep(0.001)
 
     def kill(self):
-        """Kills the process; returns the wins reported before the signal."""
-        with self.lock:
-            wins = list(self.won)
-            if self.proc.poll() is None:
-                self.proc.send_signal(signal.SIGKILL)
+        """Kills the process; True when it was still running. Every line it wrote before
+        it died is read before this returns."""
+        alive = self.proc.poll() is None
+        if alive:
+            self.proc.send_signal(signal.SIGKILL)
         self.proc.wait()
-        self.reader.join(timeout=5)
-        return wins
+        self.reader.join(timeout=10)
+        return alive
+
+    def finish(self, timeout):
+        try:
+            self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+        self.reader.join(timeout=10)
+        return time.monotonic() - self.started
+
+
+def check_store(data_dir, highest):
+    """The problems of the store after a kill, given the least progress it must show."""
+    try:
+        verdict, progress = stored_progress(data_dir)
+    except sqlite3.DatabaseError as e:
+        return [f"prefs.db does not open: {e}"]
+    problems = []
+    if verdict != "ok":
+        problems.append(f"integrity check says {verdict!r}")
+    if highest and (progress is None or progress < highest):
+        problems.append(f"progress {progress} is below {highest}, won before the kill")
+    moved = glob.glob(os.path.join(data_dir, "prefs.db.corrupt-*"))
+    if moved:
+        problems.append(f"the game moved prefs.db aside as corrupt: {', '.join(map(os.path.basename, moved))}")
+    return problems
 
 
 def main():
@@ -98,7 +140,8 @@ def main():
     parser.add_argument("--assets", default=None, help="assets with the test levels (default: <game dir>/level-assets)")
     parser.add_argument("--kills", type=int, default=100)
     parser.add_argument("--seed", type=int, default=None)
-    parser.add_argument("--max-seconds", type=float, default=8.0, help="latest random kill moment")
+    parser.add_argument("--max-scripts", type=int, default=0,
+                        help="use only this many of the scripts, drawn at random (0: all)")
     args = parser.parse_args()
 
     seed = args.seed if args.seed is not None else random.randrange(1 << 30)
@@ -107,6 +150,8 @@ def main():
     if not scripts:
         print(f"killtest: no winning level scripts in {args.scripts}")
         return 2
+    if 0 < args.max_scripts < len(scripts):
+        scripts = rng.sample(scripts, args.max_scripts)
     env = dict(os.environ, ALSOFT_DRIVERS="null", SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy")
     assets = args.assets or os.path.join(os.path.dirname(os.path.abspath(args.game)), "level-assets")
     if os.path.isdir(assets):
@@ -114,41 +159,60 @@ def main():
 
     failures = 0
     wins_checked = 0
+    kills = {"after a win": 0, "at random": 0}
+    ended_first = 0
+    lengths = {}  # script -> seconds of a whole run
+    unusable = []  # scripts that do not win on the shared data folder
     highest = 0  # the least progress the store must show from now on
-    with tempfile.TemporaryDirectory(prefix="tp-killtest-") as data_dir:
-        for kill in range(1, args.kills + 1):
-            script = rng.choice(scripts)
+    with tempfile.TemporaryDirectory(prefix="tp-killtest-") as data_dir, \
+            tempfile.TemporaryDirectory(prefix="tp-killtest-shots-") as shots:
+        attempts = 0
+        while sum(kills.values()) < args.kills and attempts < args.kills * 5:
+            attempts += 1
+            candidates = [s for s in scripts if s not in unusable]
+            if not candidates:
+                print("killtest: no script wins on the shared data folder")
+                return 2
+            script = rng.choice(candidates)
+            name = os.path.basename(script)
+            if script not in lengths:
+                # One whole run to learn the script's length; its wins count as well.
+                whole = Run(args.game, script, data_dir, shots, env)
+                lengths[script] = whole.finish(timeout=120)
+                if not whole.ok or not whole.won:
+                    unusable.append(script)
+                highest = max([highest] + whole.won)
+                continue
             after_win = rng.random() < 0.5
-            run = Run(args.game, script, data_dir, env)
+            run = Run(args.game, script, data_dir, shots, env)
             if after_win:
                 # Right after a win is reported: the moment that used to lose it.
-                while not run.win_seen.wait(0.01) and run.proc.poll() is None:
+                while not run.win_seen.wait(0.001) and run.proc.poll() is None:
                     pass
-                time.sleep(rng.uniform(0.0, 0.05))
+                if rng.random() < 0.5:
+                    run.wait_until(time.monotonic() + rng.uniform(0.0, 0.03))
             else:
-                deadline = time.monotonic() + rng.uniform(0.05, args.max_seconds)
-                while time.monotonic() < deadline and run.proc.poll() is None:
-                    time.sleep(0.01)
-            wins = run.kill()
-            wins_checked += len(wins)
-            highest = max([highest] + wins)
-            name = os.path.basename(script)
-            try:
-                verdict, progress = stored_progress(data_dir)
-            except sqlite3.DatabaseError as e:
-                print(f"killtest: kill {kill} ({name}): prefs.db does not open: {e}")
-                failures += 1
+                run.wait_until(run.started + rng.uniform(0.0, lengths[script]))
+            if not run.kill():
+                ended_first += 1
+                highest = max([highest] + run.won)
                 continue
-            problems = []
-            if verdict != "ok":
-                problems.append(f"integrity check says {verdict!r}")
-            if highest and (progress is None or progress < highest):
-                problems.append(f"progress {progress} is below {highest}, won before the kill")
+            kills["after a win" if after_win else "at random"] += 1
+            wins_checked += len(run.won)
+            highest = max([highest] + run.won)
+            problems = check_store(data_dir, highest)
             if problems:
                 failures += 1
-                print(f"killtest: kill {kill} ({name}): " + "; ".join(problems))
-    print(f"killtest: {args.kills} kills (seed {seed}), {wins_checked} wins reported before a kill, "
-          f"{failures} failures")
+                print(f"killtest: kill {sum(kills.values())} ({name}): " + "; ".join(problems))
+    done = sum(kills.values())
+    print(f"killtest: {done} kills (seed {seed}; {kills['after a win']} after a win, {kills['at random']} at random), "
+          f"{wins_checked} wins reported before a kill, highest progress {highest}, {failures} failures")
+    print(f"killtest: {len(lengths)} scripts timed, {len(unusable)} do not win on a shared data folder"
+          + (f" ({', '.join(os.path.basename(s) for s in unusable)})" if unusable else "")
+          + f"; {ended_first} runs ended before their signal")
+    if done < args.kills:
+        print(f"killtest: only {done} of {args.kills} signals found the game running")
+        return 1
     return 1 if failures else 0
 
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -78,6 +80,27 @@ TEST_F(PhysicsQueryTest, RaycastReportsTheNearestHitOnTheMask) {
 
   EXPECT_FALSE(Physics2D::Raycast({0.f, 5.f}, {0.f, -1.f}, 2.f));  // too short
   EXPECT_FALSE(Physics2D::Raycast({0.f, 5.f}, {0.f, 0.f}, 10.f));  // no direction
+}
+
+// A query from a pose gone wild finds nothing, and Box2D's tree never sees it.
+TEST_F(PhysicsQueryTest, QueriesWithNumbersOutOfRangeFindNothing) {
+  StaticBox("Ground", {0.f, 0.f}, {10.f, 10.f});
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (float bad : {nan, inf, -inf, 1e30f}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(Physics2D::Raycast({bad, 0.f}, {0.f, -1.f}, 10.f));
+    EXPECT_FALSE(Physics2D::Raycast({0.f, 0.f}, {bad, -1.f}, 10.f));
+    EXPECT_EQ(Physics2D::OverlapPoint({0.f, bad}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapCircle({bad, 0.f}, 1.f), nullptr);
+    EXPECT_EQ(Physics2D::OverlapBox({0.f, 0.f}, {1.f, 1.f}, bad), nullptr);
+  }
+  // A size that is not positive asks about the point, as before; a huge one finds nothing.
+  for (float huge : {inf, 1e30f}) {
+    EXPECT_EQ(Physics2D::OverlapCircle({0.f, 0.f}, huge), nullptr);
+    EXPECT_EQ(Physics2D::OverlapBox({0.f, 0.f}, {huge, 1.f}, 0.f), nullptr);
+  }
+  EXPECT_TRUE(Physics2D::Raycast({0.f, 20.f}, {0.f, -1.f}, 30.f)) << "sane queries still hit";
 }
 
 TEST_F(PhysicsQueryTest, LayerNamesMapBothWays) {

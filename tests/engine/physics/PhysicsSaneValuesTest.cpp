@@ -58,5 +58,55 @@ TEST_F(PhysicsSaneValuesTest, SettersRefuseNonFiniteAndHugeNumbers) {
   EXPECT_EQ(collider->size(), glm::vec2(1.f, 1.f));
 }
 
+// Every local value sane, the world pose not: a chain of parents at scale 1e6 puts a
+// child's body at infinity and its shapes at 1e12. Refused at the physics bridge with
+// the object's path; everything else keeps simulating.
+TEST_F(PhysicsSaneValuesTest, WorldPosesAndShapesOutOfRangeAreRefused) {
+  Transform* parent = nullptr;
+  for (int i = 0; i < 8; ++i) {
+    GameObject* g = GameObject::Create("S" + std::to_string(i), parent);
+    g->transform()->SetLocalScale({1e6f, 1e6f, 1.f});
+    g->transform()->SetLocalPosition({1e6f, 1e6f, 0.f});
+    parent = g->transform();
+  }
+  GameObject* big = GameObject::Create("Big");
+  big->transform()->SetLocalScale({1e6f, 1e6f, 1.f});
+  ErrorLog errors;
+  GameObject* deep = GameObject::Create("Deep", parent);
+  deep->AddComponent<BoxCollider2D>();
+  deep->AddComponent<Rigidbody2D>();
+  GameObject* deepStatic = GameObject::Create("DeepStatic", parent);
+  deepStatic->AddComponent<BoxCollider2D>();
+  GameObject* wide = GameObject::Create("Wide", big->transform());
+  wide->AddComponent<BoxCollider2D>()->set_size({1e6f, 1.f});
+  StaticBox("Floor", {0.f, -2.f}, {10.f, 1.f});
+  GameObject* faller = BodyBox("Faller", {0.f, 2.f}, {1.f, 1.f});
+  Frames(30);
+  EXPECT_TRUE(errors.Contains("S7/Deep: world position")) << "a body at infinity";
+  EXPECT_TRUE(errors.Contains("S7/DeepStatic: world position")) << "a static collider's own body";
+  EXPECT_TRUE(errors.Contains("Big/Wide")) << "a shape of 1e12";
+  EXPECT_EQ(deep->GetComponent<Rigidbody2D>()->body(), nullptr);
+  EXPECT_NEAR(Position(faller).y, -1.f, 0.1f) << "the rest of the world steps on";
+}
+
+TEST_F(PhysicsSaneValuesTest, ABodyCarriedOutOfRangeStaysAndIsReportedOnce) {
+  GameObject* holder = GameObject::Create("Holder");
+  GameObject* box = BodyBox("Crate", {1.f, 1.f}, {1.f, 1.f}, RigidbodyType2D::Kinematic, holder->transform());
+  Frames(1);
+  ErrorLog errors;
+  holder->transform()->SetLocalScale({1e6f, 1e6f, 1.f});
+  box->transform()->SetLocalPosition({1e6f, 0.f, 0.f});
+  Frames(5);
+  int reports = 0;
+  for (const std::string& line : errors.lines) reports += line.find("Holder/Crate: world position") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  b2Vec2 at = box->GetComponent<Rigidbody2D>()->body()->GetPosition();
+  EXPECT_NEAR(at.x, 1.f, 1e-3f);
+  holder->transform()->SetLocalScale({1.f, 1.f, 1.f});
+  box->transform()->SetLocalPosition({3.f, 1.f, 0.f});
+  Frames(1);
+  EXPECT_NEAR(box->GetComponent<Rigidbody2D>()->body()->GetPosition().x, 3.f, 1e-3f) << "back in range, it follows";
+}
+
 }  // namespace
 }  // namespace physics_test
