@@ -137,7 +137,12 @@ void Main::ShowNoNetworkBox() {
   const bool chinese = engine::IsChinese(engine::Application::systemLanguage());
   Dialogs::Get().ShowMessageBox(
       chinese ? "网络连接失败,请检查网络后重试!!!" : "Network connection failed,Please check the network and try again!",
-      chinese ? "好的" : "OK", [] { engine::Application::Quit(); });
+      chinese ? "好的" : "OK", [] {
+        // A phone app quits here. On a desktop that would be a dead end for a game that
+        // plays offline: the box closes and the game goes on with no outside service
+        // (hints then come through the thanks letter).
+        if (RunsOnAndroid()) engine::Application::Quit();
+      });
 }
 
 std::string Main::GetChannel() {

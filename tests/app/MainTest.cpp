@@ -241,7 +241,9 @@ void PrintTo(const Offline& c, std::ostream* os) { *os << c.button; }
 
 class NoNetwork : public ::testing::TestWithParam<Offline> {};
 
-TEST_P(NoNetwork, BoxInTheSystemLanguageWhoseButtonQuits) {
+// The box's button quits on a phone; on a desktop it closes and the game goes on
+// without outside services.
+TEST_P(NoNetwork, BoxInTheSystemLanguageWhoseButtonGoesOnOfflineOnDesktop) {
   ServiceWorld world([](engine::PlatformSettings& s) {
     s.offline = true;
     s.language = GetParam().language;
@@ -253,9 +255,10 @@ TEST_P(NoNetwork, BoxInTheSystemLanguageWhoseButtonQuits) {
   EXPECT_EQ(world.dialogs.boxes[0].button, GetParam().button);
   SDKManagerV2* hub = engine::SceneManager::Current().FindObjectOfType<SDKManagerV2>(true);
   EXPECT_TRUE(hub == nullptr || !hub->sdkInitialised());
-  EXPECT_FALSE(engine::Application::quitRequested());
   world.dialogs.boxes[0].onButton();
-  EXPECT_TRUE(engine::Application::quitRequested());
+  world.Step();
+  EXPECT_FALSE(engine::Application::quitRequested());
+  EXPECT_TRUE(hub == nullptr || !hub->sdkInitialised());
   (void)main;
 }
 
