@@ -3,9 +3,8 @@
 #include <map>
 #include <variant>
 
-#include "engine/assets/JsonText.h"
-#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
+#include "sdk/ServiceRecord.h"
 
 namespace {
 
@@ -88,58 +87,16 @@ const std::map<std::string, AnyField>& FieldTable() {
   return table;
 }
 
-std::optional<std::string> SetField(SDKData& record, const AnyField& field, const nlohmann::json& value) {
-  if (auto* s = std::get_if<StringField>(&field)) {
-    if (!value.is_string()) return "expected a string";
-    record.*(*s) = value.get<std::string>();
-  } else if (auto* b = std::get_if<BoolField>(&field)) {
-    if (!value.is_boolean()) return "expected true or false";
-    record.*(*b) = value.get<bool>();
-  } else if (auto* i = std::get_if<IntField>(&field)) {
-    if (!value.is_number_integer()) return "expected an integer";
-    auto n = value.get<std::int64_t>();
-    if (n < INT32_MIN || n > INT32_MAX) return "integer out of 32-bit range";
-    record.*(*i) = static_cast<std::int32_t>(n);
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 bool SDKData::Apply(const nlohmann::json& object, const std::string& where, std::string& error) {
-  if (!object.is_object()) {
-    error = where + ": expected an object";
-    return false;
-  }
-  SDKData updated = *this;
-  for (const auto& [name, value] : object.items()) {
-    auto it = FieldTable().find(name);
-    if (it == FieldTable().end()) {
-      error = where + ": unknown field '" + name + "'";
-      return false;
-    }
-    if (std::optional<std::string> reason = SetField(updated, it->second, value)) {
-      error = where + ": field '" + name + "': " + *reason;
-      return false;
-    }
-  }
-  *this = updated;
-  return true;
+  return ServiceRecord::Apply(*this, FieldTable(), object, where, error);
 }
 
 std::optional<SDKData> SDKData::Load() {
   const std::string file = std::string(kResourcePath) + ".json";
-  std::optional<std::string> text = engine::Resources::ReadText(kResourcePath, {".json"});
-  if (!text) {
-    engine::Log::Error("{}: the service record is missing", file);
-    return std::nullopt;
-  }
-  std::string parseError;
-  std::optional<nlohmann::json> document = engine::JsonText::Parse(*text, parseError);
-  if (!document) {
-    engine::Log::Error("{}: not valid JSON: {}", file, parseError);
-    return std::nullopt;
-  }
+  std::optional<nlohmann::json> document = ServiceRecord::ReadDocument(kResourcePath);
+  if (!document) return std::nullopt;
   SDKData record;
   std::string error;
   if (!record.Apply(*document, file, error)) {

@@ -1,13 +1,11 @@
 #include "sdk/SDKDataV2.h"
 
-#include <functional>
 #include <map>
 #include <variant>
 
-#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/assets/JsonText.h"
+#include "sdk/ServiceRecord.h"
 
 namespace {
 
@@ -56,61 +54,16 @@ const std::map<std::string, AnyField>& FieldTable() {
   return table;
 }
 
-// Sets one field of `record` from `value`; the reason when it does not fit.
-std::optional<std::string> SetField(SDKDataV2& record, const AnyField& field, const nlohmann::json& value) {
-  if (auto* s = std::get_if<StringField>(&field)) {
-    if (!value.is_string()) return "expected a string";
-    record.*(*s) = value.get<std::string>();
-  } else if (auto* i = std::get_if<IntField>(&field)) {
-    if (!value.is_number_integer()) return "expected an integer";
-    auto n = value.get<std::int64_t>();
-    if (n < INT32_MIN || n > INT32_MAX) return "integer out of 32-bit range";
-    record.*(*i) = static_cast<std::int32_t>(n);
-  } else if (auto* g = std::get_if<GameTypeField>(&field)) {
-    if (!value.is_string()) return "expected a title name";
-    std::optional<EGameType> type = ParseGameType(value.get<std::string>());
-    if (!type) return "unknown title '" + value.get<std::string>() + "'";
-    record.*(*g) = *type;
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 bool SDKDataV2::Apply(const nlohmann::json& object, const std::string& where, std::string& error) {
-  if (!object.is_object()) {
-    error = where + ": expected an object";
-    return false;
-  }
-  SDKDataV2 updated = *this;
-  for (const auto& [name, value] : object.items()) {
-    auto it = FieldTable().find(name);
-    if (it == FieldTable().end()) {
-      error = where + ": unknown field '" + name + "'";
-      return false;
-    }
-    if (std::optional<std::string> reason = SetField(updated, it->second, value)) {
-      error = where + ": field '" + name + "': " + *reason;
-      return false;
-    }
-  }
-  *this = updated;
-  return true;
+  return ServiceRecord::Apply(*this, FieldTable(), object, where, error);
 }
 
 std::optional<SDKDataV2> SDKDataV2::Load() {
   const std::string file = std::string(kResourcePath) + ".json";
-  std::optional<std::string> text = engine::Resources::ReadText(kResourcePath, {".json"});
-  if (!text) {
-    engine::Log::Error("{}: the service record is missing", file);
-    return std::nullopt;
-  }
-  std::string parseError;
-  std::optional<nlohmann::json> document = engine::JsonText::Parse(*text, parseError);
-  if (!document) {
-    engine::Log::Error("{}: not valid JSON: {}", file, parseError);
-    return std::nullopt;
-  }
+  std::optional<nlohmann::json> document = ServiceRecord::ReadDocument(kResourcePath);
+  if (!document) return std::nullopt;
   const nlohmann::json& parsed = *document;
   SDKDataV2 record;
   std::string error;
