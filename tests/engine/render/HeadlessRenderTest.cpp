@@ -66,6 +66,15 @@ class HeadlessRenderTest : public ::testing::Test {
     EXPECT_TRUE(Near(got, expected)) << "at world (" << world.x << ", " << world.y << ") pixel (" << p.x << ", "
                                      << p.y << "): got " << Describe(got) << " expected " << Describe(expected);
   }
+  // Art/frame.png, 30 x 30 px: a 10 px blue frame around a red centre.
+  void WriteFramePng() const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    SDL_Rect centre{10, 10, 10, 10};
+    SDL_FillRect(s, &centre, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    IMG_SavePNG(s, (assets.dir() / "Art/frame.png").c_str());
+    SDL_FreeSurface(s);
+  }
   // Writes the frame for a person to look at when TP_RENDER_SNAPSHOTS names a folder.
   void Snapshot(const std::string& name) {
     if (const char* dir = std::getenv("TP_RENDER_SNAPSHOTS")) render.SavePNG(std::string(dir) + "/" + name + ".png");
@@ -126,13 +135,8 @@ TEST_F(HeadlessRenderTest, RotatedScaledAndFlippedSprites) {
 }
 
 TEST_F(HeadlessRenderTest, SlicedSpriteKeepsItsBorders) {
-  // 30 x 30 px: a 10 px blue frame around a red centre, 10 px per unit.
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-  SDL_Rect centre{10, 10, 10, 10};
-  SDL_FillRect(s, &centre, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-  IMG_SavePNG(s, (assets.dir() / "Art/frame.png").c_str());
-  SDL_FreeSurface(s);
+  // 10 px per unit: the borders are 1 unit wide.
+  WriteFramePng();
   assets.WriteText("Art/frame.sprite.json", R"({"pixelsPerUnit": 10, "border": [10, 10, 10, 10]})");
   SpriteRenderer* r = AddSprite("Art/frame", {0.f, 0.f, 0.f});
   r->drawMode = SpriteDrawMode::Sliced;
@@ -181,12 +185,7 @@ TEST_F(HeadlessRenderTest, SlicedSpriteCellsMeetWithoutAGapAtAnySize) {
 // Cells drawn at their own size when within a pixel of it, and edges rounded one by
 // one, once opened a pixel seam between a frame's border and its centre.
 TEST_F(HeadlessRenderTest, SlicedSpriteHasNoSeamAtFractionalPlacesAndSizes) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-  SDL_Rect centre{10, 10, 10, 10};
-  SDL_FillRect(s, &centre, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-  IMG_SavePNG(s, (assets.dir() / "Art/frame.png").c_str());
-  SDL_FreeSurface(s);
+  WriteFramePng();
   // 36 px per unit: a 10 px border is drawn about 10 px wide, close to its source.
   assets.WriteText("Art/frame.sprite.json", R"({"pixelsPerUnit": 36, "border": [10, 10, 10, 10]})");
   SpriteRenderer* r = AddSprite("Art/frame", {0.f, 0.f, 0.f});
