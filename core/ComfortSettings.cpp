@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
 
 #include "engine/input/KeyNames.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -39,6 +41,21 @@ bool Reserved(const std::string& key) {
 
 engine::PlayerPrefs& Prefs() { return engine::PlayerPrefs::Instance(); }
 
+// The movers ask for their keys every frame: read from the store only when it changed.
+const std::string& StoredBinding(ComfortAction action) {
+  struct Cached {
+    std::uint64_t generation = UINT64_MAX;
+    std::string key;
+  };
+  static std::array<Cached, 4> cache;
+  Cached& c = cache[static_cast<std::size_t>(&Row(action) - Table().data())];
+  if (c.generation != Prefs().generation()) {
+    c.key = Prefs().GetString(std::string(ComfortSettings::kKeyPrefix) + Row(action).name, "");
+    c.generation = Prefs().generation();
+  }
+  return c.key;
+}
+
 }  // namespace
 
 int ComfortSettings::buttonSize() { return std::clamp(Prefs().GetInt(kButtonSizeKey, 1), 0, 2); }
@@ -61,7 +78,7 @@ float ComfortSettings::ShakeFactor() { return reducedShake() ? kReducedShakeFact
 const char* ComfortSettings::ActionName(ComfortAction action) { return Row(action).name; }
 
 std::string ComfortSettings::BoundKey(ComfortAction action, const std::string& fallback) {
-  const std::string stored = Prefs().GetString(std::string(kKeyPrefix) + ActionName(action), "");
+  const std::string& stored = StoredBinding(action);
   return engine::KeyNames::IsKnownKey(stored) ? stored : fallback;
 }
 

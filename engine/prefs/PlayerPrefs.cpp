@@ -183,6 +183,7 @@ bool PlayerPrefs::PrepareStatements() {
 }
 
 void PlayerPrefs::CloseDatabase() {
+  ++generation_;
   for (sqlite3_stmt** s : {&statements_.set, &statements_.setAtLeast, &statements_.get, &statements_.has, &statements_.remove,
                            &statements_.removeAll}) {
     sqlite3_finalize(*s);
@@ -361,6 +362,7 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
+  ++generation_;
   Execute("deleting key '" + key + "'", [&](const Statements& s) {
     StatementUse use(s.remove);
     int rc = BindKey(s.remove, key);
@@ -370,6 +372,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteAll() {
+  ++generation_;
   Execute("deleting all keys", [&](const Statements& s) {
     StatementUse use(s.removeAll);
     int rc = sqlite3_step(s.removeAll);
@@ -386,6 +389,7 @@ int PlayerPrefs::AddWriteListener(WriteListener listener) {
 void PlayerPrefs::RemoveWriteListener(int id) { listeners_.erase(id); }
 
 void PlayerPrefs::NotifyWrite(const std::string& key, const std::string& value) {
+  ++generation_;
   // Copy so a listener may add or remove listeners while being called.
   auto listeners = listeners_;
   for (auto& [id, fn] : listeners) fn(key, value);

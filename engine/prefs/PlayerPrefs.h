@@ -80,6 +80,10 @@ class PlayerPrefs {
   int AddWriteListener(WriteListener listener);
   void RemoveWriteListener(int id);
 
+  // Changes with every write, delete and change of database, so a caller may keep
+  // what it read (a value wanted every frame) until this moves on.
+  std::uint64_t generation() const { return generation_; }
+
  private:
   enum class ValueType : int { Int = 0, Float = 1, String = 2 };
   enum class OpenResult { Ok, Unusable, Busy };
@@ -119,6 +123,7 @@ class PlayerPrefs {
   bool onFile_ = false;
   bool warnedInMemory_ = false;
   int nextListenerId_ = 1;
+  std::uint64_t generation_ = 0;
   std::map<int, WriteListener> listeners_;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ComfortSettings.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "CoreTestSupport.h"
 
 namespace {
@@ -40,6 +41,20 @@ TEST_F(ComfortSettingsTest, KeysAreRefusedWhenAnotherActionOrTheMenusUseThem) {
   // The old main key is free for another action now.
   std::string reason;
   EXPECT_TRUE(ComfortSettings::TryBind(ComfortAction::Shake, "Left", reason)) << reason;
+}
+
+// Bound keys are kept between reads; anything that changes the store is seen at once.
+TEST_F(ComfortSettingsTest, BoundKeysFollowEveryChangeOfTheStore) {
+  auto& prefs = engine::PlayerPrefs::Instance();
+  EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "Space");
+  prefs.SetString(std::string(ComfortSettings::kKeyPrefix) + "Jump", "K");  // as a transfer code does
+  EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "K");
+  prefs.DeleteKey(std::string(ComfortSettings::kKeyPrefix) + "Jump");
+  EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "Space");
+  prefs.SetString(std::string(ComfortSettings::kKeyPrefix) + "Left", "J");
+  EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Left), "J");
+  prefs.DeleteAll();
+  EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Left), "Left");
 }
 
 TEST_F(ComfortSettingsTest, StoredValuesOutsideTheirRangeReadAsTheNearestStep) {
