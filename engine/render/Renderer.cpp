@@ -152,7 +152,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Parallelogram& where, con
 // Unrotated quads (mirrored ones included) go through SDL's rectangle copy and fill,
 // which the software renderer runs as blits; its triangle path is per pixel and many
 // times slower. Only really rotated or sheared quads stay triangles.
-bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
+bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint,
+                               bool snapToSource) {
   if (!sdl_ || where.axisX.y != 0.f || where.axisY.x != 0.f) return false;
   const float w = where.axisX.x, h = where.axisY.y;
   if (w == 0.f || h == 0.f) return true;  // nothing to draw
@@ -190,9 +191,8 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
   src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
   // A texture within a pixel of the drawn size is drawn at its own size: a scaled blit
   // costs many times an unscaled one.
-  // Not for slice cells: a cell a pixel short would open a seam beside its neighbour.
-  if (!drawingCells_ && std::abs(dst.w - static_cast<float>(src.w)) <= 1.f) dst.w = static_cast<float>(src.w);
-  if (!drawingCells_ && std::abs(dst.h - static_cast<float>(src.h)) <= 1.f) dst.h = static_cast<float>(src.h);
+  if (snapToSource && std::abs(dst.w - static_cast<float>(src.w)) <= 1.f) dst.w = static_cast<float>(src.w);
+  if (snapToSource && std::abs(dst.h - static_cast<float>(src.h)) <= 1.f) dst.h = static_cast<float>(src.h);
   if (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h)) ++stats_.scaledCopies;
   int flip = SDL_FLIP_NONE;
   if ((w < 0.f) != (uv.u1 < uv.u0)) flip |= SDL_FLIP_HORIZONTAL;
@@ -301,17 +301,17 @@ void Renderer::DrawSliceCells(const Sprite& sprite, const Texture& tex, const Pa
   std::array<float, 4> cy = SliceCuts(b.y, b.w, whereSize.y);
   std::array<float, 4> us{uv.u0, uv.u0 + b.x / srcW, uv.u1 - b.z / srcW, uv.u1};
   std::array<float, 4> vs{uv.v1, uv.v1 - b.y / srcH, uv.v0 + b.w / srcH, uv.v0};  // bottom to top
-  // One quad per cell, so unrotated slices take the rectangle copy path.
-  drawingCells_ = true;
+  // One quad per cell, so unrotated slices take the rectangle copy path, at their
+  // drawn size: a cell a pixel short would open a seam beside its neighbour.
   for (int j = 0; j < 3; ++j) {
     for (int i = 0; i < 3; ++i) {
       if (cx[i + 1] <= cx[i] || cy[j + 1] <= cy[j]) continue;
       glm::vec2 origin = where.At(cx[i], cy[j]);
       Parallelogram cell{origin, where.axisX * (cx[i + 1] - cx[i]), where.axisY * (cy[j + 1] - cy[j])};
-      DrawTexture(tex.sdl(), cell, UvRect{us[i], vs[j + 1], us[i + 1], vs[j]}, tint);
+      const UvRect cellUv{us[i], vs[j + 1], us[i + 1], vs[j]};
+      if (!CopyAxisAligned(tex.sdl(), cell, cellUv, tint, false)) DrawTexture(tex.sdl(), cell, cellUv, tint);
     }
   }
-  drawingCells_ = false;
 }
 
 const Texture* Renderer::ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,

@@ -107,7 +107,9 @@ class Renderer {
   // The one texture kept for large translucent fills (a full-screen dim).
   const Texture* FillTexture(SDL_Color color, int width, int height);
   static constexpr float kLargeFillPixels = 256.f * 256.f;
-  bool CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
+  // `snapToSource`: a texture within a pixel of the drawn size is copied at its own size.
+  bool CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint,
+                       bool snapToSource = true);
   SDL_FPoint ToSdl(glm::vec2 p) const;
   double CoveredArea(const SDL_FRect& r) const;
 
@@ -121,7 +123,6 @@ class Renderer {
   std::vector<SDL_Vertex> scratch_;
   FrameStats stats_, lastStats_;
   float outputHeight_ = 0.f;  // refreshed each frame and on target change
-  bool drawingCells_ = false;  // inside DrawSliceCells
   friend class RenderSystem;
 };
 
