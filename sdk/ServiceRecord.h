@@ -33,7 +33,10 @@ class ServiceRecord {
       return false;
     }
     Record updated = record;
-    for (const auto& [name, value] : object.items()) {
+    // Named references, not a structured binding: clang 14 cannot capture a binding in the lambda.
+    for (const auto& item : object.items()) {
+      const std::string& name = item.key();
+      const nlohmann::json& value = item.value();
       auto it = table.find(name);
       if (it == table.end()) {
         error = where + ": unknown field '" + name + "'";
