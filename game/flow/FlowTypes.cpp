@@ -1,6 +1,7 @@
 #include "game/flow/FlowTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/flow/CaptionColor.h"
 #include "game/flow/GameCtrl.h"
 #include "game/flow/GameLevel.h"
 #include "game/flow/KeepInView.h"
@@ -19,4 +20,5 @@ void RegisterFlowTypes() {
   GameCtrl::RegisterType(r);
   OpenViewEdges::RegisterType(r);
   KeepInView::RegisterType(r);
+  CaptionColor::RegisterType(r);
 }
