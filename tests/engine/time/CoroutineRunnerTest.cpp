@@ -245,7 +245,7 @@ TEST_F(CoroutineRunnerTest, AwaitingACoroutineRunsItAsANestedStep) {
 }
 
 TEST_F(CoroutineRunnerTest, ExceptionEndsOnlyThatCoroutine) {
-  auto thrower = [this]() -> Coroutine {
+  auto thrower = []() -> Coroutine {
     co_await NextFrame{};
     throw std::runtime_error("boom");
   };
