@@ -212,7 +212,8 @@ void BM_Level(benchmark::State& state) {
   state.counters["screens"] = stats.coveredPixels / (kWidth * kHeight);
   state.counters["bodies"] = bodies;
   state.counters["scaled"] = stats.scaledCopies;
-  state.counters["rotated"] = stats.triangleDraws;
+  state.counters["rotated"] = stats.rotatedCopies;
+  state.counters["triangles"] = stats.triangleDraws;
 }
 
 void BM_LevelLoad(benchmark::State& state) {
@@ -303,8 +304,10 @@ void EveryLevel(benchmark::internal::Benchmark* b) {
 
 }  // namespace
 
+// The executable's runs first, while this process is small: a child's peak memory
+// counts what it inherited from the fork until its exec.
+BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemory)->Arg(9)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Level)->Apply(EveryLevel)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 BENCHMARK(BM_LevelLoad)->Apply(EveryLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultScreen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeakMemory)->Arg(9)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

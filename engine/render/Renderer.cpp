@@ -11,25 +11,46 @@ SDL_Color ToSdlColor(Color c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-// Opaque textures are made without blending; a translucent tint needs it for one draw.
-class TintBlend {
+// Opaque textures are made without blending; a translucent tint, or a rotation (the
+// corners around the turned image are transparent), needs it for one draw.
+class BlendWhile {
  public:
-  TintBlend(SDL_Texture* texture, Uint8 alpha) {
+  BlendWhile(SDL_Texture* texture, bool needed) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (texture && alpha < 255 && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE) {
+    if (texture && needed && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE) {
       texture_ = texture;
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
   }
-  ~TintBlend() {
+  ~BlendWhile() {
     if (texture_) SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   }
-  TintBlend(const TintBlend&) = delete;
-  TintBlend& operator=(const TintBlend&) = delete;
+  BlendWhile(const BlendWhile&) = delete;
+  BlendWhile& operator=(const BlendWhile&) = delete;
 
  private:
   SDL_Texture* texture_ = nullptr;
 };
+
+Uint32 PackTint(SDL_Color c) {
+  return (Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | Uint32{c.a};
+}
+SDL_Color UnpackTint(Uint32 t) {
+  return {static_cast<Uint8>(t >> 24), static_cast<Uint8>(t >> 16), static_cast<Uint8>(t >> 8), static_cast<Uint8>(t)};
+}
+constexpr double kPi = 3.14159265358979323846;
+
+// A camera turned by half a turn leaves float crumbs in the axes (sin(pi) is not 0):
+// a corner off by less than this many pixels still counts as upright.
+constexpr float kUprightSlack = 0.01f;
+bool Upright(const Parallelogram& p) {
+  return std::abs(p.axisX.y) <= kUprightSlack && std::abs(p.axisY.x) <= kUprightSlack;
+}
+// Axes this close to a right angle (cosine) make a rotated rectangle, not a shear.
+constexpr float kPerpendicularSlack = 1e-3f;
+bool Rectangular(const Parallelogram& p) {
+  return std::abs(glm::dot(p.axisX, p.axisY)) <= kPerpendicularSlack * glm::length(p.axisX) * glm::length(p.axisY);
+}
 
 float PixelScaleOf(const Parallelogram& where, glm::vec2 sourcePixels) {
   float sx = sourcePixels.x > 0.f ? glm::length(where.axisX) / sourcePixels.x : 0.f;
@@ -74,6 +95,7 @@ void Renderer::BeginFrame() {
   textures_.DropExpired();
   textures_.NextFrame();
   slices_.NextFrame();
+  baked_.NextFrame();
 }
 
 const Texture* Renderer::FillTexture(SDL_Color color, int width, int height) {
@@ -132,13 +154,13 @@ void Renderer::DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> ver
   if (!texture) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   Uint8 minAlpha = 255;
   for (const SDL_Vertex& v : scratch_) minAlpha = std::min(minAlpha, v.color.a);
-  TintBlend blend(texture, minAlpha);
+  BlendWhile blend(texture, minAlpha < 255);
   SDL_RenderGeometry(sdl_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
-  if (CopyAxisAligned(texture, where, uv, tint)) return;
+  if (CopyAxisAligned(texture, where, uv, tint) || CopyRotated(texture, where, uv, tint)) return;
   const std::array<Vertex2D, 4> quad{
       Vertex2D{where.At(0.f, 0.f), {uv.u0, uv.v1}, tint},
       Vertex2D{where.At(1.f, 0.f), {uv.u1, uv.v1}, tint},
@@ -154,7 +176,7 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Parallelogram& where, con
 // times slower. Only really rotated or sheared quads stay triangles.
 bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint,
                                bool snapToSource) {
-  if (!sdl_ || where.axisX.y != 0.f || where.axisY.x != 0.f) return false;
+  if (!sdl_ || !Upright(where)) return false;
   const float w = where.axisX.x, h = where.axisY.y;
   if (w == 0.f || h == 0.f) return true;  // nothing to draw
   // Whole pixels, so that a texture made at the drawn size is copied 1:1.
@@ -197,15 +219,184 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
   int flip = SDL_FLIP_NONE;
   if ((w < 0.f) != (uv.u1 < uv.u0)) flip |= SDL_FLIP_HORIZONTAL;
   if ((h < 0.f) != (uv.v1 < uv.v0)) flip |= SDL_FLIP_VERTICAL;
+  // SDL flips and tints on every draw, several times slower than a plain copy.
+  const bool tinted = PackTint(c) != 0xffffffff;
+  const bool unscaled = dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
+  if (unscaled && (flip != SDL_FLIP_NONE || (tinted && dst.w * dst.h >= kLargeFillPixels)) &&
+      CopyBakedPart(texture, src, dst, flip, c)) {
+    return true;
+  }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  TintBlend blend(texture, c.a);
+  BlendWhile blend(texture, c.a < 255);
   if (flip == SDL_FLIP_NONE) {
     SDL_RenderCopyF(sdl_, texture, &src, &dst);
   } else {
     SDL_RenderCopyExF(sdl_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   return true;
+}
+
+bool Renderer::VisibleFractions(const Parallelogram& where, glm::vec2& lo, glm::vec2& hi) const {
+  const float det = where.axisX.x * where.axisY.y - where.axisY.x * where.axisX.y;
+  if (det == 0.f) return false;
+  Rect view{0.f, 0.f, static_cast<float>(outputSize().x), outputHeight_};
+  if (!clips_.empty()) view = clips_.back();
+  const std::array<glm::vec2, 4> corners{glm::vec2{view.x, view.y}, glm::vec2{view.x + view.width, view.y},
+                                         glm::vec2{view.x, view.y + view.height},
+                                         glm::vec2{view.x + view.width, view.y + view.height}};
+  lo = glm::vec2(1.f);
+  hi = glm::vec2(0.f);
+  for (glm::vec2 corner : corners) {
+    const glm::vec2 d = corner - where.origin;
+    const glm::vec2 f{(d.x * where.axisY.y - d.y * where.axisY.x) / det, (where.axisX.x * d.y - where.axisX.y * d.x) / det};
+    lo = glm::min(lo, f);
+    hi = glm::max(hi, f);
+  }
+  lo = glm::max(lo, glm::vec2(0.f));
+  hi = glm::min(hi, glm::vec2(1.f));
+  return hi.x > lo.x && hi.y > lo.y;
+}
+
+// SDL's software triangles are per pixel and several times slower than its rotating
+// copy; that copy turns the whole source rectangle, so only the texels that can land
+// on screen are handed to it. Off quarter turns it samples the nearest texel, as the
+// triangles do (smoothing would cost as much as the triangles).
+bool Renderer::CopyRotated(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
+  if (!sdl_ || !texture) return false;
+  const float lenX = glm::length(where.axisX), lenY = glm::length(where.axisY);
+  if (lenX == 0.f || lenY == 0.f || uv.u0 == uv.u1 || uv.v0 == uv.v1) return true;  // nothing to draw
+  if (!Rectangular(where)) return false;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return true;
+  glm::vec2 lo, hi;
+  if (!VisibleFractions(where, lo, hi)) return true;
+  // Fractions to texels (v = 0 is the image's bottom row) and back.
+  auto texelX = [&](float u) { return (uv.u0 + u * (uv.u1 - uv.u0)) * static_cast<float>(tw); };
+  auto texelY = [&](float v) { return (uv.v1 + v * (uv.v0 - uv.v1)) * static_cast<float>(th); };
+  auto fractionU = [&](int x) { return (static_cast<float>(x) / static_cast<float>(tw) - uv.u0) / (uv.u1 - uv.u0); };
+  auto fractionV = [&](int y) { return (static_cast<float>(y) / static_cast<float>(th) - uv.v1) / (uv.v0 - uv.v1); };
+  const int srcX0 = static_cast<int>(std::lround(std::min(uv.u0, uv.u1) * tw));
+  const int srcX1 = static_cast<int>(std::lround(std::max(uv.u0, uv.u1) * tw));
+  const int srcY0 = static_cast<int>(std::lround(std::min(uv.v0, uv.v1) * th));
+  const int srcY1 = static_cast<int>(std::lround(std::max(uv.v0, uv.v1) * th));
+  // The visible part in whole texels, one texel of margin around it.
+  const int x0 = std::max(srcX0, static_cast<int>(std::floor(std::min(texelX(lo.x), texelX(hi.x)))) - 1);
+  const int x1 = std::min(srcX1, static_cast<int>(std::ceil(std::max(texelX(lo.x), texelX(hi.x)))) + 1);
+  const int y0 = std::max(srcY0, static_cast<int>(std::floor(std::min(texelY(lo.y), texelY(hi.y)))) - 1);
+  const int y1 = std::min(srcY1, static_cast<int>(std::ceil(std::max(texelY(lo.y), texelY(hi.y)))) + 1);
+  if (x1 <= x0 || y1 <= y0) return true;
+  const float fu0 = std::min(fractionU(x0), fractionU(x1)), fu1 = std::max(fractionU(x0), fractionU(x1));
+  const float fv0 = std::min(fractionV(y0), fractionV(y1)), fv1 = std::max(fractionV(y0), fractionV(y1));
+  const Parallelogram part{where.At(fu0, fv0), where.axisX * (fu1 - fu0), where.axisY * (fv1 - fv0)};
+  const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+  float w = lenX * (fu1 - fu0), h = lenY * (fv1 - fv0);
+  // At its own size the copy is only turned, not scaled first.
+  if (std::abs(w - static_cast<float>(src.w)) <= 1.f) w = static_cast<float>(src.w);
+  if (std::abs(h - static_cast<float>(src.h)) <= 1.f) h = static_cast<float>(src.h);
+  const SDL_FPoint centre = ToSdl(part.origin + 0.5f * (part.axisX + part.axisY));
+  const SDL_FRect dst{centre.x - 0.5f * w, centre.y - 0.5f * h, w, h};
+  // Screen y runs down: SDL's angle is clockwise on screen.
+  const double angle = std::atan2(-where.axisX.y, where.axisX.x) * 180.0 / kPi;
+  const bool mirrored = where.axisX.x * where.axisY.y - where.axisX.y * where.axisY.x < 0.f;
+  int flip = SDL_FLIP_NONE;
+  if (uv.u1 < uv.u0) flip |= SDL_FLIP_HORIZONTAL;
+  if (mirrored != (uv.v1 < uv.v0)) flip |= SDL_FLIP_VERTICAL;
+  const double quarterTurns = angle / 90.0;
+  const bool quarterTurn = std::abs(quarterTurns - std::round(quarterTurns)) < 1e-4;
+  ++stats_.draws;
+  ++stats_.rotatedCopies;
+  // The turned image's bounding box, and a pixel to spare for the baked copy.
+  const double along = std::abs(std::cos(angle * kPi / 180.0)), across = std::abs(std::sin(angle * kPi / 180.0));
+  const float halfW = static_cast<float>(0.5 * (w * along + h * across));
+  const float halfH = static_cast<float>(0.5 * (w * across + h * along));
+  const SDL_FRect box{centre.x - halfW, centre.y - halfH, 2.f * halfW, 2.f * halfH};
+  stats_.coveredPixels += std::min(static_cast<double>(w) * h, CoveredArea(box));
+  const SDL_Color c = ToSdlColor(tint);
+  const glm::ivec2 bakedSize{2 * (static_cast<int>(std::ceil(halfW)) + 1), 2 * (static_cast<int>(std::ceil(halfH)) + 1)};
+  const BakedCopyCache::Key key{Texture::SerialOf(texture), src, static_cast<int>(std::lround(w)),
+                                static_cast<int>(std::lround(h)), static_cast<int>(std::lround(angle * 100.0)), flip,
+                                PackTint(c)};
+  if (const Texture* baked = Baked(texture, key, bakedSize)) {
+    const SDL_FRect at{std::round(centre.x - 0.5f * static_cast<float>(bakedSize.x)),
+                       std::round(centre.y - 0.5f * static_cast<float>(bakedSize.y)),
+                       static_cast<float>(bakedSize.x), static_cast<float>(bakedSize.y)};
+    SDL_RenderCopyF(sdl_, baked->sdl(), nullptr, &at);
+    return true;
+  }
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  SDL_GetTextureScaleMode(texture, &mode);
+  if (!quarterTurn) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  {
+    BlendWhile blend(texture, true);
+    SDL_RenderCopyExF(sdl_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  if (!quarterTurn) SDL_SetTextureScaleMode(texture, mode);
+  return true;
+}
+
+bool Renderer::CopyBakedPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip,
+                             SDL_Color tint) {
+  SDL_FRect view{0.f, 0.f, static_cast<float>(outputSize().x), outputHeight_};
+  if (!clips_.empty()) {
+    const Rect& r = clips_.back();
+    view = {std::floor(r.x), std::floor(outputHeight_ - (r.y + r.height)), 0.f, 0.f};
+    view.w = std::ceil(r.x + r.width) - view.x;
+    view.h = std::ceil(outputHeight_ - r.y) - view.y;
+  }
+  const float x0 = std::max(dst.x, view.x), x1 = std::min(dst.x + dst.w, view.x + view.w);
+  const float y0 = std::max(dst.y, view.y), y1 = std::min(dst.y + dst.h, view.y + view.h);
+  if (x1 <= x0 || y1 <= y0) return true;  // off screen
+  // The visible rectangle in the source; a flip reads it from the other side.
+  const int left = static_cast<int>(x0 - dst.x), right = static_cast<int>(dst.x + dst.w - x1);
+  const int top = static_cast<int>(y0 - dst.y), bottom = static_cast<int>(dst.y + dst.h - y1);
+  const SDL_Rect part{src.x + ((flip & SDL_FLIP_HORIZONTAL) ? right : left),
+                      src.y + ((flip & SDL_FLIP_VERTICAL) ? bottom : top), static_cast<int>(x1 - x0),
+                      static_cast<int>(y1 - y0)};
+  const BakedCopyCache::Key key{Texture::SerialOf(texture), part, part.w, part.h, 0, flip, PackTint(tint)};
+  const Texture* baked = Baked(texture, key, {part.w, part.h});
+  if (!baked) return false;
+  const SDL_FRect where{x0, y0, x1 - x0, y1 - y0};
+  SDL_RenderCopyF(sdl_, baked->sdl(), nullptr, &where);
+  return true;
+}
+
+const Texture* Renderer::Baked(SDL_Texture* source, const BakedCopyCache::Key& key, glm::ivec2 size) {
+  if (key.texture == 0 || size.x <= 0 || size.y <= 0) return nullptr;
+  if (const Texture* found = baked_.Find(key)) return found;
+  if (!baked_.Steady(key)) return nullptr;
+  Texture target = Texture::RenderTarget(sdl_, size.x, size.y);
+  if (!target) return nullptr;
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(sdl_);
+  const float previousHeight = outputHeight_;
+  if (SDL_SetRenderTarget(sdl_, target.sdl()) != 0) return nullptr;
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+  SDL_RenderClear(sdl_);
+  // Copied as they are, alpha and all (blending onto the cleared target would store
+  // premultiplied colours); blended once when the baked copy is drawn.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(source, &mode);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  const SDL_Color c = UnpackTint(key.tint);
+  SDL_SetTextureColorMod(source, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(source, c.a);
+  const SDL_FRect dst{0.5f * static_cast<float>(size.x - key.width), 0.5f * static_cast<float>(size.y - key.height),
+                      static_cast<float>(key.width), static_cast<float>(key.height)};
+  SDL_RenderCopyExF(sdl_, source, &key.src, &dst, key.centiDegrees / 100.0, nullptr,
+                    static_cast<SDL_RendererFlip>(key.flip));
+  SDL_SetTextureBlendMode(source, mode);
+  SDL_SetRenderTarget(sdl_, previousTarget);
+  outputHeight_ = previousHeight;
+  ApplyClip();
+  // An opaque image only flipped stays opaque: copied without blending.
+  if (mode == SDL_BLENDMODE_NONE && key.centiDegrees % 9000 == 0 && c.a == 255) {
+    SDL_SetTextureBlendMode(target.sdl(), SDL_BLENDMODE_NONE);
+  }
+  return baked_.Store(key, std::move(target));
 }
 
 void Renderer::FillParallelogram(const Parallelogram& where, Color color) {
@@ -229,7 +420,7 @@ const Texture* Renderer::SpriteTexture(const Sprite& sprite, float pixelScale) {
 
 void Renderer::DrawSprite(const Sprite& sprite, const Parallelogram& where, Color tint) {
   const float scale = PixelScaleOf(where, sprite.rectSize());
-  if (where.axisX.y == 0.f && where.axisY.x == 0.f && DrawVisiblePart(sprite, where, scale, tint)) return;
+  if (Upright(where) && DrawVisiblePart(sprite, where, scale, tint)) return;
   const Texture* tex = SpriteTexture(sprite, scale);
   if (!tex) return;
   DrawTexture(tex->sdl(), where, sprite.uv(), tint);
@@ -277,11 +468,12 @@ void Renderer::DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where
   if (!sprite.hasBorder()) return DrawSprite(sprite, where, tint);
   const Texture* tex = SpriteTexture(sprite, PixelScaleOf(where, whereSize));
   if (!tex) return;
-  const bool upright = where.axisX.y == 0.f && where.axisY.x == 0.f;
-  if (upright) {
+  // A turned one too is composed upright and turned whole: cells turned one by one
+  // would show the background through their smoothed edges.
+  if (Upright(where) || Rectangular(where)) {
     NineSliceCache::Key key{sprite.source()->id(), sprite.uv(), sprite.border(),
-                            static_cast<int>(std::lround(std::abs(where.axisX.x))),
-                            static_cast<int>(std::lround(std::abs(where.axisY.y)))};
+                            static_cast<int>(std::lround(glm::length(where.axisX))),
+                            static_cast<int>(std::lround(glm::length(where.axisY)))};
     const Texture* composed = slices_.Find(key);
     if (!composed && key.width > 0 && key.height > 0 && slices_.Steady(key)) {
       composed = ComposeSliced(sprite, *tex, whereSize, key);

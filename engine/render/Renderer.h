@@ -18,6 +18,7 @@
 #include "engine/object/Color.h"
 #include "engine/object/RectTransform.h"
 #include "engine/render/Font.h"
+#include "engine/render/BakedCopyCache.h"
 #include "engine/render/NineSliceCache.h"
 #include "engine/render/Parallelogram.h"
 #include "engine/render/Sprite.h"
@@ -85,18 +86,18 @@ class Renderer {
   struct FrameStats {
     int draws = 0;          // quads and triangle lists
     int scaledCopies = 0;   // rectangle copies that had to scale
-    int triangleDraws = 0;  // rotated or sheared draws
+    int rotatedCopies = 0;  // rotated rectangles drawn by SDL's rotating copy
+    int triangleDraws = 0;  // sheared (or otherwise not rectangular) draws
     double coveredPixels = 0;  // drawn area inside the target, overlaps counted again
   };
   const FrameStats& lastFrameStats() const { return lastStats_; }
 
   TextureCache& textures() { return textures_; }
+  const BakedCopyCache& bakedCopies() const { return baked_; }
   TextLineCache& textLines() { return textLines_; }
 
  private:
   void ApplyClip();
-  // Draws an unrotated quad as a rectangle copy or fill; false when `where` is rotated
-  // or sheared and needs triangles.
   void DrawSliceCells(const Sprite& sprite, const Texture& tex, const Parallelogram& where, glm::vec2 whereSize,
                       Color tint);
   const Texture* ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
@@ -107,15 +108,30 @@ class Renderer {
   // The one texture kept for large translucent fills (a full-screen dim).
   const Texture* FillTexture(SDL_Color color, int width, int height);
   static constexpr float kLargeFillPixels = 256.f * 256.f;
-  // `snapToSource`: a texture within a pixel of the drawn size is copied at its own size.
+  // Draws an unrotated quad as a rectangle copy or fill; false when `where` is rotated
+  // or sheared. `snapToSource`: a texture within a pixel of the drawn size is copied
+  // at its own size.
   bool CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint,
                        bool snapToSource = true);
+  // Draws a rotated (unsheared) textured quad with SDL's rotating copy, only the part
+  // that can be on screen; false when `where` is sheared or has no texture.
+  bool CopyRotated(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
+  // A baked copy of `key` (made now when the same was asked for in the previous frame),
+  // `size` pixels large with the turned image centred; null when not worth making yet.
+  const Texture* Baked(SDL_Texture* source, const BakedCopyCache::Key& key, glm::ivec2 size);
+  // An unrotated, unscaled copy through a baked copy of its visible part; false when
+  // none is made yet and the caller draws it itself.
+  bool CopyBakedPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip, SDL_Color tint);
+  // The screen (or clip) rectangle in the quad's own fractions, clamped to the quad;
+  // false when none of it is on screen.
+  bool VisibleFractions(const Parallelogram& where, glm::vec2& lo, glm::vec2& hi) const;
   SDL_FPoint ToSdl(glm::vec2 p) const;
   double CoveredArea(const SDL_FRect& r) const;
 
   SDL_Renderer* sdl_ = nullptr;
   TextureCache textures_;
   NineSliceCache slices_;
+  BakedCopyCache baked_;
   Texture fill_;
   SDL_Color fillColor_{0, 0, 0, 0};
   TextLineCache textLines_;

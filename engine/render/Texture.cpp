@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "engine/log/Log.h"
@@ -29,6 +30,16 @@ bool FullyOpaque(SDL_Surface* s) {
 }
 }  // namespace
 
+void Texture::TakeSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  serial_ = next++;
+  SDL_SetTextureUserData(texture_, reinterpret_cast<void*>(static_cast<std::uintptr_t>(serial_)));
+}
+
+std::uint64_t Texture::SerialOf(SDL_Texture* texture) {
+  return texture ? static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture))) : 0;
+}
+
 Texture::Texture(SDL_Renderer* renderer, SDL_Surface* surface) {
   if (!renderer || !surface) return;
   // ARGB8888 is the headless target's format: blits between equal formats take SDL's
@@ -49,6 +60,7 @@ Texture::Texture(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     width_ = surface->w;
     height_ = surface->h;
+    TakeSerial();
   }
   if (converted) SDL_FreeSurface(converted);
 }
@@ -62,6 +74,7 @@ Texture Texture::RenderTarget(SDL_Renderer* renderer, int width, int height) {
     return t;
   }
   SDL_SetTextureBlendMode(t.texture_, SDL_BLENDMODE_BLEND);
+  t.TakeSerial();
   t.width_ = width;
   t.height_ = height;
   return t;
@@ -75,7 +88,8 @@ Texture::Texture(Texture&& other) noexcept
     : texture_(std::exchange(other.texture_, nullptr)),
       width_(std::exchange(other.width_, 0)),
       height_(std::exchange(other.height_, 0)),
-      opaque_(std::exchange(other.opaque_, false)) {}
+      opaque_(std::exchange(other.opaque_, false)),
+      serial_(std::exchange(other.serial_, 0)) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
   if (this != &other) {
@@ -84,6 +98,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     width_ = std::exchange(other.width_, 0);
     height_ = std::exchange(other.height_, 0);
     opaque_ = std::exchange(other.opaque_, false);
+    serial_ = std::exchange(other.serial_, 0);
   }
   return *this;
 }

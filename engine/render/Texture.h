@@ -3,6 +3,8 @@
 // caches (sprites, text lines); a texture must not outlive its renderer.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
+
 namespace engine {
 
 class Texture {
@@ -28,12 +30,19 @@ class Texture {
   explicit operator bool() const { return texture_ != nullptr; }
   // Every pixel opaque: drawn as a copy, without blending.
   bool opaque() const { return opaque_; }
+  // A number no other texture of this run has: caches key by it, not by the address
+  // SDL may give a later texture again.
+  std::uint64_t serial() const { return serial_; }
+  // The serial of an SDL texture made here; 0 for any other.
+  static std::uint64_t SerialOf(SDL_Texture* texture);
 
  private:
   SDL_Texture* texture_ = nullptr;
   int width_ = 0;
   int height_ = 0;
   bool opaque_ = false;
+  std::uint64_t serial_ = 0;
+  void TakeSerial();
 };
 
 }  // namespace engine

@@ -112,6 +112,53 @@ TEST_F(HeadlessRenderTest, UpsideDownCameraShowsTheSpriteMirroredThroughTheCentr
   PixelImage img = Frame();
   EXPECT_EQ(img.AtScreen(kWidth / 2 - 72, kHeight / 2 - 36), Color(kRed));
   EXPECT_TRUE(Near(img.AtScreen(kWidth / 2 + 72, kHeight / 2 + 36), kBackground));
+  // Half a turn leaves float crumbs in the axes; it is still a flipped copy.
+  Frame();
+  EXPECT_EQ(render.renderer().lastFrameStats().rotatedCopies, 0);
+  EXPECT_EQ(render.renderer().lastFrameStats().triangleDraws, 0);
+}
+
+// A turned or tinted sprite that stays put is drawn through a baked copy from its
+// second frame on: it must land on the same pixels as the first frame's direct draw
+// (the baked turn is smoothed, so only edge pixels may differ).
+TEST_F(HeadlessRenderTest, TurnedAndTintedSpritesLookTheSameOnceBaked) {
+  assets.WriteSquareSvg("Art/bar.svg", 200, 100, "#0000ff");
+  assets.WriteText("Art/bar.sprite.json", R"({"pivot": [0, 0.5]})");
+  assets.WriteSquareSvg("Art/sheet.svg", 200, 100, "#ff0000");
+  SpriteRenderer* turned = AddSprite("Art/bar", {-7.f, -3.5f, 0.f});
+  turned->transform()->SetEulerAngles({0.f, 0.f, 30.f});
+  SpriteRenderer* sheet = AddSprite("Art/sheet", {3.f, 1.5f, 0.f});
+  sheet->transform()->SetLocalScale({6.f, 6.f, 1.f});  // 12 x 6 units: large enough to bake
+  sheet->color = Color(1.f, 1.f, 1.f, 0.5f);
+  const glm::vec3 alongBar{-7.f + 1.5f * 0.866f, -3.5f + 1.5f * 0.5f, 0.f};
+  const glm::vec3 besideBar{-7.f + 1.5f, -3.5f, 0.f};  // on it if it were not turned
+  const Color halfRed = Color::Lerp(kBackground, kRed, 0.5f);
+
+  PixelImage direct = Frame();
+  Frame();
+  EXPECT_EQ(render.renderer().lastFrameStats().rotatedCopies, 1);
+  EXPECT_EQ(render.renderer().lastFrameStats().triangleDraws, 0);
+  PixelImage baked = Frame();
+  EXPECT_EQ(render.renderer().bakedCopies().size(), 2u);
+  for (const PixelImage* img : {&direct, &baked}) {
+    ExpectColorAt(*img, alongBar, kBlue);
+    ExpectColorAt(*img, besideBar, kBackground);
+    ExpectColorAt(*img, {3.f, 1.5f, 0.f}, halfRed);
+    ExpectColorAt(*img, {-3.2f, 1.5f, 0.f}, kBackground);
+  }
+  // The bar's extent: the same to a pixel.
+  auto blueBox = [](const PixelImage& img) {
+    glm::ivec4 box{img.width, img.height, -1, -1};
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) {
+        const Color c = img.AtScreen(x, y);
+        if (c.b > 0.6f && c.r < 0.4f) box = {std::min(box.x, x), std::min(box.y, y), std::max(box.z, x), std::max(box.w, y)};
+      }
+    }
+    return box;
+  };
+  const glm::ivec4 a = blueBox(direct), b = blueBox(baked);
+  for (int i = 0; i < 4; ++i) EXPECT_LE(std::abs(a[i] - b[i]), 1) << "edge " << i;
 }
 
 TEST_F(HeadlessRenderTest, RotatedScaledAndFlippedSprites) {
