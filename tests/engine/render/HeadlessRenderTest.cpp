@@ -161,6 +161,28 @@ TEST_F(HeadlessRenderTest, TurnedAndTintedSpritesLookTheSameOnceBaked) {
   for (int i = 0; i < 4; ++i) EXPECT_LE(std::abs(a[i] - b[i]), 1) << "edge " << i;
 }
 
+// A quarter turn is a turn, never a mirror (SDL's triangles drew a quarter-turned
+// quad as a flipped copy), in the first frame's direct draw and once baked alike.
+TEST_F(HeadlessRenderTest, QuarterTurnsTurnTheImageAndNeverMirrorIt) {
+  assets.WriteText("Art/corner.svg",
+                   "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+                   "<rect width='100' height='100' fill='#0000ff'/><rect width='50' height='50' fill='#ff0000'/></svg>");
+  SpriteRenderer* clockwise = AddSprite("Art/corner", {-3.f, 0.f, 0.f});
+  clockwise->transform()->SetEulerAngles({0.f, 0.f, -90.f});  // its red top-left corner goes top right
+  SpriteRenderer* counter = AddSprite("Art/corner", {3.f, 0.f, 0.f});
+  counter->transform()->SetEulerAngles({0.f, 0.f, 90.f});  // ... and here bottom left
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    PixelImage img = Frame();
+    ExpectColorAt(img, {-2.75f, 0.25f, 0.f}, kRed);
+    ExpectColorAt(img, {-3.25f, 0.25f, 0.f}, kBlue);
+    ExpectColorAt(img, {-2.75f, -0.25f, 0.f}, kBlue);
+    ExpectColorAt(img, {2.75f, -0.25f, 0.f}, kRed);
+    ExpectColorAt(img, {2.75f, 0.25f, 0.f}, kBlue);
+    ExpectColorAt(img, {3.25f, -0.25f, 0.f}, kBlue);
+  }
+}
+
 TEST_F(HeadlessRenderTest, RotatedScaledAndFlippedSprites) {
   // 2 x 1 units with the pivot at its left edge.
   assets.WriteSquareSvg("Art/bar.svg", 200, 100, "#0000ff");
