@@ -113,7 +113,6 @@ class RenderSystem : public Subsystem {
   bool fullscreen_ = false;
   bool ownsVideo_ = false;
   bool vsyncActive_ = false;
-  bool ownsTtf_ = false;
 };
 
 }  // namespace engine
