@@ -258,58 +258,64 @@ bool Renderer::VisibleFractions(const Parallelogram& where, glm::vec2& lo, glm::
   return hi.x > lo.x && hi.y > lo.y;
 }
 
-// SDL's software triangles are per pixel and several times slower than its rotating
-// copy; that copy turns the whole source rectangle, so only the texels that can land
-// on screen are handed to it. Off quarter turns it samples the nearest texel, as the
-// triangles do (smoothing would cost as much as the triangles).
-bool Renderer::CopyRotated(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
-  if (!sdl_ || !texture) return false;
-  const float lenX = glm::length(where.axisX), lenY = glm::length(where.axisY);
-  if (lenX == 0.f || lenY == 0.f || uv.u0 == uv.u1 || uv.v0 == uv.v1) return true;  // nothing to draw
-  if (!Rectangular(where)) return false;
-  int tw = 0, th = 0;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return true;
+bool Renderer::VisibleTexels(const Parallelogram& where, const UvRect& uv, glm::ivec2 textureSize, SDL_Rect& src,
+                             Parallelogram& part) const {
   glm::vec2 lo, hi;
-  if (!VisibleFractions(where, lo, hi)) return true;
+  if (!VisibleFractions(where, lo, hi)) return false;
+  const float tw = static_cast<float>(textureSize.x), th = static_cast<float>(textureSize.y);
   // Fractions to texels (v = 0 is the image's bottom row) and back.
-  auto texelX = [&](float u) { return (uv.u0 + u * (uv.u1 - uv.u0)) * static_cast<float>(tw); };
-  auto texelY = [&](float v) { return (uv.v1 + v * (uv.v0 - uv.v1)) * static_cast<float>(th); };
-  auto fractionU = [&](int x) { return (static_cast<float>(x) / static_cast<float>(tw) - uv.u0) / (uv.u1 - uv.u0); };
-  auto fractionV = [&](int y) { return (static_cast<float>(y) / static_cast<float>(th) - uv.v1) / (uv.v0 - uv.v1); };
+  auto texelX = [&](float u) { return (uv.u0 + u * (uv.u1 - uv.u0)) * tw; };
+  auto texelY = [&](float v) { return (uv.v1 + v * (uv.v0 - uv.v1)) * th; };
+  auto fractionU = [&](int x) { return (static_cast<float>(x) / tw - uv.u0) / (uv.u1 - uv.u0); };
+  auto fractionV = [&](int y) { return (static_cast<float>(y) / th - uv.v1) / (uv.v0 - uv.v1); };
   const int srcX0 = static_cast<int>(std::lround(std::min(uv.u0, uv.u1) * tw));
   const int srcX1 = static_cast<int>(std::lround(std::max(uv.u0, uv.u1) * tw));
   const int srcY0 = static_cast<int>(std::lround(std::min(uv.v0, uv.v1) * th));
   const int srcY1 = static_cast<int>(std::lround(std::max(uv.v0, uv.v1) * th));
-  // The visible part in whole texels, one texel of margin around it.
+  // Whole texels, one texel of margin around.
   const int x0 = std::max(srcX0, static_cast<int>(std::floor(std::min(texelX(lo.x), texelX(hi.x)))) - 1);
   const int x1 = std::min(srcX1, static_cast<int>(std::ceil(std::max(texelX(lo.x), texelX(hi.x)))) + 1);
   const int y0 = std::max(srcY0, static_cast<int>(std::floor(std::min(texelY(lo.y), texelY(hi.y)))) - 1);
   const int y1 = std::min(srcY1, static_cast<int>(std::ceil(std::max(texelY(lo.y), texelY(hi.y)))) + 1);
-  if (x1 <= x0 || y1 <= y0) return true;
+  if (x1 <= x0 || y1 <= y0) return false;
   const float fu0 = std::min(fractionU(x0), fractionU(x1)), fu1 = std::max(fractionU(x0), fractionU(x1));
   const float fv0 = std::min(fractionV(y0), fractionV(y1)), fv1 = std::max(fractionV(y0), fractionV(y1));
-  const Parallelogram part{where.At(fu0, fv0), where.axisX * (fu1 - fu0), where.axisY * (fv1 - fv0)};
-  const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
-  float w = lenX * (fu1 - fu0), h = lenY * (fv1 - fv0);
+  part = {where.At(fu0, fv0), where.axisX * (fu1 - fu0), where.axisY * (fv1 - fv0)};
+  src = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+// SDL's software triangles are per pixel and several times slower than its rotating
+// copy; that copy turns the whole source rectangle, so only the texels that can land
+// on screen are handed to it.
+bool Renderer::CopyRotated(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
+  if (!sdl_ || !texture) return false;
+  if (glm::length(where.axisX) == 0.f || glm::length(where.axisY) == 0.f || uv.u0 == uv.u1 || uv.v0 == uv.v1) {
+    return true;  // nothing to draw
+  }
+  if (!Rectangular(where)) return false;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return true;
+  SDL_Rect src;
+  Parallelogram part;
+  if (!VisibleTexels(where, uv, {tw, th}, src, part)) return true;
+  float w = glm::length(part.axisX), h = glm::length(part.axisY);
   // At its own size the copy is only turned, not scaled first.
   if (std::abs(w - static_cast<float>(src.w)) <= 1.f) w = static_cast<float>(src.w);
   if (std::abs(h - static_cast<float>(src.h)) <= 1.f) h = static_cast<float>(src.h);
   const SDL_FPoint centre = ToSdl(part.origin + 0.5f * (part.axisX + part.axisY));
-  const SDL_FRect dst{centre.x - 0.5f * w, centre.y - 0.5f * h, w, h};
   // Screen y runs down: SDL's angle is clockwise on screen.
   const double angle = std::atan2(-where.axisX.y, where.axisX.x) * 180.0 / kPi;
   const bool mirrored = where.axisX.x * where.axisY.y - where.axisX.y * where.axisY.x < 0.f;
   int flip = SDL_FLIP_NONE;
   if (uv.u1 < uv.u0) flip |= SDL_FLIP_HORIZONTAL;
   if (mirrored != (uv.v1 < uv.v0)) flip |= SDL_FLIP_VERTICAL;
-  const double quarterTurns = angle / 90.0;
-  const bool quarterTurn = std::abs(quarterTurns - std::round(quarterTurns)) < 1e-4;
-  ++stats_.draws;
-  ++stats_.rotatedCopies;
   // The turned image's bounding box, and a pixel to spare for the baked copy.
   const double along = std::abs(std::cos(angle * kPi / 180.0)), across = std::abs(std::sin(angle * kPi / 180.0));
   const float halfW = static_cast<float>(0.5 * (w * along + h * across));
   const float halfH = static_cast<float>(0.5 * (w * across + h * along));
+  ++stats_.draws;
+  ++stats_.rotatedCopies;
   const SDL_FRect box{centre.x - halfW, centre.y - halfH, 2.f * halfW, 2.f * halfH};
   stats_.coveredPixels += std::min(static_cast<double>(w) * h, CoveredArea(box));
   const SDL_Color c = ToSdlColor(tint);
@@ -322,19 +328,28 @@ bool Renderer::CopyRotated(SDL_Texture* texture, const Parallelogram& where, con
                        std::round(centre.y - 0.5f * static_cast<float>(bakedSize.y)),
                        static_cast<float>(bakedSize.x), static_cast<float>(bakedSize.y)};
     SDL_RenderCopyF(sdl_, baked->sdl(), nullptr, &at);
-    return true;
+  } else {
+    CopyTurned(texture, src, {centre.x - 0.5f * w, centre.y - 0.5f * h, w, h}, angle, flip, c);
   }
+  return true;
+}
+
+// Off quarter turns SDL's turn samples the nearest texel, as its triangles do:
+// smoothing every frame costs as much as the triangles (a baked copy is smoothed).
+void Renderer::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip,
+                          SDL_Color tint) {
+  const double quarterTurns = angle / 90.0;
+  const bool quarterTurn = std::abs(quarterTurns - std::round(quarterTurns)) < 1e-4;
   SDL_ScaleMode mode = SDL_ScaleModeLinear;
   SDL_GetTextureScaleMode(texture, &mode);
   if (!quarterTurn) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   {
     BlendWhile blend(texture, true);
     SDL_RenderCopyExF(sdl_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
   }
   if (!quarterTurn) SDL_SetTextureScaleMode(texture, mode);
-  return true;
 }
 
 bool Renderer::CopyBakedPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip,

@@ -116,6 +116,13 @@ class Renderer {
   // Draws a rotated (unsheared) textured quad with SDL's rotating copy, only the part
   // that can be on screen; false when `where` is sheared or has no texture.
   bool CopyRotated(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
+  // The texels of `uv` that can land on screen (a texel of margin) and the part of
+  // `where` they cover; false when none can.
+  bool VisibleTexels(const Parallelogram& where, const UvRect& uv, glm::ivec2 textureSize, SDL_Rect& src,
+                     Parallelogram& part) const;
+  // SDL's rotating copy, tinted, `angle` degrees clockwise on screen.
+  void CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip,
+                  SDL_Color tint);
   // A baked copy of `key` (made now when the same was asked for in the previous frame),
   // `size` pixels large with the turned image centred; null when not worth making yet.
   const Texture* Baked(SDL_Texture* source, const BakedCopyCache::Key& key, glm::ivec2 size);
