@@ -28,6 +28,7 @@ float DragClock::PointerAngle(glm::vec2 pointer) const {
 void DragClock::Press(glm::vec2 pointer) {
   const glm::vec3 right = transform()->right();
   baseAngle = PointerAngle(pointer) - std::atan2(right.y, right.x) * kRadToDeg;
+  awaitingFirstDrag_ = true;
 }
 
 void DragClock::DragTo(glm::vec2 pointer) {
@@ -38,8 +39,12 @@ void DragClock::DragTo(glm::vec2 pointer) {
   float diff = angle - last;
   if (diff > 180.f) diff -= 360.f;
   if (diff <= -180.f) diff += 360.f;
-  if (angle == 0.f || last == 0.f) {
+  // The first step of a gesture only records where it is. Marked by a flag, not by a
+  // zero angle: a pointer passing exactly through the press direction (angle 0, which
+  // whole-pixel positions hit at some screen sizes) used to drop two steps each turn.
+  if (awaitingFirstDrag_) {
     lastAng = angle;
+    awaitingFirstDrag_ = false;
     return;
   }
   lastAng = angle;

@@ -3,8 +3,9 @@
 // drag events (UI or world, screen pixels) drive it; release does nothing.
 //
 // Angles are degrees, counter-clockwise positive; a step's turn is taken the short
-// way round (never more than half a turn), so the ±180° seam changes nothing. lastMinAng accumulates only the
-// clockwise part of the turn (so it only falls); the minute hand stands at
+// way round (never more than half a turn), so the ±180° seam changes nothing. The
+// first drag step after each press only records the angle. lastMinAng accumulates
+// only the clockwise part of the turn (so it only falls); the minute hand stands at
 // lastMinAng and the hour hand at lastMinAng / 12 - 205 (absolute rotations about
 // the screen axis). m_voidEvent fires once lastMinAng passes -360 * needRounds (at
 // most triggerEventCount times in all); m_TriggerHourEvent at each further full turn
@@ -58,4 +59,5 @@ class DragClock : public engine::Behaviour {
  private:
   void SetHands();
   float PointerAngle(glm::vec2 pointer) const;
+  bool awaitingFirstDrag_ = true;
 };

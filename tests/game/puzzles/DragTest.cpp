@@ -223,6 +223,23 @@ TEST_F(DragClockTest, TheSeamNeitherLosesNorAddsATurn) {
   }
 }
 
+// A step landing exactly on the press direction (angle 0, as whole-pixel pointers do
+// at some screen sizes) counts like any other, and each press starts a gesture whose
+// first step only records the angle: nothing is counted against the last gesture's.
+TEST_F(DragClockTest, EveryStepCountsAndEachPressStartsAfresh) {
+  clock->Press(At(0.f));
+  clock->DragTo(At(-12.f));
+  for (float a = -24.f; a > -360.f; a -= 12.f) clock->DragTo(At(a));
+  clock->DragTo(At(0.f));  // exactly where the press was
+  clock->DragTo(At(-12.f));
+  EXPECT_NEAR(clock->lastMinAng, -360.f, 1e-2f);
+  clock->Press(At(150.f));
+  clock->DragTo(At(100.f));
+  EXPECT_NEAR(clock->lastMinAng, -360.f, 1e-2f);
+  clock->DragTo(At(90.f));
+  EXPECT_NEAR(clock->lastMinAng, -370.f, 1e-2f);
+}
+
 TEST_F(DragClockTest, PointerEventsDriveTheClock) {
   world.Frames(1);
   clock->triggerEventCount = 2;
