@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -354,13 +355,9 @@ void Renderer::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_F
 
 bool Renderer::CopyBakedPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip,
                              SDL_Color tint) {
-  SDL_FRect view{0.f, 0.f, static_cast<float>(outputSize().x), outputHeight_};
-  if (!clips_.empty()) {
-    const Rect& r = clips_.back();
-    view = {std::floor(r.x), std::floor(outputHeight_ - (r.y + r.height)), 0.f, 0.f};
-    view.w = std::ceil(r.x + r.width) - view.x;
-    view.h = std::ceil(outputHeight_ - r.y) - view.y;
-  }
+  const SDL_Rect clip = ClipOnScreen();
+  const SDL_FRect view{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
+                       static_cast<float>(clip.h)};
   const float x0 = std::max(dst.x, view.x), x1 = std::min(dst.x + dst.w, view.x + view.w);
   const float y0 = std::max(dst.y, view.y), y1 = std::min(dst.y + dst.h, view.y + view.h);
   if (x1 <= x0 || y1 <= y0) return true;  // off screen
@@ -382,31 +379,22 @@ const Texture* Renderer::Baked(SDL_Texture* source, const BakedCopyCache::Key& k
   if (key.texture == 0 || size.x <= 0 || size.y <= 0) return nullptr;
   if (const Texture* found = baked_.Find(key)) return found;
   if (!baked_.Steady(key)) return nullptr;
-  Texture target = Texture::RenderTarget(sdl_, size.x, size.y);
-  if (!target) return nullptr;
-  SDL_Texture* previousTarget = SDL_GetRenderTarget(sdl_);
-  const float previousHeight = outputHeight_;
-  if (SDL_SetRenderTarget(sdl_, target.sdl()) != 0) return nullptr;
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
-  SDL_RenderClear(sdl_);
-  // Copied as they are, alpha and all (blending onto the cleared target would store
-  // premultiplied colours); blended once when the baked copy is drawn.
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(source, &mode);
-  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
   const SDL_Color c = UnpackTint(key.tint);
-  SDL_SetTextureColorMod(source, c.r, c.g, c.b);
-  SDL_SetTextureAlphaMod(source, c.a);
-  const SDL_FRect dst{0.5f * static_cast<float>(size.x - key.width), 0.5f * static_cast<float>(size.y - key.height),
-                      static_cast<float>(key.width), static_cast<float>(key.height)};
-  SDL_RenderCopyExF(sdl_, source, &key.src, &dst, key.centiDegrees / 100.0, nullptr,
-                    static_cast<SDL_RendererFlip>(key.flip));
-  SDL_SetTextureBlendMode(source, mode);
-  SDL_SetRenderTarget(sdl_, previousTarget);
-  outputHeight_ = previousHeight;
-  ApplyClip();
+  Texture target = DrawIntoNewTarget(size, [&] {
+    // Copied as they are, alpha and all (blending onto the cleared target would store
+    // premultiplied colours); blended once when the baked copy is drawn.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(source, c.a);
+    const SDL_FRect dst{0.5f * static_cast<float>(size.x - key.width), 0.5f * static_cast<float>(size.y - key.height),
+                        static_cast<float>(key.width), static_cast<float>(key.height)};
+    SDL_RenderCopyExF(sdl_, source, &key.src, &dst, key.centiDegrees / 100.0, nullptr,
+                      static_cast<SDL_RendererFlip>(key.flip));
+    SDL_SetTextureBlendMode(source, mode);
+  });
+  if (!target) return nullptr;
   // An opaque image only flipped stays opaque: copied without blending.
   if (mode == SDL_BLENDMODE_NONE && key.centiDegrees % 9000 == 0 && c.a == 255) {
     SDL_SetTextureBlendMode(target.sdl(), SDL_BLENDMODE_NONE);
@@ -523,28 +511,36 @@ void Renderer::DrawSliceCells(const Sprite& sprite, const Texture& tex, const Pa
 
 const Texture* Renderer::ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
                                        const NineSliceCache::Key& key) {
-  Texture target = Texture::RenderTarget(sdl_, key.width, key.height);
+  Texture target = DrawIntoNewTarget({key.width, key.height}, [&] {
+    // Cells do not overlap: copy them, alpha and all, and blend once when drawn.
+    SDL_SetTextureBlendMode(tex.sdl(), SDL_BLENDMODE_NONE);
+    const Parallelogram whole = Parallelogram::FromRect(0.f, 0.f, static_cast<float>(key.width),
+                                                        static_cast<float>(key.height));
+    DrawSliceCells(sprite, tex, whole, whereSize, Color::White());
+    SDL_SetTextureBlendMode(tex.sdl(), SDL_BLENDMODE_BLEND);
+  });
   if (!target) return nullptr;
+  return slices_.Store(key, std::move(target));
+}
+
+Texture Renderer::DrawIntoNewTarget(glm::ivec2 size, const std::function<void()>& draw) {
+  Texture target = Texture::RenderTarget(sdl_, size.x, size.y);
+  if (!target) return target;
   SDL_Texture* previousTarget = SDL_GetRenderTarget(sdl_);
   const float previousHeight = outputHeight_;
   const FrameStats counted = stats_;
-  if (SDL_SetRenderTarget(sdl_, target.sdl()) != 0) return nullptr;
+  if (SDL_SetRenderTarget(sdl_, target.sdl()) != 0) return Texture();
   SDL_RenderSetClipRect(sdl_, nullptr);
-  outputHeight_ = static_cast<float>(key.height);
+  outputHeight_ = static_cast<float>(size.y);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
   SDL_RenderClear(sdl_);
-  // Cells do not overlap: copy them, alpha and all, and blend once when drawn.
-  SDL_SetTextureBlendMode(tex.sdl(), SDL_BLENDMODE_NONE);
-  const Parallelogram whole = Parallelogram::FromRect(0.f, 0.f, static_cast<float>(key.width),
-                                                      static_cast<float>(key.height));
-  DrawSliceCells(sprite, tex, whole, whereSize, Color::White());
-  SDL_SetTextureBlendMode(tex.sdl(), SDL_BLENDMODE_BLEND);
+  draw();
   SDL_SetRenderTarget(sdl_, previousTarget);
   outputHeight_ = previousHeight;
-  stats_ = counted;
+  stats_ = counted;  // what is drawn into the target is not part of the frame
   ApplyClip();
-  return slices_.Store(key, std::move(target));
+  return target;
 }
 
 void Renderer::DrawText(const TextLayout& layout, Font& font, glm::vec2 topLeft, glm::vec2 unitX, glm::vec2 unitDown,
@@ -586,18 +582,23 @@ void Renderer::PopClipRect() {
   ApplyClip();
 }
 
+SDL_Rect Renderer::ClipOnScreen() const {
+  if (clips_.empty()) return {0, 0, outputSize().x, static_cast<int>(outputHeight_)};
+  const Rect& r = clips_.back();
+  int x0 = static_cast<int>(std::floor(r.x));
+  int x1 = static_cast<int>(std::ceil(r.x + r.width));
+  int top = static_cast<int>(std::floor(outputHeight_ - (r.y + r.height)));
+  int bottom = static_cast<int>(std::ceil(outputHeight_ - r.y));
+  return {x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+}
+
 void Renderer::ApplyClip() {
   if (!sdl_) return;
   if (clips_.empty()) {
     SDL_RenderSetClipRect(sdl_, nullptr);
     return;
   }
-  const Rect& r = clips_.back();
-  int x0 = static_cast<int>(std::floor(r.x));
-  int x1 = static_cast<int>(std::ceil(r.x + r.width));
-  int top = static_cast<int>(std::floor(outputHeight_ - (r.y + r.height)));
-  int bottom = static_cast<int>(std::ceil(outputHeight_ - r.y));
-  SDL_Rect sdlRect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+  SDL_Rect sdlRect = ClipOnScreen();
   if (sdlRect.w == 0 || sdlRect.h == 0) {
     // SDL treats an empty rectangle as "no clipping"; clip to one pixel off screen instead.
     sdlRect = {-2, -2, 1, 1};

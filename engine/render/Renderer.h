@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <functional>
 #include <vector>
 
 #include "engine/object/Color.h"
@@ -98,6 +99,12 @@ class Renderer {
 
  private:
   void ApplyClip();
+  // The current clip (or the whole target) in SDL's pixels, y down, whole pixels outward.
+  SDL_Rect ClipOnScreen() const;
+  // A new transparent target texture of `size` with `draw` drawn into it (its pixel
+  // coordinates and the frame's statistics are the target's meanwhile); empty when
+  // SDL cannot make one.
+  Texture DrawIntoNewTarget(glm::ivec2 size, const std::function<void()>& draw);
   void DrawSliceCells(const Sprite& sprite, const Texture& tex, const Parallelogram& where, glm::vec2 whereSize,
                       Color tint);
   const Texture* ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
