@@ -6,6 +6,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 
+std::string BuildSettings::GameVersion() { return TRICKPATH_VERSION; }
+
 BuildSettings BuildSettings::Load() {
   BuildSettings b;
   auto text = engine::Resources::ReadText("BuildSettings", {".json"});
@@ -29,7 +31,9 @@ BuildSettings BuildSettings::Load() {
     readString("startScene", b.startScene);
     readString("gameScene", b.gameScene);
     readString("channel", b.channel);
-    readString("version", b.version);
+    if (j.contains("version"))
+      engine::Log::Warning("BuildSettings.json: field 'version' is ignored; the version is the build's ({})",
+                           b.version);
     if (j.contains("debug")) {
       if (j["debug"].is_boolean()) b.debug = j["debug"].get<bool>();
       else engine::Log::Error("BuildSettings.json: field 'debug' must be true or false");

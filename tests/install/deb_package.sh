@@ -17,7 +17,19 @@ for p in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libopenal1 libsqlit
   esac
 done
 files=$(dpkg-deb -c "$deb")
-for f in ./usr/bin/trickpath ./usr/share/trickpath/assets/BuildSettings.json \
+for f in ./usr/games/trickpath ./usr/share/trickpath/assets/BuildSettings.json \
          ./usr/share/applications/com.quorgame.trickpath.desktop; do
   echo "$files" | grep -q -F " $f" || { echo "deb_package: $f not in the package"; exit 1; }
 done
+# Debian's own judgement of the package: any error fails (warnings are printed).
+if command -v lintian >/dev/null 2>&1; then
+  report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "running with root privileges" || true)
+  [ -n "$report" ] && echo "$report"
+  if echo "$report" | grep -q "^E: "; then
+    echo "deb_package: lintian reports errors"
+    exit 1
+  fi
+else
+  echo "deb_package: lintian is not installed (scripts/setup.sh installs it)"
+  exit 1
+fi

@@ -10,20 +10,21 @@ trap 'rm -rf "$stage"' EXIT
 "$cmake" --install "$build" --prefix "$stage/usr" >/dev/null
 
 id=com.quorgame.trickpath
-for f in bin/trickpath share/trickpath/assets/BuildSettings.json share/applications/$id.desktop \
+for f in games/trickpath share/trickpath/assets/BuildSettings.json share/applications/$id.desktop \
          share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
          share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/48x48/apps/$id.png \
-         share/icons/hicolor/256x256/apps/$id.png; do
+         share/icons/hicolor/256x256/apps/$id.png share/doc/trickpath/copyright \
+         share/doc/trickpath/changelog.Debian.gz share/man/man6/trickpath.6.gz; do
   [ -s "$stage/usr/$f" ] || { echo "installed_game: missing $f"; exit 1; }
 done
-if grep -q -a -F "$source/assets" "$stage/usr/bin/trickpath"; then
+if grep -q -a -F "$source/assets" "$stage/usr/games/trickpath"; then
   echo "installed_game: the executable names the source tree's assets"
   exit 1
 fi
 
 cd "$stage"
-env -u TRICKPATH_ASSETS "$stage/usr/bin/trickpath" --headless --script "$script" --data-dir "$stage/data" --screenshot "$stage/shots"
+env -u TRICKPATH_ASSETS "$stage/usr/games/trickpath" --headless --script "$script" --data-dir "$stage/data" --screenshot "$stage/shots"
 [ -s "$stage/shots/L_First.png" ] || { echo "installed_game: no screenshot drawn"; exit 1; }
 # Moved elsewhere the prefix still works: nothing points back at the staging path.
 mv "$stage/usr" "$stage/moved"
-env -u TRICKPATH_ASSETS "$stage/moved/bin/trickpath" --version
+env -u TRICKPATH_ASSETS "$stage/moved/games/trickpath" --version
