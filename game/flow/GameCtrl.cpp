@@ -236,6 +236,7 @@ void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
   RetryPendingProgress();
   gameResult = false;
   wonBySkip_ = false;
+  OpenAttempt();
   ReleaseCurLevel();
   engine::Log::Info("---------------- {}", data.pName);
   engine::GameObject* instance = level->Instantiate(nullptr);
@@ -305,7 +306,28 @@ void GameCtrl::ReleaseCurLevel() {
   levelReleased.Notify();
 }
 
+void GameCtrl::OpenAttempt() {
+  decidedResult_.reset();
+  resultReported_ = false;
+  resultScreenShown_ = false;
+}
+
+bool GameCtrl::DecideAttempt(bool result) {
+  if (decidedResult_ || gameState == EGameState::GameOver) return false;
+  decidedResult_ = result;
+  return true;
+}
+
+// A timer firing behind the failure screen must not turn the loss into a win.
+bool GameCtrl::AcceptResult(bool result) {
+  if (resultReported_ || (decidedResult_ && *decidedResult_ != result)) return false;
+  decidedResult_ = result;
+  resultReported_ = true;
+  return true;
+}
+
 void GameCtrl::GameOver(bool result, bool delayShowResultPanel) {
+  if (!AcceptResult(result)) return;
   gameResult = result;
   TellResultIfChanged();
   // Stored now: a quit, crash or replay before the result screen must not lose it.
@@ -334,6 +356,7 @@ void GameCtrl::GameOver(bool result, bool delayShowResultPanel) {
 }
 
 void GameCtrl::SkipLevel() {
+  if (AttemptDecided()) return;
   wonBySkip_ = true;
   GameOver(true, false);
 }
@@ -364,6 +387,8 @@ void GameCtrl::ShowPlayPanel() {
 }
 
 void GameCtrl::ShowResultPanel() {
+  if (resultScreenShown_) return;
+  resultScreenShown_ = AttemptDecided();
   if (ResultPanel* result = resultPanel.get()) result->ShowResult(gameResult);
   HidePanel(levelPanel);
   // Nothing of the attempt stays above its result.

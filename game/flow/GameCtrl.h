@@ -17,9 +17,15 @@
 // Loading, restarting or releasing a level cancels the pending result screen of the
 // attempt before it.
 //
+// An attempt (from one level load to the next) is decided once: the first result
+// counts, GameOver reports it once, and every later result, skip or GameOver of the
+// attempt is dropped, whatever the state is by then. The result screen of a decided
+// attempt opens once.
+//
 // LoadLevel with an id outside the catalogue, a missing template or a template without
 // a GameLevel on its root logs an error naming the id or template and changes nothing.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +111,10 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   void ResetCurLevel();
   void ReleaseCurLevel();
   void GameOver(bool result, bool delayShowResultPanel);
+  // Claims the result of the current attempt before GameOver reports it (the win hop
+  // of EventResult runs in between); false when the attempt is decided already.
+  bool DecideAttempt(bool result);
+  bool AttemptDecided() const { return decidedResult_.has_value(); }
   // The hint's skip: the level counts as won, with the result screen at once.
   void SkipLevel();
   // The current attempt was won through SkipLevel (until the next level load).
@@ -151,6 +161,13 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   void TellResultIfChanged();
   bool toldResult_ = false;
   bool wonBySkip_ = false;
+  // The current attempt: its decided result, whether GameOver reported it, whether
+  // its result screen opened.
+  std::optional<bool> decidedResult_;
+  bool resultReported_ = false;
+  bool resultScreenShown_ = false;
+  void OpenAttempt();
+  bool AcceptResult(bool result);
   void SetCurMaxLevelId(std::int32_t levelId);
   // The transfer screen reads and sets the progress through the controller.
   void HandProgressToTransfer();
