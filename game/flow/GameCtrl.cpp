@@ -50,6 +50,12 @@ void HidePanel(const engine::Ref<Panel>& panel) {
   if (Panel* p = panel.get()) p->Hide();
 }
 
+// A hide runs the screen's hide hooks, which levels listen to: only for a screen shown.
+template <typename Panel>
+void HidePanelIfShown(const engine::Ref<Panel>& panel) {
+  if (Panel* p = panel.get(); p && p->IsShow()) p->Hide();
+}
+
 engine::Camera* SceneCamera() {
   GameCamera* holder = GameCamera::Instance();
   return holder ? holder->curCamera.get() : nullptr;
@@ -392,9 +398,9 @@ void GameCtrl::ShowResultPanel() {
   if (ResultPanel* result = resultPanel.get()) result->ShowResult(gameResult);
   HidePanel(levelPanel);
   // Nothing of the attempt stays above its result.
-  HidePanel(tipPanel);
-  HidePanel(pausePanel);
-  HidePanel(infoPanel);
+  HidePanelIfShown(tipPanel);
+  HidePanelIfShown(pausePanel);
+  HidePanelIfShown(infoPanel);
   SetGameState(EGameState::Menu);
   ApplyCameraRoll(0.f);
 
