@@ -282,7 +282,12 @@ void GameCtrl::PlaceUnitAtStart() {
   unit->gameObject()->SetActive(true);
   unit->transform()->SetLocalScale(glm::vec3(1.f));
   unit->transform()->SetPosition(curGameLevel ? curGameLevel->GetStartPos() : glm::vec3(0.f));
-  if (UnitAnimation* visual = curUnitAnimation.get()) visual->transform()->SetLocalPosition(glm::vec3(0.f));
+  // A level may have switched the mover or the animation off (EventSetUnitControl).
+  unit->set_enabled(true);
+  if (UnitAnimation* visual = curUnitAnimation.get()) {
+    visual->transform()->SetLocalPosition(glm::vec3(0.f));
+    visual->set_enabled(true);
+  }
   unit->canControl = true;
 }
 
@@ -301,6 +306,8 @@ void GameCtrl::ReleaseCurLevel() {
     unit->gameObject()->SetActive(false);
     unit->transform()->SetParent(nullptr, true);
   }
+  // The camera outlives the level: its turn ends here.
+  ApplyCameraRoll(0.f);
   engine::GameObject* instance = levelInstance_.get();
   if (!instance && curGameLevel) instance = curGameLevel->gameObject();
   if (!instance) return;
@@ -431,6 +438,8 @@ void GameCtrl::ShowUIBG(bool show, EUIAnimationState state, glm::vec3 maTongPos)
 void GameCtrl::ApplyCameraRoll(float degrees) {
   engine::Camera* camera = SceneCamera();
   if (!camera) return;
+  // A level's camera turn still running (EventRotateCamera) would tip the new view.
+  engine::Tweens::KillTweensOf(camera->transform());
   camera->transform()->SetRotation(glm::angleAxis(degrees * kDegreesToRadians, glm::vec3(0.f, 0.f, 1.f)));
 }
 

@@ -15,7 +15,9 @@
 // set") are followed at once.
 //
 // Loading, restarting or releasing a level cancels the pending result screen of the
-// attempt before it.
+// attempt before it, and undoes what the level did to the long-lived objects: the
+// camera's turn ends (upright on release, the template's roll on a load) and the
+// unit's mover and animation are switched on again.
 //
 // An attempt (from one level load to the next) is decided once: the first result
 // counts, GameOver reports it once, and every later result, skip or GameOver of the
