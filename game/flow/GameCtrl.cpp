@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/EventManager.h"
 #include "core/LevelCatalogue.h"
 #include "core/Localization.h"
 #include "core/SoundManager.h"
@@ -69,6 +70,21 @@ void GameCtrl::Awake() {
       [this](const std::string& key, const std::string& value) { FollowStoredProgress(key, value); });
   HandProgressToTransfer();
 }
+
+void GameCtrl::OnEnable() {
+  if (auto* bus = QZEvent::EventManager::Instance()) {
+    bus->Register(Localization::kLanguageChangeEvent, QZEvent::EventHandler::Of(this, &GameCtrl::OnLanguageChange));
+  }
+}
+
+void GameCtrl::OnDisable() {
+  // Never creates a bus: this also runs while the scene is torn down.
+  if (auto* bus = QZEvent::EventManager::IfCreated()) {
+    bus->UnRegister(Localization::kLanguageChangeEvent, QZEvent::EventHandler::Of(this, &GameCtrl::OnLanguageChange));
+  }
+}
+
+void GameCtrl::OnLanguageChange(engine::Object*, const QZEvent::Event&) { RefreshLevelTips(); }
 
 void GameCtrl::Start() {
   SetGameState(EGameState::Menu);
@@ -142,8 +158,17 @@ LevelData GameCtrl::GetLevelData(const std::string& templateName) {
   LevelData data;
   data.id = tempId++;
   data.pName = templateName;
-  if (Localization* localization = Localization::Instance()) data.tip = localization->GetString("Tip_" + templateName);
+  data.tip = LevelTip(templateName);
   return data;
+}
+
+std::string GameCtrl::LevelTip(const std::string& templateName) {
+  Localization* localization = Localization::Instance();
+  return localization ? localization->GetString("Tip_" + templateName) : std::string();
+}
+
+void GameCtrl::RefreshLevelTips() {
+  for (LevelData& data : levelDatas) data.tip = LevelTip(data.pName);
 }
 
 const LevelData* GameCtrl::GetLevelData(std::int32_t levelId) const {

@@ -46,8 +46,13 @@
 #include "game/screens/EUIAnimationState.h"
 
 namespace engine {
+class Object;
 class TypeRegistry;
 }  // namespace engine
+
+namespace QZEvent {
+class Event;
+}  // namespace QZEvent
 
 class UnitMovement;
 class UnitAnimation;
@@ -103,8 +108,10 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   const std::vector<LevelData>& LevelDatas() const { return levelDatas; }
 
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void LateUpdate() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack);
@@ -142,6 +149,11 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   // next id; returns a copy of it.
   LevelData AddLevelData(const std::string& templateName);
 
+  // The hint of a level template in the current language.
+  static std::string LevelTip(const std::string& templateName);
+  // Every record's hint again in the current language (at each "language_change").
+  void RefreshLevelTips();
+
   void InitLevelDatas();
   void InitMaxLevel();
   void Init();
@@ -158,6 +170,7 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
 
  private:
   void NotifyStateIfChanged();
+  void OnLanguageChange(engine::Object* sender, const QZEvent::Event& event);
   // Movers and the unit's animation do not ask the controller: it tells them.
   void TellMovers();
   void TellResultIfChanged();
