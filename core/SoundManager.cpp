@@ -66,8 +66,14 @@ void SoundManager::PlayMusic(const std::string& clipName, bool loop, float vol) 
   if (!channel) return;
   channel->set_clip(LoadClip(clipName));
   channel->set_loop(loop);
+  musicBaseVolume_ = vol;
   channel->set_volume(musicVolume * vol);
   channel->Play();
+}
+
+void SoundManager::SetMusicVolume(float factor) {
+  musicVolume = factor;
+  if (engine::AudioSource* channel = musicChannel.get()) channel->set_volume(musicVolume * musicBaseVolume_);
 }
 
 void SoundManager::StopSound() {

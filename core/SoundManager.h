@@ -57,6 +57,9 @@ class SoundManager : public Singleton<SoundManager> {
 
   void InitVolume();
   void SaveVolume();
+  // A new music factor, applied at once to the music playing, at the volume it was
+  // started with (musicVolume × the vol given to PlayMusic), as a restart would play it.
+  void SetMusicVolume(float factor);
 
   // The first effect channel, in list order, that is not playing; null when none.
   engine::AudioSource* FindAudioChannel() const;
@@ -79,6 +82,7 @@ class SoundManager : public Singleton<SoundManager> {
   float musicVolume = 1.f;
 
  private:
+  float musicBaseVolume_ = 1.f;  // the vol of the last PlayMusic
   engine::AudioSource* MakeChannel();
   static std::shared_ptr<engine::AudioClip> LoadClip(const std::string& clipName);
 };

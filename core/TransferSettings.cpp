@@ -15,9 +15,8 @@ int Percent(float factor) { return static_cast<int>(std::lround(factor * 100.f))
 void ApplySound(const TransferState& state) {
   SoundManager* sound = SoundManager::Instance();
   if (!sound) return;
-  sound->musicVolume = static_cast<float>(state.musicPercent) / 100.f;
+  sound->SetMusicVolume(static_cast<float>(state.musicPercent) / 100.f);
   sound->audioVolume = static_cast<float>(state.effectsPercent) / 100.f;
-  if (engine::AudioSource* music = sound->musicChannel.get()) music->set_volume(sound->musicVolume);
   sound->SaveVolume();
   if (state.soundOn == sound->SoundOpen()) return;
   // One switch for both, as the pause and info screens have it.

@@ -1,6 +1,8 @@
 #include "game/character/GameCamera.h"
 
 #include "engine/log/Log.h"
+#include "engine/object/SceneManager.h"
+#include "game/character/GameCameraTS.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 
@@ -30,8 +32,22 @@ void GameCamera::SetCameraSize() {
   }
   rate = gameOrientation == GameOrientation::Portrait ? height / width : width / height;
   engine::Log::Info("{}  rate", rate);
+  if (GameCameraTS* sizer = SizerOfTheSameCamera()) {
+    sizer->SetCameraSize();
+    sizer->SetLeftRightPos();
+    cameraSize = curCamera->orthographicSize;
+    return;
+  }
   cameraSize = ChooseSize();
   if (curCamera) curCamera->orthographicSize = cameraSize;
+}
+
+GameCameraTS* GameCamera::SizerOfTheSameCamera() const {
+  if (!curCamera) return nullptr;
+  for (GameCameraTS* other : engine::SceneManager::Current().FindObjectsOfType<GameCameraTS>()) {
+    if (other->isActiveAndEnabled() && other->curCamera.get() == curCamera.get()) return other;
+  }
+  return nullptr;
 }
 
 float GameCamera::ChooseSize() const {

@@ -7,6 +7,11 @@
 //
 // Landscape sizing with the defaults: ratio >= 1.77 -> 5, below 1.334 -> 9, a straight
 // line between. Portrait swaps the end cases (the line is the same, so it jumps there).
+//
+// One rule sizes a camera: when a live GameCameraTS drives the same camera (the game
+// scene's main camera has both), that one chooses the size (the levels are laid out for
+// it) and this owner takes the size and the edges from the camera as sized, so
+// CameraSize() and the edge points are always what is drawn.
 #include <glm/glm.hpp>
 
 #include "core/Singleton.h"
@@ -17,6 +22,8 @@
 namespace engine {
 class TypeRegistry;
 }  // namespace engine
+
+class GameCameraTS;
 
 class GameCamera : public Singleton<GameCamera> {
  public:
@@ -56,6 +63,7 @@ class GameCamera : public Singleton<GameCamera> {
 
  private:
   float ChooseSize() const;
+  GameCameraTS* SizerOfTheSameCamera() const;
   glm::vec3 ScreenToWorld(float x, float y) const;
   bool ScreenSizeChanged() const;
 };

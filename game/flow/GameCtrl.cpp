@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/EventManager.h"
 #include "core/LevelCatalogue.h"
 #include "core/Localization.h"
 #include "core/SoundManager.h"
@@ -50,6 +51,12 @@ void HidePanel(const engine::Ref<Panel>& panel) {
   if (Panel* p = panel.get()) p->Hide();
 }
 
+// A hide runs the screen's hide hooks, which levels listen to: only for a screen shown.
+template <typename Panel>
+void HidePanelIfShown(const engine::Ref<Panel>& panel) {
+  if (Panel* p = panel.get(); p && p->IsShow()) p->Hide();
+}
+
 engine::Camera* SceneCamera() {
   GameCamera* holder = GameCamera::Instance();
   return holder ? holder->curCamera.get() : nullptr;
@@ -63,6 +70,21 @@ void GameCtrl::Awake() {
       [this](const std::string& key, const std::string& value) { FollowStoredProgress(key, value); });
   HandProgressToTransfer();
 }
+
+void GameCtrl::OnEnable() {
+  if (auto* bus = QZEvent::EventManager::Instance()) {
+    bus->Register(Localization::kLanguageChangeEvent, QZEvent::EventHandler::Of(this, &GameCtrl::OnLanguageChange));
+  }
+}
+
+void GameCtrl::OnDisable() {
+  // Never creates a bus: this also runs while the scene is torn down.
+  if (auto* bus = QZEvent::EventManager::IfCreated()) {
+    bus->UnRegister(Localization::kLanguageChangeEvent, QZEvent::EventHandler::Of(this, &GameCtrl::OnLanguageChange));
+  }
+}
+
+void GameCtrl::OnLanguageChange(engine::Object*, const QZEvent::Event&) { RefreshLevelTips(); }
 
 void GameCtrl::Start() {
   SetGameState(EGameState::Menu);
@@ -136,8 +158,17 @@ LevelData GameCtrl::GetLevelData(const std::string& templateName) {
   LevelData data;
   data.id = tempId++;
   data.pName = templateName;
-  if (Localization* localization = Localization::Instance()) data.tip = localization->GetString("Tip_" + templateName);
+  data.tip = LevelTip(templateName);
   return data;
+}
+
+std::string GameCtrl::LevelTip(const std::string& templateName) {
+  Localization* localization = Localization::Instance();
+  return localization ? localization->GetString("Tip_" + templateName) : std::string();
+}
+
+void GameCtrl::RefreshLevelTips() {
+  for (LevelData& data : levelDatas) data.tip = LevelTip(data.pName);
 }
 
 const LevelData* GameCtrl::GetLevelData(std::int32_t levelId) const {
@@ -236,6 +267,7 @@ void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
   RetryPendingProgress();
   gameResult = false;
   wonBySkip_ = false;
+  OpenAttempt();
   ReleaseCurLevel();
   engine::Log::Info("---------------- {}", data.pName);
   engine::GameObject* instance = level->Instantiate(nullptr);
@@ -275,7 +307,12 @@ void GameCtrl::PlaceUnitAtStart() {
   unit->gameObject()->SetActive(true);
   unit->transform()->SetLocalScale(glm::vec3(1.f));
   unit->transform()->SetPosition(curGameLevel ? curGameLevel->GetStartPos() : glm::vec3(0.f));
-  if (UnitAnimation* visual = curUnitAnimation.get()) visual->transform()->SetLocalPosition(glm::vec3(0.f));
+  // A level may have switched the mover or the animation off (EventSetUnitControl).
+  unit->set_enabled(true);
+  if (UnitAnimation* visual = curUnitAnimation.get()) {
+    visual->transform()->SetLocalPosition(glm::vec3(0.f));
+    visual->set_enabled(true);
+  }
   unit->canControl = true;
 }
 
@@ -294,6 +331,8 @@ void GameCtrl::ReleaseCurLevel() {
     unit->gameObject()->SetActive(false);
     unit->transform()->SetParent(nullptr, true);
   }
+  // The camera outlives the level: its turn ends here.
+  ApplyCameraRoll(0.f);
   engine::GameObject* instance = levelInstance_.get();
   if (!instance && curGameLevel) instance = curGameLevel->gameObject();
   if (!instance) return;
@@ -305,7 +344,28 @@ void GameCtrl::ReleaseCurLevel() {
   levelReleased.Notify();
 }
 
+void GameCtrl::OpenAttempt() {
+  decidedResult_.reset();
+  resultReported_ = false;
+  resultScreenShown_ = false;
+}
+
+bool GameCtrl::DecideAttempt(bool result) {
+  if (decidedResult_ || gameState == EGameState::GameOver) return false;
+  decidedResult_ = result;
+  return true;
+}
+
+// A timer firing behind the failure screen must not turn the loss into a win.
+bool GameCtrl::AcceptResult(bool result) {
+  if (resultReported_ || (decidedResult_ && *decidedResult_ != result)) return false;
+  decidedResult_ = result;
+  resultReported_ = true;
+  return true;
+}
+
 void GameCtrl::GameOver(bool result, bool delayShowResultPanel) {
+  if (!AcceptResult(result)) return;
   gameResult = result;
   TellResultIfChanged();
   // Stored now: a quit, crash or replay before the result screen must not lose it.
@@ -334,6 +394,7 @@ void GameCtrl::GameOver(bool result, bool delayShowResultPanel) {
 }
 
 void GameCtrl::SkipLevel() {
+  if (AttemptDecided()) return;
   wonBySkip_ = true;
   GameOver(true, false);
 }
@@ -364,12 +425,14 @@ void GameCtrl::ShowPlayPanel() {
 }
 
 void GameCtrl::ShowResultPanel() {
+  if (resultScreenShown_) return;
+  resultScreenShown_ = AttemptDecided();
   if (ResultPanel* result = resultPanel.get()) result->ShowResult(gameResult);
   HidePanel(levelPanel);
   // Nothing of the attempt stays above its result.
-  HidePanel(tipPanel);
-  HidePanel(pausePanel);
-  HidePanel(infoPanel);
+  HidePanelIfShown(tipPanel);
+  HidePanelIfShown(pausePanel);
+  HidePanelIfShown(infoPanel);
   SetGameState(EGameState::Menu);
   ApplyCameraRoll(0.f);
 
@@ -400,6 +463,8 @@ void GameCtrl::ShowUIBG(bool show, EUIAnimationState state, glm::vec3 maTongPos)
 void GameCtrl::ApplyCameraRoll(float degrees) {
   engine::Camera* camera = SceneCamera();
   if (!camera) return;
+  // A level's camera turn still running (EventRotateCamera) would tip the new view.
+  engine::Tweens::KillTweensOf(camera->transform());
   camera->transform()->SetRotation(glm::angleAxis(degrees * kDegreesToRadians, glm::vec3(0.f, 0.f, 1.f)));
 }
 

@@ -15,11 +15,19 @@
 // set") are followed at once.
 //
 // Loading, restarting or releasing a level cancels the pending result screen of the
-// attempt before it.
+// attempt before it, and undoes what the level did to the long-lived objects: the
+// camera's turn ends (upright on release, the template's roll on a load) and the
+// unit's mover and animation are switched on again.
+//
+// An attempt (from one level load to the next) is decided once: the first result
+// counts, GameOver reports it once, and every later result, skip or GameOver of the
+// attempt is dropped, whatever the state is by then. The result screen of a decided
+// attempt opens once.
 //
 // LoadLevel with an id outside the catalogue, a missing template or a template without
 // a GameLevel on its root logs an error naming the id or template and changes nothing.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,8 +46,13 @@
 #include "game/screens/EUIAnimationState.h"
 
 namespace engine {
+class Object;
 class TypeRegistry;
 }  // namespace engine
+
+namespace QZEvent {
+class Event;
+}  // namespace QZEvent
 
 class UnitMovement;
 class UnitAnimation;
@@ -95,8 +108,10 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   const std::vector<LevelData>& LevelDatas() const { return levelDatas; }
 
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void LateUpdate() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack);
@@ -105,6 +120,10 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   void ResetCurLevel();
   void ReleaseCurLevel();
   void GameOver(bool result, bool delayShowResultPanel);
+  // Claims the result of the current attempt before GameOver reports it (the win hop
+  // of EventResult runs in between); false when the attempt is decided already.
+  bool DecideAttempt(bool result);
+  bool AttemptDecided() const { return decidedResult_.has_value(); }
   // The hint's skip: the level counts as won, with the result screen at once.
   void SkipLevel();
   // The current attempt was won through SkipLevel (until the next level load).
@@ -130,6 +149,11 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   // next id; returns a copy of it.
   LevelData AddLevelData(const std::string& templateName);
 
+  // The hint of a level template in the current language.
+  static std::string LevelTip(const std::string& templateName);
+  // Every record's hint again in the current language (at each "language_change").
+  void RefreshLevelTips();
+
   void InitLevelDatas();
   void InitMaxLevel();
   void Init();
@@ -146,11 +170,19 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
 
  private:
   void NotifyStateIfChanged();
+  void OnLanguageChange(engine::Object* sender, const QZEvent::Event& event);
   // Movers and the unit's animation do not ask the controller: it tells them.
   void TellMovers();
   void TellResultIfChanged();
   bool toldResult_ = false;
   bool wonBySkip_ = false;
+  // The current attempt: its decided result, whether GameOver reported it, whether
+  // its result screen opened.
+  std::optional<bool> decidedResult_;
+  bool resultReported_ = false;
+  bool resultScreenShown_ = false;
+  void OpenAttempt();
+  bool AcceptResult(bool result);
   void SetCurMaxLevelId(std::int32_t levelId);
   // The transfer screen reads and sets the progress through the controller.
   void HandProgressToTransfer();

@@ -98,8 +98,7 @@ void ComfortPanel::Hide() {
 void ComfortPanel::StepMusic() {
   SoundManager* sound = SoundManager::Instance();
   if (!sound) return;
-  sound->musicVolume = NextVolume(sound->musicVolume);
-  if (engine::AudioSource* music = sound->musicChannel.get()) music->set_volume(sound->musicVolume);
+  sound->SetMusicVolume(NextVolume(sound->musicVolume));
   sound->SaveVolume();
   RefreshTexts();
 }

@@ -92,7 +92,13 @@ void PlayPanel::SetLevelText() {
 }
 
 void PlayPanel::TipBtnClick() {
-  if (TipPanel* tip = tipPanel.get()) tip->Show(levelData.tip);
+  TipPanel* tip = tipPanel.get();
+  if (!tip) return;
+  if (levelData.pName.empty()) {
+    tip->Show(levelData.tip);
+  } else {
+    tip->ShowLevelTip(levelData.pName);  // in the language of now, not of the level's load
+  }
 }
 
 void PlayPanel::UpdateCtrlButton(GameLevel* gameLevel) {

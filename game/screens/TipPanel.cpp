@@ -54,6 +54,23 @@ void TipPanel::BtnEvent() {
 }
 
 void TipPanel::Show(const std::string& tipStr) {
+  tipLevel_.clear();
+  ShowTip(tipStr);
+}
+
+void TipPanel::ShowLevelTip(const std::string& templateName) {
+  tipLevel_ = templateName;
+  ShowTip(GameCtrl::LevelTip(templateName));
+}
+
+void TipPanel::OnLanguageChange() {
+  UpdateText();
+  if (tipLevel_.empty()) return;
+  tip = GameCtrl::LevelTip(tipLevel_);
+  if (engine::Text* text = tipText.get()) text->text = tip;
+}
+
+void TipPanel::ShowTip(const std::string& tipStr) {
   SetActive(btnAds, !isGetTip);
   SetActive(buttonSkip, isGetTip);
   SetActive(lockObj, !isGetTip);
@@ -127,7 +144,7 @@ bool TipPanel::NoAdCanBeHad(const SDKManagerV2& sdk) {
 
 void TipPanel::Unlock() {
   isGetTip = true;
-  Show(CurrentTip());
+  ShowTip(CurrentTip());
 }
 
 std::string TipPanel::CurrentTip() const {

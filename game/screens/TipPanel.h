@@ -11,6 +11,7 @@
 // Free hints (FreeHints, won through gift codes): while the player has any, the
 // locked screen also offers btnFreeHint before the video (the video button moves
 // aside); it spends one and unlocks.
+// The hint of the level played follows a language change, shown or unlocked.
 // Initial visibility comes from the scene (the root is created inactive there).
 #include <string>
 
@@ -48,9 +49,13 @@ class TipPanel : public BasePanelUI {
   using BasePanelUI::Show;
   void Init() override;
   void BtnEvent() override;
+  // Shows a hint given as text; it stays as given.
   void Show(const std::string& tipStr);
+  // Shows the hint of a level (by template name) in the current language; a language
+  // change while shown puts it in the new language.
+  void ShowLevelTip(const std::string& templateName);
   void UpdateText();
-  void OnLanguageChange() override { UpdateText(); }
+  void OnLanguageChange() override;
 
   void OnCloseClick();
   void OnSkipClick();
@@ -62,4 +67,6 @@ class TipPanel : public BasePanelUI {
   void ShowFreeHintOffer();
   static bool NoAdCanBeHad(const SDKManagerV2& sdk);
   std::string CurrentTip() const;
+  void ShowTip(const std::string& tipStr);
+  std::string tipLevel_;  // template name of the level whose hint is shown; empty for text
 };

@@ -20,7 +20,7 @@ constexpr int kJumpCount = 1;
 void EventResult::Result(bool result) {
   GameCtrl* ctrl = GameCtrl::Instance();
   if (!ctrl) return;
-  if (ctrl->gameState == EGameState::GameOver) return;  // a level ends only once
+  if (!ctrl->DecideAttempt(result)) return;  // a level ends only once
   ctrl->SetGameState(EGameState::GameOver);
   UnitMovement* unit = ctrl->curUnit.get();
   // The unit may be riding a moving platform.

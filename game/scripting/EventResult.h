@@ -1,6 +1,7 @@
 #pragma once
 // Decides a level from inside its template: Result(true) wins, Result(false) loses;
-// only the first result of a level counts (the game state turns GameOver).
+// only the first result of an attempt counts (GameCtrl::DecideAttempt; the game state
+// turns GameOver), also after the result screen has set the state back to Menu.
 //
 // A win stops and freezes the unit (velocity zero, kinematic, no control), hops its
 // visual child onto the level's target point + `jump` with a "Hei" shout, then settles

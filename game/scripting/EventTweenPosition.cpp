@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 
@@ -9,8 +10,9 @@ void EventTweenPosition::Start() {
   if (playOnStart) Play();
 }
 
+// P is also a jump key: players must not restart the level's platforms with it.
 void EventTweenPosition::Update() {
-  if (engine::Input::GetKeyDown(kTestKey)) Play();
+  if (engine::Application::developmentMode() && engine::Input::GetKeyDown(kTestKey)) Play();
 }
 
 void EventTweenPosition::PlayForward() {

@@ -9,7 +9,8 @@
 //   With haveCallBack, a finished forward move starts the backward one, and a
 //   finished backward move plays forward again when loop is set. With the defaults
 //   one Play goes there and back once; with loop it goes on until destroyed.
-// The P key going down plays (a testing key on every platform with a keyboard).
+// In development mode (--dev) the P key going down plays (a testing key; P is also a
+// jump key, so it does nothing otherwise).
 // Without a target the operations warn and do nothing.
 #include <glm/vec3.hpp>
 

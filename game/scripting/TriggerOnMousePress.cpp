@@ -1,18 +1,27 @@
 #include "game/scripting/TriggerOnMousePress.h"
 
+#include "engine/input/PointerEventData.h"
 #include "engine/reflect/TypeRegistry.h"
 
 void TriggerOnMousePress::TriggerEnterEvent() { m_EnterEvent.Invoke(); }
 
 void TriggerOnMousePress::TriggerExitEvent() { m_ExitEvent.Invoke(); }
 
-void TriggerOnMousePress::OnPointerEnter(engine::PointerEventData&) { Press(); }
+// A finger arrives pressing; a mouse passing over without its button held is a hover,
+// which presses nothing (and so has nothing to let go of when it leaves).
+void TriggerOnMousePress::OnPointerEnter(engine::PointerEventData& eventData) {
+  if (eventData.IsMouse() && !eventData.pressed) return;
+  Press();
+}
 
 void TriggerOnMousePress::OnPointerDown(engine::PointerEventData&) { Press(); }
 
 void TriggerOnMousePress::OnPointerUp(engine::PointerEventData&) { Release(); }
 
-void TriggerOnMousePress::OnPointerExit(engine::PointerEventData&) { Release(); }
+void TriggerOnMousePress::OnPointerExit(engine::PointerEventData& eventData) {
+  if (eventData.IsMouse() && !isPress) return;
+  Release();
+}
 
 void TriggerOnMousePress::LateUpdate() {
   if (isPress) m_PressEvent.Invoke();

@@ -4,6 +4,8 @@
 // graphic) for the pointer to find it.
 //   pointer enters or goes down on it: isPress = true, m_EnterEvent
 //   pointer is released or leaves it:  isPress = false, m_ExitEvent
+// A mouse needs its button: entering with the button up (a hover) does nothing, nor
+// does leaving while not pressed. Touches behave as listed.
 //   every frame after all other per-frame work, while isPress: m_PressEvent
 #include "engine/hooks/VoidEvent.h"
 #include "game/scripting/TriggerBase.h"

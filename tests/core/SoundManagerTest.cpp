@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <unistd.h>
 
 #include "CoreTestSupport.h"
+#include "core/TransferSettings.h"
+#include "core/TransferState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -239,6 +242,31 @@ TEST(SoundManagerVolumes, StoredFactorsScaleEffectsAndMusic) {
     AudioSource* channel = manager->PlayAudio("short", false, c.effectVol);
     ASSERT_NE(channel, nullptr);
     EXPECT_NEAR(channel->volume(), c.expectedEffect, 1e-6);
+  }
+}
+
+// A new music factor, from the comfort screen's step or an applied transfer code, sets
+// the running music where a restart would start it: factor x the game's 0.2.
+TEST_F(SoundManagerTest, AChangedMusicFactorKeepsTheMusicsOwnVolume) {
+  const std::function<void(SoundManager&)> toThreeQuarters[] = {
+      [](SoundManager& sound) { sound.SetMusicVolume(0.75f); },
+      [](SoundManager&) {
+        TransferState state;
+        TransferSettings::Read(state);
+        state.musicPercent = 75;
+        TransferSettings::Apply(state);
+      },
+  };
+  SoundManager* manager = Started();
+  for (const auto& change : toThreeQuarters) {
+    manager->SetMusicVolume(1.f);
+    manager->PlayMusic("bgm1", true, 0.2f);
+    ASSERT_NEAR(manager->musicChannel->volume(), 0.2f, 1e-6);
+    change(*manager);
+    EXPECT_NEAR(manager->musicVolume, 0.75f, 1e-6);
+    EXPECT_NEAR(manager->musicChannel->volume(), 0.15f, 1e-6) << "quieter, not louder";
+    manager->PlayMusic("bgm1", true, 0.2f);
+    EXPECT_NEAR(manager->musicChannel->volume(), 0.15f, 1e-6) << "as after a restart";
   }
 }
 

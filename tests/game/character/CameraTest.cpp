@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/kernel/Engine.h"
@@ -146,6 +147,51 @@ TEST_F(CameraTest, AnUnchangedScreenLeavesAMovedCameraSizeAlone) {
   camera->orthographicSize = 6.f;  // someone else's choice
   Frame();
   EXPECT_FLOAT_EQ(camera->orthographicSize, 6.f);
+}
+
+// The game scene's main camera carries both owners. Whichever starts first, one rule
+// sizes it, and the size and edges each reports are those of the view drawn: the
+// camera's half height and half height x aspect around its centre.
+TEST_F(CameraTest, BothOwnersOfTheMainCameraReportTheViewDrawnAtEveryAspect) {
+  struct Case {
+    int width;
+    int height;
+    float size;  // GameCameraTS' rule
+  };
+  const Case cases[] = {{1920, 1080, 5.001f}, {1440, 1080, 7.286f}, {1620, 1080, 6.429f}, {2340, 1080, 5.f}};
+  for (bool tsFirst : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (tsFirst ? ", TS first" : ""));
+      engine::Screen::SetSize(c.width, c.height, 96.f);
+      engine::GameObject* main = engine::GameObject::Create("Main");
+      main->transform()->SetPosition({0.f, 0.f, -10.f});
+      auto* drawn = main->AddComponent<engine::Camera>();
+      GameCameraTS* ts = nullptr;
+      if (tsFirst) ts = main->AddComponent<GameCameraTS>();
+      auto* game = main->AddComponent<GameCamera>();
+      if (!tsFirst) ts = main->AddComponent<GameCameraTS>();
+      game->curCamera = drawn;
+      ts->curCamera = drawn;
+      Frame();
+
+      const float halfH = drawn->orthographicSize;
+      const float halfW = halfH * static_cast<float>(c.width) / static_cast<float>(c.height);
+      EXPECT_NEAR(halfH, c.size, 1e-3f);
+      EXPECT_NEAR(game->CameraSize(), halfH, 1e-5f);
+      const auto expectDrawnEdges = [&](const auto& owner, const char* name) {
+        EXPECT_NEAR(owner.leftCenterPos.x, -halfW, 1e-3f) << name << " left";
+        EXPECT_NEAR(owner.rightCenterPos.x, halfW, 1e-3f) << name << " right";
+        EXPECT_NEAR(owner.topCenterPos.y, halfH, 1e-3f) << name << " top";
+        EXPECT_NEAR(owner.bottomCenterPos.y, -halfH, 1e-3f) << name << " bottom";
+      };
+      expectDrawnEdges(*game, "GameCamera");
+      expectDrawnEdges(*ts, "GameCameraTS");
+      EXPECT_NEAR(game->BorderTopY(), ts->BorderTopY(), 1e-4f);
+      main->SetActive(false);
+      engine::SceneManager::Current().Destroy(main);
+      Frame();
+    }
+  }
 }
 
 TEST_F(CameraTest, FollowCameraStaysInsideItsConfiner) {

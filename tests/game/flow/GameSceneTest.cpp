@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SceneLoader.h"
+#include "engine/render/Screen.h"
+#include "game/character/GameCameraTS.h"
 #include "engine/object/SceneManager.h"
 #include "engine/physics/Physics2D.h"
 #include "game/flow/KeepInView.h"
@@ -109,6 +111,42 @@ TEST_F(GameSceneTest, ALossKnocksTheUnitOntoItsBackUntilTheNextLoad) {
   unit->gameObject()->SetActive(true);
   EXPECT_NEAR(visual->localEulerAngles().z, 0.f, 1e-3f);
   EXPECT_EQ(visual->localPosition(), glm::vec3(0.f));
+}
+
+// The real scene's main camera carries GameCamera and GameCameraTS: at each aspect the
+// levels are played at, the size and edges the game reads from either are the view the
+// renderer draws (its output size, the camera's half height and aspect).
+TEST(GameSceneCamera, OwnersReportTheDrawnViewAtEveryPlayedAspect) {
+  const std::pair<int, int> sizes[] = {{1920, 1080}, {1440, 1080}, {2340, 1080}};
+  for (const auto& [width, height] : sizes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    ProcessState process(TRICKPATH_ASSETS);
+    engine::Engine engine;
+    engine::PlatformSettings settings;
+    settings.headless = true;
+    settings.screenWidth = width;
+    settings.screenHeight = height;
+    engine::EngineSetup::AddStandardSubsystems(engine, settings);
+    engine.scenes().SetSceneBuilder(engine::SceneLoader::Build);
+    auto project = ProjectSettings::Load();
+    ASSERT_TRUE(project);
+    project->Apply();
+    ASSERT_TRUE(engine.scenes().LoadSceneNow("Game"));
+    for (int i = 0; i < 3; ++i) engine.Step(kFrame);
+
+    ASSERT_EQ(engine::Screen::width(), width);
+    GameCamera* game = GameCamera::Instance();
+    GameCameraTS* ts = GameCameraTS::Instance();
+    ASSERT_TRUE(game && ts && game->curCamera && game->curCamera.get() == ts->curCamera.get());
+    engine::Camera& drawn = *game->curCamera;
+    const float halfH = drawn.orthographicSize;
+    const float halfW = halfH * static_cast<float>(width) / static_cast<float>(height);
+    EXPECT_NEAR(game->CameraSize(), halfH, 1e-5f);
+    EXPECT_NEAR(game->BorderLeftX(), -halfW, 1e-3f);
+    EXPECT_NEAR(game->BorderTopY(), halfH, 1e-3f);
+    EXPECT_NEAR(ts->BorderRightX(), halfW, 1e-3f);
+    EXPECT_NEAR(ts->BorderBottomY(), -halfH, 1e-3f);
+  }
 }
 
 TEST(ProjectSettingsTest, ReadsLayerNamesAndRefusesBadOnes) {

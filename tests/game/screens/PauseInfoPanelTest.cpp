@@ -63,6 +63,21 @@ TEST_F(PausePanelTest, ReplayRestartsTheLevelThenHides) {
   EXPECT_FALSE(w.pause()->IsShow());
 }
 
+// The result screen closes a pause screen left open, and runs no hide hook (a level's
+// TriggerOnPausePanelHide) for one already closed.
+TEST_F(PausePanelTest, TheResultScreenHidesThePauseScreenOnlyWhenShown) {
+  w.ctrl()->GameOver(false, false);
+  EXPECT_FALSE(w.pause()->IsShow());
+  EXPECT_EQ(events, (std::vector<std::string>{"hide:level=1"}));
+
+  w.ctrl()->LoadLevel(3, [ctrl = w.ctrl()] { ctrl->ShowPlayPanel(); });
+  w.Step();
+  events.clear();
+  w.ctrl()->SkipLevel();
+  EXPECT_TRUE(w.ctrl()->resultPanel->IsShow());
+  EXPECT_TRUE(events.empty()) << "the hidden pause screen's hook ran";
+}
+
 // Both screens: a press switches music and effects off together, the picture follows,
 // the choice is stored, a second press restores everything.
 TEST_F(PausePanelTest, SoundSwitchTogglesBothAndPersists) {

@@ -16,6 +16,7 @@
 #include "game/scripting/EventMoveTo.h"
 #include "game/scripting/EventSetUnitControl.h"
 #include "game/scripting/EventTweenPosition.h"
+#include "engine/platform/Application.h"
 #include "game/scripting/EventUnitCtrl.h"
 #include "tests/game/scripting/ToolboxWorld.h"
 
@@ -220,10 +221,23 @@ TEST_F(PingPongTest, LoopKeepsGoingAndPlaysTheSameTweensAgain) {
   EXPECT_EQ(pingPong->tweener1.lock(), forward) << "the forward tween is reused";
 }
 
-TEST_F(PingPongTest, PKeyPlaysAndPlayOnStartPlaysBeforeTheFirstFrame) {
+// P is a jump key too: only in development mode does it play.
+TEST_F(PingPongTest, PKeyPlaysOnlyInDevelopmentModeAndPlayOnStartPlaysBeforeTheFirstFrame) {
+  engine::InputSystem* input = world.engine.Find<engine::InputSystem>();
   world.Frames(1);
-  world.engine.Find<engine::InputSystem>()->InjectKey("P", true);
+  input->InjectKey("P", true);
   world.Frames(16);
+  EXPECT_FALSE(pingPong->tweener1.IsActive()) << "a player's jump key moved the platform";
+  input->InjectKey("P", false);
+  world.Frames(1);
+
+  const engine::PlatformSettings before = engine::Application::settings();
+  engine::PlatformSettings dev = before;
+  dev.developmentMode = true;
+  engine::Application::Configure(dev);
+  input->InjectKey("P", true);
+  world.Frames(16);
+  engine::Application::Configure(before);
   EXPECT_GT(At().x, -2.5f);
   EXPECT_LT(At().x, 2.5f);
 

@@ -309,6 +309,7 @@ TEST_F(TriggerKindsTest, PointerDownFiresAndPressDrivesItsOwnHooks) {
   held.Listen(press->m_PressEvent);
   left.Listen(press->m_ExitEvent);
   world.Frames(1);
+  pointer.pointerId = 0;  // a finger
   press->OnPointerDown(pointer);
   world.Frames(3);
   press->OnPointerUp(pointer);
@@ -321,6 +322,38 @@ TEST_F(TriggerKindsTest, PointerDownFiresAndPressDrivesItsOwnHooks) {
   EXPECT_EQ(held.count, 4) << "one per frame while pressed";
   EXPECT_EQ(left.count, 2);
   EXPECT_EQ(fired.count, 1) << "the press trigger never uses the base hooks";
+}
+
+// Level 29's word plates on a desktop: the mouse must press them; passing over them
+// with the button up steers nothing.
+TEST_F(TriggerKindsTest, MousePressNeedsTheButtonNotAHover) {
+  auto* press = MakeTrigger<TriggerOnMousePress>("Press");
+  HookCounter entered, held, left;
+  entered.Listen(press->m_EnterEvent);
+  held.Listen(press->m_PressEvent);
+  left.Listen(press->m_ExitEvent);
+  world.Frames(1);
+  engine::PointerEventData mouse;
+  mouse.pointerId = engine::PointerEventData::kMouseLeftId;
+  press->OnPointerEnter(mouse);
+  world.Frames(3);
+  press->OnPointerExit(mouse);
+  EXPECT_FALSE(press->isPress);
+  EXPECT_EQ(entered.count + held.count + left.count, 0) << "a hover steered the unit";
+
+  mouse.pressed = true;
+  press->OnPointerDown(mouse);
+  world.Frames(2);
+  press->OnPointerUp(mouse);
+  mouse.pressed = false;
+  press->OnPointerExit(mouse);
+  EXPECT_EQ(entered.count, 1);
+  EXPECT_EQ(held.count, 2);
+  EXPECT_EQ(left.count, 1) << "let go once";
+
+  mouse.pressed = true;  // the button held down elsewhere, then moved onto the plate
+  press->OnPointerEnter(mouse);
+  EXPECT_TRUE(press->isPress);
 }
 
 struct ScreenCase {
