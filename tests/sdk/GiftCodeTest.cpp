@@ -3,6 +3,11 @@
 // right path with the loading panel hidden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "StoreWorld.h"
 #include "core/Util.h"
 #include "engine/widgets/InputField.h"
@@ -160,6 +165,28 @@ TEST_F(GiftCodeTest, ASecondPressWhileTheFirstWaitsIsAnsweredToo) {
   EXPECT_FALSE(store.LoadingShown());
   ASSERT_EQ(gifts.size(), 2u);
   EXPECT_EQ(GiftCodeManager::Instance()->pendingRequests(), 0);
+}
+
+// The first request waits while the second is answered: each answer reaches the
+// callback of the press that asked for it, and each form carries its own code.
+TEST_F(GiftCodeTest, TwoRequestsInFlightEachGetTheirOwnAnswer) {
+  store.simulator->Script(StoreSettings::kGiftPath, StoreSimAnswer::Delay(300));
+  std::vector<std::string> heard;
+  auto keep = [&heard](const char* press) {
+    return [&heard, press](const GCResponseData& gift) {
+      heard.push_back(std::string(press) + ":" + std::to_string(gift.content.number));
+    };
+  };
+  GiftCodeManager::Instance()->UseGiftCode("TRICKPATH01", keep("first"));
+  GiftCodeManager::Instance()->UseGiftCode("TRICKPATH-ONE", keep("second"));
+  store.WaitForAnswers();
+  std::sort(heard.begin(), heard.end());
+  EXPECT_EQ(heard, (std::vector<std::string>{"first:3", "second:1"}));
+  const auto received = store.simulator->received();
+  ASSERT_EQ(received.size(), 2u);
+  std::set<std::string> codes;
+  for (const auto& form : received) codes.insert(form.Field("gift_code"));
+  EXPECT_EQ(codes, (std::set<std::string>{"TRICKPATH01", "TRICKPATH-ONE"}));
 }
 
 TEST_F(GiftCodeTest, NothingIsSentAfterTheOutsideServicesWereRefused) {
