@@ -189,13 +189,15 @@ TEST_F(GiftCodeTest, TwoRequestsInFlightEachGetTheirOwnAnswer) {
   EXPECT_EQ(codes, (std::set<std::string>{"TRICKPATH01", "TRICKPATH-ONE"}));
 }
 
-TEST_F(GiftCodeTest, NothingIsSentAfterTheOutsideServicesWereRefused) {
-  ServiceConsent::Set(ServiceConsent::State::Refused);
-  Redeem("TRICKPATH01");
-  store.WaitForAnswers();
-  ServiceConsent::Set(ServiceConsent::State::NotAsked);
-  EXPECT_TRUE(store.simulator->received().empty());
-  EXPECT_FALSE(store.LoadingShown());
+TEST_F(GiftCodeTest, NothingIsSentAfterTheOutsideServicesWereRefusedOrInARunWithoutNetwork) {
+  for (ServiceConsent::State off : {ServiceConsent::State::Refused, ServiceConsent::State::Offline}) {
+    ServiceConsent::Set(off);
+    Redeem("TRICKPATH01");
+    store.WaitForAnswers();
+    ServiceConsent::Set(ServiceConsent::State::NotAsked);
+    EXPECT_TRUE(store.simulator->received().empty());
+    EXPECT_FALSE(store.LoadingShown());
+  }
 }
 
 TEST_F(GiftCodeTest, TheLoadingPanelGoesWhenTheManagerGoesWhileARequestWaits) {
