@@ -75,7 +75,10 @@ void Main::Start() {
     StartServices();
     return;
   }
-  ShowNoNetworkBox();
+  // Final for the run: nothing starts, is requested or recorded. The box waits for the
+  // player's scene, like the consent question (the start-up scene has no dialogs).
+  ServiceConsent::Set(ServiceConsent::State::Offline);
+  noNetworkBoxPending_ = true;
 }
 
 void Main::StartServices() {
@@ -90,13 +93,23 @@ void Main::StartServices() {
 }
 
 void Main::Update() {
-  // The question waits for the game scene: the intro plays first.
-  if (!consentPending_) return;
+  // The question and the no-network box wait for the game scene: the intro plays first.
+  if (!consentPending_ && !noNetworkBoxPending_) return;
+  if (!PlayerSceneReady()) return;
+  if (noNetworkBoxPending_) {
+    noNetworkBoxPending_ = false;
+    ShowNoNetworkBox();
+  }
+  if (consentPending_) {
+    consentPending_ = false;
+    ShowConsent();
+  }
+}
+
+bool Main::PlayerSceneReady() const {
   engine::SceneManager& scenes = engine::SceneManager::Current();
-  if (scenes.hasAsyncLoads() || scenes.hasPendingLoad()) return;
-  if (!consentScene.empty() && (!scenes.activeScene() || scenes.activeScene()->name() != consentScene)) return;
-  consentPending_ = false;
-  ShowConsent();
+  if (scenes.hasAsyncLoads() || scenes.hasPendingLoad()) return false;
+  return consentScene.empty() || (scenes.activeScene() && scenes.activeScene()->name() == consentScene);
 }
 
 void Main::ShowConsent() {

@@ -9,8 +9,10 @@
 // When created (Awake): logs the title and channel, switches logging by isDebug,
 // sets 30 fps, keeps startShowVersion, detects the channel, survives scene loads.
 // Before its first frame (Start): user identifier, screen kept awake, catalogue,
-// then InitSDKManager or the no-network box. At destruction the screen's sleep
-// setting goes back to the system.
+// then InitSDKManager or, without network, the no-network box (shown once the
+// player's scene is up, as the consent question is) with every outside service off
+// for the run (ServiceConsent::Offline). At destruction the screen's sleep setting
+// goes back to the system.
 //
 // Channel: on Android the bridge's channel string must match a reported name
 // exactly, and the suffix is "_" + the channel's number. Elsewhere channelType
@@ -154,11 +156,16 @@ class Main : public Singleton<Main>, public Bootstrap {
   // Hook wrappers.
   void HookOpenCurGameOnMarket() { OpenCurGameOnMarket(false); }
 
+  bool noNetworkBoxPending() const { return noNetworkBoxPending_; }
+
  private:
+  // No scene load is running and consentScene (when set) is the active scene.
+  bool PlayerSceneReady() const;
   void ShowNoNetworkBox();
   void ShowConsent();
   void OnConsentGiven();
   void OnConsentRefused();
   bool consentPending_ = false;
+  bool noNetworkBoxPending_ = false;
   void AddCatalogueEntry(const QuorGameData& data);
 };

@@ -3,6 +3,7 @@
 // lock, dates in the utilities, screenshot names). Tests replace the source with a
 // fixed clock and Reset it afterwards; the default reads the system clock in the
 // local time zone. Main thread only.
+#include <cstdint>
 #include <functional>
 
 #include "core/DateTime.h"
@@ -19,4 +20,8 @@ class LocalClock {
   static void Reset() { SetSource(nullptr); }
   // The system clock's local time, whatever the source.
   static DateTime SystemNow();
+  // The instant of Now() in milliseconds since 1970-01-01 00:00 UTC: the system
+  // clock's own count, or a set source's reading taken in the device's time zone
+  // (as it stands when marked UTC).
+  static std::int64_t UnixMilliseconds();
 };

@@ -65,8 +65,8 @@ std::string GiftCodeManager::SignInput(std::int32_t ts, const std::string& nonce
 }
 
 void GiftCodeManager::UseGiftCode(const std::string& code, GiftCodeCallBack callBack) {
-  if (ServiceConsent::Refused()) {
-    engine::Log::Info("GiftCodeManager: the outside services were refused; no code is sent");
+  if (ServiceConsent::OffForTheRun()) {
+    engine::Log::Info("GiftCodeManager: the outside services are off for this run; no code is sent");
     return;
   }
   const StoreSettings settings = StoreSettings::Current();
@@ -75,8 +75,13 @@ void GiftCodeManager::UseGiftCode(const std::string& code, GiftCodeCallBack call
   giftUrl = settings.GiftUrl();
   timestamp = static_cast<std::int32_t>(std::time(nullptr));
   sign = CalculateSHA1(SignInput(timestamp, nonceStr, clientId));
-  if (engine::CoroutineRunner* runner = engine::CoroutineRunner::Current()) runner->Start(this, RequestRoutine());
-  giftCodeCallback = std::move(callBack);
+  giftCodeCallback = callBack;
+  // The request keeps its own copy: a second press while this one waits changes the
+  // manager's fields, never this request's form or whom its answer goes to.
+  Request request{giftUrl, giftCode, nonceStr, timestamp, sign, std::move(callBack)};
+  if (engine::CoroutineRunner* runner = engine::CoroutineRunner::Current()) {
+    runner->Start(this, RequestRoutine(std::move(request)));
+  }
 }
 
 std::string GiftCodeManager::ChoosePlayerId() {
@@ -99,25 +104,25 @@ std::string GiftCodeManager::ChoosePlayerId() {
   return chosen.empty() ? utid : chosen;
 }
 
-engine::WebForm GiftCodeManager::BuildForm() {
+engine::WebForm GiftCodeManager::BuildForm(const Request& request) {
   clientId = ReadClientId();
   characterId = ChoosePlayerId();
   engine::WebForm form;
   form.Add("client_id", clientId);
-  form.Add("gift_code", giftCode);
+  form.Add("gift_code", request.code);
   form.Add("character_id", characterId);
-  form.Add("nonce_str", nonceStr);
-  form.Add("timestamp", std::to_string(timestamp));
-  form.Add("sign", sign);
+  form.Add("nonce_str", request.nonce);
+  form.Add("timestamp", std::to_string(request.timestamp));
+  form.Add("sign", request.sign);
   return form;
 }
 
-engine::Coroutine GiftCodeManager::RequestRoutine() {
+engine::Coroutine GiftCodeManager::RequestRoutine(Request sent) {
   if (LoadingPanel* loading = Loading()) loading->Show(Text("gift_redeeming", "兑换中……"));
-  const engine::WebForm form = BuildForm();
+  const engine::WebForm form = BuildForm(sent);
   engine::Log::Info("GiftCodeManager: post {}", MaskedLog::Form(form));
   ++pending_;
-  auto request = engine::WebRequest::PostForm(giftUrl, form, StoreSettings::Current().http);
+  auto request = engine::WebRequest::PostForm(sent.url, form, StoreSettings::Current().http);
   // A named awaitable holding a plain pointer: GCC 12 destroys the captures of a
   // temporary awaitable twice, which dropped the request's last reference early.
   const engine::WebRequest* waiting = request.get();
@@ -126,10 +131,10 @@ engine::Coroutine GiftCodeManager::RequestRoutine() {
   if (--pending_ == 0) {
     if (LoadingPanel* loading = Loading()) loading->Hide();
   }
-  OnAnswer(*request);
+  OnAnswer(*request, sent.callBack);
 }
 
-void GiftCodeManager::OnAnswer(const engine::WebRequest& request) {
+void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const GiftCodeCallBack& callBack) {
   const std::string body = MaskedLog::Body(request.text());
   if (request.responseCode() == 200) {
     engine::Log::Info("兑换成功：{}", body);
@@ -137,7 +142,7 @@ void GiftCodeManager::OnAnswer(const engine::WebRequest& request) {
     auto data = GCResponseData::Parse(request.text(), why);
     if (data) {
       engine::Log::Info("兑换成功：{} 数量{}", data->content.name, data->content.number);
-      if (giftCodeCallback) giftCodeCallback(*data);
+      if (callBack) callBack(*data);
     } else {
       engine::Log::Warning("兑换失败：the answer is not a gift ({})", why);
       ShowFailure({});

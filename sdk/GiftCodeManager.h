@@ -10,9 +10,11 @@
 // it has none (no answer at all, a malformed body) a text of ours. The callback runs
 // only for a success record. Logs mask signatures; the client token is never used.
 //
-// Presses while a request waits each start their own request (each with the fields
-// as they are when its form is built); the loading panel stays up until the last one
-// is answered. The host and the nonce come from StoreSettings. Main thread only.
+// Presses while a request waits each start their own request: each keeps its own
+// code, time stamp, signature and callback, and its answer goes to its own callback
+// (the manager's fields show the latest request). The loading panel stays up until
+// the last one is answered. The host and the nonce come from StoreSettings. Main
+// thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,10 +56,20 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   int pendingRequests() const { return pending_; }
 
  private:
-  engine::Coroutine RequestRoutine();
+  // What one request sends and whom its answer goes to.
+  struct Request {
+    std::string url;
+    std::string code;
+    std::string nonce;
+    std::int32_t timestamp = 0;
+    std::string sign;
+    GiftCodeCallBack callBack;
+  };
+
+  engine::Coroutine RequestRoutine(Request sent);
   std::string ChoosePlayerId();
-  engine::WebForm BuildForm();
-  void OnAnswer(const engine::WebRequest& request);
+  engine::WebForm BuildForm(const Request& request);
+  void OnAnswer(const engine::WebRequest& request, const GiftCodeCallBack& callBack);
   void ShowFailure(const std::string& message);
   static std::string ReadClientId();
 

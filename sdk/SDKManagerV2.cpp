@@ -203,8 +203,9 @@ void SDKManagerV2::LoadRewardVideo() {
 }
 
 void SDKManagerV2::ShowRewardVideo(RewardVideoCallBack callback, bool notUseThanks) {
-  // With the services refused, hints come through the thanks letter, which sends nothing.
-  if (ServiceConsent::Refused()) {
+  // With the services refused or never started (no network), hints come through the
+  // thanks letter, which sends nothing.
+  if (ServiceConsent::OffForTheRun()) {
     if (ThanksUI* letter = FindOrCreateThanksUI()) letter->Show(std::move(callback));
     return;
   }

@@ -17,9 +17,10 @@
 // inactive child, tapFcmSDK) likewise. With no ad network switched on (or none started:
 // no network at start-up) every advertising operation is a logged no-op.
 //
-// Consent (ServiceConsent): while it is asked for or after a refusal no adapter
-// starts and the advertising operations return at once, telling nobody; after a
-// refusal ShowRewardVideo shows the thanks letter.
+// Consent (ServiceConsent): while it is asked for, after a refusal and in a run that
+// started without network no adapter starts and the advertising operations return
+// at once, telling nobody; after a refusal or without network ShowRewardVideo shows
+// the thanks letter.
 //
 // Every advertising request is also told to the request listeners (the headless
 // driver prints them as "ad" lines). Survives scene loads; main thread only.

@@ -1,12 +1,13 @@
 #pragma once
 // Whether outside services (ad networks, analytics, store services) may run in
 // this process. A build or run without the consent gate never asks: NotAsked lets
-// the services run as before. While the player is being asked (Asking) and after a
-// refusal (Refused) nothing is started, requested, recorded or sent: the hub's
+// the services run as before. While the player is being asked (Asking), after a
+// refusal (Refused) and in a run that started without network (Offline: the
+// services never start) nothing is started, requested, recorded or sent: the hub's
 // advertising operations and the analytics calls return at once. Main thread only.
 class ServiceConsent {
  public:
-  enum class State { NotAsked, Asking, Given, Refused };
+  enum class State { NotAsked, Asking, Given, Refused, Offline };
 
   ServiceConsent() = delete;
 
@@ -14,6 +15,8 @@ class ServiceConsent {
   static void Set(State state) { state_ = state; }
   static bool ServicesAllowed() { return state_ == State::NotAsked || state_ == State::Given; }
   static bool Refused() { return state_ == State::Refused; }
+  // Refused or Offline: no service will run for the rest of this run.
+  static bool OffForTheRun() { return state_ == State::Refused || state_ == State::Offline; }
 
  private:
   static inline State state_ = State::NotAsked;

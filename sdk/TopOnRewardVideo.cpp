@@ -24,6 +24,16 @@ void TopOnRewardVideo::ShowRewardVideo(RewardVideoCallBack callBack) {
   engine::Log::Info("ShowRewardVideo");
 }
 
+// A close ends the showing: its callback and flag go with it, so a second close
+// (or a reward event after it) pays nothing again.
+void TopOnRewardVideo::PayOnClose() {
+  RewardVideoCallBack callBack = std::move(rewardCallBack);
+  rewardCallBack = nullptr;
+  const bool earned = isGetReward;
+  isGetReward = false;
+  if (earned && callBack) callBack();  // the callback may start another showing
+}
+
 void TopOnRewardVideo::HandlePlacementEvent(const AdEvent& e) {
   using engine::Log;
   switch (e.type) {
@@ -33,10 +43,7 @@ void TopOnRewardVideo::HandlePlacementEvent(const AdEvent& e) {
       break;
     case AdEventType::Closed:
       Log::Info("Developer onAdVideoClosedEvent------->{}", e.placementId);
-      if (isGetReward && rewardCallBack) {
-        RewardVideoCallBack callBack = rewardCallBack;  // the callback may start another showing
-        callBack();
-      }
+      PayOnClose();
       break;
     case AdEventType::VideoEnd:
       Log::Info("Developer onAdVideoEndEvent------->{}", e.placementId);

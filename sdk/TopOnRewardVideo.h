@@ -1,9 +1,9 @@
 #pragma once
 // The TopOn rewarded-video placement (event queueing and readiness in
 // TopOnPlacement). Two events act: Reward sets isGetReward; Closed then runs
-// rewardCallBack when isGetReward is set. Everything else is logged. TopOnSDK clears
-// isGetReward before each showing, so a showing closed before its reward gives
-// nothing.
+// rewardCallBack when isGetReward is set, and clears both, so a showing pays once.
+// Everything else is logged. TopOnSDK clears isGetReward before each showing, so a
+// showing closed before its reward gives nothing.
 #include "sdk/RewardVideoCallBack.h"
 #include "sdk/TopOnPlacement.h"
 
@@ -28,4 +28,7 @@ class TopOnRewardVideo : public TopOnPlacement {
 
  protected:
   void HandlePlacementEvent(const AdEvent& event) override;
+
+ private:
+  void PayOnClose();
 };

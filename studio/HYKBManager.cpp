@@ -7,12 +7,14 @@
 #include "core/Calendar.h"
 #include "core/EventManager.h"
 #include "core/LocalClock.h"
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
+#include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/widgets/Image.h"
 #include "engine/time/CoroutineRunner.h"
@@ -20,10 +22,6 @@
 #include "studio/HykbStore.h"
 #include "studio/StoreSettings.h"
 #include "core/Util.h"
-
-namespace {
-constexpr long long kMillisecondsOf8Hours = 8LL * 3600 * 1000;
-}
 
 void HYKBManager::Awake() {
   // The engine has no performance reporting to switch off.
@@ -83,12 +81,25 @@ void HYKBManager::LoadMainScene() {
 void HYKBManager::PlayMovie() {
   engine::Log::Info("开始播放视频");
   engine::VideoPlayer* player = videoPlayer.get();
-  if (player) {
-    player->canSkip = false;
-    player->backgroundColor = engine::Color::White();
-    player->Play();
+  std::shared_ptr<engine::VideoClip> clip = engine::Resources::Load<engine::VideoClip>(videoUrl);
+  if (!player || !clip) {
+    engine::Log::Error("HYKBManager: no video player or no clip '{}' for the movie", videoUrl);
+    return;
   }
-  engine::Log::Info("视频播放结束");
+  player->clip = clip;
+  player->isLooping = false;
+  player->canSkip = false;
+  player->renderMode = engine::VideoRenderMode::FullScreen;
+  player->backgroundColor = engine::Color::White();
+  player->gameObject()->SetActive(true);
+  // The end is told once, when the clip has played out.
+  auto listener = std::make_shared<int>(-1);
+  engine::Ref<engine::VideoPlayer> watched(player);
+  *listener = player->loopPointReached.AddListener([watched, listener] {
+    engine::Log::Info("视频播放结束");
+    if (engine::VideoPlayer* p = watched.get()) p->loopPointReached.RemoveListener(*listener);
+  });
+  player->Play();
 }
 
 void HYKBManager::Init() {
@@ -195,8 +206,11 @@ long long HYKBManager::LocalMilliseconds() {
   return static_cast<long long>(Calendar::WallMillisecondsSince1970(LocalClock::Now()));
 }
 
+// China time minus 1970-01-01 08:00:00 is the Unix time: counted from the instant,
+// not from the device's wall clock, so a device in any zone sends the stamp the
+// server expects.
 std::string HYKBManager::GetTimeSpan() {
-  double seconds = static_cast<double>(LocalMilliseconds() - kMillisecondsOf8Hours) / 1000.0;
+  const double seconds = static_cast<double>(LocalClock::UnixMilliseconds()) / 1000.0;
   return std::to_string(static_cast<long long>(std::nearbyint(seconds)));
 }
 

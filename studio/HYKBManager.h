@@ -58,7 +58,8 @@ class HYKBManager : public Singleton<HYKBManager> {
   void PlayVideo();
   void LoadMainScene();
   // The full-screen movie variant: without a movie player of the system on the
-  // desktop it plays videoUrl's clip on videoPlayer, unskippable.
+  // desktop it plays videoUrl's clip on videoPlayer, unskippable, on white, and logs
+  // "视频播放结束" when the clip has played out.
   void PlayMovie();
   void Init();
   void HideUIRoot();
@@ -69,7 +70,8 @@ class HYKBManager : public Singleton<HYKBManager> {
   void InitQuorTxt();
   void ReadQuorTxt();
   std::string GetDeveiceId(bool havePermission);
-  // The server's time stamp: local time minus 1970-01-01 08:00:00 in seconds.
+  // The server's time stamp: China time (UTC+8) minus 1970-01-01 08:00:00 in
+  // seconds, rounded half to even, whatever the device's time zone.
   static std::string GetTimeSpan();
   // Local time minus 1970-01-01 00:00:00 in whole milliseconds.
   static long long LocalMilliseconds();

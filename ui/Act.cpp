@@ -38,7 +38,9 @@ void Act::BeginPlay() {
     Play();
     return;
   }
-  timers->Schedule(m_timer, m_delayTime, [this] { Play(); });
+  timers->Schedule(m_timer, m_delayTime, [self = WeakThis(this)] {
+    if (std::shared_ptr<Act> act = self.lock()) act->Play();
+  });
 }
 
 void Act::CancelTimer() {

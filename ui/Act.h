@@ -5,8 +5,12 @@
 //
 // BeginPlay starts the act after m_delayTime seconds (SetDely): at once when the
 // delay is 0, else through the timer service (cancelled by Stop or destruction).
-// Main thread only.
+//
+// Whatever calls back into an act later (its delayed start, its tween's end, a
+// child's finish calling its list) holds a weak reference (WeakThis): an act
+// destroyed meanwhile is simply not called. Acts are not copied. Main thread only.
 #include <functional>
+#include <memory>
 
 #include "engine/time/TimerHandle.h"
 
@@ -14,6 +18,9 @@ class Act {
  public:
   using OnFinishCallBack = std::function<void(Act* act)>;
 
+  Act() = default;
+  Act(const Act&) = delete;
+  Act& operator=(const Act&) = delete;
   virtual ~Act();
 
   virtual void Play();
@@ -31,10 +38,19 @@ class Act {
 
  protected:
   void CancelTimer();
+  // A reference to `self` (this act, as its own type) that reads as expired once the
+  // act is destroyed.
+  template <typename T>
+  std::weak_ptr<T> WeakThis(T* self) const {
+    return std::shared_ptr<T>(life_, self);
+  }
 
   OnFinishCallBack m_finishCallBack;
   engine::TimerHandle m_timer;
   float m_delayTime = 0.f;  // seconds
   bool m_finish = false;
   bool m_release = false;
+
+ private:
+  std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
 };

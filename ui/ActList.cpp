@@ -16,7 +16,9 @@ void ActList::AddChildAct(const ActPtr& act) {
     return;
   }
   if (std::find(m_childAct.begin(), m_childAct.end(), act) != m_childAct.end()) return;
-  act->SetFinishCallBack([this](Act* child) { OnChildActFinishCallBack(child); });
+  act->SetFinishCallBack([list = WeakThis(this)](Act* child) {
+    if (std::shared_ptr<ActList> self = list.lock()) self->OnChildActFinishCallBack(child);
+  });
   m_childAct.push_back(act);
   engine::Log::Info("新增行为节点");
 }

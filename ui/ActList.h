@@ -1,7 +1,8 @@
 #pragma once
 // An act made of child acts (ActParallel, ActSerial). Children are shared; adding
-// one makes this list its finish callback, so the list must outlive its children's
-// plays. Children cannot be added or removed while the list plays.
+// one makes this list its finish callback (a weak one: a child that finishes after
+// its list was destroyed calls nobody). Children cannot be added or removed while
+// the list plays.
 #include <memory>
 #include <vector>
 

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+// Marked as playing before the first child starts: an empty list (or children that
+// all finish at once) ends within PlayNextAct, and that end must stand.
 void ActSerial::Play() {
   if (m_playing) return;
   m_curIndex = 0;
-  PlayNextAct();
   m_finish = false;
   m_release = false;
   m_playing = true;
+  PlayNextAct();
 }
 
 void ActSerial::PlayNextAct() {

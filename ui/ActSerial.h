@@ -1,7 +1,7 @@
 #pragma once
 // Plays its children one after another; finishes when the last one has. An empty
-// list finishes at once during Play and is left marked as playing, so a second
-// Play does nothing.
+// list finishes at once during Play and is then no longer playing, so it can play
+// (and finish) again.
 #include <cstdint>
 
 #include "ui/ActList.h"

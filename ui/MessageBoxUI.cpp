@@ -71,20 +71,18 @@ void MessageBoxUI::PlaceOkButton() {
   okRect->SetAnchoredPosition(at);
 }
 
+// The box closes before the callback runs: a callback that opens the next box (a
+// login asked again at once) must find it closed, not have it closed behind it.
 void MessageBoxUI::OnOKBtnClick() {
-  if (OKCallBack) {
-    BtnEventCallBack callback = OKCallBack;  // the callback may show another box
-    callback();
-  }
+  BtnEventCallBack callback = OKCallBack;
   Hide();
+  if (callback) callback();
 }
 
 void MessageBoxUI::OnCancelBtnClick() {
-  if (CancelCallBack) {
-    BtnEventCallBack callback = CancelCallBack;
-    callback();
-  }
+  BtnEventCallBack callback = CancelCallBack;
   Hide();
+  if (callback) callback();
 }
 
 void MessageBoxUI::OnRealse() {

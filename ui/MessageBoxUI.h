@@ -1,9 +1,9 @@
 #pragma once
 // The one message box: a text with an OK button and, for two-button boxes, a cancel
-// button. A button runs its callback, then hides the box. A second show before the
-// first box is answered replaces text and callbacks; an empty caption keeps the
-// caption of the previous box. Alone, the OK button stands centred; beside the cancel
-// button, mirrored to it.
+// button. A button hides the box, then runs its callback (a box that callback opens
+// stays open). A second show before the first box is answered replaces text and
+// callbacks; an empty caption keeps the caption of the previous box. Alone, the OK
+// button stands centred; beside the cancel button, mirrored to it.
 #include <string>
 
 #include "engine/object/Ref.h"

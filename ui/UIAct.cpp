@@ -8,7 +8,10 @@ void UIAct::StartTween(UITweener& tween, float duration) {
   tween.ease = easeType;
   tween.loopStyle = loopStyle;
   tween.duration = duration;
-  tween.onFinished.AddListener([this] { Finish(); });
+  // The tween lives on the target's object and may end after this act is gone.
+  tween.onFinished.AddListener([self = WeakThis(this)] {
+    if (std::shared_ptr<UIAct> act = self.lock()) act->Finish();
+  });
   tween.PlayForward();
 }
 

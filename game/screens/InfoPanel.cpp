@@ -116,8 +116,9 @@ void InfoPanel::FitFrameToButtons() {
 }
 
 void InfoPanel::Show() {
-  // Gift codes go to the store: not after the player refused the outside services.
-  SetVisible(buttonGift, OffersGiftCodes(ScreenChannel::Current()) && !ServiceConsent::Refused());
+  // Gift codes go to the store: not after the player refused the outside services,
+  // nor in a run that started without network.
+  SetVisible(buttonGift, OffersGiftCodes(ScreenChannel::Current()) && !ServiceConsent::OffForTheRun());
   FitFrameToButtons();
   BasePanelUI::Show();
   UpdateSoundBtnImage();

@@ -1,13 +1,21 @@
 // The identifier file and time stamps of the start-up manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
 #include "core/LocalClock.h"
+#include "engine/EngineTypes.h"
 #include "engine/kernel/Engine.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "studio/HYKBManager.h"
 #include "core/EventHandler.h"
@@ -87,13 +95,59 @@ TEST_F(HYKBFileTest, WithoutPermissionAFreshCountIsNotWritten) {
   EXPECT_FALSE(std::filesystem::exists(manager->txtDir));
 }
 
-TEST_F(HYKBFileTest, TimeSpanIsSecondsSinceEightOClockOnTheFirstDay) {
-  // 08:00:00.500 rounds half to even: 1767225600 (even) stays.
-  EXPECT_EQ(HYKBManager::GetTimeSpan(), "1767225600");
-  LocalClock::SetSource([] { return DateTime{2026, 1, 1, 8, 0, 1, 500}; });
-  EXPECT_EQ(HYKBManager::GetTimeSpan(), "1767225602");
-  LocalClock::SetSource([] { return DateTime{1970, 1, 1, 8, 0, 0, 0}; });
-  EXPECT_EQ(HYKBManager::GetTimeSpan(), "0");
+// The device's time zone for one test (POSIX zone strings: no zone files needed).
+class DeviceZone {
+ public:
+  explicit DeviceZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~DeviceZone() {
+    if (old_) {
+      ::setenv("TZ", old_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+  DeviceZone(const DeviceZone&) = delete;
+  DeviceZone& operator=(const DeviceZone&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// China time minus 1970-01-01 08:00:00 is the Unix time, so the same instant gives
+// the same stamp on a device in any zone (the device's wall clock reads differently).
+TEST_F(HYKBFileTest, TimeSpanIsChinaTimeSinceEightOClockOnTheFirstDayInEveryZone) {
+  struct Case {
+    const char* zone;
+    DateTime reading;
+    std::string stamp;
+  };
+  const std::vector<Case> cases = {
+      {"CST-8", {2026, 1, 1, 8, 0, 0, 500}, "1767225600"},  // .5 rounds half to even: stays
+      {"CST-8", {2026, 1, 1, 8, 0, 1, 500}, "1767225602"},
+      {"CST-8", {1970, 1, 1, 8, 0, 0, 0}, "0"},
+      {"UTC0", {2026, 1, 1, 0, 0, 0, 500}, "1767225600"},
+      {"EST5", {2025, 12, 31, 19, 0, 0, 500}, "1767225600"},
+      {"NPT-5:45", {2026, 1, 1, 5, 45, 0, 500}, "1767225600"},
+      {"EST5", {2026, 1, 1, 0, 0, 0, 500, true}, "1767225600"},  // a reading marked UTC
+  };
+  for (const Case& c : cases) {
+    DeviceZone zone(c.zone);
+    LocalClock::SetSource([reading = c.reading] { return reading; });
+    EXPECT_EQ(HYKBManager::GetTimeSpan(), c.stamp) << c.zone;
+  }
+  LocalClock::Reset();
+  for (const char* name : {"CST-8", "UTC0", "EST5"}) {
+    DeviceZone zone(name);
+    const long long before = static_cast<long long>(std::time(nullptr));
+    const long long stamp = std::stoll(HYKBManager::GetTimeSpan());
+    EXPECT_GE(stamp, before) << name << ": the system clock's instant";
+    EXPECT_LE(stamp, before + 2) << name;
+  }
 }
 
 }  // namespace
@@ -183,6 +237,55 @@ TEST(HYKBManagerInit, WithoutNetworkTheRootHidesAndTheLogicFinishes) {
     EXPECT_EQ(heard, offline ? 2 : 0) << "offline, a later Init tries again";
   }
   engine::Application::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The movie variant plays videoUrl's clip, not whatever the player held, cannot be
+// skipped, and tells its end when the clip has played out (once), not when it starts.
+TEST(HYKBManagerMovie, PlaysVideoUrlAndLogsItsEndWhenTheClipEnds) {
+  engine::RegisterEngineTypes();
+  engine::Engine engine;
+  engine::Resources::SetRoot(TRICKPATH_ASSETS);
+  std::vector<std::string> log;
+  const int logId = engine::Log::AddListener([&log](engine::LogLevel, const std::string& line) { log.push_back(line); });
+  auto holder = engine::GameObject::CreateDetached("HYKBManager");
+  auto intro = engine::GameObject::CreateDetached("Intro");
+  intro->SetActive(false);
+  auto* player = intro->AddComponent<engine::VideoPlayer>();
+  player->playOnAwake = false;
+  player->canSkip = true;
+  auto* manager = holder->AddComponent<HYKBManager>();
+  manager->set_enabled(false);  // no start-up flow: only the movie
+  manager->videoUrl = "Video/Intro";
+  manager->videoPlayer.Reset(player);
+  engine::GameObject::Adopt(std::move(intro), holder->transform());
+  engine::GameObject::Adopt(std::move(holder), nullptr);
+  engine::Log::SetEnabled(true);
+  auto ended = [&log] { return std::count(log.begin(), log.end(), "视频播放结束"); };
+
+  manager->PlayMovie();
+  ASSERT_NE(player->clip, nullptr);
+  auto intended = engine::Resources::Load<engine::VideoClip>("Video/Intro");
+  ASSERT_NE(intended, nullptr);
+  EXPECT_EQ(player->clip->framePaths, intended->framePaths);
+  EXPECT_TRUE(player->isPlaying());
+  EXPECT_TRUE(player->gameObject()->activeSelf());
+  EXPECT_EQ(player->backgroundColor, engine::Color::White());
+  EXPECT_EQ(std::count(log.begin(), log.end(), "开始播放视频"), 1);
+  player->Skip();
+  for (int i = 0; i < 30; ++i) engine.Step(1.f / 30.f);
+  EXPECT_TRUE(player->isPlaying()) << "the movie cannot be skipped";
+  EXPECT_EQ(ended(), 0) << "one second in, the clip has not ended";
+  const double length = player->clip->length();
+  for (int i = 0; i < static_cast<int>(length * 30) + 5; ++i) engine.Step(1.f / 30.f);
+  EXPECT_EQ(ended(), 1);
+  player->Play();
+  for (int i = 0; i < static_cast<int>(length * 30) + 5; ++i) engine.Step(1.f / 30.f);
+  EXPECT_EQ(ended(), 1) << "told once per movie";
+  engine::Log::RemoveListener(logId);
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 // installed check and the no-network start.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <string>
 
 #include "app/Main.h"
 #include "core/LocalClock.h"
 #include "engine/time/Random.h"
 #include "sdk/ServiceWorld.h"
+#include "sdk/ThanksUI.h"
+#include "sdk/TopOnSDK.h"
+#include "sdk/UmengSDK.h"
 #include "studio/Bootstrap.h"
 
 namespace {
@@ -267,6 +272,49 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Offline{engine::SystemLanguage::English,
                               "Network connection failed,Please check the network and try again!", "OK"},
                       Offline{engine::SystemLanguage::ChineseTraditional, "网络连接失败,请检查网络后重试!!!", "好的"}));
+
+std::size_t AnalyticsLines(const ServiceWorld& world) {
+  std::ifstream in(world.dataDir() / SimAnalytics::kFileName);
+  std::size_t n = 0;
+  for (std::string line; std::getline(in, line);) ++n;
+  return n;
+}
+
+// Without network nothing is started, requested or recorded for the run: the ad
+// operations reach no network (none was started), analytics writes no line, and a
+// hint's video is the thanks letter. The box waits for the player's scene.
+TEST(Main, OfflineNothingIsRequestedOrRecordedAndTheBoxWaitsForThePlayersScene) {
+  ServiceWorld world([](engine::PlatformSettings& s) { s.offline = true; });
+  sdktest::AdRequests requests;
+  auto tpl = engine::Resources::Load<engine::Template>("SDK/SDKManagerV2");
+  SDKManagerV2* hub = tpl->Instantiate()->GetComponent<SDKManagerV2>();
+  hub->TopOn = hub->Umeng = true;
+  Main* main = MakeMain();
+  main->consentScene = "Game";  // not the scene this test runs in
+  world.Step();
+  EXPECT_TRUE(world.dialogs.boxes.empty()) << "no box outside the player's scene";
+  EXPECT_TRUE(main->noNetworkBoxPending());
+  main->consentScene.clear();
+  world.Step();
+  EXPECT_EQ(world.dialogs.boxes.size(), 1u);
+
+  hub->LoadInterAd();
+  hub->LoadRewardVideo();
+  hub->ShowInterAd();
+  int rewards = 0;
+  hub->ShowRewardVideo([&rewards] { ++rewards; });
+  UmengSDK::StartLevel("1");
+  UmengSDK::FinishLevel("1");
+  UmengSDK::Event("share");
+  world.Step(5);
+  EXPECT_FALSE(hub->sdkInitialised());
+  EXPECT_TRUE(requests.seen.empty()) << "no ad request exists";
+  EXPECT_FALSE(SimAdNetwork::Instance().IsLoading(hub->topOnSDK->rewardVideo->placementId));
+  EXPECT_EQ(world.shownAd(), nullptr);
+  EXPECT_EQ(AnalyticsLines(world), 0u) << "nothing recorded";
+  ASSERT_NE(hub->thanksUI.get(), nullptr);
+  EXPECT_TRUE(hub->thanksUI->IsShow()) << "the hint comes through the thanks letter";
+}
 
 TEST(Main, WithNetworkTheServicesStartOnce) {
   ServiceWorld world;

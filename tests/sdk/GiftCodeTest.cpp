@@ -3,6 +3,11 @@
 // right path with the loading panel hidden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "StoreWorld.h"
 #include "core/Util.h"
 #include "engine/widgets/InputField.h"
@@ -162,13 +167,37 @@ TEST_F(GiftCodeTest, ASecondPressWhileTheFirstWaitsIsAnsweredToo) {
   EXPECT_EQ(GiftCodeManager::Instance()->pendingRequests(), 0);
 }
 
-TEST_F(GiftCodeTest, NothingIsSentAfterTheOutsideServicesWereRefused) {
-  ServiceConsent::Set(ServiceConsent::State::Refused);
-  Redeem("TRICKPATH01");
+// The first request waits while the second is answered: each answer reaches the
+// callback of the press that asked for it, and each form carries its own code.
+TEST_F(GiftCodeTest, TwoRequestsInFlightEachGetTheirOwnAnswer) {
+  store.simulator->Script(StoreSettings::kGiftPath, StoreSimAnswer::Delay(300));
+  std::vector<std::string> heard;
+  auto keep = [&heard](const char* press) {
+    return [&heard, press](const GCResponseData& gift) {
+      heard.push_back(std::string(press) + ":" + std::to_string(gift.content.number));
+    };
+  };
+  GiftCodeManager::Instance()->UseGiftCode("TRICKPATH01", keep("first"));
+  GiftCodeManager::Instance()->UseGiftCode("TRICKPATH-ONE", keep("second"));
   store.WaitForAnswers();
-  ServiceConsent::Set(ServiceConsent::State::NotAsked);
-  EXPECT_TRUE(store.simulator->received().empty());
-  EXPECT_FALSE(store.LoadingShown());
+  std::sort(heard.begin(), heard.end());
+  EXPECT_EQ(heard, (std::vector<std::string>{"first:3", "second:1"}));
+  const auto received = store.simulator->received();
+  ASSERT_EQ(received.size(), 2u);
+  std::set<std::string> codes;
+  for (const auto& form : received) codes.insert(form.Field("gift_code"));
+  EXPECT_EQ(codes, (std::set<std::string>{"TRICKPATH01", "TRICKPATH-ONE"}));
+}
+
+TEST_F(GiftCodeTest, NothingIsSentAfterTheOutsideServicesWereRefusedOrInARunWithoutNetwork) {
+  for (ServiceConsent::State off : {ServiceConsent::State::Refused, ServiceConsent::State::Offline}) {
+    ServiceConsent::Set(off);
+    Redeem("TRICKPATH01");
+    store.WaitForAnswers();
+    ServiceConsent::Set(ServiceConsent::State::NotAsked);
+    EXPECT_TRUE(store.simulator->received().empty());
+    EXPECT_FALSE(store.LoadingShown());
+  }
 }
 
 TEST_F(GiftCodeTest, TheLoadingPanelGoesWhenTheManagerGoesWhileARequestWaits) {

@@ -27,6 +27,7 @@
 #include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/SdkTypes.h"
+#include "sdk/ServiceConsent.h"
 #include "sdk/AdSdks.h"
 #include "sdk/sim/SimAdNetwork.h"
 #include "sdk/sim/SimAdOverlay.h"
@@ -124,6 +125,7 @@ class ServiceWorld {
     engine::Log::SetEnabled(true);
     engine::Log::SetEchoToStderr(false);
     engine::PlayerPrefs::Instance().DeleteAll();
+    ServiceConsent::Set(ServiceConsent::State::NotAsked);  // a test before may have refused, or gone offline
     engine::Application::Reset();
     engine::PlatformSettings settings;
     settings.headless = true;
@@ -143,6 +145,7 @@ class ServiceWorld {
   }
 
   ~ServiceWorld() {
+    ServiceConsent::Set(ServiceConsent::State::NotAsked);
     SimAdNetwork::Instance().Reset();
     engine_.reset();
     Dialogs::Set(nullptr);

@@ -38,7 +38,7 @@ TEST(TopOnAdapter, EventsFromAnotherThreadAreHandledOnTheMainThread) {
   EXPECT_TRUE(rewardedOn.empty());
 
   world.Step();
-  EXPECT_TRUE(video->isGetReward);
+  EXPECT_FALSE(video->isGetReward) << "handled on the main thread, paid and cleared";
   ASSERT_EQ(rewardedOn.size(), 1u);
   EXPECT_EQ(rewardedOn[0], mainThread);
 }
@@ -77,6 +77,24 @@ TEST(TopOnAdapter, CloseWithoutRewardEventPaysNothing) {
   video->ReceiveEvent(RewardedEvent(*video, SimAdEventType::Reward));  // too late
   world.Step();
   EXPECT_EQ(rewards, 0);
+}
+
+// One watched video pays once: events the network repeats after the close (a second
+// close, a late reward and close) find no callback and no flag.
+TEST(TopOnAdapter, AWatchedVideoPaysOnce) {
+  ServiceWorld world;
+  SDKManagerV2* hub = world.MakeHub(true, false);
+  TopOnRewardVideo* video = hub->topOnSDK->rewardVideo.get();
+  int rewards = 0;
+  video->rewardCallBack = [&] { ++rewards; };
+  for (SimAdEventType type : {SimAdEventType::Reward, SimAdEventType::Closed, SimAdEventType::Closed,
+                              SimAdEventType::Reward, SimAdEventType::Closed}) {
+    video->ReceiveEvent(RewardedEvent(*video, type));
+  }
+  world.Step();
+  EXPECT_EQ(rewards, 1);
+  EXPECT_FALSE(video->isGetReward);
+  EXPECT_FALSE(video->rewardCallBack);
 }
 
 TEST(TopOnAdapter, EventsOfOtherPlacementsAreIgnored) {

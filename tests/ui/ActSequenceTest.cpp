@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/widgets/Image.h"
 #include "ui/ActParallel.h"
@@ -108,9 +109,10 @@ TEST_F(ActTree, EmptyListsFinishAtOnceOrNever) {
   Count(serial);
   serial.Play();
   EXPECT_EQ(finishes, 1) << "an empty serial list finishes during Play";
-  EXPECT_TRUE(serial.playing());
+  EXPECT_FALSE(serial.playing());
   serial.Play();
-  EXPECT_EQ(finishes, 1) << "still marked as playing: the second Play does nothing";
+  EXPECT_EQ(finishes, 2) << "and plays, and finishes, again";
+  EXPECT_FALSE(serial.playing());
 
   ActParallel parallel;
   finishes = 0;
@@ -119,6 +121,74 @@ TEST_F(ActTree, EmptyListsFinishAtOnceOrNever) {
   w.Frames(30);
   EXPECT_EQ(finishes, 0) << "an empty parallel list never finishes";
   EXPECT_TRUE(parallel.playing());
+}
+
+// A serial list plays again after it finished, its children from the first.
+TEST_F(ActTree, AFinishedSerialListPlaysAgain) {
+  ActSerial serial;
+  serial.AddChildAct(Scale(0.5f));
+  serial.AddChildAct(Scale(0.5f));
+  Count(serial);
+  serial.Play();
+  EXPECT_NEAR(FramesUntil(done), 30, 2);
+  done = false;
+  serial.Play();
+  EXPECT_TRUE(serial.playing());
+  EXPECT_NEAR(FramesUntil(done), 30, 2);
+  EXPECT_EQ(finishes, 2);
+}
+
+// Destroying an act while something still calls back into it: a list while its
+// child's tween or delayed start runs, a leaf while its tween runs, a list and its
+// child at once. Nothing calls the destroyed act (the sanitizer build sees any use
+// after free); a child that lives on still finishes for itself.
+TEST_F(ActTree, DestroyingAnActWhileAChildOrTweenRunsIsSafe) {
+  struct Case {
+    const char* name;
+    float childDelay;
+    bool keepChild;
+  };
+  const Case cases[] = {
+      {"list gone while its child's tween runs", 0.f, true},
+      {"list gone while its child waits for its delay", 0.5f, true},
+      {"list and child gone while the tween runs", 0.f, false},
+  };
+  for (const Case& c : cases) {
+    for (bool serialList : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (serialList ? " (serial)" : " (parallel)"));
+      std::shared_ptr<UIActScale> child = Scale(0.5f);
+      child->SetDely(c.childDelay);
+      std::weak_ptr<UIActScale> watched = child;
+      {
+        std::unique_ptr<ActList> list;
+        if (serialList) {
+          list = std::make_unique<ActSerial>();
+        } else {
+          list = std::make_unique<ActParallel>();
+        }
+        list->AddChildAct(child);
+        Count(*list);
+        list->Play();
+        w.Frames(5);
+        if (!c.keepChild) child.reset();
+      }
+      w.Frames(45);
+      EXPECT_EQ(finishes, 0) << "the destroyed list calls nobody";
+      if (c.keepChild) {
+        ASSERT_TRUE(child);
+        EXPECT_TRUE(child->finished()) << "the child's own play still ends";
+      } else {
+        EXPECT_TRUE(watched.expired());
+      }
+    }
+  }
+  auto leaf = Scale(0.5f);
+  Count(*leaf);
+  leaf->Play();
+  w.Frames(5);
+  leaf.reset();
+  w.Frames(30);
+  EXPECT_EQ(finishes, 0) << "a leaf destroyed while its tween runs";
 }
 
 TEST_F(ActTree, StoppedParallelCallsNoFinish) {

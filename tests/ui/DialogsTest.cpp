@@ -2,6 +2,9 @@
 // the dialogs hand-over to the service code and the panels' visibility listener.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/object/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
@@ -153,7 +156,7 @@ class MessageBox : public ::testing::Test {
   std::vector<std::string> heard;
 };
 
-TEST_F(MessageBox, ButtonsRunTheirCallbackThenHide) {
+TEST_F(MessageBox, ButtonsHideTheBoxAndRunTheirCallback) {
   box->ShowMessageTwoBtn("Quit?", "Yes", "No", [this] { heard.push_back("ok"); }, [this] { heard.push_back("cancel"); });
   EXPECT_TRUE(box->IsShow());
   EXPECT_TRUE(CancelShown());
@@ -194,6 +197,32 @@ TEST_F(MessageBox, ASecondShowReplacesTheUnansweredBox) {
   EXPECT_EQ(box->contentText->text, "second");
   box->okButton->Press();
   EXPECT_EQ(heard, std::vector<std::string>{"second"});
+}
+
+// A login asked again at once: each OK opens the next box, which stays up until the
+// service lets the player in.
+TEST_F(MessageBox, ABoxOpenedByTheButtonsCallbackStaysOpen) {
+  int asked = 0;
+  std::function<void()> askAgain = [&] {
+    ++asked;
+    if (asked < 3) box->ShowMessageOneBtn("Login failed " + std::to_string(asked), askAgain, "OK");
+  };
+  box->ShowMessageOneBtn("Login failed", askAgain, "OK");
+  box->okButton->Press();
+  EXPECT_TRUE(box->IsShow());
+  EXPECT_EQ(box->contentText->text, "Login failed 1");
+  box->okButton->Press();
+  EXPECT_TRUE(box->IsShow());
+  EXPECT_EQ(box->contentText->text, "Login failed 2");
+  box->okButton->Press();
+  EXPECT_EQ(asked, 3);
+  EXPECT_FALSE(box->IsShow()) << "a callback that opens nothing leaves the box closed";
+
+  box->ShowMessageTwoBtn("Quit?", "Yes", "No", nullptr,
+                         [this] { box->ShowMessageOneBtn("Staying", nullptr, "OK"); });
+  box->cancelButton->Press();
+  EXPECT_TRUE(box->IsShow());
+  EXPECT_EQ(box->contentText->text, "Staying");
 }
 
 TEST(LoadingPanelTest, ShowsOnTopWithItsTip) {
