@@ -166,7 +166,8 @@ class Builder {
         if (!IsClosing(FirstChar(old[keep].text))) break;
       }
     }
-    if (IsHan(next) && canCarry() && IsDigit(LastChar(old[keep - 1].text))) --keep;
+    const char32_t starts = keep < old.size() ? FirstChar(old[keep].text) : next;  // the new line's first character
+    if (IsHan(starts) && canCarry() && IsDigit(LastChar(old[keep - 1].text))) --keep;
     while (canCarry() && IsOpening(LastChar(old[keep - 1].text))) --keep;
     std::vector<Unit> carried(std::make_move_iterator(old.begin() + static_cast<std::ptrdiff_t>(keep)),
                               std::make_move_iterator(old.end()));

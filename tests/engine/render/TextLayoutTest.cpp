@@ -76,6 +76,8 @@ TEST_F(TextLayoutTest, ANumberStaysWithTheHanCharacterAfterIt) {
   const std::vector<Case> cases = {
       {"the count goes down with its measure word", "还剩12次机会", "还剩12", {"还剩", "12次机", "会"}},
       {"an ordinal goes down with its character", "回到第9关吧", "回到第9", {"回到第", "9关吧"}},
+      {"a closer takes the measure word and the number along", "免费提示（剩3次）", "免费提示（剩3次",
+       {"免费提示（剩", "3次）"}},
       {"a number alone on its line cannot go down", "12次", "12", {"12", "次"}, true},
       {"a number before a Latin word may part", "第 12 level", "第 12", {"第 12", "level"}},
   };
