@@ -17,18 +17,11 @@
 #include "sdk/SDKManagerV2.h"
 #include "sdk/ServiceConsent.h"
 #include "ui/PrivacyUI.h"
-#include "core/Localization.h"
+#include "core/GameText.h"
 
 namespace {
 
 constexpr float kRefusedTipSeconds = 4.f;
-
-// A text of the game scene's language, or `fallback` before a language is loaded.
-std::string GameText(const char* key, const char* fallback) {
-  Localization* localization = engine::SceneManager::Current().FindObjectOfType<Localization>();
-  std::string text = localization ? localization->GetString(key) : std::string();
-  return text.empty() ? fallback : text;
-}
 
 bool RunsOnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
 
@@ -120,7 +113,7 @@ void Main::ShowConsent() {
   }
   engine::Ref<Main> self(this);
   panel->ShowPrivacyUI(
-      GameText("privacy_agree", "同意"), GameText("privacy_refuse", "拒绝"),
+      GameText::Get("privacy_agree"), GameText::Get("privacy_refuse"),
       [self] {
         if (Main* main = self.get()) main->OnConsentGiven();
       },
@@ -140,22 +133,18 @@ void Main::OnConsentRefused() {
   ServiceConsent::Set(ServiceConsent::State::Refused);
   engine::Log::Info("consent refused: every outside service stays off");
   if (PrivacyUI* panel = privacyUI.get()) panel->Hide();
-  Dialogs::Get().ShowFlyTip(GameText("privacy_refused_tip", "外部服务已全部关闭：没有广告，不发送任何数据。提示可以通过感谢信获得。"),
-                            kRefusedTipSeconds);
+  Dialogs::Get().ShowFlyTip(GameText::Get("privacy_refused_tip"), kRefusedTipSeconds);
 }
 
 void Main::OnDestroy() { engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting); }
 
 void Main::ShowNoNetworkBox() {
-  const bool chinese = engine::IsChinese(engine::Application::systemLanguage());
-  Dialogs::Get().ShowMessageBox(
-      chinese ? "网络连接失败,请检查网络后重试!!!" : "Network connection failed,Please check the network and try again!",
-      chinese ? "好的" : "OK", [] {
-        // A phone app quits here. On a desktop that would be a dead end for a game that
-        // plays offline: the box closes and the game goes on with no outside service
-        // (hints then come through the thanks letter).
-        if (RunsOnAndroid()) engine::Application::Quit();
-      });
+  Dialogs::Get().ShowMessageBox(GameText::Get("no_network_text"), GameText::Get("no_network_ok"), [] {
+    // A phone app quits here. On a desktop that would be a dead end for a game that
+    // plays offline: the box closes and the game goes on with no outside service
+    // (hints then come through the thanks letter).
+    if (RunsOnAndroid()) engine::Application::Quit();
+  });
 }
 
 std::string Main::GetChannel() {

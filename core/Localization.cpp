@@ -104,6 +104,14 @@ void Localization::InitSystemLanguage() {
   SetLanguage(choice);
 }
 
+Localization::Language Localization::StartupChoice() {
+  const std::string stored = engine::PlayerPrefs::Instance().GetString(kLanguageKey, "");
+  for (Language candidate : kStoredChoices) {
+    if (!stored.empty() && stored == GetLanguageStoredName(candidate)) return candidate;
+  }
+  return stored == GetLanguageStoredName(Language::ChineseSimplified) ? Language::Chinese : DeviceChoice();
+}
+
 void Localization::InitSystemLanguage(Language language) {
   Language choice = Language::English;
   if (IsAnyChinese(language) || language == Language::ChineseTraditional) {

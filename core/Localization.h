@@ -60,6 +60,8 @@ class Localization : public Singleton<Localization> {
   void InitSystemLanguage();
   // Maps a device language to a supported one without storing it, then sets it.
   void InitSystemLanguage(Language language);
+  // The language InitSystemLanguage() would load, without storing or loading it.
+  static Language StartupChoice();
 
   static std::string GetLanguageFileName(Language language);
   static std::string GetLanguageShowName(Language language);

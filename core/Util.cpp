@@ -222,7 +222,7 @@ DateTime Util::Msec2DateTime(std::int64_t t) {
 
 std::string Util::GetTodayTimeStr() {
   const DateTime now = LocalClock::Now();
-  return fmt::format("{}{}{}", now.year, now.month, now.day);
+  return fmt::format("{:04}{:02}{:02}", now.year, now.month, now.day);
 }
 
 // ---- Lists, texts and geometry ----

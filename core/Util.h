@@ -75,7 +75,8 @@ class Util {
   static std::int64_t DateTime2Mesc(const DateTime& date);
   // The local date-time t milliseconds after 1970-01-01 00:00 UTC.
   static DateTime Msec2DateTime(std::int64_t t);
-  // Year, month and day without separators or leading zeros (5 March 2024: "202435").
+  // Year, month and day as YYYYMMDD (5 March 2024: "20240305"): zero-padded, so
+  // 1 November and 11 January never read alike.
   static std::string GetTodayTimeStr();
 
   // Lists, texts and geometry.

@@ -1,6 +1,6 @@
 #include "sdk/AdNotReadyTip.h"
 
-#include "core/Localization.h"
+#include "core/GameText.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -10,7 +10,5 @@ constexpr float kFlyTipSeconds = 2.f;
 }  // namespace
 
 void AdNotReadyTip::Show() {
-  Localization* localization = Localization::Instance();
-  bool chinese = localization && engine::IsChinese(localization->curLanguage);
-  Dialogs::Get().ShowFlyTip(chinese ? "广告加载中......" : "Ad is not ready", kFlyTipSeconds);
+  Dialogs::Get().ShowFlyTip(GameText::Get("ad_not_ready"), kFlyTipSeconds);
 }

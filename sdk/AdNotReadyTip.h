@@ -1,6 +1,6 @@
 #pragma once
 // The fly tip an adapter shows when a rewarded video was asked for and none is
-// ready: "广告加载中......" in the Chinese languages, "Ad is not ready" otherwise, 2 s.
+// ready: the language's "ad not ready" text (ad_not_ready), 2 s.
 class AdNotReadyTip {
  public:
   static void Show();

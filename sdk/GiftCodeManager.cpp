@@ -2,12 +2,11 @@
 
 #include <ctime>
 
-#include "core/Localization.h"
+#include "core/GameText.h"
 #include "core/Util.h"
 #include "engine/log/Log.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/widgets/InputField.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/time/WaitFor.h"
 #include "sdk/GCErrorData.h"
@@ -25,12 +24,13 @@
 namespace {
 
 constexpr float kTipSeconds = 2.f;
-constexpr int kMaxTipCharacters = 80;
 
-std::string Text(const char* key, const char* fallback) {
-  Localization* loc = Localization::Instance();
-  const std::string text = loc ? loc->GetString(key) : std::string();
-  return text.empty() ? std::string(fallback) : text;
+// Our text for an error the service names ("gift_error_not_found"); the generic failure
+// for one we have no text for. The service's own message is for the log only: it is in
+// the service's language, not the player's.
+std::string FailureText(const std::string& error) {
+  const std::string ours = error.empty() ? std::string() : GameText::Get("gift_error_" + error);
+  return ours.empty() ? GameText::Get("gift_failed") : ours;
 }
 
 LoadingPanel* Loading() {
@@ -118,7 +118,7 @@ engine::WebForm GiftCodeManager::BuildForm(const Request& request) {
 }
 
 engine::Coroutine GiftCodeManager::RequestRoutine(Request sent) {
-  if (LoadingPanel* loading = Loading()) loading->Show(Text("gift_redeeming", "兑换中……"));
+  if (LoadingPanel* loading = Loading()) loading->Show(GameText::Get("gift_redeeming"));
   const engine::WebForm form = BuildForm(sent);
   engine::Log::Info("GiftCodeManager: post {}", MaskedLog::Form(form));
   ++pending_;
@@ -151,18 +151,13 @@ void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const GiftCode
     engine::Log::Info("兑换失败： {}", body);
     const GCErrorData error = GCErrorData::Parse(request.text());
     engine::Log::Info("errordData message : {}", error.message);
-    ShowFailure(error.message);
+    ShowFailure(error.error);
   }
   engine::Log::Info("GiftCodeManager: error '{}' status {} body {}", request.error(), request.responseCode(), body);
 }
 
-void GiftCodeManager::ShowFailure(const std::string& message) {
-  // The service's text is shown as sent, but a fly tip holds a line or two.
-  std::string shown = message.empty() ? Text("gift_failed", "兑换失败，请稍后再试") : message;
-  if (engine::InputField::CharacterCount(shown) > kMaxTipCharacters) {
-    shown = shown.substr(0, engine::InputField::ByteOffset(shown, kMaxTipCharacters)) + "…";
-  }
-  Dialogs::Get().ShowFlyTip(shown, kTipSeconds);
+void GiftCodeManager::ShowFailure(const std::string& error) {
+  Dialogs::Get().ShowFlyTip(FailureText(error), kTipSeconds);
 }
 
 void GiftCodeManager::RegisterType(engine::TypeRegistry& registry) {

@@ -70,7 +70,8 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   std::string ChoosePlayerId();
   engine::WebForm BuildForm(const Request& request);
   void OnAnswer(const engine::WebRequest& request, const GiftCodeCallBack& callBack);
-  void ShowFailure(const std::string& message);
+  // A fly tip of our text for the service's error name (empty: the generic failure).
+  void ShowFailure(const std::string& error);
   static std::string ReadClientId();
 
   int pending_ = 0;

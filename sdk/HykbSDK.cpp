@@ -1,5 +1,6 @@
 #include "sdk/HykbSDK.h"
 
+#include "core/GameText.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -21,7 +22,7 @@ void HykbSDK::InitSDK() {
 void HykbSDK::DoExitGame() {
   engine::Log::Info("do exit game");
   engine::Ref<HykbSDK> self(this);
-  Dialogs::Get().ShowMessageBox(kExitText, "确定", [self] {
+  Dialogs::Get().ShowMessageBox(GameText::Get(kExitTextKey), GameText::Get("button_ok"), [self] {
     if (HykbSDK* kb = self.get()) {
       kb->ExitGame();
     } else {

@@ -15,7 +15,7 @@ class HykbSDK : public Singleton<HykbSDK> {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  static constexpr const char* kExitText = "\n\n防沉迷认证失败\n无法进入游戏\n\n";
+  static constexpr const char* kExitTextKey = "fcm_failed";  // language-file key
 
   std::string kbUserId;
 

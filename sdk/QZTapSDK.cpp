@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/GameText.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -115,7 +116,7 @@ void QZTapSDK::SignedIn(const std::string& unionId, const std::string& name) {
 
 void QZTapSDK::ShowLoginAgainBox() {
   engine::Ref<QZTapSDK> self(this);
-  Dialogs::Get().ShowMessageBox(kLoginFailedText, "确定", [self] {
+  Dialogs::Get().ShowMessageBox(GameText::Get(kLoginFailedTextKey), GameText::Get("button_ok"), [self] {
     if (QZTapSDK* tap = self.get()) tap->Login();
   });
 }

@@ -21,7 +21,7 @@ class QZTapSDK : public Singleton<QZTapSDK> {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  static constexpr const char* kLoginFailedText = "\n\n登录失败,\n请先登录TapTap\n\n";
+  static constexpr const char* kLoginFailedTextKey = "store_login_failed";  // language-file key
 
   std::string clientId;
   std::string clientToken;  // secret

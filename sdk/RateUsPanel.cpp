@@ -1,5 +1,6 @@
 #include "sdk/RateUsPanel.h"
 
+#include "core/GameText.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "engine/widgets/Button.h"
@@ -15,7 +16,7 @@ void RateUsPanel::BtnEvent() {
 }
 
 void RateUsPanel::Show() {
-  if (engine::Text* text = contentText.get()) text->text = "留下你的宝贵意见";
+  if (engine::Text* text = contentText.get()) text->text = GameText::Get("rate_content");
   BasePanelUI::Show();
 }
 

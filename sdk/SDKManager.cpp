@@ -1,5 +1,6 @@
 #include "sdk/SDKManager.h"
 
+#include "core/GameText.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -40,7 +41,7 @@ void SDKManager::InitSDKManager() {
   }
   engine::Ref<SDKManager> self(this);
   privacyUI->ShowPrivacyUI(
-      "同意", "拒绝",
+      GameText::Get("privacy_agree"), GameText::Get("privacy_refuse"),
       [self] {
         engine::PlayerPrefs::Instance().SetInt(kShowPrivacyKey, 1);
         if (SDKManager* manager = self.get()) manager->InitSdk();

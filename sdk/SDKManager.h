@@ -4,8 +4,8 @@
 //
 // InitSDKManager is its consent gate: the panel is skipped (and InitSdk runs at
 // once) on GooglePlay and TapIO, for Brimble on HYKB and 4399, once "showPrivacy"
-// is above 0, and when no panel is set. Otherwise the panel asks with "同意" and
-// "拒绝": agreeing stores 1 under "showPrivacy" and runs InitSdk; refusing quits on
+// is above 0, and when no panel is set. Otherwise the panel asks with the language's
+// agree and refuse captions: agreeing stores 1 under "showPrivacy" and runs InitSdk; refusing quits on
 // Android and leaves the panel open elsewhere.
 //
 // InitSdk makes one empty child per switched-on network, in the order Game4399,

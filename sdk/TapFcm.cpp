@@ -1,5 +1,6 @@
 #include "sdk/TapFcm.h"
 
+#include "core/GameText.h"
 #include "core/Toast.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
@@ -42,7 +43,7 @@ void TapFcm::Exit() {
 
 void TapFcm::DoExitGame(const std::string& tip) {
   engine::Ref<TapFcm> self(this);
-  Dialogs::Get().ShowMessageBox(std::string(kExitText) + tip, "确定", [self] {
+  Dialogs::Get().ShowMessageBox(GameText::Get(kExitTextKey) + tip, GameText::Get("button_ok"), [self] {
     if (TapFcm* fcm = self.get()) fcm->Exit();
     engine::Application::Quit();
   });
@@ -53,11 +54,11 @@ void TapFcm::OnComplianceResult(int code, const std::string& message) {
   switch (code) {
     case 500:
       engine::Log::Info("AntiAddiction： 玩家登录后判断当前玩家可以进行游戏");
-      Toast::ShowToast("已实名，可进入游戏");
+      Toast::ShowToast(GameText::Get("fcm_verified"));
       break;
     case 1000:
       engine::Log::Info("AntiAddiction： 退出账号   ");
-      DoExitGame("退出账号");
+      DoExitGame(GameText::Get("fcm_signed_out"));
       break;
     case 1001: {
       engine::Log::Info("AntiAddiction： 点击切换账号按钮");
@@ -68,23 +69,23 @@ void TapFcm::OnComplianceResult(int code, const std::string& message) {
     }
     case 1030:
       engine::Log::Info("AntiAddiction： 未成年玩家当前无法进行游戏");
-      DoExitGame("未成年玩家当前无法进行游戏");
+      DoExitGame(GameText::Get("fcm_minor_blocked"));
       break;
     case 1095:
       engine::Log::Info("AntiAddiction： 未成年允许游戏弹窗  ");
       break;
     case 1100:
       engine::Log::Info("AntiAddiction： 当前用户因触发应用设置的年龄限制无法进入游戏");
-      DoExitGame("当前用户因触发应用设置的年龄限制无法进入游戏");
+      DoExitGame(GameText::Get("fcm_age_limit"));
       break;
     case 1200:
       engine::Log::Info(
           "AntiAddiction： 数据请求失败，游戏需检查当前设置的应用信息是否正确及判断当前网络连接是否正常");
-      DoExitGame("数据请求失败，游戏需检查当前设置的应用信息是否正确及判断当前网络连接是否正常");
+      DoExitGame(GameText::Get("fcm_request_failed"));
       break;
     case 9002:
       engine::Log::Info("AntiAddiction： 实名过程中点击了关闭实名窗");
-      DoExitGame("实名过程中点击了关闭实名窗");
+      DoExitGame(GameText::Get("fcm_closed"));
       break;
     default:
       break;

@@ -1,7 +1,7 @@
 #pragma once
 // The TapTap compliance (anti-addiction) session for the signed-in account. The
 // result handler logs every code and acts on it:
-//   500  toast "已实名，可进入游戏", play continues     1095  nothing (a minor was allowed)
+//   500  toast "verified" (fcm_verified), play continues     1095  nothing (a minor was allowed)
 //   1001 switch account: a fresh user identifier, the session restarts under it
 //   1000, 1030, 1100, 1200, 9002  DoExitGame with the code's explanation
 // DoExitGame's box has one button, which ends the session and quits.
@@ -18,7 +18,7 @@ class TapFcm : public engine::Behaviour {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  static constexpr const char* kExitText = "\n\n防沉迷认证失败\n无法进入游戏\n\n";
+  static constexpr const char* kExitTextKey = "fcm_failed";  // language-file key
 
   std::string clientId;
   bool tapLogin = false;

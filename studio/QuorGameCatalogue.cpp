@@ -5,7 +5,7 @@
 
 const std::vector<QuorGameRow>& QuorGameCatalogue::Rows() {
   static const std::vector<QuorGameRow> rows = {
-      {"机关小路", "五十五个出人意料的机关关卡", "Trick Path", "55 levels, each with a trick of its own", "1900000000", "210000", "icon_trickpath", EGameType::TrickPath, "com.quorgame.trickpath"},
+      {"机关小路", "五十五关，关关都有意想不到的机关", "Trick Path", "55 levels, each with a trick of its own", "1900000000", "210000", "icon_trickpath", EGameType::TrickPath, "com.quorgame.trickpath"},
       {"布林堡", "帮小布林找回丢失的钥匙", "Brimble", "Help Brimble find the lost keys", "1900007919", "210037", "icon_brimble", EGameType::Brimble, "com.quorgame.brimble"},
       {"卡斯克", "在木桶之间跳跃的冒险", "Caskel", "A jumping adventure among barrels", "1900015838", "210074", "icon_caskel", EGameType::Caskel, "com.quorgame.caskel"},
       {"多尔文", "一只猫头鹰的夜间谜题", "Dorvin", "Night puzzles with an owl", "1900023757", "210111", "icon_dorvin", EGameType::Dorvin, "com.quorgame.dorvin"},

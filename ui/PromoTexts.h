@@ -1,18 +1,17 @@
 #pragma once
 // The captions of the promotion widgets in the current language (the language
-// files' promo_* keys), with the studio's Chinese and English words when a file
-// lacks them.
+// files' promo_* keys), with the studio's English words when a file lacks them.
 #include <string>
 
 class PromoTexts {
  public:
   PromoTexts() = delete;
 
-  static std::string AdTag();         // "广告" / "AD"
-  static std::string MoreGames();     // "更多我们的游戏" / "More of our games"
-  static std::string FreePlay();      // "免费玩" / "Play free"
-  static std::string JoinGroup();     // "加群" / "Join the group"
+  static std::string AdTag();         // promo_ad, "Ad"
+  static std::string MoreGames();     // promo_more_games, "More of Our Games"
+  static std::string FreePlay();      // promo_free_play, "Play Free"
+  static std::string JoinGroup();     // promo_join_group, "Join the Group"
 
  private:
-  static std::string Text(const char* key, const char* chinese, const char* english);
+  static std::string Text(const char* key, const char* english);
 };

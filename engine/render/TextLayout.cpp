@@ -5,7 +5,8 @@
 // Consecutive units of one run on a line are merged into one piece and measured
 // together, so kerning inside a piece is right; across pieces it is ignored.
 // Closing punctuation (，。！」 and the like) never starts a wrapped line and opening
-// brackets never end one: the character before it goes down with it.
+// brackets never end one: the character before it goes down with it. A number stays
+// with the Han character after it (第12关, 剩3次), as a Chinese reader counts them one word.
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,13 @@ bool IsClosing(char32_t c) {
 
 // May not end a line.
 bool IsOpening(char32_t c) { return IsOneOf(c, U"「『（【《〈〔［｛〖‘“([{"); }
+
+bool IsHan(char32_t c) {
+  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+         (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
 
 char32_t FirstChar(const std::string& s) {
   return s.empty() ? 0 : DecodeAt(s, 0, Utf8Length(static_cast<unsigned char>(s[0])));
@@ -158,6 +166,8 @@ class Builder {
         if (!IsClosing(FirstChar(old[keep].text))) break;
       }
     }
+    const char32_t starts = keep < old.size() ? FirstChar(old[keep].text) : next;  // the new line's first character
+    if (IsHan(starts) && canCarry() && IsDigit(LastChar(old[keep - 1].text))) --keep;
     while (canCarry() && IsOpening(LastChar(old[keep - 1].text))) --keep;
     std::vector<Unit> carried(std::make_move_iterator(old.begin() + static_cast<std::ptrdiff_t>(keep)),
                               std::make_move_iterator(old.end()));
@@ -261,6 +271,22 @@ bool TextLayout::ClosingStartsALine() const {
   }
   return std::any_of(firstOfLine.begin(), firstOfLine.end(),
                      [](const auto& entry) { return IsClosing(FirstChar(entry.second->text)); });
+}
+
+bool TextLayout::NumberPartedFromItsHan() const {
+  std::map<int, std::pair<const TextPiece*, const TextPiece*>> ends;  // first and last piece of each line
+  for (const TextPiece& piece : pieces_) {
+    if (piece.text.empty()) continue;
+    auto& [first, last] = ends[piece.line];
+    if (!first || piece.position.x < first->position.x) first = &piece;
+    if (!last || piece.position.x > last->position.x) last = &piece;
+  }
+  for (auto it = ends.begin(); it != ends.end(); ++it) {
+    auto next = std::next(it);
+    if (next == ends.end() || next->first != it->first + 1) continue;
+    if (IsDigit(LastChar(it->second.second->text)) && IsHan(FirstChar(next->second.first->text))) return true;
+  }
+  return false;
 }
 
 TextLayout TextLayout::Build(const TextLayoutSettings& settings, Font& font) {

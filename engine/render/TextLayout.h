@@ -35,6 +35,9 @@ class TextLayout {
   // A line after the first begins with closing punctuation (，。！ and the like), which
   // wrapping avoids unless the box is a single character wide.
   bool ClosingStartsALine() const;
+  // A line ends with a digit and the next begins with a Han character (第12 / 关),
+  // which wrapping avoids unless the number is all its line holds.
+  bool NumberPartedFromItsHan() const;
 
  private:
   std::vector<TextPiece> pieces_;

@@ -120,6 +120,26 @@ void ExpectInside(ScriptDriver& d, const ScriptLine& line) {
   }
 }
 
+// Labels of one row of buttons read as one set only when best fit gave them one size.
+void ExpectSameSize(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() < 4) return d.Fail(line, "usage: expect same size TARGET TARGET...");
+  std::vector<std::string> sizes;
+  std::optional<int> first;
+  bool differ = false;
+  for (std::size_t i = 3; i < line.size(); ++i) {
+    GameObject* g = Target(d, line, line.word(i));
+    if (!g) return;
+    Text* text = g->GetComponent<Text>();
+    if (!text) return d.Fail(line, "'" + line.word(i) + "' has no UI text");
+    if (!text->isActiveAndEnabled() || text->text.empty()) continue;  // not shown on this build
+    const int size = text->BuildLayout(Text::DrawingFont()).fontSize();
+    sizes.push_back(fmt::format("'{}' {}", line.word(i), size));
+    if (!first) first = size;
+    differ = differ || size != *first;
+  }
+  if (differ) d.Fail(line, fmt::format("the texts are laid out at different sizes: {}", fmt::join(sizes, ", ")));
+}
+
 bool KnownKey(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
   if (KeyNames::IsKnownKey(name)) return true;
   d.Fail(line, "unknown key name '" + name + "'");
@@ -385,6 +405,10 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
                                                    fmt::join(misfits, "; ")));
   });
   driver.Register("expect apart", ExpectApart);
+  driver.Register("expect same", [](ScriptDriver& d, const ScriptLine& line) {
+    if (line.size() < 3 || line.word(2) != "size") return d.Fail(line, "usage: expect same size TARGET TARGET...");
+    ExpectSameSize(d, line);
+  });
   driver.Register("expect inside", ExpectInside);
   driver.Register("expect position", [](ScriptDriver& d, const ScriptLine& line) {
     float x = 0, y = 0, tolerance = 0.05f;

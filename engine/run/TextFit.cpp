@@ -20,11 +20,13 @@ std::vector<std::string> TextFit::Misfits() {
     const bool wide = box.x > 0.f && layout.contentWidth() > box.x + kSlackPixels;
     const bool tall = box.y > 0.f && layout.size().y > box.y + kSlackPixels;
     const bool closingLeads = layout.ClosingStartsALine();
-    if (!wide && !tall && !layout.brokeWord() && !closingLeads) continue;
-    misfits.push_back(fmt::format("'{}' (\"{}\"): {:.0f}x{:.0f} px in a {:.0f}x{:.0f} box{}{}",
+    const bool numberParted = layout.NumberPartedFromItsHan();
+    if (!wide && !tall && !layout.brokeWord() && !closingLeads && !numberParted) continue;
+    misfits.push_back(fmt::format("'{}' (\"{}\"): {:.0f}x{:.0f} px in a {:.0f}x{:.0f} box{}{}{}",
                                   text->gameObject()->Path(), text->text, layout.contentWidth(), layout.size().y,
                                   box.x, box.y, layout.brokeWord() ? ", a word split" : "",
-                                  closingLeads ? ", a line starting with closing punctuation" : ""));
+                                  closingLeads ? ", a line starting with closing punctuation" : "",
+                                  numberParted ? ", a number parted from the character after it" : ""));
   }
   return misfits;
 }

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
+#include "game/screens/KeyCaption.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
@@ -178,7 +179,7 @@ void ComfortPanel::EndCapture() {
 
 std::string ComfortPanel::KeyRowText(ComfortAction action) const {
   if (capture_ == action) return Local("comfort_key_wait");
-  return LocalWith(ActionKey(action), ComfortSettings::BoundKey(action));
+  return LocalWith(ActionKey(action), KeyCaption::Of(ComfortSettings::BoundKey(action)));
 }
 
 void ComfortPanel::RefreshTexts() {
@@ -195,7 +196,7 @@ void ComfortPanel::RefreshTexts() {
   SetRowText(keyRightBtn, KeyRowText(ComfortAction::Right));
   SetRowText(keyJumpBtn, KeyRowText(ComfortAction::Jump));
   SetRowText(keyShakeBtn, KeyRowText(ComfortAction::Shake));
-  if (engine::Text* title = titleText.get()) title->text = Local("comfort_title");
+  if (engine::Text* title = titleText.get()) title->text = Local("setting_title");
 }
 
 void ComfortPanel::SetRowText(engine::Ref<engine::Button>& row, const std::string& text) {

@@ -41,7 +41,7 @@ void PausePanel::Show() {
 
 void PausePanel::OnLanguageChange() {
   if (engine::Text* title = settingTitleText.get()) {
-    if (Localization* loc = Localization::Instance()) title->text = loc->GetString("setting_title");
+    if (Localization* loc = Localization::Instance()) title->text = loc->GetString("pause_title");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/GameText.h"
 #include "engine/log/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -87,7 +88,7 @@ void PlayPanel::Hide() {
 void PlayPanel::SetLevelText() {
   GameCtrl* ctrl = GameCtrl::Instance();
   const int id = ctrl ? ctrl->CurLevelId() : 0;
-  if (engine::Text* text = levelText.get()) text->text = fmt::format("Level {}", id);
+  if (engine::Text* text = levelText.get()) text->text = GameText::Format("level_name", id);
   engine::Log::Info("tip str{}", levelData.tip);
 }
 

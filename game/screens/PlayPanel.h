@@ -57,7 +57,7 @@ class PlayPanel : public BasePanelUI {
   void Hide() override;
   void OnRealse() override { BasePanelUI::OnRealse(); }
 
-  // "Level N" (not localised); logs "tip str" and the hint.
+  // The caption "Level N" in the current language; logs "tip str" and the hint.
   void SetLevelText();
   void TipBtnClick();
   // Applies a level's button and unit settings; nothing for null.

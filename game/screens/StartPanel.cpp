@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/GameText.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "studio/Bootstrap.h"
 #include "core/Localization.h"
@@ -74,7 +75,7 @@ void StartPanel::SetPlayText() {
   GameCtrl* ctrl = GameCtrl::Instance();
   const std::int32_t progress = ctrl ? ctrl->CurMaxLevelId() : 1;
   if (progress >= 2 && ctrl->GetLevelData(progress)) {
-    SetText(buttonStartText, fmt::format("Level{0}", progress));
+    SetText(buttonStartText, GameText::Format("level_name", progress));
   } else {
     SetText(buttonStartText, LocalText("button_play"));
   }

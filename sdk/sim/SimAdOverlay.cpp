@@ -77,8 +77,8 @@ SimAdOverlay* SimAdOverlay::Create(SimAdFormat format, const std::string& placem
 
   const bool rewardedVideo = format == SimAdFormat::RewardedVideo;
   AddLabel(Child(root, "Title", centre, centre, centre, {0, 140}, {1500, 160}),
-           rewardedVideo ? Say("ad_title_rewarded", "Desktop ad network\nRewarded video")
-                         : Say("ad_title_interstitial", "Desktop ad network\nInterstitial"),
+           rewardedVideo ? Say("ad_title_rewarded", "Desktop Ad Network\nRewarded Video")
+                         : Say("ad_title_interstitial", "Desktop Ad Network\nInterstitial"),
            64);
   engine::Text* countdown = AddLabel(Child(root, "Countdown", centre, centre, centre, {0, -60}, {1500, 100}), "", 52);
 

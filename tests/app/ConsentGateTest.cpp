@@ -84,7 +84,9 @@ TEST_F(ConsentGateTest, RefusalKeepsEveryServiceOffAndSaysSoOnce) {
   EXPECT_FALSE(Hub() && Hub()->sdkInitialised());
   EXPECT_FALSE(engine::PlayerPrefs::Instance().HasKey("showPrivacy")) << "the next start asks again";
   ASSERT_EQ(world.dialogs.flyTips.size(), 1u);
-  EXPECT_EQ(world.dialogs.flyTips[0].first, "外部服务已全部关闭：没有广告，不发送任何数据。提示可以通过感谢信获得。");
+  // No game scene yet: the tip reads the player's language file (the device's English).
+  EXPECT_EQ(world.dialogs.flyTips[0].first,
+            "Outside services are off: no ads, nothing sent. Hints come with a thank-you letter.");
 }
 
 TEST_F(ConsentGateTest, NoQuestionOnceAgreed) {

@@ -8,6 +8,8 @@
 
 #include "app/Main.h"
 #include "core/LocalClock.h"
+#include "core/Localization.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Random.h"
 #include "sdk/ServiceWorld.h"
 #include "sdk/ThanksUI.h"
@@ -240,6 +242,7 @@ TEST(Main, EnterCountAddsOneEachTime) {
 struct Offline {
   engine::SystemLanguage language;
   std::string text, button;
+  std::string stored = "";  // the player's choice under "systemLanguage", if any
 };
 
 void PrintTo(const Offline& c, std::ostream* os) { *os << c.button; }
@@ -248,11 +251,12 @@ class NoNetwork : public ::testing::TestWithParam<Offline> {};
 
 // The box's button quits on a phone; on a desktop it closes and the game goes on
 // without outside services.
-TEST_P(NoNetwork, BoxInTheSystemLanguageWhoseButtonGoesOnOfflineOnDesktop) {
+TEST_P(NoNetwork, BoxInThePlayersLanguageWhoseButtonGoesOnOfflineOnDesktop) {
   ServiceWorld world([](engine::PlatformSettings& s) {
     s.offline = true;
     s.language = GetParam().language;
   });
+  if (!GetParam().stored.empty()) engine::PlayerPrefs::Instance().SetString(Localization::kLanguageKey, GetParam().stored);
   Main* main = MakeMain();
   world.Step();
   ASSERT_EQ(world.dialogs.boxes.size(), 1u);
@@ -270,8 +274,11 @@ TEST_P(NoNetwork, BoxInTheSystemLanguageWhoseButtonGoesOnOfflineOnDesktop) {
 INSTANTIATE_TEST_SUITE_P(
     Main, NoNetwork,
     ::testing::Values(Offline{engine::SystemLanguage::English,
-                              "Network connection failed,Please check the network and try again!", "OK"},
-                      Offline{engine::SystemLanguage::ChineseTraditional, "网络连接失败,请检查网络后重试!!!", "好的"}));
+                              "No network connection. Please check your network and try again.", "OK"},
+                      Offline{engine::SystemLanguage::Chinese, "网络连接失败,请检查网络后重试!!!", "好的"},
+                      Offline{engine::SystemLanguage::ChineseTraditional, "網路連線失敗,請檢查網路後重試!!!", "好的"},
+                      Offline{engine::SystemLanguage::English,
+                              "No hay conexión a la red. Revisa tu conexión y vuelve a intentarlo.", "Vale", "Spanish"}));
 
 std::size_t AnalyticsLines(const ServiceWorld& world) {
   std::ifstream in(world.dataDir() / SimAnalytics::kFileName);

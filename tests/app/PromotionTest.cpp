@@ -159,7 +159,7 @@ TEST(QuorGameDataTexts, FollowTheCurrentLanguage) {
   const Case cases[] = {{Language::Chinese, "机关小路", "五十五关，关关都有意想不到的机关"},
                         {Language::ChineseTraditional, "機關小路", "五十五關，關關都有意想不到的機關"},
                         {Language::English, "Trick Path", "55 levels, each with a trick of its own"},
-                        {Language::Spanish, "Trick Path", "55 niveles, cada uno con su propio truco"}};
+                        {Language::Spanish, "Camino con Truco", "55 niveles, cada uno con su propio truco"}};
   for (const Case& c : cases) {
     w.localization->SetLanguage(c.language);
     EXPECT_EQ(own.GameName(), c.name);
@@ -208,10 +208,10 @@ TEST(Carousel, WrapsRoundBothWaysAndOpensTheEntryShown) {
   ASSERT_TRUE(panel->IsShow());
 
   panel->UpdateBackground(1);  // the last entry: the player group
-  EXPECT_EQ(panel->freeButtonText->text, "Join the group");
+  EXPECT_EQ(panel->freeButtonText->text, "Join the Group");
   panel->rightButton->onClick.Invoke();
   EXPECT_EQ(panel->curIndex, 0);
-  EXPECT_EQ(panel->freeButtonText->text, "Play free");
+  EXPECT_EQ(panel->freeButtonText->text, "Play Free");
   panel->leftButton->onClick.Invoke();
   EXPECT_EQ(panel->curIndex, 1);
   panel->UpdateBackground(7);  // no such entry: nothing changes

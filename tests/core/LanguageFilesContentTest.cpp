@@ -82,10 +82,29 @@ TEST(LanguageFiles, EachExplainsTheTrickOfEveryLevelBeyondItsHint) {
   }
 }
 
+// Chinese sets no space between a number and its characters (第12关, 剩3次), and the
+// line breaker keeps them together only when nothing parts them.
+TEST(LanguageFiles, ChineseWritesNumbersAgainstTheirCharacters) {
+  coretest::CleanState state;
+  auto multiByte = [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; };
+  auto number = [](char c) { return c == '}' || c == '{' || (c >= '0' && c <= '9'); };
+  for (const char* file : {"Chinese", "ChineseT"}) {
+    std::vector<LanguageFile::Duplicate> duplicates;
+    for (auto& [key, value] : LoadTable(file, duplicates)) {
+      for (std::size_t i = 1; i + 1 < value.size(); ++i) {
+        if (value[i] != ' ') continue;
+        const char before = value[i - 1], after = value[i + 1];
+        EXPECT_FALSE((multiByte(before) && number(after)) || (number(before) && multiByte(after)))
+            << file << ": " << key << "=" << value;
+      }
+    }
+  }
+}
+
 TEST(LanguageFiles, TheGameIsNamedInEveryLanguage) {
   coretest::CleanState state;
   const std::pair<const char*, const char*> titles[] = {
-      {"English", "Trick Path"}, {"Chinese", "脑洞小路"}, {"ChineseT", "腦洞小路"}, {"Spanish", "Camino con Truco"}};
+      {"English", "Trick Path"}, {"Chinese", "机关小路"}, {"ChineseT", "機關小路"}, {"Spanish", "Camino con Truco"}};
   for (auto [file, title] : titles) {
     std::vector<LanguageFile::Duplicate> duplicates;
     EXPECT_EQ(LoadTable(file, duplicates)["gamename"], title) << file;

@@ -94,9 +94,14 @@ TEST_F(UtilTest, DateLimitComparesYearThenMonthThenDayWithTheInjectedClock) {
                         Case{2025, 1, 1, false}}) {
     EXPECT_EQ(Util::DateTimeLimit(c.y, c.m, c.d), c.reached) << c.y << "-" << c.m << "-" << c.d;
   }
-  EXPECT_EQ(Util::GetTodayTimeStr(), "202435");
+  EXPECT_EQ(Util::GetTodayTimeStr(), "20240305");
   SetNow(Date(2024, 11, 23));
   EXPECT_EQ(Util::GetTodayTimeStr(), "20241123");
+  // Unpadded, these two days both read 2024111.
+  SetNow(Date(2024, 1, 11));
+  EXPECT_EQ(Util::GetTodayTimeStr(), "20240111");
+  SetNow(Date(2024, 11, 1));
+  EXPECT_EQ(Util::GetTodayTimeStr(), "20241101");
 }
 
 TEST_F(UtilTest, SecondsFromYearOneIgnoreTimeZoneAndMilliseconds) {

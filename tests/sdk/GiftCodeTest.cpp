@@ -127,8 +127,11 @@ TEST_F(GiftCodeTest, AnswersThatAreNoGiftEndInTheFailurePathWithTheLoadingPanelH
   };
   const std::string ours = "The code couldn't be redeemed. Please try again later.";
   const std::vector<Case> cases = {
-      {"error record", StoreSimAnswer::WithBody(400, R"({"error":"used","message":"This code was used"})"),
-       "This code was used"},
+      // A known error gets our words; the service's message (its language, not the
+      // player's) goes only to the log.
+      {"known error", StoreSimAnswer::WithBody(400, R"({"error":"used","message":"该兑换码已被使用"})"),
+       "This code has already been used."},
+      {"unknown error", StoreSimAnswer::WithBody(400, R"({"error":"quota","message":"领取次数已达上限"})"), ours},
       {"server error", StoreSimAnswer::WithStatus(500), ours},
       {"malformed 200", StoreSimAnswer::MalformedBody(), ours},
       {"200 without a gift", StoreSimAnswer::WithBody(200, R"({"success":true})"), ours},
@@ -137,8 +140,7 @@ TEST_F(GiftCodeTest, AnswersThatAreNoGiftEndInTheFailurePathWithTheLoadingPanelH
       {"deep nesting", StoreSimAnswer::WithBody(200, std::string(5000, '[') + std::string(5000, ']')), ours},
       {"huge body", StoreSimAnswer::WithBody(200, "{\"a\":\"" + std::string(400000, 'x') + "\"}"), ours},
       {"error message of the wrong type", StoreSimAnswer::WithBody(400, R"({"message":{"x":1}})"), ours},
-      {"long error message", StoreSimAnswer::WithBody(400, "{\"message\":\"" + std::string(500, 'm') + "\"}"),
-       std::string(80, 'm') + "…"},
+      {"long error message", StoreSimAnswer::WithBody(400, "{\"message\":\"" + std::string(500, 'm') + "\"}"), ours},
       {"dropped connection", StoreSimAnswer::Dropped(), ours},
   };
   for (const auto& c : cases) {
@@ -152,6 +154,7 @@ TEST_F(GiftCodeTest, AnswersThatAreNoGiftEndInTheFailurePathWithTheLoadingPanelH
     ASSERT_EQ(store.flyTips.size(), 1u) << c.name;
     EXPECT_EQ(store.flyTips[0], c.tip) << c.name;
   }
+  EXPECT_TRUE(log.Contains("领取次数已达上限"));
   EXPECT_TRUE(gifts.empty());
 }
 

@@ -107,8 +107,8 @@ TEST_F(SDKManagerTest, AgreeingStoresTheConsentAndStartsTheServicesRefusingLeave
   manager->InitSDKManager();
   PrivacyUI* panel = manager->privacyUI.get();
   EXPECT_TRUE(panel->IsShow());
-  EXPECT_EQ(panel->okText->text, "同意");
-  EXPECT_EQ(panel->cancelText->text, "拒绝");
+  EXPECT_EQ(panel->okText->text, "Agree");
+  EXPECT_EQ(panel->cancelText->text, "Refuse");
   EXPECT_TRUE(ChildNames().empty()) << "nothing starts before the answer";
 
   panel->cancelButton->Press();

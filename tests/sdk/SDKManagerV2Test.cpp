@@ -239,7 +239,8 @@ TEST_F(HubRoad, ShowWithNothingLoadedStartsALoadAndShowsTheFlyTip) {
   hub->ShowRewardVideo([this] { ++rewards; });
   EXPECT_EQ(world.shownAd(), nullptr);
   ASSERT_EQ(world.dialogs.flyTips.size(), 1u);
-  EXPECT_EQ(world.dialogs.flyTips[0], (std::pair<std::string, float>{"Ad is not ready", 2.f}));
+  EXPECT_EQ(world.dialogs.flyTips[0],
+            (std::pair<std::string, float>{"The ad isn't ready yet. Try again in a moment.", 2.f}));
   EXPECT_TRUE(SimAdNetwork::Instance().IsLoading(hub->topOnSDK->rewardVideo->placementId));
   world.Step(10);
   EXPECT_EQ(rewards, 0);

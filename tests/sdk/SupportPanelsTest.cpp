@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "sdk/AdNotReadyTip.h"
 #include "sdk/MessageAdsTweenUI.h"
 #include "sdk/RateUsPanel.h"
 #include "sdk/ServiceWorld.h"
@@ -92,12 +93,16 @@ TEST_P(ThanksLetterTexts, FollowTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     SupportPanels, ThanksLetterTexts,
     ::testing::Values(
-        LetterTexts{engine::SystemLanguage::ChineseSimplified, "<size=38>QuorGame 工作室的感谢信</size>", "获得奖励",
-                    "QQ群", "游戏论坛"},
-        LetterTexts{engine::SystemLanguage::Spanish, "<size=38>QuorGameStudio le expresa su agradecimiento</size>",
-                    "Recoger", "before", "before"},
-        LetterTexts{engine::SystemLanguage::English, "<size=38>Thank you from QuorGameStudio</size>", "Get Reward", "QQ",
-                    "Forum"}));
+        LetterTexts{engine::SystemLanguage::ChineseSimplified, "<size=38>QuorGame 工作室的感谢信</size>\n\n感谢你玩",
+                    "获得奖励", "QQ群", "游戏论坛"},
+        LetterTexts{engine::SystemLanguage::ChineseTraditional, "<size=38>QuorGame 工作室的感謝信</size>\n\n感謝你玩",
+                    "獲得獎勵", "QQ群", "遊戲論壇"},
+        LetterTexts{engine::SystemLanguage::Spanish,
+                    "<size=38>Una carta de agradecimiento de QuorGame Studio</size>\n\n¡Gracias por jugar", "Recoger",
+                    "Grupo de jugadores", "Foro"},
+        LetterTexts{engine::SystemLanguage::English,
+                    "<size=38>A thank-you letter from QuorGame Studio</size>\n\nThank you for playing", "Get Reward",
+                    "Player Group", "Forum"}));
 
 TEST(SupportPanels, RatePanelAsksAndOpensTheStorePage) {
   ServiceWorld world;
@@ -105,10 +110,29 @@ TEST(SupportPanels, RatePanelAsksAndOpensTheStorePage) {
   ASSERT_NE(rate, nullptr);
   rate->Show();
   EXPECT_TRUE(rate->IsShow());
+  EXPECT_EQ(rate->contentText->text, "Tell us what you think of the game");
+  SetLanguage(engine::SystemLanguage::Chinese);
+  rate->Show();
   EXPECT_EQ(rate->contentText->text, "留下你的宝贵意见");
   // Without a bootstrap there is no store page to open.
   rate->rateButton->Press();
   EXPECT_TRUE(engine::Application::openedUrls().empty());
+}
+
+TEST(SupportPanels, TheAdNotReadyTipSpeaksTheLanguage) {
+  ServiceWorld world;
+  const std::pair<engine::SystemLanguage, std::string> cases[] = {
+      {engine::SystemLanguage::Chinese, "广告加载中......"},
+      {engine::SystemLanguage::ChineseTraditional, "廣告載入中......"},
+      {engine::SystemLanguage::Spanish, "El anuncio aún no está listo. Inténtalo de nuevo en un momento."},
+      {engine::SystemLanguage::English, "The ad isn't ready yet. Try again in a moment."}};
+  for (const auto& [language, tip] : cases) {
+    SetLanguage(language);
+    world.dialogs.flyTips.clear();
+    AdNotReadyTip::Show();
+    ASSERT_EQ(world.dialogs.flyTips.size(), 1u);
+    EXPECT_EQ(world.dialogs.flyTips[0].first, tip);
+  }
 }
 
 TEST(SupportPanels, MessageBannerStartsAtFromPosAndSlidesToToPos) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreWorld.h"
+#include "core/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/widgets/InputField.h"
 #include "sdk/HykbSDK.h"
@@ -18,6 +19,10 @@ using sdktest::StoreWorld;
 class TapTapTest : public ::testing::Test {
  protected:
   TapTapTest() : store(false) {
+    // The compliance service is China's; its players read Chinese.
+    if (Localization* loc = engine::SceneManager::Current().FindObjectOfType<Localization>()) {
+      loc->SetLanguage(engine::SystemLanguage::Chinese);
+    }
     hub = store.world.MakeHub(false, false);
     tap = hub ? hub->tapSDK.get() : nullptr;
   }
@@ -137,7 +142,7 @@ TEST_F(TapTapTest, EveryComplianceCodeTakesItsAction) {
       continue;
     }
     ASSERT_EQ(store.world.dialogs.boxes.size(), 1u) << c.code;
-    EXPECT_EQ(store.world.dialogs.boxes[0].text, std::string(TapFcm::kExitText) + c.exitTip) << c.code;
+    EXPECT_EQ(store.world.dialogs.boxes[0].text, "\n\n防沉迷认证失败\n无法进入游戏\n\n" + c.exitTip) << c.code;
     EXPECT_EQ(store.world.dialogs.boxes[0].button, "确定");
     EXPECT_TRUE(SimTapTapService::Instance().sessionRunning());
     const int before = quits;

@@ -65,6 +65,33 @@ TEST_F(TextLayoutTest, ClosingPunctuationNeverStartsALineNorOpeningEndsOne) {
   }
 }
 
+TEST_F(TextLayoutTest, ANumberStaysWithTheHanCharacterAfterIt) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* fitsOnALine;
+    std::vector<std::string> lines;
+    bool parted = false;
+  };
+  const std::vector<Case> cases = {
+      {"the count goes down with its measure word", "还剩12次机会", "还剩12", {"还剩", "12次机", "会"}},
+      {"an ordinal goes down with its character", "回到第9关吧", "回到第9", {"回到第", "9关吧"}},
+      {"a closer takes the measure word and the number along", "免费提示（剩3次）", "免费提示（剩3次",
+       {"免费提示（剩", "3次）"}},
+      {"a number alone on its line cannot go down", "12次", "12", {"12", "次"}, true},
+      {"a number before a Latin word may part", "第 12 level", "第 12", {"第 12", "level"}},
+  };
+  for (const Case& c : cases) {
+    TextLayoutSettings s;
+    s.fontSize = 20;
+    s.text = c.text;
+    s.box = {static_cast<float>(font->Measure(c.fitsOnALine, 20, FontStyle::Normal).x) + 1.f, 0.f};
+    TextLayout laid = Lay(s);
+    EXPECT_EQ(Lines(laid), c.lines) << c.name;
+    EXPECT_EQ(laid.NumberPartedFromItsHan(), c.parted) << c.name;
+  }
+}
+
 TEST_F(TextLayoutTest, LineBreaksAndAlignment) {
   TextLayoutSettings s;
   s.fontSize = 20;

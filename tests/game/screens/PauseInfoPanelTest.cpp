@@ -34,7 +34,7 @@ class PausePanelTest : public ::testing::Test {
 
 TEST_F(PausePanelTest, ShowKeepsTheLevelRunningAndCloseFiresTheHookOnce) {
   EXPECT_TRUE(w.pause()->IsShow());
-  EXPECT_EQ(w.pause()->settingTitleText->text, "Settings");
+  EXPECT_EQ(w.pause()->settingTitleText->text, "Paused");
   const float before = engine::Time::time();
   w.Step(10);
   EXPECT_GT(engine::Time::time(), before);

@@ -48,8 +48,8 @@ TEST_P(StartPanelCaption, CaptionAndPlayPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, StartPanelCaption,
-                         ::testing::Values(CaptionCase{1, "Play", false, true}, CaptionCase{7, "Level7", true, true},
-                                           CaptionCase{12, "Level12", true, false},
+                         ::testing::Values(CaptionCase{1, "Play", false, true}, CaptionCase{7, "Level 7", true, true},
+                                           CaptionCase{12, "Level 12", true, false},
                                            CaptionCase{56, "Play", false, true}));
 
 TEST(StartPanelScreens, InfoAndLevelButtonsOpenTheirScreensAndTheCaptionRefreshesOnShow) {
@@ -65,7 +65,7 @@ TEST(StartPanelScreens, InfoAndLevelButtonsOpenTheirScreensAndTheCaptionRefreshe
   w.ctrl()->SetMaxLevel(4, true);
   w.Click(w.levels()->buttonMain);
   EXPECT_TRUE(w.start()->IsShow());
-  EXPECT_EQ(w.start()->buttonStartText->text, "Level4");
+  EXPECT_EQ(w.start()->buttonStartText->text, "Level 4");
 }
 
 TEST(UIAnimationStates, EachStateStandsAndDrivesTheAnimator) {
