@@ -1,10 +1,17 @@
 // Frame benchmarks of the real game, headless at 1280x720 with software rendering,
-// every frame drawn:
-// - Level/N: one whole frame (input, physics, update, render) of catalogue level N,
-//   next to a minimal loop of raw SDL + Box2D that draws as many sprites over the
-//   same covered area with as many bodies ("floor_ms"), and the ratio of the two;
+// every frame drawn. The floor is a minimal loop of raw SDL + Box2D, nothing of ours,
+// that draws as much as a level does: as many opaque full-screen layers as the
+// level's draws cover whole screens, the rest of the covered area as blended sprites,
+// and steps as many bodies. Ratios are against level 9's floor (21 draws, two
+// full-screen layers, 7 bodies), measured in the same process; a ratio of 1.0 means
+// the engine costs nothing on top of SDL.
+// - Level/N: one whole frame (input, physics, update, render) of catalogue level N
+//   in play, with its own floor ("floor_ms") and the ratio to it;
+// - FirstFrames/N: level N's first 300 frames from its load, as a player sees them:
+//   rasterising and baking at the start, a result screen where the level ends itself;
 // - LevelLoad/N: parse + instantiate level N + its first frame;
-// - ResultScreen: a frame with the result screen (its full-screen dim) shown;
+// - ResultScreen, Interstitial: a frame with the result screen (its full-screen dim)
+//   shown, and with the desktop network's interstitial over it;
 // - ColdStart and PeakMemory: the trickpath executable itself, from process start to
 //   its first drawn frame at 1920x1080, and its peak resident memory in a level.
 #include <SDL2/SDL.h>
@@ -42,6 +49,7 @@
 #include "game/GameTypes.h"
 #include "game/flow/GameCtrl.h"
 #include "game/flow/ProjectSettings.h"
+#include "sdk/sim/SimAdOverlay.h"
 #include "studio/StudioTypes.h"
 
 namespace {
@@ -111,27 +119,22 @@ class Game {
   std::unique_ptr<engine::Engine> engine_;
 };
 
-// The floor: raw SDL software rendering and a Box2D world, nothing of ours.
+// The floor: raw SDL software rendering and a Box2D world, nothing of ours. `draws`
+// quads cover `coveredPixels`: every whole screen of it is an opaque full-screen copy
+// (a backdrop layer), the rest is shared by the other draws as blended sprites.
 class MinimalLoop {
  public:
-  MinimalLoop(int sprites, double coveredPixels, int bodies) : sprites_(std::max(1, sprites)) {
+  MinimalLoop(int draws, double coveredPixels, int bodies) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    side_ = std::max(1, static_cast<int>(std::lround(std::sqrt(coveredPixels / sprites_))));
-    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, side_, side_, 32, SDL_PIXELFORMAT_ARGB8888);
-    // A disc on a transparent square: blended like a sprite with soft edges.
-    auto* p = static_cast<Uint32*>(pixels->pixels);
-    const float r = side_ * 0.5f;
-    for (int y = 0; y < side_; ++y) {
-      for (int x = 0; x < side_; ++x) {
-        const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
-        const Uint8 a = d < r - 1.f ? 255 : (d < r ? 128 : 0);
-        p[y * (pixels->pitch / 4) + x] = SDL_MapRGBA(pixels->format, 200, 150, 90, a);
-      }
-    }
-    texture_ = SDL_CreateTextureFromSurface(sdl_, pixels);
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    SDL_FreeSurface(pixels);
+    const double screen = static_cast<double>(kWidth) * kHeight;
+    draws = std::max(1, draws);
+    layers_ = std::clamp(static_cast<int>(coveredPixels / screen), 0, draws - 1);
+    sprites_ = draws - layers_;
+    const double rest = std::max(0.0, coveredPixels - layers_ * screen);
+    side_ = std::clamp(static_cast<int>(std::lround(std::sqrt(rest / sprites_))), 1, kHeight);
+    layer_ = MakeTexture(kWidth, kHeight, false);
+    sprite_ = MakeTexture(side_, side_, true);
     b2BodyDef groundDef;
     b2Body* ground = world_.CreateBody(&groundDef);
     b2PolygonShape groundBox;
@@ -148,7 +151,8 @@ class MinimalLoop {
     }
   }
   ~MinimalLoop() {
-    SDL_DestroyTexture(texture_);
+    SDL_DestroyTexture(sprite_);
+    SDL_DestroyTexture(layer_);
     SDL_DestroyRenderer(sdl_);
     SDL_FreeSurface(surface_);
   }
@@ -161,19 +165,40 @@ class MinimalLoop {
     }
     SDL_SetRenderDrawColor(sdl_, 140, 200, 255, 255);
     SDL_RenderClear(sdl_);
+    for (int i = 0; i < layers_; ++i) SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
     for (int i = 0; i < sprites_; ++i) {
       SDL_Rect dst{(i * 97) % std::max(1, kWidth - side_), (i * 53) % std::max(1, kHeight - side_), side_, side_};
-      SDL_RenderCopy(sdl_, texture_, nullptr, &dst);
+      SDL_RenderCopy(sdl_, sprite_, nullptr, &dst);
     }
     SDL_RenderFlush(sdl_);
   }
 
  private:
-  int sprites_;
+  // A gradient (opaque) or a disc with a soft edge on a transparent square (blended).
+  SDL_Texture* MakeTexture(int w, int h, bool disc) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* p = static_cast<Uint32*>(pixels->pixels);
+    const float r = static_cast<float>(std::min(w, h)) * 0.5f;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+        const Uint8 a = !disc ? 255 : d < r - 1.f ? 255 : (d < r ? 128 : 0);
+        p[y * (pixels->pitch / 4) + x] = SDL_MapRGBA(pixels->format, 200, static_cast<Uint8>(150 + y % 64), 90, a);
+      }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl_, pixels);
+    SDL_SetTextureBlendMode(texture, disc ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_FreeSurface(pixels);
+    return texture;
+  }
+
+  int layers_ = 0;
+  int sprites_ = 1;
   int side_ = 1;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Texture* layer_ = nullptr;
+  SDL_Texture* sprite_ = nullptr;
   b2World world_{b2Vec2(0.f, -9.81f)};
   float accumulator_ = 0.f;
 };
@@ -183,6 +208,27 @@ double MillisecondsPerFrame(const std::function<void()>& frame, int frames) {
   for (int i = 0; i < frames; ++i) frame();
   std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
   return spent.count() / frames;
+}
+
+// Level 9's floor, measured once per process: the reference every ratio is taken against.
+double ReferenceFloorMs() {
+  static const double ms = [] {
+    Game& game = Game::Get();
+    if (!game.Load(9)) return 0.0;
+    game.Frames(5);
+    const engine::Renderer::FrameStats stats = game.renderer().lastFrameStats();
+    MinimalLoop floor(stats.draws, stats.coveredPixels, game.Bodies());
+    floor.Frame();
+    return MillisecondsPerFrame([&] { floor.Frame(); }, 200);
+  }();
+  return ms;
+}
+
+void ReportAgainstReference(benchmark::State& state, double gameMs) {
+  const double reference = ReferenceFloorMs();
+  state.counters["game_ms"] = gameMs;
+  state.counters["level9_floor_ms"] = reference;
+  state.counters["ratio9"] = reference > 0 ? gameMs / reference : 0.0;
 }
 
 void BM_Level(benchmark::State& state) {
@@ -205,7 +251,7 @@ void BM_Level(benchmark::State& state) {
   floor.Frame();
   const double floorMs = MillisecondsPerFrame([&] { floor.Frame(); }, 60);
   state.SetLabel(std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]));
-  state.counters["game_ms"] = gameMs;
+  ReportAgainstReference(state, gameMs);
   state.counters["floor_ms"] = floorMs;
   state.counters["ratio"] = floorMs > 0 ? gameMs / floorMs : 0.0;
   state.counters["draws"] = stats.draws;
@@ -214,6 +260,19 @@ void BM_Level(benchmark::State& state) {
   state.counters["scaled"] = stats.scaledCopies;
   state.counters["rotated"] = stats.rotatedCopies;
   state.counters["triangles"] = stats.triangleDraws;
+}
+
+void BM_FirstFrames(benchmark::State& state) {
+  Game& game = Game::Get();
+  const int id = static_cast<int>(state.range(0));
+  ReferenceFloorMs();
+  double ms = 0;
+  for (auto _ : state) {
+    if (!game.Load(id)) return state.SkipWithError("no level template");
+    ms = MillisecondsPerFrame([&] { game.Frames(1); }, 300);
+  }
+  state.SetLabel(std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]));
+  ReportAgainstReference(state, ms);
 }
 
 void BM_LevelLoad(benchmark::State& state) {
@@ -235,6 +294,23 @@ void BM_ResultScreen(benchmark::State& state) {
   game.ctrl()->GameOver(false, false);
   game.Frames(30);  // the screen's entrance tweens settle
   for (auto _ : state) game.Frames(1);
+  ReportAgainstReference(state, MillisecondsPerFrame([&] { game.Frames(1); }, 60));
+}
+
+void BM_Interstitial(benchmark::State& state) {
+  Game& game = Game::Get();
+  game.Load(4);
+  game.Frames(2);
+  game.ctrl()->GameOver(false, false);
+  game.Frames(30);
+  SimAdSettings settings;
+  settings.interCloseSeconds = 1e6f;  // stays up for the whole run
+  SimAdOverlay* ad = SimAdOverlay::Create(SimAdFormat::Interstitial, "bench", settings);
+  game.Frames(2);
+  for (auto _ : state) game.Frames(1);
+  ReportAgainstReference(state, MillisecondsPerFrame([&] { game.Frames(1); }, 60));
+  ad->Dismiss();
+  game.Frames(1);
 }
 
 // Runs the executable with `args`; returns the wall time and sets the peak RSS (KiB).
@@ -310,4 +386,6 @@ BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillis
 BENCHMARK(BM_PeakMemory)->Arg(9)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Level)->Apply(EveryLevel)->Unit(benchmark::kMillisecond)->MinTime(0.3);
 BENCHMARK(BM_LevelLoad)->Apply(EveryLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrames)->Apply(EveryLevel)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ResultScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Interstitial)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
@@ -20,6 +22,24 @@ constexpr float kHeadlessDpi = 96.f;
 
 bool CameraClears(const Camera& c) {
   return c.clearFlags == CameraClearFlags::SolidColor || c.clearFlags == CameraClearFlags::Skybox;
+}
+
+// The GL driver's renderer string names a rasteriser that runs on the CPU (Mesa's
+// llvmpipe and softpipe, SwiftShader, Apple's and Microsoft's software paths).
+bool IsSoftwareGl(std::string_view rendererName) {
+  for (std::string_view cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "GDI Generic"}) {
+    if (rendererName.find(cpu) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
+// The GL renderer string of the context SDL's OpenGL renderer made current, or "".
+std::string CurrentGlRenderer() {
+  using GetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 bool BelongsTo(const Camera& c, const SceneManager& scenes) {
@@ -98,6 +118,7 @@ bool RenderSystem::CreateWindowed() {
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
+  DropSoftwareGl();
   if (!sdlRenderer_) {
     // The software fallback keeps the vsync request too, so a window never presents faster than the display.
     Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
@@ -110,6 +131,25 @@ bool RenderSystem::CreateWindowed() {
   }
   LogWindowRenderer();
   return true;
+}
+
+// OpenGL on a CPU rasteriser costs a core where SDL's own software renderer, drawing
+// straight into the window's framebuffer, costs a few percent; a real GPU stays.
+void RenderSystem::DropSoftwareGl() {
+  SDL_RendererInfo info{};
+  if (!sdlRenderer_ || SDL_GetRendererInfo(sdlRenderer_, &info) != 0 || !info.name ||
+      std::string_view(info.name).rfind("opengl", 0) != 0) {
+    return;
+  }
+  const std::string gl = CurrentGlRenderer();
+  if (!IsSoftwareGl(gl)) return;
+  Log::Info("Render: OpenGL runs on the CPU ({}); drawing with the software renderer instead", gl);
+  SDL_DestroyRenderer(sdlRenderer_);
+  // Else SDL would present the window's framebuffer through that same GL.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+  if (settings_.vsync) software |= SDL_RENDERER_PRESENTVSYNC;
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, software);
 }
 
 void RenderSystem::LogWindowRenderer() {
@@ -167,11 +207,24 @@ void RenderSystem::RenderScenes(SceneManager& scenes) {
   if (!ok()) return;
   RefreshScreenSize();
   renderer_->BeginFrame();
-  std::vector<Camera*> cameras = Camera::allCameras();
-  std::erase_if(cameras, [&](Camera* c) { return !BelongsTo(*c, scenes); });
-  if (cameras.empty() || !CameraClears(*cameras.front())) renderer_->Clear(Color::Black());
-  for (Camera* camera : cameras) DrawCamera(scenes, *camera);
-  DrawLayers(scenes);
+  std::vector<IRenderLayer*> layers = CollectLayers(scenes);
+  // What a layer painting the whole screen hides is not drawn (the world and screens
+  // behind a full-screen ad).
+  const glm::vec2 screen(renderer_->outputSize());
+  std::size_t first = layers.size();
+  while (first > 0 && !layers[first - 1]->CoversScreen(screen)) --first;
+  if (first == 0) {
+    std::vector<Camera*> cameras = Camera::allCameras();
+    std::erase_if(cameras, [&](Camera* c) { return !BelongsTo(*c, scenes); });
+    if (cameras.empty() || !CameraClears(*cameras.front())) renderer_->Clear(Color::Black());
+    for (Camera* camera : cameras) DrawCamera(scenes, *camera);
+  } else {
+    --first;
+  }
+  for (std::size_t i = first; i < layers.size(); ++i) {
+    layers[i]->Draw(*renderer_);
+    while (renderer_->isClipping()) renderer_->PopClipRect();  // a layer's unbalanced clip ends with it
+  }
 }
 
 std::vector<WorldRenderer*> RenderSystem::CollectDrawOrder(SceneManager& scenes, const Camera& camera) {
@@ -217,7 +270,7 @@ void RenderSystem::DrawCamera(SceneManager& scenes, Camera& camera) {
   for (std::size_t i = first; i < order.size(); ++i) order[i]->Draw(*renderer_, camera);
 }
 
-void RenderSystem::DrawLayers(SceneManager& scenes) {
+std::vector<IRenderLayer*> RenderSystem::CollectLayers(SceneManager& scenes) {
   std::vector<IRenderLayer*> layers;
   scenes.ForEachObject([&](GameObject& g) {
     for (auto& c : g.components()) {
@@ -228,10 +281,7 @@ void RenderSystem::DrawLayers(SceneManager& scenes) {
   layers.insert(layers.end(), extraLayers_.begin(), extraLayers_.end());
   std::stable_sort(layers.begin(), layers.end(),
                    [](IRenderLayer* a, IRenderLayer* b) { return a->sortKey() < b->sortKey(); });
-  for (IRenderLayer* layer : layers) {
-    layer->Draw(*renderer_);
-    while (renderer_->isClipping()) renderer_->PopClipRect();  // a layer's unbalanced clip ends with it
-  }
+  return layers;
 }
 
 void RenderSystem::AddLayer(IRenderLayer* layer) {

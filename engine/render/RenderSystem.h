@@ -97,9 +97,12 @@ class RenderSystem : public Subsystem {
   bool CreateHeadless();
   bool CreateWindowed();
   void LogWindowRenderer();
+  // Replaces an OpenGL renderer on a CPU rasteriser by the software one (logged).
+  void DropSoftwareGl();
   static bool OnSomeDisplay(int x, int y);
   void DrawCamera(SceneManager& scenes, Camera& camera);
-  void DrawLayers(SceneManager& scenes);
+  // The screen-space layers to draw this frame, in drawing order.
+  std::vector<IRenderLayer*> CollectLayers(SceneManager& scenes);
 
   RenderSettings settings_;
   SDL_Window* window_ = nullptr;

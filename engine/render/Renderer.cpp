@@ -97,19 +97,19 @@ void Renderer::BeginFrame() {
   textures_.NextFrame();
   slices_.NextFrame();
   baked_.NextFrame();
+  fills_.NextFrame();
 }
 
 const Texture* Renderer::FillTexture(SDL_Color color, int width, int height) {
-  const bool same = fill_ && fill_.width() == width && fill_.height() == height && fillColor_.r == color.r &&
-                    fillColor_.g == color.g && fillColor_.b == color.b && fillColor_.a == color.a;
-  if (same) return &fill_;
+  const FillCache::Key key{PackTint(color), width, height};
+  if (const Texture* made = fills_.Find(key)) return made;
+  if (!fills_.Steady(key)) return nullptr;
   SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, Texture::kFormat);
   if (!pixels) return nullptr;
   SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, color.r, color.g, color.b, color.a));
-  fill_ = Texture(sdl_, pixels);
+  Texture fill(sdl_, pixels);
   SDL_FreeSurface(pixels);
-  fillColor_ = color;
-  return fill_ ? &fill_ : nullptr;
+  return fill ? fills_.Store(key, std::move(fill)) : nullptr;
 }
 
 double Renderer::CoveredArea(const SDL_FRect& r) const {

@@ -20,6 +20,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/render/Font.h"
 #include "engine/render/BakedCopyCache.h"
+#include "engine/render/FillCache.h"
 #include "engine/render/NineSliceCache.h"
 #include "engine/render/Parallelogram.h"
 #include "engine/render/Sprite.h"
@@ -112,7 +113,8 @@ class Renderer {
   bool DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint);
   // A sprite showing less than this share of its area on screen is rasterised in part.
   static constexpr float kVisiblePartShare = 0.6f;
-  // The one texture kept for large translucent fills (a full-screen dim).
+  // A texture of `color` for a large translucent fill, made when the same fill was
+  // asked for in the previous frame; null when not (yet) worth making.
   const Texture* FillTexture(SDL_Color color, int width, int height);
   static constexpr float kLargeFillPixels = 256.f * 256.f;
   // Draws an unrotated quad as a rectangle copy or fill; false when `where` is rotated
@@ -146,8 +148,7 @@ class Renderer {
   TextureCache textures_;
   NineSliceCache slices_;
   BakedCopyCache baked_;
-  Texture fill_;
-  SDL_Color fillColor_{0, 0, 0, 0};
+  FillCache fills_;
   TextLineCache textLines_;
   std::vector<Rect> clips_;
   std::vector<SDL_Vertex> scratch_;

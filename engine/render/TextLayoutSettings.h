@@ -23,6 +23,8 @@ struct TextLayoutSettings {
   bool bestFit = false;
   int minSize = 10;
   int maxSize = 40;
+
+  bool operator==(const TextLayoutSettings&) const = default;
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ void TextMesh::Draw(Renderer& renderer, const Camera& camera) {
   s.richText = richText;
   s.alignment = alignment;
   s.lineSpacing = lineSpacing;
-  TextLayout layout = TextLayout::Build(s, *f);
+  const TextLayout& layout = layoutMemo_.Get(s, *f);
   float unitsPerPixel = em / static_cast<float>(layout.fontSize());
   glm::vec2 size = layout.size() * unitsPerPixel;
   glm::vec2 topLeftLocal{-AnchorX(anchor) * size.x, AnchorYFromTop(anchor) * size.y};

@@ -10,6 +10,7 @@
 #include "engine/object/Color.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextEnums.h"
+#include "engine/render/TextLayoutMemo.h"
 #include "engine/render/WorldRenderer.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ class TextMesh : public WorldRenderer {
   void set_text(const std::string& value) { text = value; }
 
   void Draw(Renderer& renderer, const Camera& camera) override;
+
+ private:
+  TextLayoutMemo layoutMemo_;
 };
 
 }  // namespace engine

@@ -67,6 +67,23 @@ void Canvas::Draw(Renderer& renderer) {
       [&](const Rect& r) { renderer.PushClipRect(r); }, [&] { renderer.PopClipRect(); });
 }
 
+bool Canvas::CoversScreen(glm::vec2 screen) const {
+  if (!isRootCanvas() || !rectTransform()) return false;
+  bool covers = false;
+  int clipDepth = 0;
+  CanvasWalker::Walk(
+      *gameObject(),
+      [&](GameObject& node, const UiNodeState& state) {
+        if (covers || clipDepth > 0 || state.alpha < 1.f) return;
+        for (auto& c : node.components()) {
+          auto* graphic = dynamic_cast<Graphic*>(c.get());
+          if (graphic && graphic->isActiveAndEnabled() && graphic->CoversOpaquely(screen, state.alpha)) covers = true;
+        }
+      },
+      [&](const Rect&) { ++clipDepth; }, [&] { --clipDepth; });
+  return covers;
+}
+
 void Canvas::RegisterType(TypeRegistry& registry) {
   registry.Register<Canvas, Behaviour>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
 }

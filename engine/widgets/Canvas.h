@@ -28,6 +28,9 @@ class Canvas : public Behaviour, public IRenderLayer {
 
   int sortKey() const override { return sortingOrder; }
   void Draw(Renderer& renderer) override;
+  // An active graphic outside any clip paints the whole screen opaquely (an ad's
+  // backdrop), as laid out by the last refresh.
+  bool CoversScreen(glm::vec2 screen) const override;
 
   void Awake() override { Refresh(); }
   void OnEnable() override { Refresh(); }

@@ -29,6 +29,8 @@ class Graphic : public Behaviour {
 
   // Draws in screen pixels; `groupAlpha` is the canvas-group alpha above it.
   virtual void DrawGraphic(Renderer& renderer, float groupAlpha) = 0;
+  // Whether DrawGraphic paints the whole `screen` (pixels from the origin) opaquely.
+  virtual bool CoversOpaquely(glm::vec2 screen, float groupAlpha) const { return false; }
   // Whether the pointer at `screenPoint` (pixels) hits this element: inside its rectangle.
   virtual bool IsRaycastLocationValid(glm::vec2 screenPoint) const;
 

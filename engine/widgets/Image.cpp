@@ -86,6 +86,16 @@ void Image::DrawGraphic(Renderer& renderer, float groupAlpha) {
   }
 }
 
+bool Image::CoversOpaquely(glm::vec2 screen, float groupAlpha) const {
+  RectTransform* rt = rectTransform();
+  if (!rt || sprite || (type == ImageType::Filled && fillAmount < 1.f) || DrawColor(groupAlpha).a < 1.f) return false;
+  const Parallelogram where = ToScreen(*rt, DrawnLocalRect());
+  if (where.axisX.y != 0.f || where.axisY.x != 0.f) return false;
+  const glm::vec2 far = where.origin + where.axisX + where.axisY;
+  const glm::vec2 lo = glm::min(where.origin, far), hi = glm::max(where.origin, far);
+  return lo.x <= 0.f && lo.y <= 0.f && hi.x >= screen.x && hi.y >= screen.y;
+}
+
 void Image::DrawFilled(Renderer& renderer, const Parallelogram& where, Color color) {
   const float fill = std::clamp(fillAmount, 0.f, 1.f);
   if (fill <= 0.f) return;

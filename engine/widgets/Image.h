@@ -24,6 +24,8 @@ class Image : public Graphic {
   float fillAmount = 1.f;  // 0..1, Filled only
 
   void DrawGraphic(Renderer& renderer, float groupAlpha) override;
+  // A flat colour of full alpha over an upright rectangle holding the screen.
+  bool CoversOpaquely(glm::vec2 screen, float groupAlpha) const override;
   // Resizes the rectangle to the sprite's size in canvas units.
   void SetNativeSize();
   // Canvas units per sprite source pixel.

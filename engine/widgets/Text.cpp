@@ -54,7 +54,9 @@ float Text::PixelScale() const {
   return s > 0.f ? s : 1.f;
 }
 
-TextLayout Text::BuildLayout(Font& font) const {
+TextLayout Text::BuildLayout(Font& font) const { return layoutMemo_.Get(LayoutSettings(), font); }
+
+TextLayoutSettings Text::LayoutSettings() const {
   RectTransform* rt = rectTransform();
   const float scale = PixelScale();
   const glm::vec2 box = rt ? rt->rect().size() * scale : glm::vec2(0.f);
@@ -70,14 +72,14 @@ TextLayout Text::BuildLayout(Font& font) const {
   s.bestFit = resizeTextForBestFit;
   s.minSize = std::max(1, static_cast<int>(std::lround(resizeTextMinSize * scale)));
   s.maxSize = std::max(s.minSize, static_cast<int>(std::lround(resizeTextMaxSize * scale)));
-  return TextLayout::Build(s, font);
+  return s;
 }
 
 void Text::DrawGraphic(Renderer& renderer, float groupAlpha) {
   RectTransform* rt = rectTransform();
   if (!rt || (text.empty() && caretIndex < 0)) return;
   Font& font = DrawingFont();
-  TextLayout layout = BuildLayout(font);
+  const TextLayout& layout = layoutMemo_.Get(LayoutSettings(), font);
   const Parallelogram quad = UiGeometry::ScreenQuad(*rt);
   const glm::vec2 unitX = glm::length(quad.axisX) > 0.f ? glm::normalize(quad.axisX) : glm::vec2(1.f, 0.f);
   const glm::vec2 unitDown = glm::length(quad.axisY) > 0.f ? -glm::normalize(quad.axisY) : glm::vec2(0.f, -1.f);

@@ -11,6 +11,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/TextEnums.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextLayoutMemo.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/TextOverflow.h"
 
@@ -46,11 +47,14 @@ class Text : public Graphic {
 
   // The layout at the current screen scale (pixels), as drawn.
   TextLayout BuildLayout(Font& font) const;
+  // What BuildLayout lays out.
+  TextLayoutSettings LayoutSettings() const;
   // Screen pixels per canvas unit along the element's x axis.
   float PixelScale() const;
   static Font& DrawingFont();
 
  private:
+  mutable TextLayoutMemo layoutMemo_;
   void DrawCaret(Renderer& renderer, const TextLayout& layout, Font& font, glm::vec2 topLeft, glm::vec2 unitX,
                  glm::vec2 unitDown, float groupAlpha) const;
 };

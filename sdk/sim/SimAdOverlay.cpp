@@ -73,7 +73,8 @@ SimAdOverlay* SimAdOverlay::Create(SimAdFormat format, const std::string& placem
 
   const glm::vec2 centre(0.5f, 0.5f);
   engine::GameObject* backdrop = Child(root, "Backdrop", {0, 0}, {1, 1}, centre, {0, 0}, {0, 0});
-  backdrop->AddComponent<engine::Image>()->color = engine::Color(0.06f, 0.06f, 0.09f, 0.94f);
+  // Opaque, as a real full-screen ad is: nothing behind it needs drawing.
+  backdrop->AddComponent<engine::Image>()->color = engine::Color(0.06f, 0.06f, 0.09f, 1.f);
 
   const bool rewardedVideo = format == SimAdFormat::RewardedVideo;
   AddLabel(Child(root, "Title", centre, centre, centre, {0, 140}, {1500, 160}),
