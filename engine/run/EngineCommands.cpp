@@ -333,7 +333,13 @@ void RegisterInputCommands(ScriptDriver& driver) {
 
 void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
   driver.Register("prefs", [](ScriptDriver& d, const ScriptLine& line) {
-    if (line.word(1) != "set" || line.size() != 5) return d.Fail(line, "usage: prefs set KEY int|float|string VALUE");
+    if (line.word(1) == "fault" && line.size() == 3 && (line.word(2) == "on" || line.word(2) == "off")) {
+      PlayerPrefs::Instance().SetWriteFault(line.word(2) == "on");
+      return;
+    }
+    if (line.word(1) != "set" || line.size() != 5) {
+      return d.Fail(line, "usage: prefs set KEY int|float|string VALUE, or prefs fault on|off");
+    }
     const std::string& key = line.word(2);
     const std::string& type = line.word(3);
     const std::string& value = line.word(4);
