@@ -17,6 +17,7 @@
 #include "sdk/ServiceConsent.h"
 #include "studio/Bootstrap.h"
 #include "studio/MaskedLog.h"
+#include "studio/ServiceText.h"
 #include "studio/StoreSettings.h"
 #include "ui/Dialogs.h"
 #include "ui/LoadingPanel.h"
@@ -126,17 +127,17 @@ engine::Coroutine GiftCodeManager::RequestRoutine() {
   if (--pending_ == 0) {
     if (LoadingPanel* loading = Loading()) loading->Hide();
   }
-  OnAnswer(*request);
+  OnAnswer(*request, MaskedLog::Secrets(form));
 }
 
-void GiftCodeManager::OnAnswer(const engine::WebRequest& request) {
-  const std::string body = MaskedLog::Body(request.text());
+void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const std::vector<std::string>& secrets) {
+  const std::string body = MaskedLog::Body(request.text(), secrets);
   if (request.responseCode() == 200) {
     engine::Log::Info("兑换成功：{}", body);
     std::string why;
     auto data = GCResponseData::Parse(request.text(), why);
     if (data) {
-      engine::Log::Info("兑换成功：{} 数量{}", data->content.name, data->content.number);
+      engine::Log::Info("兑换成功：{} 数量{}", MaskedLog::Text(data->content.name, secrets), data->content.number);
       if (giftCodeCallback) giftCodeCallback(*data);
     } else {
       engine::Log::Warning("兑换失败：the answer is not a gift ({})", why);
@@ -145,15 +146,17 @@ void GiftCodeManager::OnAnswer(const engine::WebRequest& request) {
   } else {
     engine::Log::Info("兑换失败： {}", body);
     const GCErrorData error = GCErrorData::Parse(request.text());
-    engine::Log::Info("errordData message : {}", error.message);
+    engine::Log::Info("errordData message : {}", MaskedLog::Text(error.message, secrets));
     ShowFailure(error.message);
   }
-  engine::Log::Info("GiftCodeManager: error '{}' status {} body {}", request.error(), request.responseCode(), body);
+  engine::Log::Info("GiftCodeManager: error {} status {} body {}", MaskedLog::Text(request.error(), secrets),
+                    request.responseCode(), body);
 }
 
 void GiftCodeManager::ShowFailure(const std::string& message) {
   // The service's text is shown as sent, but a fly tip holds a line or two.
-  std::string shown = message.empty() ? Text("gift_failed", "兑换失败，请稍后再试") : message;
+  const std::string clean = ServiceText::Displayable(message);
+  std::string shown = clean.empty() ? Text("gift_failed", "兑换失败，请稍后再试") : clean;
   if (engine::InputField::CharacterCount(shown) > kMaxTipCharacters) {
     shown = shown.substr(0, engine::InputField::ByteOffset(shown, kMaxTipCharacters)) + "…";
   }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/platform/WebForm.h"
@@ -57,7 +58,8 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   engine::Coroutine RequestRoutine();
   std::string ChoosePlayerId();
   engine::WebForm BuildForm();
-  void OnAnswer(const engine::WebRequest& request);
+  // `secrets`: the request's secret values, masked wherever the answer echoes them.
+  void OnAnswer(const engine::WebRequest& request, const std::vector<std::string>& secrets);
   void ShowFailure(const std::string& message);
   static std::string ReadClientId();
 
