@@ -5,7 +5,8 @@
 #   settings_ignored  a damaged settings.json: the game starts, warns (line, column), shows a fly tip
 #   lock_kept         everything in a running game's folder deleted: a second game is still refused
 #   read_only         a read-only data folder: its own message and status 4
-#   full_disk         a win on a full disk: said not stored, told to the player, lost at exit with a log line
+#   full_disk         a win on a full disk: said not stored, told to the player, lost at exit with a
+#                     log line; analytics.jsonl keeps whole lines only
 # read_only and full_disk mount a small tmpfs; where mounting is not allowed they are
 # skipped (status 77, with a message).
 set -u
@@ -87,6 +88,8 @@ full_disk)
   grep -q '"event":"result".*"stored":false' "$work/out" || fail "the win did not say it was not stored"
   grep -q '"event":"screen","frame":[0-9]*,"name":"MessageBoxUI".*"shown":true' "$work/out" || fail "the player was not told"
   grep -q 'at exit, the pending progress to level [0-9]* could still not be stored' "$work/out" || fail "no last try at exit"
+  python3 -c 'import json, sys; [json.loads(l) for l in open(sys.argv[1], encoding="utf-8")]' "$data/analytics.jsonl" ||
+    fail "analytics.jsonl holds a torn line"
   rm "$work/disk/filler"
   "$game" --headless --script "$level_script" --data-dir "$data" --screenshot "$work/shots" >"$work/out" 2>&1 || fail "the run with room failed"
   grep -q '"event":"result".*"stored":true' "$work/out" || fail "with room again the win was not stored"
