@@ -28,6 +28,9 @@
 namespace engine {
 namespace {
 
+// 12 frames a turn at the least: 9000 turns fill the 108000 frames of an hour.
+constexpr float kMaxCircleTurns = 9000.f;
+
 // The number readers: each keeps the reason a number word was refused in `problem`
 // (the first one of a line wins), for the line's error.
 bool ParseFloat(const std::string& s, float& out, std::string& problem) {
@@ -310,6 +313,10 @@ void RegisterInputCommands(ScriptDriver& driver) {
     if (!ParseFloat(line.word(2), turns, problem) || !ParseSeconds(line.word(3), s, problem)) {
       return FailNumbers(d, line, "circle needs numbers TURNS SECONDS", problem);
     }
+    // Each turn takes at least 12 frames: the same bound as `frames`.
+    if (std::abs(turns) > kMaxCircleTurns) {
+      return d.Fail(line, fmt::format("circle: '{}' turns is out of range (at most {})", line.word(2), kMaxCircleTurns));
+    }
     const std::string& dir = line.word(4);
     if (dir != "cw" && dir != "ccw") return d.Fail(line, "circle needs cw or ccw");
     GameObject* g = Target(d, line, line.word(1));
@@ -411,8 +418,8 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     if (!ExpectWords(d, line, 2, "screenshot NAME")) return;
     if (screenshotDir.empty()) return d.Fail(line, "screenshot needs --screenshot DIR");
     const std::string& name = line.word(1);
-    if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
-      return d.Fail(line, "a screenshot name is a plain file name");
+    if (name.empty() || name.front() == '.' || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
+      return d.Fail(line, "a screenshot name is a plain file name, not '" + name + "'");
     }
     RenderSystem* render = d.engine().Find<RenderSystem>();
     if (!render) return d.Fail(line, "no renderer");
