@@ -40,6 +40,16 @@ LoadingPanel* Loading() {
   return ui ? ui->loadingPanel.get() : nullptr;
 }
 
+// What an answer must never show in the log: the form's secrets and the build's client token.
+std::vector<std::string> RequestSecrets(const engine::WebForm& form) {
+  std::vector<std::string> secrets = MaskedLog::Secrets(form);
+  SDKManagerV2* hub = SDKManagerV2::Instance();
+  if (const SDKDataV2* data = hub ? hub->SdkData() : nullptr; data && !data->tapClientToken.empty()) {
+    secrets.push_back(data->tapClientToken);
+  }
+  return secrets;
+}
+
 }  // namespace
 
 void GiftCodeManager::Awake() {
@@ -127,7 +137,7 @@ engine::Coroutine GiftCodeManager::RequestRoutine() {
   if (--pending_ == 0) {
     if (LoadingPanel* loading = Loading()) loading->Hide();
   }
-  OnAnswer(*request, MaskedLog::Secrets(form));
+  OnAnswer(*request, RequestSecrets(form));
 }
 
 void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const std::vector<std::string>& secrets) {
