@@ -362,6 +362,18 @@ TEST_F(PlayerPrefsTest, WriteFaultRefusesWritesUntilCleared) {
   EXPECT_EQ(prefs.SetIntAtLeast("progress", 4), 4);
 }
 
+// A huge key in an error is quoted in part, with its length.
+TEST_F(PlayerPrefsTest, AHugeKeyIsCutInTheLog) {
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  Log::SetEchoToStderr(false);
+  prefs.SetFloat(std::string(1 << 20, 'k'), std::numeric_limits<float>::quiet_NaN());
+  Log::SetEchoToStderr(true);
+  ASSERT_EQ(logLines.size(), 1u);
+  EXPECT_LT(logLines[0].second.size(), 300u);
+  EXPECT_NE(logLines[0].second.find("(1048576 bytes)"), std::string::npos) << logLines[0].second;
+}
+
 // An int beyond int32 stays readable whole and is never lowered by SetIntAtLeast.
 TEST_F(PlayerPrefsTest, IntBeyondInt32IsReadWholeAndKept) {
   const fs::path file = dir / PlayerPrefs::kFileName;
