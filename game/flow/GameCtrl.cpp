@@ -153,6 +153,7 @@ void GameCtrl::SetMaxLevel(std::int32_t levelId, bool force) {
   if (force) {
     // Only a reset forces progress, and it may lower it.
     pendingMaxLevel_ = 0;
+    toldNotSaved_ = false;
     engine::PlayerPrefs::Instance().SetInt(KEY_CUR_GAME_LEVEL, levelId);
     SetCurMaxLevelId(ReadableProgress(levelId));
     return;
@@ -199,7 +200,7 @@ void GameCtrl::StorePendingProgressAtExit() {
 
 void GameCtrl::TellPlayerProgress(const char* key, bool tell) {
   if (!tell) return;
-  // Without texts (a bare test scene) the key stands in, as for a key without a text.
+  // Without texts (a bare test scene) the key stands in.
   Localization* texts = Localization::Instance();
   Dialogs::Get().ShowMessageBox(texts ? texts->GetString(key) : key, texts ? texts->GetString("button_ok") : "OK", {});
 }
