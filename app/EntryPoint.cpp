@@ -89,11 +89,20 @@ int main(int argc, char** argv) {
     return 0;
   }
   engine::InstanceLock instanceLock;
-  if (!instanceLock.Acquire(settings.dataDir, error)) {
+  if (const auto locked = instanceLock.Acquire(settings.dataDir, error);
+      locked != engine::InstanceLock::Result::Acquired) {
     std::fprintf(stderr, "trickpath: %s\n", error.c_str());
-    return 3;
+    return locked == engine::InstanceLock::Result::Busy ? 3 : 4;
   }
   engine::Log::SetEnabled(build.debug || settings.developmentMode);
+  if (!settings.settingsIgnored.empty()) {
+    const std::string warning = settings.settingsIgnored + "; the file was ignored, the game starts on its defaults";
+    if (engine::Log::IsEnabled()) {
+      engine::Log::Warning("{}", warning);
+    } else {
+      std::fprintf(stderr, "trickpath: warning: %s\n", warning.c_str());
+    }
+  }
   settings.version = build.version;
   if (settings.channel == "desktop") settings.channel = build.channel;
 

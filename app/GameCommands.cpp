@@ -166,6 +166,19 @@ void ClockCommand(ScriptDriver& d, const ScriptLine& line) {
   }
 }
 
+// Whether the progress won so far is on file or still waits for the store.
+void ExpectProgressCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
+  const bool wantStored = line.size() == 3 && line.word(2) == "stored";
+  if (line.size() != 3 || (!wantStored && line.word(2) != "pending")) {
+    return d.Fail(line, "usage: expect progress stored|pending");
+  }
+  GameCtrl* ctrl = StartedController(d, line, output);
+  if (!ctrl) return;
+  if (ctrl->ProgressPending() == wantStored) {
+    d.Fail(line, wantStored ? "a won progress is still pending" : "no won progress is pending");
+  }
+}
+
 }  // namespace
 
 void GameCommands::Register(ScriptDriver& driver) {
@@ -178,6 +191,8 @@ void GameCommands::Register(ScriptDriver& driver) {
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectStateCommand(d, line, *output); });
   driver.Register("expect result",
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectResultCommand(d, line, *output); });
+  driver.Register("expect progress",
+                  [output](ScriptDriver& d, const ScriptLine& line) { ExpectProgressCommand(d, line, *output); });
   driver.Register("expect unit",
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectUnitInsideCommand(d, line, *output); });
   driver.Register("clock", [](ScriptDriver& d, const ScriptLine& line) { ClockCommand(d, line); });

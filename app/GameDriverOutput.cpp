@@ -60,7 +60,9 @@ void GameDriverOutput::ListenTo(GameCtrl& ctrl) {
   gameOverId_ = ctrl.gameOverCalled.Add([this](bool success) {
     decided_ = success;
     ++(success ? successes_ : failures_);
-    driver_.Emit("result", {{"success", success}});
+    // Heard after GameOver stored the win, so a win the store refused says so.
+    const bool stored = ctrl_ && !ctrl_->ProgressPending();
+    driver_.Emit("result", {{"success", success}, {"stored", stored}});
     UpdateSummary();
   });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The game's driver output lines (docs/driver.md, "Game commands"): "state",
-// "level_loaded", "level_released", "result", "music" and "sound", plus the summary's
+// "level_loaded", "level_released", "result" (with "stored"), "music" and "sound", plus the summary's
 // "results" and "maxLevel". Listens to the game scene's GameCtrl (attached by Attach,
 // which the driver calls before every frame, since the controller appears with its
 // scene) and to the audio system. Clip starts of SoundManager's channels are claimed

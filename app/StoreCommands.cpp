@@ -6,6 +6,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/run/ScriptDriver.h"
+#include "engine/run/ScriptNumbers.h"
 #include "engine/widgets/InputField.h"
 #include "sdk/FreeHints.h"
 #include "sdk/sim/SimTapSignInPanel.h"
@@ -64,11 +65,13 @@ SimTapSignInPanel* SignIn() {
 
 void TapCommand(ScriptDriver& d, const ScriptLine& line) {
   if (line.size() == 3 && line.word(1) == "compliance") {
-    try {
-      SimTapTapService::Instance().SetNextComplianceCode(std::stoi(line.word(2)));
-    } catch (const std::exception&) {
-      d.Fail(line, "taptap compliance: '" + line.word(2) + "' is not a code");
+    int code = 0;
+    std::string problem;
+    if (!engine::ScriptNumbers::Int(line.word(2), code, problem)) {
+      d.Fail(line, problem.empty() ? "taptap compliance: '" + line.word(2) + "' is not a whole number" : "taptap compliance: " + problem);
+      return;
     }
+    SimTapTapService::Instance().SetNextComplianceCode(code);
     return;
   }
   const bool login = line.size() == 3 && line.word(1) == "login";
@@ -106,8 +109,14 @@ void ExpectFree(ScriptDriver& d, const ScriptLine& line) {
     d.Fail(line, "usage: expect free hints N");
     return;
   }
-  const std::string count = std::to_string(FreeHints::Count());
-  if (count != line.word(3)) d.Fail(line, "free hints: " + count);
+  int wanted = 0;
+  std::string problem;
+  if (!engine::ScriptNumbers::Int(line.word(3), wanted, problem)) {
+    d.Fail(line, problem.empty() ? "expect free hints: '" + line.word(3) + "' is not a whole number"
+                                 : "expect free hints: " + problem);
+    return;
+  }
+  if (FreeHints::Count() != wanted) d.Fail(line, "free hints: " + std::to_string(FreeHints::Count()));
 }
 
 }  // namespace

@@ -65,6 +65,18 @@ float ComfortSettings::ButtonScale() {
   return scales[static_cast<std::size_t>(buttonSize())];
 }
 
+namespace {
+int NearestMultiple(int value, int step) { return (value + step / 2) / step * step; }
+}  // namespace
+
+int ComfortSettings::NearestVolumeStep(int percent) {
+  return NearestMultiple(std::clamp(percent, 0, 100), kVolumeStepPercent);
+}
+
+int ComfortSettings::NearestOpacityStep(int percent) {
+  return NearestMultiple(std::clamp(percent, kMinOfferedOpacity, 100), kOpacityStepPercent);
+}
+
 int ComfortSettings::buttonOpacity() { return std::clamp(Prefs().GetInt(kButtonOpacityKey, 100), 20, 100); }
 void ComfortSettings::SetButtonOpacity(int percent) { Prefs().SetInt(kButtonOpacityKey, std::clamp(percent, 20, 100)); }
 

@@ -19,6 +19,13 @@ class ComfortSettings {
   static constexpr const char* kReducedShakeKey = "comfortReducedShake";    // int 0/1
   static constexpr const char* kKeyPrefix = "comfortKey.";                  // + action name: a key name
   static constexpr float kReducedShakeFactor = 0.25f;
+  // The steps the comfort screen offers: volumes 100, 75, .. 0; opacity 100, 75, 50.
+  static constexpr int kVolumeStepPercent = 25;
+  static constexpr int kOpacityStepPercent = 25;
+  static constexpr int kMinOfferedOpacity = 50;
+  // The offered step nearest to a percentage (one from a hand-made code, say).
+  static int NearestVolumeStep(int percent);
+  static int NearestOpacityStep(int percent);
 
   static int buttonSize();
   static void SetButtonSize(int step);

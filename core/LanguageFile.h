@@ -1,6 +1,9 @@
 #pragma once
 // The key=value format of the language files:
-// - lines end at line feeds; a line without '=' is ignored (blank lines, comments);
+// - lines end at line feeds; blank lines and comments (first non-blank '#') are
+//   ignored; a UTF-8 byte-order mark at the start is skipped;
+// - a line holding a NUL byte, invalid UTF-8, or text without '=' is logged as a
+//   warning with the file and line and skipped;
 // - the key is the text before the first '=', the value the text after it, both
 //   trimmed of surrounding white space (a carriage return at a line's end goes too;
 //   a value may hold further '=');
@@ -26,5 +29,7 @@ class LanguageFile {
   static std::vector<Duplicate> Parse(const std::string& fileName, std::string_view text, Table& table);
 
   static std::string_view Trim(std::string_view text);
+  // Why a line cannot be read (for the warning), or null when it can.
+  static const char* LineProblem(std::string_view line);
   static std::string UnescapeLineBreaks(std::string_view value);
 };

@@ -1,6 +1,7 @@
 #include "core/Localization.h"
 
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SystemLanguageDetector.h"
@@ -41,8 +42,8 @@ std::string Localization::Format(const std::string& key,
   try {
     return fmt::vformat(format, args);
   } catch (const fmt::format_error& error) {
-    engine::Log::Error("Localization: text of '{}' is not a format for its arguments ({}): '{}'", key, error.what(),
-                       format);
+    engine::Log::Error("Localization: text of {} is not a format for its arguments ({}): {}",
+                       engine::LogText::Quote(key), error.what(), engine::LogText::Quote(format));
     return format;
   }
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <cctype>
 
+#include "core/ComfortSettings.h"
+
 namespace {
 
 using engine::SystemLanguage;
@@ -140,6 +142,10 @@ std::optional<TransferState> TransferCode::Decode(const std::string& text, int l
     return std::nullopt;
   }
   state.language = kLanguages[language];
+  // A hand-made code may carry any percentage; only the comfort screen's steps apply.
+  state.musicPercent = ComfortSettings::NearestVolumeStep(state.musicPercent);
+  state.effectsPercent = ComfortSettings::NearestVolumeStep(state.effectsPercent);
+  state.buttonOpacity = ComfortSettings::NearestOpacityStep(state.buttonOpacity);
   problem = Problem::None;
   return state;
 }

@@ -3,7 +3,8 @@
 // in three groups ("7K3M-Q9XD-2HPA"): a format number, the state in 36 bits and a
 // 20-bit check (SHA-256 of the rest), so a mistyped or altered character is refused
 // rather than applied. Reading forgives case, spaces, hyphens and the look-alikes
-// O (0), I and L (1).
+// O (0), I and L (1). Volumes and button opacity are read as the nearest step the
+// comfort screen offers, so a hand-made code cannot set what the screen cannot show.
 #include <optional>
 #include <string>
 

@@ -4,6 +4,8 @@
 
 #include "core/Localization.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
+#include "studio/ServiceText.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 std::int32_t FreeHints::Count() {
@@ -28,8 +30,9 @@ bool FreeHints::UseOne() {
 std::string FreeHints::Redeem(const GCResponseData& gift) {
   Localization* loc = Localization::Instance();
   if (gift.content.name != kGiftName) {
-    engine::Log::Info("FreeHints: the gift '{}' holds nothing in this game", gift.content.name);
-    return loc ? loc->GetFormatString("gift_unknown", gift.content.name) : gift.content.name;
+    engine::Log::Info("FreeHints: the gift {} holds nothing in this game", engine::LogText::Quote(gift.content.name));
+    const std::string name = ServiceText::Displayable(gift.content.name);
+    return loc ? loc->GetFormatString("gift_unknown", name) : name;
   }
   const std::int32_t added = Add(gift.content.number);
   return loc ? loc->GetFormatString("gift_free_hints", added) : std::to_string(added);

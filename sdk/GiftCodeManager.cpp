@@ -39,6 +39,16 @@ LoadingPanel* Loading() {
   return ui ? ui->loadingPanel.get() : nullptr;
 }
 
+// What an answer must never show in the log: the form's secrets and the build's client token.
+std::vector<std::string> RequestSecrets(const engine::WebForm& form) {
+  std::vector<std::string> secrets = MaskedLog::Secrets(form);
+  SDKManagerV2* hub = SDKManagerV2::Instance();
+  if (const SDKDataV2* data = hub ? hub->SdkData() : nullptr; data && !data->tapClientToken.empty()) {
+    secrets.push_back(data->tapClientToken);
+  }
+  return secrets;
+}
+
 }  // namespace
 
 void GiftCodeManager::Awake() {
@@ -131,17 +141,18 @@ engine::Coroutine GiftCodeManager::RequestRoutine(Request sent) {
   if (--pending_ == 0) {
     if (LoadingPanel* loading = Loading()) loading->Hide();
   }
-  OnAnswer(*request, sent.callBack);
+  OnAnswer(*request, sent.callBack, RequestSecrets(form));
 }
 
-void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const GiftCodeCallBack& callBack) {
-  const std::string body = MaskedLog::Body(request.text());
+void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const GiftCodeCallBack& callBack,
+                               const std::vector<std::string>& secrets) {
+  const std::string body = MaskedLog::Body(request.text(), secrets);
   if (request.responseCode() == 200) {
     engine::Log::Info("兑换成功：{}", body);
     std::string why;
     auto data = GCResponseData::Parse(request.text(), why);
     if (data) {
-      engine::Log::Info("兑换成功：{} 数量{}", data->content.name, data->content.number);
+      engine::Log::Info("兑换成功：{} 数量{}", MaskedLog::Text(data->content.name, secrets), data->content.number);
       if (callBack) callBack(*data);
     } else {
       engine::Log::Warning("兑换失败：the answer is not a gift ({})", why);
@@ -150,10 +161,11 @@ void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const GiftCode
   } else {
     engine::Log::Info("兑换失败： {}", body);
     const GCErrorData error = GCErrorData::Parse(request.text());
-    engine::Log::Info("errordData message : {}", error.message);
+    engine::Log::Info("errordData message : {}", MaskedLog::Text(error.message, secrets));
     ShowFailure(error.error);
   }
-  engine::Log::Info("GiftCodeManager: error '{}' status {} body {}", request.error(), request.responseCode(), body);
+  engine::Log::Info("GiftCodeManager: error {} status {} body {}", MaskedLog::Text(request.error(), secrets),
+                    request.responseCode(), body);
 }
 
 void GiftCodeManager::ShowFailure(const std::string& error) {

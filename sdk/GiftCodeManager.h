@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Singleton.h"
 #include "engine/platform/WebForm.h"
@@ -69,7 +70,9 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   engine::Coroutine RequestRoutine(Request sent);
   std::string ChoosePlayerId();
   engine::WebForm BuildForm(const Request& request);
-  void OnAnswer(const engine::WebRequest& request, const GiftCodeCallBack& callBack);
+  // `secrets`: the request's secret values, masked wherever the answer echoes them.
+  void OnAnswer(const engine::WebRequest& request, const GiftCodeCallBack& callBack,
+                const std::vector<std::string>& secrets);
   // A fly tip of our text for the service's error name (empty: the generic failure).
   void ShowFailure(const std::string& error);
   static std::string ReadClientId();

@@ -101,9 +101,9 @@ bool HykbStore::VersionIsLower(const CheckUpdateData& cud, int curVersion) {
   return curVersion < LastVersionPiece(cud.result->last_client_version);
 }
 
-void HykbStore::LogAnswer(const engine::WebRequest& request) {
-  engine::Log::Info("HYKB: error '{}' status {} body {}", request.error(), request.responseCode(),
-                    MaskedLog::Body(request.text()));
+void HykbStore::LogAnswer(const engine::WebRequest& request, const std::vector<std::string>& secrets) {
+  engine::Log::Info("HYKB: error {} status {} body {}", MaskedLog::Text(request.error(), secrets),
+                    request.responseCode(), MaskedLog::Body(request.text(), secrets));
 }
 
 engine::Coroutine HykbStore::ActivityKeyRoutine(std::string key, EGameType gameType, std::string device,
@@ -123,7 +123,7 @@ engine::Coroutine HykbStore::ActivityKeyRoutine(std::string key, EGameType gameT
   const engine::WebRequest* waiting = request.get();
   engine::WaitFor answered{[waiting] { return Answered(waiting); }};
   co_await answered;
-  LogAnswer(*request);
+  LogAnswer(*request, MaskedLog::Secrets(form));
   const auto data = ActivityKeyData::Parse(request->text());
   if (onAnswer) onAnswer(data);
 }
@@ -143,7 +143,9 @@ engine::Coroutine HykbStore::CheckUpdateRoutine(EGameType gameType,
   const engine::WebRequest* waiting = request.get();
   engine::WaitFor answered{[waiting] { return Answered(waiting); }};
   co_await answered;
-  LogAnswer(*request);
+  std::vector<std::string> secrets = MaskedLog::Secrets(form);
+  secrets.push_back(settings.hykbServiceKey);
+  LogAnswer(*request, secrets);
   const auto data = CheckUpdateData::Parse(request->text());
   if (onAnswer) onAnswer(data);
 }

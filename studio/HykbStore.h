@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/time/Coroutine.h"
 #include "studio/ActivityKeyData.h"
@@ -49,5 +50,6 @@ class HykbStore {
   static void OpenOnHYKBApp(const std::string& gameId);
 
  private:
-  static void LogAnswer(const engine::WebRequest& request);
+  // The answer for the log, the request's `secrets` masked wherever they appear.
+  static void LogAnswer(const engine::WebRequest& request, const std::vector<std::string>& secrets);
 };

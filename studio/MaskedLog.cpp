@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonText.h"
+#include "engine/log/LogText.h"
 
 namespace {
 
@@ -15,17 +16,29 @@ const std::set<std::string>& SecretFields() {
   return fields;
 }
 
-void MaskInPlace(nlohmann::json& value) {
+std::string MaskValues(std::string text, const std::vector<std::string>& secrets) {
+  for (const std::string& secret : secrets) {
+    if (secret.empty()) continue;
+    for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3)) {
+      text.replace(at, secret.size(), "***");
+    }
+  }
+  return text;
+}
+
+void MaskInPlace(nlohmann::json& value, const std::vector<std::string>& secrets) {
   if (value.is_object()) {
     for (auto& [key, item] : value.items()) {
       if (MaskedLog::IsSecretField(key) && !item.is_null()) {
         item = "***";
       } else {
-        MaskInPlace(item);
+        MaskInPlace(item, secrets);
       }
     }
   } else if (value.is_array()) {
-    for (auto& item : value) MaskInPlace(item);
+    for (auto& item : value) MaskInPlace(item, secrets);
+  } else if (value.is_string()) {
+    value = MaskValues(value.get<std::string>(), secrets);
   }
 }
 
@@ -35,13 +48,24 @@ bool MaskedLog::IsSecretField(const std::string& name) { return SecretFields().c
 
 std::string MaskedLog::Form(const engine::WebForm& form) { return form.Masked(SecretFields()); }
 
-std::string MaskedLog::Body(const std::string& body) {
+std::string MaskedLog::Body(const std::string& body, const std::vector<std::string>& secrets) {
   if (body.empty()) return "";
   std::string why;
   auto json = engine::JsonText::Parse(body, why);
   if (!json) return "<" + std::to_string(body.size()) + " bytes, not JSON>";
-  MaskInPlace(*json);
-  std::string text = json->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  if (text.size() > kMaxBodyChars) text = text.substr(0, kMaxBodyChars) + "...";
-  return text;
+  MaskInPlace(*json, secrets);
+  const std::string text = json->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return engine::LogText::Cap(engine::LogText::Escape(text), kMaxBodyChars);
+}
+
+std::string MaskedLog::Text(const std::string& text, const std::vector<std::string>& secrets) {
+  return engine::LogText::Quote(MaskValues(text, secrets), kMaxBodyChars);
+}
+
+std::vector<std::string> MaskedLog::Secrets(const engine::WebForm& form) {
+  std::vector<std::string> secrets;
+  for (const auto& [name, value] : form.fields()) {
+    if (IsSecretField(name) && !value.empty()) secrets.push_back(value);
+  }
+  return secrets;
 }

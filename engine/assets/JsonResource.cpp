@@ -3,13 +3,14 @@
 #include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 
 namespace engine {
 
 std::optional<nlohmann::json> JsonResource::Read(const std::string& resourcePath, const std::string& kind) {
   auto text = Resources::ReadText(resourcePath, {".json"});
   if (!text) {
-    Log::Error("{} '{}': no such file", kind, resourcePath);
+    Log::Error("{} {}: no such file", kind, LogText::Quote(resourcePath));
     return std::nullopt;
   }
   std::string error;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 
 namespace engine {
 namespace {
@@ -48,7 +49,7 @@ bool Resources::IsSafePath(const std::string& p) {
 std::optional<std::filesystem::path> Resources::Resolve(const std::string& resourcePath,
                                                         const std::vector<std::string>& extensions) {
   if (!IsSafePath(resourcePath)) {
-    Log::Error("Resources: refused path '{}' (must stay inside assets/)", resourcePath);
+    Log::Error("Resources: refused path {} (must stay inside assets/)", LogText::Quote(resourcePath));
     return std::nullopt;
   }
   for (const std::string& ext : extensions) {
@@ -60,7 +61,7 @@ std::optional<std::filesystem::path> Resources::Resolve(const std::string& resou
       auto base = std::filesystem::weakly_canonical(RootPath(), ec);
       auto rel = real.lexically_relative(base);
       if (rel.empty() || *rel.begin() == "..") {
-        Log::Error("Resources: refused path '{}' (leads outside assets/)", resourcePath);
+        Log::Error("Resources: refused path {} (leads outside assets/)", LogText::Quote(resourcePath));
         return std::nullopt;
       }
       return file;
@@ -86,11 +87,11 @@ std::shared_ptr<void> Resources::LoadUntyped(std::type_index type, const std::st
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   auto lit = loaders().find(type);
   if (lit == loaders().end()) {
-    Log::Error("Resources: no loader for the type of '{}'", resourcePath);
+    Log::Error("Resources: no loader for the type of {}", LogText::Quote(resourcePath));
     return nullptr;
   }
   if (!IsSafePath(resourcePath)) {
-    Log::Error("Resources: refused path '{}' (must stay inside assets/)", resourcePath);
+    Log::Error("Resources: refused path {} (must stay inside assets/)", LogText::Quote(resourcePath));
     return nullptr;
   }
   std::shared_ptr<void> asset = lit->second(resourcePath);

@@ -9,6 +9,7 @@
 #include "engine/data/Instantiator.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/SaneValue.h"
 #include "engine/reflect/FieldCodec.h"
@@ -49,9 +50,9 @@ class LoadSession : public FieldLoadContext {
     std::string w = file_ + ": " + (objectPath.empty() ? "<root>" : objectPath);
     if (!component.empty()) w += ": " + component;
     if (!field.empty()) {
-      w += " field '" + field;
-      for (std::size_t i : indices_) w += "[" + std::to_string(i) + "]";
-      w += "'";
+      std::string indexed = field;
+      for (std::size_t i : indices_) indexed += "[" + std::to_string(i) + "]";
+      w += " field " + LogText::Quote(indexed);
     }
     return w;
   }
@@ -192,7 +193,7 @@ std::string ReadString(const json& j, const char* key, const std::string& fallba
 void ApplyObjectKeys(GameObject& obj, const json& j, LoadSession& s) {
   for (auto& [key, value] : j.items()) {
     if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
-      s.Error("unknown key '" + key + "'");
+      s.Error("unknown key " + LogText::Quote(key));
     }
   }
   if (j.contains("active")) {
@@ -205,7 +206,7 @@ void ApplyObjectKeys(GameObject& obj, const json& j, LoadSession& s) {
       obj.set_layer(l.get<int>());
     } else if (l.is_string()) {
       int layer = LayerResolver() ? LayerResolver()(l.get<std::string>()) : -1;
-      if (layer < 0) s.Error("unknown layer '" + l.get<std::string>() + "'");
+      if (layer < 0) s.Error("unknown layer " + LogText::Quote(l.get<std::string>()));
       else obj.set_layer(layer);
     } else {
       s.Error(std::string("'layer' expected a layer name or a number 0..31, found ") + JsonKindName(l));
@@ -242,7 +243,7 @@ void ApplyComponent(GameObject& obj, const json& entry, bool patchExisting, Load
   const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
   Component* target = nullptr;
   if (!type) {
-    s.Error("unknown component type '" + typeName + "'");
+    s.Error("unknown component type " + LogText::Quote(typeName));
   } else if (typeName == "Transform" || typeName == "RectTransform") {
     target = obj.transform();
     if (typeName == "RectTransform" && !dynamic_cast<RectTransform*>(target)) {
@@ -267,7 +268,7 @@ void ApplyComponent(GameObject& obj, const json& entry, bool patchExisting, Load
       if (key == "type") continue;
       s.field = key;
       const FieldInfo* f = type->FindField(key);
-      if (!f) s.Error("unknown field '" + key + "'");
+      if (!f) s.Error("unknown field " + LogText::Quote(key));
       else f->load(*target, value, s);
     }
   }
@@ -419,7 +420,7 @@ bool ParseJson(const std::string& text, const std::string& sourceName, json& out
     return false;
   }
   out = std::move(*parsed);
-  for (auto& key : duplicates) s.errors.push_back(sourceName + ": key '" + key + "' appears twice in one object");
+  for (auto& key : duplicates) s.errors.push_back(sourceName + ": key " + LogText::Quote(key) + " appears twice in one object");
   return duplicates.empty();
 }
 

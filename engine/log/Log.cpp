@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/log/LogText.h"
+
 namespace engine {
 namespace {
 struct LogState {
@@ -41,7 +43,8 @@ const char* Log::LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
   if (!s.enabled) return;
-  std::string line(text);
+  // Outside input in a message (a huge key, an echoed answer) must not flood the log.
+  std::string line = LogText::Cap(text);
   if (s.echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
   // Copy so a listener may remove itself while being called.
   auto listeners = s.listeners;

@@ -1,6 +1,7 @@
 #pragma once
 // Engine log: three levels, one global switch (the bootstrap's debug flag turns it
-// off), and listeners so the headless driver can echo lines as JSON.
+// off), and listeners so the headless driver can echo lines as JSON. Every line is
+// cut to LogText::kMaxLineBytes; quote outside input with LogText::Quote.
 #include <fmt/format.h>
 
 #include <functional>

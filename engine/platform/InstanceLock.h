@@ -1,10 +1,12 @@
 #pragma once
 // One running game per data folder: two games writing the same preferences would
-// lose progress. Acquire takes an advisory lock on <folder>/trickpath.lock, held
-// until the lock is destroyed (the system drops it too if the process dies).
+// lose progress. Acquire takes an advisory lock (flock) on the folder itself, held
+// until the lock is destroyed (the system drops it too if the process dies). A lock
+// file could be deleted under a running game, letting a second one in; the folder
+// cannot be removed while it holds the game's files.
 //
 //   engine::InstanceLock lock;
-//   if (!lock.Acquire(dataDir, error)) { print error; exit; }
+//   if (lock.Acquire(dataDir, error) != engine::InstanceLock::Result::Acquired) { print error; exit; }
 #include <filesystem>
 #include <string>
 
@@ -12,15 +14,20 @@ namespace engine {
 
 class InstanceLock {
  public:
-  static constexpr const char* kFileName = "trickpath.lock";
+  enum class Result {
+    Acquired,
+    Busy,      // another game holds the folder
+    ReadOnly,  // the folder (or where it would be made) cannot be written
+    Unusable,  // any other reason, named in the error
+  };
 
   InstanceLock() = default;
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
   ~InstanceLock();
 
-  // False with `error` set when another process holds the folder or it cannot be used.
-  bool Acquire(const std::filesystem::path& folder, std::string& error);
+  // Creates the folder when missing. Anything but Acquired sets `error`.
+  Result Acquire(const std::filesystem::path& folder, std::string& error);
   bool held() const { return fd_ >= 0; }
   void Release();
 

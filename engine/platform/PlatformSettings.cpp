@@ -13,11 +13,30 @@
 
 namespace engine {
 namespace {
-std::string FieldError(const std::filesystem::path& file, const std::string& field, const std::string& what) {
-  return file.string() + ": field '" + field + "' " + what;
+// "line 3, column 5: " where the object's member `field` is named in `text`, else "".
+std::string FieldPosition(const std::string& text, const std::string& field) {
+  const std::string quoted = "\"" + field + "\"";
+  for (std::size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at + 1)) {
+    std::size_t after = text.find_first_not_of(" \t\r\n", at + quoted.size());
+    if (after == std::string::npos || text[after] != ':') continue;
+    const std::size_t lineStart = text.rfind('\n', at);
+    const std::size_t column = at - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
+    return "line " + std::to_string(JsonText::LineAt(text, at)) + ", column " + std::to_string(column) + ": ";
+  }
+  return "";
 }
 
-bool ReadString(const nlohmann::json& j, const char* field, std::string& out, const std::filesystem::path& file,
+// The settings file being read: its name and text, for errors that point into it.
+struct Source {
+  const std::filesystem::path& file;
+  const std::string& text;
+};
+
+std::string FieldError(const Source& source, const std::string& field, const std::string& what) {
+  return source.file.string() + ": " + FieldPosition(source.text, field) + "field '" + field + "' " + what;
+}
+
+bool ReadString(const nlohmann::json& j, const char* field, std::string& out, const Source& file,
                 std::string& error) {
   if (!j.contains(field)) return true;
   if (!j[field].is_string()) {
@@ -29,7 +48,7 @@ bool ReadString(const nlohmann::json& j, const char* field, std::string& out, co
 }
 
 bool ReadStringList(const nlohmann::json& j, const char* field, std::vector<std::string>& out,
-                    const std::filesystem::path& file, std::string& error) {
+                    const Source& file, std::string& error) {
   if (!j.contains(field)) return true;
   const auto& list = j[field];
   bool ok = list.is_array() && std::all_of(list.begin(), list.end(), [](const auto& e) { return e.is_string(); });
@@ -42,7 +61,7 @@ bool ReadStringList(const nlohmann::json& j, const char* field, std::vector<std:
 }
 
 bool ReadStringMap(const nlohmann::json& j, const char* field, std::map<std::string, std::string>& out,
-                   const std::filesystem::path& file, std::string& error) {
+                   const Source& file, std::string& error) {
   if (!j.contains(field)) return true;
   const auto& map = j[field];
   bool ok = map.is_object() && std::all_of(map.begin(), map.end(), [](const auto& e) { return e.is_string(); });
@@ -77,10 +96,11 @@ bool PlatformSettings::ReadSettingsFile(const std::filesystem::path& path, std::
     error = path.string() + ": cannot be read";
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
+  std::stringstream read;
+  read << in.rdbuf();
+  const std::string text = read.str();
   std::string parseError;
-  std::optional<nlohmann::json> parsed = JsonText::Parse(text.str(), parseError);
+  std::optional<nlohmann::json> parsed = JsonText::Parse(text, parseError);
   if (!parsed) {
     error = path.string() + ": not a JSON object: " + parseError;
     return false;
@@ -91,9 +111,10 @@ bool PlatformSettings::ReadSettingsFile(const std::filesystem::path& path, std::
     return false;
   }
   std::string fileChannel = channel;
-  if (!ReadString(j, "channel", fileChannel, path, error) || !ReadString(j, "fontPath", fontPath, path, error) ||
-      !ReadStringList(j, "installedPackages", installedPackages, path, error) ||
-      !ReadStringMap(j, "urls", urls, path, error)) {
+  const Source source{path, text};
+  if (!ReadString(j, "channel", fileChannel, source, error) || !ReadString(j, "fontPath", fontPath, source, error) ||
+      !ReadStringList(j, "installedPackages", installedPackages, source, error) ||
+      !ReadStringMap(j, "urls", urls, source, error)) {
     return false;
   }
   channel = fileChannel;
@@ -170,8 +191,18 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
 
   std::filesystem::path file = settingsOption->count() ? std::filesystem::path(settingsPath) : s.dataDir / "settings.json";
   std::error_code ec;
-  if (settingsOption->count() || std::filesystem::exists(file, ec)) {
+  if (settingsOption->count()) {
     if (!s.ReadSettingsFile(file, error)) return std::nullopt;
+  } else if (std::filesystem::exists(file, ec)) {
+    // The data folder's own file, damaged (a full disk, an editor): the game starts on
+    // the defaults and says so, rather than not at all.
+    PlatformSettings withFile = s;
+    std::string problem;
+    if (withFile.ReadSettingsFile(file, problem)) {
+      s = std::move(withFile);
+    } else {
+      s.settingsIgnored = problem;
+    }
   }
   if (channelOption->count()) s.channel = channel;
   return s;

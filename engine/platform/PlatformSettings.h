@@ -2,7 +2,9 @@
 // Start-up settings: the command line, then the optional settings file
 // (<data>/settings.json, or --settings FILE; comments allowed). The command line wins
 // where both set a value. Parse refuses bad input with an error that names the
-// option or the file and field.
+// option or the file and field (with its line and column). A damaged file in the data
+// folder is not refused: the settings stay on their defaults and settingsIgnored says
+// why; a file given with --settings is refused.
 //
 //   trickpath [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--lang L]
 //             [--channel C] [--screenshot DIR] [--dev] [--offline] [--render-all] [--level N] [--startup]
@@ -46,6 +48,7 @@ struct PlatformSettings {
 
   // From the settings file.
   std::filesystem::path settingsFile;  // the file read, empty when there was none
+  std::string settingsIgnored;         // why <data>/settings.json was ignored; empty when it was not
   std::vector<std::string> installedPackages;
   std::string fontPath;
   std::map<std::string, std::string> urls;  // named endpoints and pages

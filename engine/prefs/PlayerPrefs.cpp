@@ -16,8 +16,10 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <map>
 
 #include "engine/log/Log.h"
+#include "engine/log/LogText.h"
 
 namespace engine {
 namespace {
@@ -28,16 +30,22 @@ constexpr const char* kSchemaSql =
     " type INTEGER NOT NULL,"  // PlayerPrefs::ValueType
     " value)";                 // no declared type: SQLite keeps the bound storage class
 constexpr const char* kSetSql = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
-// The stored int is kept only when it is an int (type 0), larger, and within int32.
+// The stored int is kept only when it is an int (type 0) and larger; one beyond int32
+// stays stored and is answered as INT32_MAX.
 constexpr const char* kSetAtLeastSql =
     "INSERT INTO prefs (key, type, value) VALUES (?1, 0, ?2) ON CONFLICT (key) DO UPDATE SET"
     " value = CASE WHEN type = 0 AND typeof(value) = 'integer' AND value > excluded.value"
-    " AND value <= 2147483647 THEN value ELSE excluded.value END,"
-    " type = 0 RETURNING value";
+    " THEN value ELSE excluded.value END,"
+    " type = 0 RETURNING min(value, 2147483647)";
 constexpr const char* kGetSql = "SELECT type, value FROM prefs WHERE key = ?1";
 constexpr const char* kHasSql = "SELECT 1 FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
+// An older table layout is renamed to this while its rows move to a current table.
+constexpr const char* kMigrateSql[] = {"ALTER TABLE prefs RENAME TO prefs_migrating", kSchemaSql};
+constexpr const char* kMigratedRowsSql = "SELECT * FROM prefs_migrating";
+constexpr const char* kMigratedInsertSql = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kMigratedDropSql = "DROP TABLE prefs_migrating";
 // A locked file (another running copy of the game) is waited for this long, in ms.
 constexpr int kBusyTimeoutMs = 500;
 
@@ -169,7 +177,93 @@ bool PlayerPrefs::ApplySettingsAndCheck() {
     Log::Error("Preferences: integrity check of the database failed");
     return false;
   }
+  if (!HasCurrentLayout() && !MigrateTable()) return false;
   return sqlite3_exec(db_, kSchemaSql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// True when there is no prefs table yet or it has exactly today's columns and key.
+bool PlayerPrefs::HasCurrentLayout() {
+  sqlite3_stmt* info = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info, nullptr) != SQLITE_OK) return false;
+  std::map<std::string, int> primaryKeyOf;
+  while (sqlite3_step(info) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+    primaryKeyOf[name ? name : ""] = sqlite3_column_int(info, 5);
+  }
+  sqlite3_finalize(info);
+  if (primaryKeyOf.empty()) return true;
+  const std::map<std::string, int> current = {{"key", 1}, {"type", 0}, {"value", 0}};
+  return primaryKeyOf == current;
+}
+
+bool PlayerPrefs::MigrateTable() {
+  Log::Warning("Preferences: '{}' keeps its preferences in an older table layout; migrating it", path_.string());
+  bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (const char* sql : kMigrateSql) ok = ok && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  int copied = 0;
+  ok = ok && CopyMigratedRows(copied);
+  ok = ok && sqlite3_exec(db_, kMigratedDropSql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) {
+    Log::Error("Preferences: migrating '{}' failed: {}", path_.string(), sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  Log::Warning("Preferences: migrated {} rows of '{}' to the current layout", copied, path_.string());
+  return true;
+}
+
+// The old rows go over through bound values, whatever their column names: the key is
+// the column "key" (else the first), the value "value" (else the first other than the
+// key and "type"); the type follows the value's storage class. Rows without a key or a
+// value are left behind; a key met twice keeps its last row.
+bool PlayerPrefs::CopyMigratedRows(int& copied) {
+  sqlite3_stmt* rows = nullptr;
+  sqlite3_stmt* insert = nullptr;
+  bool ok = sqlite3_prepare_v2(db_, kMigratedRowsSql, -1, &rows, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db_, kMigratedInsertSql, -1, &insert, nullptr) == SQLITE_OK;
+  int keyColumn = -1;
+  int valueColumn = -1;
+  if (ok) {
+    const int columns = sqlite3_column_count(rows);
+    for (int c = 0; c < columns; ++c) {
+      const std::string name = sqlite3_column_name(rows, c);
+      if (name == "key") keyColumn = c;
+      if (name == "value") valueColumn = c;
+    }
+    if (keyColumn < 0) keyColumn = 0;
+    for (int c = 0; c < columns && valueColumn < 0; ++c) {
+      if (c != keyColumn && std::string(sqlite3_column_name(rows, c)) != "type") valueColumn = c;
+    }
+    ok = valueColumn >= 0;
+  }
+  int rc = SQLITE_ROW;
+  while (ok && (rc = sqlite3_step(rows)) == SQLITE_ROW) {
+    if (sqlite3_column_type(rows, keyColumn) == SQLITE_NULL) continue;
+    ValueType type = ValueType::String;
+    switch (sqlite3_column_type(rows, valueColumn)) {
+      case SQLITE_INTEGER: type = ValueType::Int; break;
+      case SQLITE_FLOAT: type = ValueType::Float; break;
+      case SQLITE_NULL: continue;
+      default: break;
+    }
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, keyColumn));
+    sqlite3_bind_text(insert, 1, key, sqlite3_column_bytes(rows, keyColumn), SQLITE_TRANSIENT);
+    sqlite3_bind_int(insert, 2, static_cast<int>(type));
+    if (type == ValueType::String) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, valueColumn));
+      sqlite3_bind_text(insert, 3, text, sqlite3_column_bytes(rows, valueColumn), SQLITE_TRANSIENT);
+    } else {
+      sqlite3_bind_value(insert, 3, sqlite3_column_value(rows, valueColumn));
+    }
+    ok = sqlite3_step(insert) == SQLITE_DONE;
+    sqlite3_reset(insert);
+    copied += ok;
+  }
+  ok = ok && rc == SQLITE_DONE;
+  sqlite3_finalize(rows);
+  sqlite3_finalize(insert);
+  return ok;
 }
 
 bool PlayerPrefs::PrepareStatements() {
@@ -248,9 +342,16 @@ bool PlayerPrefs::Execute(const std::string& what, const std::function<int(const
   return false;
 }
 
+bool PlayerPrefs::RefusedByFault(const std::string& what) const {
+  if (!writeFault_) return false;
+  Log::Error("Preferences: {} failed: database or disk is full (injected fault)", what);
+  return true;
+}
+
 bool PlayerPrefs::WriteValue(const std::string& key, ValueType type,
                              const std::function<int(sqlite3_stmt*)>& bindValue, const std::string& valueAsString) {
-  bool written = Execute("writing key '" + key + "'", [&](const Statements& s) {
+  if (RefusedByFault("writing key " + LogText::Quote(key))) return false;
+  bool written = Execute("writing key " + LogText::Quote(key), [&](const Statements& s) {
     StatementUse use(s.set);
     int rc = BindKey(s.set, key);
     if (rc == SQLITE_OK) rc = sqlite3_bind_int(s.set, 2, static_cast<int>(type));
@@ -264,7 +365,7 @@ bool PlayerPrefs::WriteValue(const std::string& key, ValueType type,
 
 void PlayerPrefs::ReadValue(const std::string& key, ValueType type,
                             const std::function<void(sqlite3_stmt*)>& readValue) {
-  Execute("reading key '" + key + "'", [&](const Statements& s) {
+  Execute("reading key " + LogText::Quote(key), [&](const Statements& s) {
     StatementUse use(s.get);
     int rc = BindKey(s.get, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(s.get);
@@ -283,7 +384,8 @@ void PlayerPrefs::SetInt(const std::string& key, std::int32_t value) {
 
 std::optional<std::int32_t> PlayerPrefs::SetIntAtLeast(const std::string& key, std::int32_t value) {
   std::int32_t stored = value;
-  bool written = Execute("writing key '" + key + "'", [&](const Statements& s) {
+  if (RefusedByFault("writing key " + LogText::Quote(key))) return std::nullopt;
+  bool written = Execute("writing key " + LogText::Quote(key), [&](const Statements& s) {
     StatementUse use(s.setAtLeast);
     int rc = BindKey(s.setAtLeast, key);
     if (rc == SQLITE_OK) rc = sqlite3_bind_int(s.setAtLeast, 2, value);
@@ -311,10 +413,18 @@ std::int32_t PlayerPrefs::GetInt(const std::string& key, std::int32_t defaultVal
   return result;
 }
 
+std::int64_t PlayerPrefs::GetInt64(const std::string& key, std::int64_t defaultValue) {
+  std::int64_t result = defaultValue;
+  ReadValue(key, ValueType::Int, [&](sqlite3_stmt* s) {
+    if (sqlite3_column_type(s, 1) == SQLITE_INTEGER) result = sqlite3_column_int64(s, 1);
+  });
+  return result;
+}
+
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
   if (std::isnan(value)) {
     // SQLite stores NaN as NULL, so it could never be read back.
-    Log::Error("Preferences: refusing to store NaN for key '{}'", key);
+    Log::Error("Preferences: refusing to store NaN for key {}", LogText::Quote(key));
     return;
   }
   WriteValue(
@@ -351,7 +461,7 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
 
 bool PlayerPrefs::HasKey(const std::string& key) {
   bool found = false;
-  Execute("looking up key '" + key + "'", [&](const Statements& s) {
+  Execute("looking up key " + LogText::Quote(key), [&](const Statements& s) {
     StatementUse use(s.has);
     int rc = BindKey(s.has, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(s.has);
@@ -363,7 +473,8 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
   ++generation_;
-  Execute("deleting key '" + key + "'", [&](const Statements& s) {
+  if (RefusedByFault("deleting key " + LogText::Quote(key))) return;
+  Execute("deleting key " + LogText::Quote(key), [&](const Statements& s) {
     StatementUse use(s.remove);
     int rc = BindKey(s.remove, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(s.remove);
@@ -373,6 +484,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 
 void PlayerPrefs::DeleteAll() {
   ++generation_;
+  if (RefusedByFault("deleting all keys")) return;
   Execute("deleting all keys", [&](const Statements& s) {
     StatementUse use(s.removeAll);
     int rc = sqlite3_step(s.removeAll);

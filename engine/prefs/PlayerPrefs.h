@@ -11,7 +11,9 @@
 // - Keys and string values are stored byte for byte (any text, quotes, NULs included).
 // - A database file that cannot be read as one (corrupt, not a database, unreadable) is
 //   renamed to "prefs.db.corrupt-<UTC yyyymmddThhmmss>" with an error in the log, and a
-//   fresh, empty store takes its place. If even that fails the store keeps working in
+//   fresh, empty store takes its place. A readable file whose prefs table has other
+//   columns or another key (an older layout) is migrated in place instead: every row
+//   with a key and a value is kept, typed by the value it holds. If even that fails the store keeps working in
 //   memory (logged), so the game never stops over its preferences. Corruption met by a
 //   later read or write is handled the same way, and that call is retried once.
 // - SetFloat refuses NaN (logged): SQLite would store it as NULL.
@@ -64,10 +66,13 @@ class PlayerPrefs {
   void SetInt(const std::string& key, std::int32_t value);
   // Stores the larger of the int already stored and `value`, in one statement, so
   // another running copy of the game or a stale cache can never lower it (a value of
-  // another type is replaced). Returns the value now stored, or nothing when the
-  // write failed (logged). Listeners hear the stored value.
+  // another type is replaced; a larger one beyond int32 is kept). Returns the value
+  // now stored (at most INT32_MAX), or nothing when the write failed (logged).
+  // Listeners hear the returned value.
   std::optional<std::int32_t> SetIntAtLeast(const std::string& key, std::int32_t value);
   std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
+  // An int key as stored, beyond int32 too (GetInt gives the default for those).
+  std::int64_t GetInt64(const std::string& key, std::int64_t defaultValue = 0);
   void SetFloat(const std::string& key, float value);
   float GetFloat(const std::string& key, float defaultValue = 0.f);
   void SetString(const std::string& key, const std::string& value);
@@ -79,6 +84,11 @@ class PlayerPrefs {
 
   int AddWriteListener(WriteListener listener);
   void RemoveWriteListener(int id);
+
+  // Fault injection for tests and the driver: while on, every write and delete fails
+  // as on a full disk (logged, reported as failed); reads go on.
+  void SetWriteFault(bool failWrites) { writeFault_ = failWrites; }
+  bool writeFault() const { return writeFault_; }
 
   // Changes with every write, delete and change of database, so a caller may keep
   // what it read (a value wanted every frame) until this moves on.
@@ -102,6 +112,11 @@ class PlayerPrefs {
   void OpenInMemory();
   void CloseDatabase();
   bool ApplySettingsAndCheck();
+  bool HasCurrentLayout();
+  bool MigrateTable();
+  bool CopyMigratedRows(int& copied);
+  // True (logged) while the write fault is on.
+  bool RefusedByFault(const std::string& what) const;
   bool PrepareStatements();
   bool MoveAside(const std::filesystem::path& file);
   // Makes sure a database exists (in memory, with one warning, if Open was never called).
@@ -122,6 +137,7 @@ class PlayerPrefs {
   std::filesystem::path path_;
   bool onFile_ = false;
   bool warnedInMemory_ = false;
+  bool writeFault_ = false;
   int nextListenerId_ = 1;
   std::uint64_t generation_ = 0;
   std::map<int, WriteListener> listeners_;

@@ -28,6 +28,9 @@
 namespace engine {
 namespace {
 
+// 12 frames a turn at the least: 9000 turns fill the 108000 frames of an hour.
+constexpr float kMaxCircleTurns = 9000.f;
+
 // The number readers: each keeps the reason a number word was refused in `problem`
 // (the first one of a line wins), for the line's error.
 bool ParseFloat(const std::string& s, float& out, std::string& problem) {
@@ -330,6 +333,10 @@ void RegisterInputCommands(ScriptDriver& driver) {
     if (!ParseFloat(line.word(2), turns, problem) || !ParseSeconds(line.word(3), s, problem)) {
       return FailNumbers(d, line, "circle needs numbers TURNS SECONDS", problem);
     }
+    // Each turn takes at least 12 frames: the same bound as `frames`.
+    if (std::abs(turns) > kMaxCircleTurns) {
+      return d.Fail(line, fmt::format("circle: '{}' turns is out of range (at most {})", line.word(2), kMaxCircleTurns));
+    }
     const std::string& dir = line.word(4);
     if (dir != "cw" && dir != "ccw") return d.Fail(line, "circle needs cw or ccw");
     GameObject* g = Target(d, line, line.word(1));
@@ -353,7 +360,13 @@ void RegisterInputCommands(ScriptDriver& driver) {
 
 void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
   driver.Register("prefs", [](ScriptDriver& d, const ScriptLine& line) {
-    if (line.word(1) != "set" || line.size() != 5) return d.Fail(line, "usage: prefs set KEY int|float|string VALUE");
+    if (line.word(1) == "fault" && line.size() == 3 && (line.word(2) == "on" || line.word(2) == "off")) {
+      PlayerPrefs::Instance().SetWriteFault(line.word(2) == "on");
+      return;
+    }
+    if (line.word(1) != "set" || line.size() != 5) {
+      return d.Fail(line, "usage: prefs set KEY int|float|string VALUE, or prefs fault on|off");
+    }
     const std::string& key = line.word(2);
     const std::string& type = line.word(3);
     const std::string& value = line.word(4);
@@ -429,8 +442,8 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     if (!ExpectWords(d, line, 2, "screenshot NAME")) return;
     if (screenshotDir.empty()) return d.Fail(line, "screenshot needs --screenshot DIR");
     const std::string& name = line.word(1);
-    if (name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
-      return d.Fail(line, "a screenshot name is a plain file name");
+    if (name.empty() || name.front() == '.' || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
+      return d.Fail(line, "a screenshot name is a plain file name, not '" + name + "'");
     }
     RenderSystem* render = d.engine().Find<RenderSystem>();
     if (!render) return d.Fail(line, "no renderer");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/log/LogText.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/run/ScriptNumbers.h"
 #include "engine/run/ScriptParser.h"
@@ -23,10 +24,37 @@ void ScriptDriver::Emit(const std::string& event, nlohmann::json fields) {
   out_.flush();
 }
 
+namespace {
+
+// The reason with every quoted word cut to kMaxQuotedWord bytes, its length noted.
+std::string WithShortWords(const std::string& reason) {
+  std::string out;
+  std::size_t at = 0;
+  while (at < reason.size()) {
+    const std::size_t open = reason.find('\'', at);
+    const std::size_t close = open == std::string::npos ? std::string::npos : reason.find('\'', open + 1);
+    if (close == std::string::npos) break;
+    const std::string_view word(reason.data() + open + 1, close - open - 1);
+    out.append(reason, at, open + 1 - at);
+    if (word.size() > ScriptDriver::kMaxQuotedWord) {
+      out += std::string(word.substr(0, LogText::CharBoundary(word, ScriptDriver::kMaxQuotedWord))) + "\xE2\x80\xA6 (" +
+             std::to_string(word.size()) + " bytes)";
+    } else {
+      out += word;
+    }
+    out += '\'';
+    at = close + 1;
+  }
+  out.append(reason, at);
+  return LogText::Cap(out);
+}
+
+}  // namespace
+
 void ScriptDriver::Fail(const ScriptLine& line, const std::string& reason) {
   if (failed_) return;
   failed_ = true;
-  Emit("error", {{"file", scriptName_}, {"line", line.number}, {"reason", reason}});
+  Emit("error", {{"file", scriptName_}, {"line", line.number}, {"reason", WithShortWords(reason)}});
 }
 
 void ScriptDriver::EnsureStarted() {

@@ -20,6 +20,8 @@ namespace engine {
 class ScriptDriver {
  public:
   static constexpr float kFrameSeconds = 1.f / 30.f;
+  // An error line quotes at most this many bytes of a script word.
+  static constexpr std::size_t kMaxQuotedWord = 200;
   // A command gets the driver and its line; it reports failure through Fail.
   using Command = std::function<void(ScriptDriver&, const ScriptLine&)>;
 

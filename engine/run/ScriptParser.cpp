@@ -1,6 +1,7 @@
 #include "engine/run/ScriptParser.h"
 
 #include <sstream>
+#include <string_view>
 
 namespace engine {
 
@@ -42,7 +43,10 @@ bool ScriptParser::SplitLine(const std::string& line, std::vector<std::string>& 
 }
 
 bool ScriptParser::Parse(const std::string& text, std::vector<ScriptLine>& out, std::string& error, int& errorLine) {
-  std::istringstream in(text);
+  // Editors on some systems start a UTF-8 file with a byte-order mark.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const bool marked = std::string_view(text).substr(0, kByteOrderMark.size()) == kByteOrderMark;
+  std::istringstream in(marked ? text.substr(kByteOrderMark.size()) : text);
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {

@@ -1,6 +1,6 @@
 #pragma once
-// Splits a driver script into command lines. Fails on an unterminated quote,
-// naming the line.
+// Splits a driver script into command lines (a UTF-8 byte-order mark at the start is
+// skipped). Fails on an unterminated quote, naming the line.
 #include <string>
 #include <vector>
 

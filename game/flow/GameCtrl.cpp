@@ -33,6 +33,7 @@
 #include "game/screens/UIAnimation.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/UmengSDK.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ void GameCtrl::LateUpdate() {
 }
 
 void GameCtrl::OnDestroy() {
+  StorePendingProgressAtExit();
   engine::PlayerPrefs::Instance().RemoveWriteListener(prefsListenerId_);
   TransferPanel::SetProgress({});
   if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
@@ -134,7 +136,7 @@ void GameCtrl::HandProgressToTransfer() {
 }
 
 void GameCtrl::InitMaxLevel() {
-  SetCurMaxLevelId(ReadableProgress(engine::PlayerPrefs::Instance().GetInt(KEY_CUR_GAME_LEVEL, 1)));
+  SetCurMaxLevelId(ReadableProgress(engine::PlayerPrefs::Instance().GetInt64(KEY_CUR_GAME_LEVEL, 1)));
 }
 
 void GameCtrl::SetCurMaxLevelId(std::int32_t levelId) {
@@ -182,6 +184,7 @@ void GameCtrl::SetMaxLevel(std::int32_t levelId, bool force) {
   if (force) {
     // Only a reset forces progress, and it may lower it.
     pendingMaxLevel_ = 0;
+    toldNotSaved_ = false;
     engine::PlayerPrefs::Instance().SetInt(KEY_CUR_GAME_LEVEL, levelId);
     SetCurMaxLevelId(ReadableProgress(levelId));
     return;
@@ -198,9 +201,13 @@ bool GameCtrl::StoreProgressAtLeast(std::int32_t levelId) {
   if (!stored) {
     pendingMaxLevel_ = wanted;
     engine::Log::Error("GameCtrl: progress to level {} could not be stored; retrying at the next write", wanted);
+    TellPlayerProgress("progress_not_saved", !toldNotSaved_);
+    toldNotSaved_ = true;
     return false;
   }
   pendingMaxLevel_ = 0;
+  TellPlayerProgress("progress_saved", toldNotSaved_);
+  toldNotSaved_ = false;
   // The write listener has followed the store already; this covers a store without one.
   SetCurMaxLevelId(std::max(curMaxLevelId, ReadableProgress(*stored)));
   return true;
@@ -208,6 +215,25 @@ bool GameCtrl::StoreProgressAtLeast(std::int32_t levelId) {
 
 void GameCtrl::RetryPendingProgress() {
   if (pendingMaxLevel_ != 0) StoreProgressAtLeast(pendingMaxLevel_);
+}
+
+void GameCtrl::StorePendingProgressAtExit() {
+  if (pendingMaxLevel_ == 0) return;
+  const std::int32_t wanted = pendingMaxLevel_;
+  if (engine::PlayerPrefs::Instance().SetIntAtLeast(KEY_CUR_GAME_LEVEL, wanted)) {
+    pendingMaxLevel_ = 0;
+    engine::Log::Warning("GameCtrl: at exit, the pending progress to level {} was stored on a last try", wanted);
+  } else {
+    engine::Log::Error("GameCtrl: at exit, the pending progress to level {} could still not be stored and is lost",
+                       wanted);
+  }
+}
+
+void GameCtrl::TellPlayerProgress(const char* key, bool tell) {
+  if (!tell) return;
+  // Without texts (a bare test scene) the key stands in.
+  Localization* texts = Localization::Instance();
+  Dialogs::Get().ShowMessageBox(texts ? texts->GetString(key) : key, texts ? texts->GetString("button_ok") : "OK", {});
 }
 
 void GameCtrl::ResetGame() {

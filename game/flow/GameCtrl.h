@@ -10,7 +10,9 @@
 // Progress: a win is stored the moment GameOver decides it, and the stored value only
 // ever rises (another running copy of the game cannot lower it). A write that fails is
 // logged and retried at the next write or level load; curMaxLevelId is never ahead of
-// what the store holds. A stored value below 1 reads as 1, one above the catalogue as
+// what the store holds. The player is told in a message box when a win could not be
+// stored ("progress_not_saved", once until it is) and when it finally is
+// ("progress_saved"); at the controller's end a pending win gets a last try, logged. A stored value below 1 reads as 1, one above the catalogue as
 // the finished game. Writes of the progress key from elsewhere (the driver's "prefs
 // set") are followed at once.
 //
@@ -128,6 +130,8 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   void SkipLevel();
   // The current attempt was won through SkipLevel (until the next level load).
   bool WonBySkip() const { return wonBySkip_; }
+  // A won progress that the store refused so far (it is retried).
+  bool ProgressPending() const { return pendingMaxLevel_ != 0; }
 
   void ShowStartPanel();
   void ShowLevelPanel();
@@ -191,10 +195,14 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   // Stores max(levelId, a pending failed write); true when it is on file.
   bool StoreProgressAtLeast(std::int32_t levelId);
   void RetryPendingProgress();
+  void StorePendingProgressAtExit();
+  // A message box with the text of `key` when `tell`.
+  void TellPlayerProgress(const char* key, bool tell);
   void FollowStoredProgress(const std::string& key, const std::string& value);
 
   EGameState reportedState_ = EGameState::None;
   engine::Ref<engine::GameObject> levelInstance_;
   std::int32_t pendingMaxLevel_ = 0;  // a progress write that failed; 0 when none
+  bool toldNotSaved_ = false;         // the player was told of a failed write not yet made good
   int prefsListenerId_ = 0;
 };

@@ -124,8 +124,8 @@ void ComfortPanel::StepSize() {
 }
 
 void ComfortPanel::StepOpacity() {
-  const int next = ComfortSettings::buttonOpacity() - 25;
-  ComfortSettings::SetButtonOpacity(next < 50 ? 100 : next);
+  const int next = ComfortSettings::buttonOpacity() - ComfortSettings::kOpacityStepPercent;
+  ComfortSettings::SetButtonOpacity(next < ComfortSettings::kMinOfferedOpacity ? 100 : next);
   RefreshTexts();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/ComfortAction.h"
+#include "core/ComfortSettings.h"
 #include "engine/object/Ref.h"
 #include "ui/BasePanelUI.h"
 
@@ -22,7 +23,7 @@ class ComfortPanel : public BasePanelUI {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  static constexpr int kVolumeStep = 25;  // percent
+  static constexpr int kVolumeStep = ComfortSettings::kVolumeStepPercent;
 
   engine::Ref<engine::Button> musicBtn;
   engine::Ref<engine::Button> effectsBtn;

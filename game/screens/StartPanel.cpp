@@ -7,11 +7,13 @@
 #include "studio/Bootstrap.h"
 #include "core/Localization.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/time/NextFrame.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/flow/GameCtrl.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -22,6 +24,14 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
 std::string LocalText(const char* key) {
   Localization* loc = Localization::Instance();
   return loc ? loc->GetString(key) : std::string(key);
+}
+
+// Once a run, on the first start screen: the player's settings file was damaged.
+void TellIgnoredSettingsOnce() {
+  static bool told = false;
+  if (told || engine::Application::settings().settingsIgnored.empty()) return;
+  told = true;
+  Dialogs::Get().ShowFlyTip(LocalText("settings_ignored"), 4.f);
 }
 
 }  // namespace
@@ -63,6 +73,7 @@ void StartPanel::Show() {
 engine::Coroutine StartPanel::SetTitle() {
   co_await engine::NextFrame{};
   SetTitleFinal();
+  TellIgnoredSettingsOnce();
 }
 
 void StartPanel::SetTitleFinal() {

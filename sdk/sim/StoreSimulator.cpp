@@ -147,6 +147,16 @@ bool StoreSimulator::Sleep(int ms) const {
   return true;
 }
 
+std::string StoreSimulator::Echoed(std::string body, const Received& form) {
+  for (const auto& [name, value] : form.fields) {
+    const std::string placeholder = "{" + name + "}";
+    for (std::size_t at = body.find(placeholder); at != std::string::npos; at = body.find(placeholder, at + value.size())) {
+      body.replace(at, placeholder.size(), value);
+    }
+  }
+  return body;
+}
+
 void StoreSimulator::Handle(const httplib::Request& req, httplib::Response& res) {
   Received form{req.path, ParseForm(req.body)};
   {
@@ -163,6 +173,10 @@ void StoreSimulator::Handle(const httplib::Request& req, httplib::Response& res)
     case StoreSimAnswer::Kind::Body:
       res.status = answer.status;
       res.set_content(answer.body, "application/json");
+      return;
+    case StoreSimAnswer::Kind::Echo:
+      res.status = answer.status;
+      res.set_content(Echoed(answer.body, form), "application/json");
       return;
     case StoreSimAnswer::Kind::Malformed:
       res.status = 200;

@@ -52,6 +52,7 @@ class StoreSimulator {
 
  private:
   void Handle(const httplib::Request& req, httplib::Response& res);
+  static std::string Echoed(std::string body, const Received& form);
   StoreSimAnswer NextAnswer(const std::string& path);
   bool Sleep(int ms) const;
   void AnswerGift(const Received& form, httplib::Response& res);

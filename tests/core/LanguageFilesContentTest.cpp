@@ -127,6 +127,19 @@ TEST(LanguageFiles, LoadThroughLocalizationFromTheirResources) {
   EXPECT_EQ(localization->GetString("button_play"), "Play");
 }
 
+// Every line of a shipped file is a text, a comment or blank: none is skipped with a warning.
+TEST(LanguageFiles, HoldNoLineThatIsSkipped) {
+  coretest::CleanState state;
+  for (Language language : kFileLanguages) {
+    const std::string fileName = Localization::GetLanguageFileName(language);
+    SCOPED_TRACE(fileName);
+    coretest::LogCapture log;
+    std::vector<LanguageFile::Duplicate> duplicates;
+    LoadTable(fileName, duplicates);
+    for (auto& [level, line] : log.lines) EXPECT_NE(level, engine::LogLevel::Warning) << line;
+  }
+}
+
 TEST(LevelCatalogue, HoldsFiftyFiveDistinctTemplatesInPlayOrder) {
   std::set<std::string_view> distinct(kLevelTemplateNames.begin(), kLevelTemplateNames.end());
   EXPECT_EQ(distinct.size(), 55u);

@@ -33,7 +33,7 @@ TEST(TransferCodeTest, EveryStateComesBackAsItWent) {
   edges.effectsPercent = 100;
   edges.soundOn = false;
   edges.buttonSize = 0;
-  edges.buttonOpacity = 20;
+  edges.buttonOpacity = 50;  // the faintest the comfort screen offers
   edges.language = SystemLanguage::ChineseTraditional;
   states.push_back(edges);
   for (SystemLanguage l : {SystemLanguage::Chinese, SystemLanguage::English, SystemLanguage::Unknown}) {
@@ -109,6 +109,32 @@ TEST(TransferCodeTest, ALevelBeyondThisGamesEndIsRefusedAsUnsupported) {
   EXPECT_EQ(problem, Problem::Unsupported);
   // A game with more levels takes it.
   EXPECT_EQ(TransferCode::Decode(code, kLevels + 1, problem), s);
+}
+
+// A hand-made code may carry percentages the comfort screen does not offer: they are
+// read as its nearest step.
+TEST(TransferCodeTest, PercentagesOffTheScreensStepsAreReadAsTheNearestStep) {
+  const struct {
+    int music, effects, opacity;
+    int readMusic, readEffects, readOpacity;
+  } rows[] = {
+      {37, 63, 20, 25, 75, 50},
+      {12, 13, 62, 0, 25, 50},
+      {100, 99, 63, 100, 100, 75},
+      {1, 0, 88, 0, 0, 100},
+  };
+  for (const auto& row : rows) {
+    TransferState s = Sample();
+    s.musicPercent = row.music;
+    s.effectsPercent = row.effects;
+    s.buttonOpacity = row.opacity;
+    Problem problem = Problem::Malformed;
+    const auto read = TransferCode::Decode(*TransferCode::Encode(s), kLevels, problem);
+    ASSERT_TRUE(read) << row.music;
+    EXPECT_EQ(read->musicPercent, row.readMusic);
+    EXPECT_EQ(read->effectsPercent, row.readEffects);
+    EXPECT_EQ(read->buttonOpacity, row.readOpacity);
+  }
 }
 
 TEST(TransferCodeTest, ValuesOutsideTheirRangesAreNotWritten) {

@@ -232,6 +232,33 @@ TEST_F(GiftCodeTest, RedeemedGiftsGrantFreeHintsAndUnknownOnesNothing) {
   EXPECT_EQ(FreeHints::Count(), FreeHints::kMaxCount - 1);
 }
 
+// A hostile service echoes the code, the signature and the client token in its messages and sends
+// control characters, NUL and a bidirectional override: the log shows neither secret,
+// and the player sees the message cleaned.
+TEST_F(GiftCodeTest, AHostileAnswerLeaksNoSecretAndShowsOnlyOurText) {
+  // JSON escapes: an override, NUL, a line feed and an escape sequence in the message.
+  const std::string body =
+      R"({"message":"Code {gift_code} \u202Eused\u0000\n\u001b[31m again",)"
+      R"("info":{"dev_message":"sign {sign} for {gift_code}, token tok-secret-123"}})";
+  SDKDataV2 data;
+  data.tapClientId = "trickpath-client";
+  data.tapClientToken = "tok-secret-123";
+  hub->SetSdkData(data);
+  store.simulator->Script(StoreSettings::kGiftPath, StoreSimAnswer::Echo(400, body));
+  Redeem("TRICKPATH01");
+  store.WaitForAnswers();
+  store.world.StepSeconds(UIManager::kFlyTipInterval + 0.1f);
+  const auto received = store.simulator->received();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_FALSE(log.Contains("TRICKPATH01"));
+  EXPECT_FALSE(log.Contains(received[0].Field("sign")));
+  EXPECT_TRUE(log.Contains("sign *** for ***, token ***"));
+  EXPECT_FALSE(log.Contains("\xE2\x80\xAE"));
+  // The service's message reaches the log only; the player reads our own text.
+  ASSERT_EQ(store.flyTips.size(), 1u);
+  EXPECT_EQ(store.flyTips[0], "The code couldn't be redeemed. Please try again later.");
+}
+
 }  // namespace
 
 namespace {

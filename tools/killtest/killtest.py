@@ -5,8 +5,16 @@ player's preferences open, pass SQLite's integrity check, were not moved aside a
 corrupt, and hold at least the progress of every win the game had reported before it
 died.
 
-A win is reported (the "result" event) only after GameOver has stored it, so every
-reported win must survive the kill, the ones reported in the killed frame included.
+A win counts only when its "result" line says "stored": true: GameOver stores the win
+before the line is written, so every such win must survive the kill, the ones reported
+in the killed frame included. A win the store refused ("stored": false, the player is
+told) is counted apart and not required of the store.
+
+A full-disk round (--full-disk-rounds, on by one; it needs to mount a small tmpfs and is
+skipped with a message where that is not allowed) plays on a data folder whose disk is
+full: every win must say "stored": false, and the store must still open, pass its
+check and not be moved aside; with the disk freed again the next win must be stored
+and survive its kill.
 
 Headless runs last from a few hundredths of a second to about a second, so the random
 moments are drawn within each script's own length, measured by one run that is not
@@ -18,6 +26,7 @@ went backwards is caught too.
 
   tools/killtest/killtest.py --game build/trickpath --kills 100
 """
+import shutil
 import argparse
 import glob
 import json
@@ -63,7 +72,8 @@ class Run:
 
     def __init__(self, game, script, data_dir, screenshot_dir, env):
         self.level = None
-        self.won = []  # progress each reported win guarantees (level id + 1)
+        self.won = []  # progress each stored win guarantees (level id + 1)
+        self.unstored = 0  # wins reported with "stored": false
         self.finished = False  # the summary line came: the script ran to its end
         self.ok = False
         self.win_seen = threading.Event()
@@ -86,7 +96,10 @@ class Run:
                 if kind == "level_loaded":
                     self.level = event.get("id")
                 elif kind == "result" and event.get("success") and self.level is not None:
-                    self.won.append(self.level + 1)
+                    if event.get("stored") is True:
+                        self.won.append(self.level + 1)
+                    else:
+                        self.unstored += 1
                     self.win_seen.set()
                 elif kind == "summary":
                     self.finished = True
@@ -133,6 +146,68 @@ def check_store(data_dir, highest):
     return problems
 
 
+def mount_tmpfs(folder, size):
+    """True when a tmpfs of `size` is mounted on `folder`."""
+    result = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", folder],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    return result.returncode == 0
+
+
+def fill_disk(folder):
+    """Writes a file until the disk holding `folder` is full; returns its path."""
+    filler = os.path.join(folder, "filler")
+    with open(filler, "wb", buffering=0) as f:
+        for chunk in (1 << 16, 1 << 12, 1):
+            try:
+                while f.write(b"\0" * chunk):
+                    pass
+            except OSError:
+                pass
+    return filler
+
+
+def kill_after_win(game, script, data_dir, shots, env, rng):
+    run = Run(game, script, data_dir, shots, env)
+    while not run.win_seen.wait(0.001) and run.proc.poll() is None:
+        pass
+    run.wait_until(time.monotonic() + rng.uniform(0.0, 0.03))
+    run.kill()
+    return run
+
+
+def full_disk_round(game, script, shots, env, rng):
+    """Problems of one full-disk round (a list), or None when it could not be set up."""
+    mount_point = tempfile.mkdtemp(prefix="tp-killtest-disk-")
+    if not mount_tmpfs(mount_point, "4m"):
+        os.rmdir(mount_point)
+        return None
+    problems = []
+    try:
+        data_dir = os.path.join(mount_point, "data")
+        # A store on file with no progress yet, so the script's win is new to it.
+        boot = os.path.join(mount_point, "boot.script")
+        with open(boot, "w", encoding="utf-8") as f:
+            f.write("wait 0.1\n")
+        Run(game, boot, data_dir, shots, env).finish(timeout=120)
+        highest = 0
+        filler = fill_disk(mount_point)
+        full = kill_after_win(game, script, data_dir, shots, env, rng)
+        if full.won:
+            problems.append(f"{len(full.won)} wins said stored on a full disk")
+        if not full.unstored:
+            problems.append("no win was reported on the full disk")
+        problems += check_store(data_dir, highest)
+        os.remove(filler)
+        freed = kill_after_win(game, script, data_dir, shots, env, rng)
+        if not freed.won:
+            problems.append("the win after the disk was freed was not stored")
+        problems += check_store(data_dir, max([0] + freed.won))
+    finally:
+        subprocess.run(["umount", mount_point], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        shutil.rmtree(mount_point, ignore_errors=True)
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "trickpath"))
@@ -140,6 +215,8 @@ def main():
     parser.add_argument("--assets", default=None, help="assets with the test levels (default: <game dir>/level-assets)")
     parser.add_argument("--kills", type=int, default=100)
     parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--full-disk-rounds", type=int, default=1,
+                        help="rounds on a full disk (a mounted tmpfs; skipped where mounting is refused)")
     parser.add_argument("--max-scripts", type=int, default=0,
                         help="use only this many of the scripts, drawn at random (0: all)")
     args = parser.parse_args()
@@ -159,6 +236,7 @@ def main():
 
     failures = 0
     wins_checked = 0
+    wins_unstored = 0  # on a disk with room there should be none
     kills = {"after a win": 0, "at random": 0}
     ended_first = 0
     lengths = {}  # script -> seconds of a whole run
@@ -199,14 +277,33 @@ def main():
                 continue
             kills["after a win" if after_win else "at random"] += 1
             wins_checked += len(run.won)
+            wins_unstored += run.unstored
             highest = max([highest] + run.won)
             problems = check_store(data_dir, highest)
             if problems:
                 failures += 1
                 print(f"killtest: kill {sum(kills.values())} ({name}): " + "; ".join(problems))
+    usable = [s for s in scripts if s not in unusable]
+    for round_number in range(args.full_disk_rounds):
+        if not usable:
+            break
+        script = rng.choice(usable)
+        with tempfile.TemporaryDirectory(prefix="tp-killtest-shots-") as shots:
+            problems = full_disk_round(args.game, script, shots, env, rng)
+        if problems is None:
+            print("killtest: full-disk round skipped: a tmpfs could not be mounted here (needs root)")
+            break
+        name = os.path.basename(script)
+        if problems:
+            failures += 1
+            print(f"killtest: full-disk round {round_number + 1} ({name}): " + "; ".join(problems))
+        else:
+            print(f"killtest: full-disk round {round_number + 1} ({name}): wins said not stored, store intact, "
+                  f"stored again once freed")
     done = sum(kills.values())
     print(f"killtest: {done} kills (seed {seed}; {kills['after a win']} after a win, {kills['at random']} at random), "
-          f"{wins_checked} wins reported before a kill, highest progress {highest}, {failures} failures")
+          f"{wins_checked} stored wins reported before a kill ({wins_unstored} not stored), highest progress {highest}, "
+          f"{failures} failures")
     print(f"killtest: {len(lengths)} scripts timed, {len(unusable)} do not win on a shared data folder"
           + (f" ({', '.join(os.path.basename(s) for s in unusable)})" if unusable else "")
           + f"; {ended_first} runs ended before their signal")

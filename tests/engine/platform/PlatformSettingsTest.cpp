@@ -146,31 +146,42 @@ TEST_F(PlatformSettingsTest, SettingsFileFillsWhatTheCommandLineLeaves) {
 TEST_F(PlatformSettingsTest, RefusesDeeplyNestedSettings) {
   WriteSettings("{\"channel\": \"oppo\", \"x\": " + std::string(200000, '[') + std::string(200000, ']') + "}");
   std::string error;
-  EXPECT_FALSE(Parse(WithDataDir({}), error));
+  EXPECT_FALSE(Parse(WithDataDir({"--settings", (dataDir / "settings.json").string()}), error));
   EXPECT_NE(error.find("settings.json"), std::string::npos) << error;
   EXPECT_NE(error.find("line 1: nested deeper than"), std::string::npos) << error;
 }
 
-TEST_F(PlatformSettingsTest, RefusesBadSettingsFiles) {
+// A damaged file: given with --settings it is refused; the data folder's own is ignored,
+// with the reason kept for a warning, and the game starts on the defaults.
+TEST_F(PlatformSettingsTest, BadSettingsFilesAreRefusedWhenNamedAndIgnoredInTheDataFolder) {
   struct Case {
     const char* text;
     const char* mentions;
   };
   const Case cases[] = {
       {"{ not json", "not a JSON object"},
+      {"{\n  \"channel\": \"oppo\",\n  \"urls\": {", "at line 3, column"},
       {"[1, 2]", "not a JSON object"},
-      {R"({"channel": 5})", "'channel'"},
-      {R"({"installedPackages": "com.a"})", "'installedPackages'"},
+      {R"({"fontPath": "/x.ttc", "channel": 5})", "line 1, column 24: field 'channel'"},
+      {"{\n  \"installedPackages\": \"com.a\"}", "line 2, column 3: field 'installedPackages'"},
       {R"({"installedPackages": ["com.a", 3]})", "'installedPackages'"},
-      {R"({"urls": {"a": 1}})", "'urls'"},
+      {R"({"fontPath": "/x.ttc", "urls": {"a": 1}})", "'urls'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     WriteSettings(c.text);
     std::string error;
-    EXPECT_FALSE(Parse(WithDataDir({}), error));
+    EXPECT_FALSE(Parse(WithDataDir({"--settings", (dataDir / "settings.json").string()}), error));
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     EXPECT_NE(error.find("settings.json"), std::string::npos) << error;
+
+    auto ignored = Parse(WithDataDir({}), error);
+    ASSERT_TRUE(ignored) << error;
+    EXPECT_NE(ignored->settingsIgnored.find(c.mentions), std::string::npos) << ignored->settingsIgnored;
+    EXPECT_NE(ignored->settingsIgnored.find("settings.json"), std::string::npos);
+    EXPECT_EQ(ignored->channel, "desktop");
+    EXPECT_TRUE(ignored->fontPath.empty()) << "nothing of a damaged file is kept";
+    EXPECT_TRUE(ignored->settingsFile.empty());
   }
 }
 

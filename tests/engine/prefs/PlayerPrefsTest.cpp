@@ -341,3 +341,95 @@ TEST_F(PlayerPrefsTest, SetIntAtLeastReportsAWriteThatFailed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The write fault refuses every write and delete as a full disk would; reads go on.
+TEST_F(PlayerPrefsTest, WriteFaultRefusesWritesUntilCleared) {
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  prefs.SetInt("kept", 3);
+  prefs.SetWriteFault(true);
+  EXPECT_EQ(prefs.SetIntAtLeast("progress", 4), std::nullopt);
+  prefs.SetString("s", "x");
+  prefs.DeleteKey("kept");
+  prefs.DeleteAll();
+  EXPECT_FALSE(prefs.HasKey("progress"));
+  EXPECT_FALSE(prefs.HasKey("s"));
+  EXPECT_EQ(prefs.GetInt("kept"), 3);
+  EXPECT_EQ(CountLog(LogLevel::Error), 4);
+  prefs.SetWriteFault(false);
+  EXPECT_EQ(prefs.SetIntAtLeast("progress", 4), 4);
+}
+
+// A huge key in an error is quoted in part, with its length.
+TEST_F(PlayerPrefsTest, AHugeKeyIsCutInTheLog) {
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  Log::SetEchoToStderr(false);
+  prefs.SetFloat(std::string(1 << 20, 'k'), std::numeric_limits<float>::quiet_NaN());
+  Log::SetEchoToStderr(true);
+  ASSERT_EQ(logLines.size(), 1u);
+  EXPECT_LT(logLines[0].second.size(), 300u);
+  EXPECT_NE(logLines[0].second.find("(1048576 bytes)"), std::string::npos) << logLines[0].second;
+}
+
+// An int beyond int32 stays readable whole and is never lowered by SetIntAtLeast.
+TEST_F(PlayerPrefsTest, IntBeyondInt32IsReadWholeAndKept) {
+  const fs::path file = dir / PlayerPrefs::kFileName;
+  { PlayerPrefs prefs; ASSERT_TRUE(prefs.Open(dir)); prefs.SetInt("progress", 1); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 1099511627776 WHERE key = 'progress'", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  EXPECT_EQ(prefs.GetInt64("progress"), 1099511627776LL);
+  EXPECT_EQ(prefs.GetInt("progress", -1), -1);
+  EXPECT_EQ(prefs.SetIntAtLeast("progress", 5), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(prefs.GetInt64("progress"), 1099511627776LL);
+}
+
+// A readable prefs table of another layout is migrated in place, not moved aside.
+TEST_F(PlayerPrefsTest, OlderTableLayoutsAreMigrated) {
+  struct Layout {
+    const char* name;
+    const char* sql;
+  };
+  const Layout layouts[] = {
+      {"no type column", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+                         "INSERT INTO prefs VALUES ('CurGameLevel', 7), ('lang', 'English'), ('vol', 0.5)"},
+      {"key not unique", "CREATE TABLE prefs (key TEXT, type INTEGER, value);"
+                         "INSERT INTO prefs VALUES ('CurGameLevel', 0, 3), ('CurGameLevel', 0, 7),"
+                         " ('lang', 2, 'English'), ('vol', 1, 0.5), (NULL, 0, 1)"},
+      {"other column names", "CREATE TABLE prefs (name TEXT PRIMARY KEY, data, extra);"
+                             "INSERT INTO prefs VALUES ('CurGameLevel', 7, 'x'), ('lang', 'English', 'y'),"
+                             " ('vol', 0.5, NULL), ('gone', NULL, 1)"},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    const fs::path data = dir / layout.name;
+    fs::create_directories(data);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / PlayerPrefs::kFileName).string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, layout.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    {
+      PlayerPrefs prefs;
+      ASSERT_TRUE(prefs.Open(data));
+      EXPECT_EQ(prefs.GetInt("CurGameLevel"), 7);
+      EXPECT_EQ(prefs.GetString("lang"), "English");
+      EXPECT_FLOAT_EQ(prefs.GetFloat("vol"), 0.5f);
+      EXPECT_FALSE(prefs.HasKey("gone"));
+      prefs.SetInt("fresh", 1);
+    }
+    EXPECT_TRUE(CorruptCopies(data).empty());
+    PlayerPrefs again;
+    ASSERT_TRUE(again.Open(data));
+    EXPECT_EQ(again.GetInt("fresh"), 1);
+    EXPECT_EQ(again.GetInt("CurGameLevel"), 7);
+  }
+}
+
+}  // namespace

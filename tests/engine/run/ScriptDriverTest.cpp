@@ -104,6 +104,35 @@ TEST_F(ScriptDriverTest, BadLinesEndTheRunWithTheirLineNumber) {
   }
 }
 
+// A byte-order mark starts the script; screenshots need a plain name; a long word is
+// quoted only in part.
+TEST_F(ScriptDriverTest, MarkedScriptsRunAndBadWordsAreRefusedBriefly) {
+  EXPECT_EQ(driver.RunText("\xEF\xBB\xBFwait 0.1\n"), 0);
+  struct Case {
+    std::string script;
+    std::string reason;
+  };
+  const std::string longName(5000, 'z');
+  const Case cases[] = {
+      {"screenshot \"\"\n", "a screenshot name is a plain file name, not ''"},
+      {"screenshot .\n", "a screenshot name is a plain file name, not '.'"},
+      {"screenshot ../up\n", "a screenshot name is a plain file name, not '../up'"},
+      {"screenshot a/b\n", "a screenshot name is a plain file name, not 'a/b'"},
+      {longName + "\n", "unknown command '" + std::string(200, 'z') + "\xE2\x80\xA6 (5000 bytes)'"},
+  };
+  const std::string shots = ::testing::TempDir();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    out.str("");
+    ScriptDriver d(engine, out, "test.script");
+    EngineCommands::Register(d, shots);
+    EXPECT_EQ(d.RunText(c.script), 1);
+    auto lines = Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2]["reason"], c.reason);
+  }
+}
+
 // Numbers that from_chars takes but nothing downstream should see: refused at their
 // line with the reason, before a frame runs.
 TEST_F(ScriptDriverTest, NumbersThatAreNotFiniteOrOutOfRangeAreRefused) {
@@ -128,6 +157,8 @@ TEST_F(ScriptDriverTest, NumbersThatAreNotFiniteOrOutOfRangeAreRefused) {
       {"prefs set K float nan\n", "'nan' is not a float: 'nan' is not a finite number"},
       {"prefs set K int 4294967296\n", "'4294967296' is not an int: '4294967296' is out of range (at most 2147483647)"},
       {"expect position Poster 1 inf\n", "expect position needs numbers X Y [TOLERANCE]: 'inf' is not a finite number"},
+      {"circle Poster 1e6 0.1 cw\n", "circle: '1e6' turns is out of range (at most 9000)"},
+      {"circle Poster -9001 0.1 ccw\n", "circle: '-9001' turns is out of range (at most 9000)"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.script);

@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/Localization.h"
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/UmengSDK.h"
 #include "tests/game/flow/FlowWorld.h"
+#include "ui/Dialogs.h"
 
 namespace flowtest {
 namespace {
@@ -372,6 +374,67 @@ TEST_F(GameCtrlTest, AFailedProgressWriteIsRetriedAndNeverAheadOfTheStore) {
   engine::PlayerPrefs reader;
   ASSERT_TRUE(reader.Open(file.dir));
   EXPECT_EQ(reader.GetInt(GameCtrl::KEY_CUR_GAME_LEVEL), 2);
+}
+
+// Message boxes asked for while alive, by text.
+class RecordedBoxes : public IDialogs {
+ public:
+  RecordedBoxes() { Dialogs::Set(this); }
+  ~RecordedBoxes() override { Dialogs::Set(nullptr); }
+  RecordedBoxes(const RecordedBoxes&) = delete;
+  RecordedBoxes& operator=(const RecordedBoxes&) = delete;
+  void ShowMessageBox(const std::string& text, const std::string&, ButtonCallBack) override { texts.push_back(text); }
+  void ShowFlyTip(const std::string&, float) override {}
+  std::vector<std::string> texts;
+};
+
+// A refused win is told once however often the retry fails, and once more when it is kept;
+// at the controller's end a pending win gets a last try.
+TEST_F(GameCtrlTest, AWinTheStoreRefusesIsToldAndStoredLater) {
+  RecordedBoxes boxes;
+  Localization* texts = Localization::Instance();
+  ASSERT_NE(texts, nullptr);
+  texts->curLanguageDic["progress_not_saved"] = "not saved";
+  texts->curLanguageDic["progress_saved"] = "saved";
+  engine::PlayerPrefs& prefs = engine::PlayerPrefs::Instance();
+  prefs.SetWriteFault(true);
+  world.Load(1);
+  ctrl.GameOver(true, false);
+  EXPECT_TRUE(ctrl.ProgressPending());
+  world.Load(2);
+  ctrl.GameOver(true, false);
+  EXPECT_EQ(boxes.texts, std::vector<std::string>{"not saved"});
+  EXPECT_EQ(ctrl.CurMaxLevelId(), 1);
+  prefs.SetWriteFault(false);
+  world.Load(3);
+  EXPECT_FALSE(ctrl.ProgressPending());
+  EXPECT_EQ(prefs.GetInt(GameCtrl::KEY_CUR_GAME_LEVEL), 3);
+  EXPECT_EQ(boxes.texts, (std::vector<std::string>{"not saved", "saved"}));
+
+  prefs.SetWriteFault(true);
+  ctrl.GameOver(true, false);
+  prefs.SetWriteFault(false);
+  LogLines log;
+  ctrl.OnDestroy();
+  EXPECT_EQ(prefs.GetInt(GameCtrl::KEY_CUR_GAME_LEVEL), 4);
+  EXPECT_EQ(log.Count("GameCtrl: at exit, the pending progress to level 4 was stored on a last try"), 1);
+}
+
+// However large, a stored progress above the catalogue is the finished game.
+TEST_F(GameCtrlTest, AHugeStoredProgressReadsAsTheFinishedGame) {
+  PrefsOnFile file;
+  engine::PlayerPrefs::Instance().SetInt(GameCtrl::KEY_CUR_GAME_LEVEL, 1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((file.dir / engine::PlayerPrefs::kFileName).string().c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 1099511627776 WHERE key = 'CurGameLevel'", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  ctrl.InitMaxLevel();
+  EXPECT_EQ(ctrl.CurMaxLevelId(), 56);
+  world.Load(3);
+  ctrl.GameOver(true, false);
+  EXPECT_EQ(ctrl.CurMaxLevelId(), 56) << "a win does not lower it";
 }
 
 TEST_F(GameCtrlTest, AProgressWrittenElsewhereIsFollowed) {
