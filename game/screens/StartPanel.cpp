@@ -6,6 +6,7 @@
 #include "studio/Bootstrap.h"
 #include "core/Localization.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/time/NextFrame.h"
 #include "engine/widgets/Button.h"
@@ -56,7 +57,12 @@ void StartPanel::Show() {
   BasePanelUI::Show();
   if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowUIBG(true, EUIAnimationState::Move, uibgPos);
   SetPlayText();
-  if (Bootstrap* main = Bootstrap::Current()) SetText(showVersionText, main->Version());
+  if (Bootstrap* main = Bootstrap::Current()) SetText(showVersionText, VersionLabel(*main));
+}
+
+// "v0.1.0" as players read versions; the channel suffix is for developers only.
+std::string StartPanel::VersionLabel(const Bootstrap& main) {
+  return "v" + (engine::Application::developmentMode() ? main.Version() : main.BaseVersion());
 }
 
 engine::Coroutine StartPanel::SetTitle() {
