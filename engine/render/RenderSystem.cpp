@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
@@ -95,6 +96,7 @@ bool RenderSystem::CreateWindowed() {
     return false;
   }
   fullscreen_ = settings_.fullscreen;
+  SetWindowIcon();
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
@@ -110,6 +112,24 @@ bool RenderSystem::CreateWindowed() {
   }
   LogWindowRenderer();
   return true;
+}
+
+void RenderSystem::SetWindowIcon() {
+  if (settings_.windowIcon.empty()) return;
+  std::optional<std::string> svg = Resources::ReadText(settings_.windowIcon, {".svg"});
+  if (!svg) {
+    Log::Warning("Render: no window icon '{}.svg'", settings_.windowIcon);
+    return;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+  SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, RenderSettings::kIconSide, RenderSettings::kIconSide) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!icon) {
+    Log::Warning("Render: the window icon '{}' could not be drawn: {}", settings_.windowIcon, IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 void RenderSystem::LogWindowRenderer() {

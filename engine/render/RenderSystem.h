@@ -97,6 +97,8 @@ class RenderSystem : public Subsystem {
   bool CreateHeadless();
   bool CreateWindowed();
   void LogWindowRenderer();
+  // The desktop shows it in the title bar and the task switcher (_NET_WM_ICON on X11).
+  void SetWindowIcon();
   static bool OnSomeDisplay(int x, int y);
   void DrawCamera(SceneManager& scenes, Camera& camera);
   void DrawLayers(SceneManager& scenes);
