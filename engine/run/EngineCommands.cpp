@@ -265,6 +265,15 @@ void RegisterInputCommands(ScriptDriver& driver) {
     if (auto p = LinkPoint(d, line, *g, line.word(2))) DriverInput::Click(d, *p);
   });
   driver.Register("tap", clickLike);
+  driver.Register("wheel", [](ScriptDriver& d, const ScriptLine& line) {
+    float notches = 0.f;
+    std::string problem;
+    if (!ExpectWords(d, line, 3, "wheel TARGET NOTCHES")) return;
+    if (!ParseFloat(line.word(2), notches, problem)) return FailNumbers(d, line, "wheel needs a number of notches", problem);
+    GameObject* g = Target(d, line, line.word(1));
+    if (!g) return;
+    if (auto p = ScreenOf(d, line, *g)) DriverInput::Wheel(d, *p, notches);
+  });
   driver.Register("touch", [](ScriptDriver& d, const ScriptLine& line) {
     int id = 0;
     std::string problem;
