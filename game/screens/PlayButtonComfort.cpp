@@ -33,6 +33,21 @@ float PlayButtonComfort::WideScreenFit(const engine::CanvasScaler& scaler, glm::
   return std::min(1.f, (screenPixels.y / ref.y) / scaler.ScaleFor(screenPixels));
 }
 
+// The button's distance from the nearest corner of its parent (the screen) times
+// `fit`, whichever corner it is anchored to (the alternative layout moves buttons
+// anchored on the left across to the right).
+void PlayButtonComfort::FitToNearestCorner(engine::RectTransform& rect, float fit) {
+  auto* parent = dynamic_cast<engine::RectTransform*>(rect.parent());
+  if (!parent) return rect.SetAnchoredPosition(rect.anchoredPosition() * fit);
+  const glm::vec2 size = parent->rect().size();
+  const glm::vec2 anchor = rect.anchorMin() * size;  // the anchor point, from the bottom left
+  glm::vec2 at = anchor + rect.anchoredPosition();
+  for (int axis = 0; axis < 2; ++axis) {
+    at[axis] = at[axis] > size[axis] / 2.f ? size[axis] - (size[axis] - at[axis]) * fit : at[axis] * fit;
+  }
+  rect.SetAnchoredPosition(at - anchor);
+}
+
 float PlayButtonComfort::WideScreenFitHere() const {
   for (engine::Transform* t = transform(); t; t = t->parent()) {
     if (auto* scaler = t->gameObject()->GetComponent<engine::CanvasScaler>()) {
@@ -57,7 +72,7 @@ void PlayButtonComfort::Apply() {
     button->transform()->SetLocalScale(a.scale * scale);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(button->transform())) {
       a.position = rect->anchoredPosition();
-      rect->SetAnchoredPosition(a.position * fit);  // from its corner
+      if (fit != 1.f) FitToNearestCorner(*rect, fit);
     }
     for (engine::Graphic* g : GraphicsOf(*button)) {
       a.alphas.push_back(g->color.a);

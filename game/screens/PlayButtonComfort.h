@@ -47,6 +47,7 @@ class PlayButtonComfort : public engine::Behaviour {
 
   void Apply();
   float WideScreenFitHere() const;
+  static void FitToNearestCorner(engine::RectTransform& rect, float fit);
   void TakeOff();
   void MirrorAll();
   static void Mirror(engine::RectTransform& rect);
