@@ -71,8 +71,9 @@ void PlayButtonComfort::Apply() {
     a.scale = button->transform()->localScale();
     button->transform()->SetLocalScale(a.scale * scale);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(button->transform())) {
-      a.position = rect->anchoredPosition();
+      const glm::vec2 authored = rect->anchoredPosition();
       if (fit != 1.f) FitToNearestCorner(*rect, fit);
+      a.shift = rect->anchoredPosition() - authored;
     }
     for (engine::Graphic* g : GraphicsOf(*button)) {
       a.alphas.push_back(g->color.a);
@@ -124,7 +125,8 @@ void PlayButtonComfort::TakeOff() {
     for (std::size_t i = 0; i < graphics.size() && i < a.alphas.size(); ++i) graphics[i]->color.a = a.alphas[i];
     if (auto* rect = dynamic_cast<engine::RectTransform*>(button->transform())) {
       if (a.mirrored) Mirror(*rect);
-      rect->SetAnchoredPosition(a.position);
+      // The shift only: a layout change made between frames (a level load) stays.
+      if (a.shift != glm::vec2(0.f)) rect->SetAnchoredPosition(rect->anchoredPosition() - a.shift);
     }
   }
   applied_.clear();

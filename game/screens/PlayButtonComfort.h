@@ -40,7 +40,7 @@ class PlayButtonComfort : public engine::Behaviour {
   struct Authored {
     engine::Ref<engine::GameObject> button;
     glm::vec3 scale{1.f};
-    glm::vec2 position{0.f};  // anchored
+    glm::vec2 shift{0.f};  // what the wide-screen fit added to its anchored position
     bool mirrored = false;
     std::vector<float> alphas;  // of every graphic under the button, in order
   };
