@@ -15,6 +15,7 @@
 #include "core/CoreTypes.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/log/Log.h"
+#include "engine/log/LogFile.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AssetsLocation.h"
 #include "engine/platform/DesktopAndroidBridge.h"
@@ -95,6 +96,10 @@ int main(int argc, char** argv) {
     return locked == engine::InstanceLock::Result::Busy ? 3 : 4;
   }
   engine::Log::SetEnabled(build.debug || settings.developmentMode);
+  // The terminal is for what a player or packager needs; the whole log is in the file.
+  engine::Log::SetTerminalLevel(settings.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+  engine::LogFile logFile;
+  logFile.Open(settings.dataDir);
   if (!settings.settingsIgnored.empty()) {
     const std::string warning = settings.settingsIgnored + "; the file was ignored, the game starts on its defaults";
     if (engine::Log::IsEnabled()) {

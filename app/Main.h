@@ -96,6 +96,7 @@ class Main : public Singleton<Main>, public Bootstrap {
   EGameType Title() const override { return gameType; }
   bool Debug() const override { return isDebug; }
   std::string Version() const override { return showVersion; }
+  std::string BaseVersion() const override { return startShowVersion; }
   std::string Identifier() const override { return identifier; }
   std::string UserId() const override { return utid; }
   int VersionCode() const override { return curVersion; }

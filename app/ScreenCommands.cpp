@@ -34,11 +34,23 @@ std::string ClassName(const BasePanelUI& panel) {
   return info ? info->name : std::string();
 }
 
+bool Named(BasePanelUI& panel, const std::string& name) {
+  return ClassName(panel) == name || panel.gameObject()->name() == name;
+}
+
 BasePanelUI* FindPanel(const std::string& name) {
   for (BasePanelUI* panel : engine::SceneManager::Current().FindObjectsOfType<BasePanelUI>(true)) {
-    if (ClassName(*panel) == name || panel->gameObject()->name() == name) return panel;
+    if (Named(*panel, name)) return panel;
   }
   return nullptr;
+}
+
+// Several panels may go by one name (a fly tip's template and its views): shown when any is.
+bool AnyShown(const std::string& name) {
+  for (BasePanelUI* panel : engine::SceneManager::Current().FindObjectsOfType<BasePanelUI>(true)) {
+    if (Named(*panel, name) && panel->IsShow()) return true;
+  }
+  return false;
 }
 
 void ExpectShown(ScriptDriver& d, const ScriptLine& line, bool wantShown) {
@@ -51,9 +63,8 @@ void ExpectShown(ScriptDriver& d, const ScriptLine& line, bool wantShown) {
     d.Fail(line, "no panel '" + line.word(2) + "' (a BasePanelUI class or object name)");
     return;
   }
-  if (panel->IsShow() != wantShown) {
-    d.Fail(line, line.word(2) + (panel->IsShow() ? " is shown" : " is hidden"));
-  }
+  const bool shown = AnyShown(line.word(2));
+  if (shown != wantShown) d.Fail(line, line.word(2) + (shown ? " is shown" : " is hidden"));
 }
 
 // The button under the focus frame, or "none" for no frame.

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include <string_view>
+
 #include "engine/input/KeyNames.h"
+#include "engine/input/PadNames.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -15,13 +18,14 @@ struct ActionKeys {
   const char* name;
   const char* primary;
   std::vector<std::string> others;
+  const char* pad;  // the gamepad control
 };
 
 const std::array<ActionKeys, 4>& Table() {
-  static const std::array<ActionKeys, 4> table = {{{ComfortAction::Left, "Left", "Left", {"A"}},
-                                                   {ComfortAction::Right, "Right", "Right", {"D"}},
-                                                   {ComfortAction::Jump, "Jump", "Space", {"W", "Up", "P"}},
-                                                   {ComfortAction::Shake, "Shake", "S", {}}}};
+  static const std::array<ActionKeys, 4> table = {{{ComfortAction::Left, "Left", "Left", {"A"}, "PadLeft"},
+                                                   {ComfortAction::Right, "Right", "Right", {"D"}, "PadRight"},
+                                                   {ComfortAction::Jump, "Jump", "Space", {"W", "Up", "P"}, "PadA"},
+                                                   {ComfortAction::Shake, "Shake", "S", {}, "PadY"}}};
   return table;
 }
 
@@ -32,28 +36,42 @@ const ActionKeys& Row(ComfortAction action) {
   return Table().front();
 }
 
-// Keys the menus, the window and the focus keep for themselves.
+// Keys and pad controls the menus, the window, the focus and the hint keep for themselves.
 bool Reserved(const std::string& key) {
-  static const std::array<const char*, 10> reserved = {"Escape", "Return", "KeypadEnter", "Tab",      "F11",
-                                                       "LeftAlt", "RightAlt", "LeftShift", "RightShift", "Backspace"};
+  static const std::array<const char*, 15> reserved = {
+      "Escape", "Return",    "KeypadEnter", "Tab",    "F11",      "LeftAlt",  "RightAlt", "LeftShift",
+      "RightShift", "Backspace", "H",        "PadB", "PadStart", "PadGuide", "PadX"};
   return std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; });
 }
 
 engine::PlayerPrefs& Prefs() { return engine::PlayerPrefs::Instance(); }
 
 // The movers ask for their keys every frame: read from the store only when it changed.
-const std::string& StoredBinding(ComfortAction action) {
+// `prefix` is kKeyPrefix or kPadPrefix.
+const std::string& StoredBinding(ComfortAction action, const char* prefix) {
   struct Cached {
     std::uint64_t generation = UINT64_MAX;
     std::string key;
   };
-  static std::array<Cached, 4> cache;
-  Cached& c = cache[static_cast<std::size_t>(&Row(action) - Table().data())];
+  static std::array<Cached, 8> cache;
+  const bool pad = std::string_view(prefix) == ComfortSettings::kPadPrefix;
+  Cached& c = cache[static_cast<std::size_t>(&Row(action) - Table().data()) + (pad ? 4u : 0u)];
   if (c.generation != Prefs().generation()) {
-    c.key = Prefs().GetString(std::string(ComfortSettings::kKeyPrefix) + Row(action).name, "");
+    c.key = Prefs().GetString(std::string(prefix) + Row(action).name, "");
     c.generation = Prefs().generation();
   }
   return c.key;
+}
+
+// The action holding `name` (other than `except`) as key or pad control, or null.
+const ActionKeys* HolderOf(const std::string& name, ComfortAction except) {
+  for (const auto& row : Table()) {
+    if (row.action == except) continue;
+    const std::vector<std::string> keys = ComfortSettings::KeysOf(row.action);
+    if (std::find(keys.begin(), keys.end(), name) != keys.end()) return &row;
+    if (ComfortSettings::BoundPad(row.action) == name) return &row;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -90,7 +108,7 @@ float ComfortSettings::ShakeFactor() { return reducedShake() ? kReducedShakeFact
 const char* ComfortSettings::ActionName(ComfortAction action) { return Row(action).name; }
 
 std::string ComfortSettings::BoundKey(ComfortAction action, const std::string& fallback) {
-  const std::string& stored = StoredBinding(action);
+  const std::string& stored = StoredBinding(action, kKeyPrefix);
   return engine::KeyNames::IsKnownKey(stored) ? stored : fallback;
 }
 
@@ -114,18 +132,42 @@ bool ComfortSettings::TryBind(ComfortAction action, const std::string& key, std:
     reason = "menus";
     return false;
   }
-  for (const auto& row : Table()) {
-    if (row.action == action) continue;
-    const std::vector<std::string> keys = KeysOf(row.action);
-    if (std::find(keys.begin(), keys.end(), name) != keys.end()) {
-      reason = row.name;
-      return false;
-    }
+  if (const ActionKeys* holder = HolderOf(name, action)) {
+    reason = holder->name;
+    return false;
   }
   Prefs().SetString(std::string(kKeyPrefix) + ActionName(action), name);
   return true;
 }
 
+std::string ComfortSettings::BoundPad(ComfortAction action) {
+  const std::string& stored = StoredBinding(action, kPadPrefix);
+  return engine::PadNames::IsKnown(stored) ? engine::PadNames::NameOf(*engine::PadNames::ControlOf(stored))
+                                           : std::string(Row(action).pad);
+}
+
+bool ComfortSettings::TryBindPad(ComfortAction action, const std::string& control, std::string& reason) {
+  auto code = engine::PadNames::ControlOf(control);
+  if (!code) {
+    reason = "unknown key";
+    return false;
+  }
+  const std::string name = engine::PadNames::NameOf(*code);
+  if (Reserved(name)) {
+    reason = "menus";
+    return false;
+  }
+  if (const ActionKeys* holder = HolderOf(name, action)) {
+    reason = holder->name;
+    return false;
+  }
+  Prefs().SetString(std::string(kPadPrefix) + ActionName(action), name);
+  return true;
+}
+
 void ComfortSettings::ResetKeys() {
-  for (const auto& row : Table()) Prefs().DeleteKey(std::string(kKeyPrefix) + row.name);
+  for (const auto& row : Table()) {
+    Prefs().DeleteKey(std::string(kKeyPrefix) + row.name);
+    Prefs().DeleteKey(std::string(kPadPrefix) + row.name);
+  }
 }

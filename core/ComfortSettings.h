@@ -4,7 +4,8 @@
 // once and survives a restart:
 //   on-screen button size (three steps) and opacity, a left-handed layout (jump on the
 //   left, walking on the right), calmer shaking of the scene, and the main key of
-//   walking left/right, jumping and shaking. The other keys of an action stay.
+//   walking left/right, jumping and shaking, and its gamepad control. The other keys of
+//   an action stay.
 // Music and effect volumes are the SoundManager's own.
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ class ComfortSettings {
   static constexpr const char* kLeftHandedKey = "comfortLeftHanded";        // int 0/1
   static constexpr const char* kReducedShakeKey = "comfortReducedShake";    // int 0/1
   static constexpr const char* kKeyPrefix = "comfortKey.";                  // + action name: a key name
+  static constexpr const char* kPadPrefix = "comfortPad.";                  // + action name: a pad control
   static constexpr float kReducedShakeFactor = 0.25f;
   // The steps the comfort screen offers: volumes 100, 75, .. 0; opacity 100, 75, 50.
   static constexpr int kVolumeStepPercent = 25;
@@ -47,6 +49,11 @@ class ComfortSettings {
   // Makes `key` the action's main key. Refused (false, `reason` naming the clash) for an
   // unknown key, a key the menus need, or a key of another action.
   static bool TryBind(ComfortAction action, const std::string& key, std::string& reason);
-  // Back to the built-in keys.
+  // The action's gamepad control: the player's choice, else the built-in one
+  // (PadLeft, PadRight, PadA, PadY).
+  static std::string BoundPad(ComfortAction action);
+  // Makes a pad control (PadNames) the action's control, refused as TryBind refuses.
+  static bool TryBindPad(ComfortAction action, const std::string& control, std::string& reason);
+  // Back to the built-in keys and pad controls.
   static void ResetKeys();
 };

@@ -14,7 +14,7 @@ PACKAGES=(
   libsqlite3-dev libcurl4-openssl-dev libssl-dev
   libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth python3
+  xvfb xauth x11-utils python3
   desktop-file-utils appstream file dpkg-dev lintian
   clang libclang-rt-14-dev
 )

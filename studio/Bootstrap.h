@@ -25,6 +25,8 @@ class Bootstrap {
   virtual bool Debug() const = 0;
   // The version text with its channel suffix.
   virtual std::string Version() const = 0;
+  // The version text as the build gives it, without the suffix.
+  virtual std::string BaseVersion() const { return Version(); }
   virtual std::string Identifier() const = 0;
   // The persistent user identifier ("userTimeId") and the build's version number.
   virtual std::string UserId() const { return {}; }

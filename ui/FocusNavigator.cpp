@@ -232,11 +232,12 @@ void FocusNavigator::Back(BasePanelUI& panel) {
 
 engine::Button* FocusNavigator::DefaultButton(BasePanelUI& panel) const {
   std::vector<engine::Button*> buttons = ReachableButtons(panel);
+  PanelFocus* focus = FocusOf(panel);
   // Back on a panel: where its focus was when it was left.
-  if (auto it = lastFocus_.find(&panel); it != lastFocus_.end()) {
+  if (auto it = lastFocus_.find(&panel); it != lastFocus_.end() && !(focus && focus->startAtFirst)) {
     if (std::find(buttons.begin(), buttons.end(), it->second.get()) != buttons.end()) return it->second.get();
   }
-  if (PanelFocus* focus = FocusOf(panel)) {
+  if (focus) {
     if (std::find(buttons.begin(), buttons.end(), focus->firstButton.get()) != buttons.end()) return focus->firstButton.get();
     if (engine::GameObject* in = focus->firstIn.get()) {
       for (engine::Button* b : buttons) {

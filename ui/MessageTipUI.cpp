@@ -23,6 +23,11 @@ void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBa
   });
 }
 
+void MessageTipUI::EndNow() {
+  if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
+  if (IsShow()) Hide();
+}
+
 void MessageTipUI::RegisterType(engine::TypeRegistry& registry) {
   registry.Register<MessageTipUI, BasePanelUI>("MessageTipUI")
       .Field("bgImage", &MessageTipUI::bgImage)

@@ -24,4 +24,6 @@ class MessageTipUI : public BasePanelUI {
   engine::Ref<TweenPosition> tweenPos;
 
   void ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime);
+  // Hides at once, before its time is up (its screen closed).
+  void EndNow();
 };

@@ -8,5 +8,6 @@ void PanelFocus::RegisterType(engine::TypeRegistry& registry) {
       .Field("navigate", &PanelFocus::navigate)
       .Field("backButton", &PanelFocus::backButton)
       .Field("firstButton", &PanelFocus::firstButton)
-      .Field("firstIn", &PanelFocus::firstIn);
+      .Field("firstIn", &PanelFocus::firstIn)
+      .Field("startAtFirst", &PanelFocus::startAtFirst);
 }

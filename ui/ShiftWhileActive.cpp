@@ -1,5 +1,7 @@
 #include "ui/ShiftWhileActive.h"
 
+#include <vector>
+
 #include "engine/object/RectTransform.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -19,13 +21,22 @@ void ShiftWhileActive::OnEnable() { Apply(); }
 
 void ShiftWhileActive::LateUpdate() { Apply(); }
 
+bool ShiftWhileActive::Shifted() const {
+  engine::GameObject* other = watched.get();
+  const bool active = other && other->activeInHierarchy();
+  return whenInactive ? !active : active;
+}
+
+// Several on one rectangle add up, each agreeing on the result.
 void ShiftWhileActive::Apply() {
   engine::RectTransform* rect = RectOf(gameObject());
   if (!rect) return;
-  engine::GameObject* other = watched.get();
-  const bool active = other && other->activeInHierarchy();
-  const bool shifted = whenInactive ? !active : active;
-  const glm::vec2 want = authored_ + (shifted ? shift : glm::vec2{0.f, 0.f});
+  std::vector<ShiftWhileActive*> all;
+  gameObject()->GetComponents(all);
+  glm::vec2 want = authored_;
+  for (const ShiftWhileActive* s : all) {
+    if (s->Shifted()) want += s->shift;
+  }
   if (rect->anchoredPosition() != want) rect->SetAnchoredPosition(want);
 }
 

@@ -4,7 +4,8 @@
 // authored anchored position plus `shift`, else at the authored position. The result
 // screen's frame moves aside for the promotion card beside it, and its button row
 // closes up when the group button is hidden, so both stay centred. Checked after the
-// per-frame work.
+// per-frame work. Several on one rectangle add their shifts (the result frame moves
+// aside for the card and down for the closing note above it).
 #include <glm/glm.hpp>
 
 #include "engine/object/Behaviour.h"
@@ -27,6 +28,8 @@ class ShiftWhileActive : public engine::Behaviour {
   void OnEnable() override;
   void LateUpdate() override;
   void Apply();
+  // Whether this one's shift applies now.
+  bool Shifted() const;
 
  private:
   glm::vec2 authored_{0.f, 0.f};

@@ -12,6 +12,7 @@
 #include "engine/widgets/CanvasScaler.h"
 #include "studio/StudioUrls.h"
 #include "ui/Dialogs.h"
+#include "ui/FocusNavigator.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"
@@ -36,11 +37,16 @@ void UIManager::Awake() {
   adsDataArray = BuiltInAdsData();  // the settings as they are now
   engine::SceneManager::Current().DontDestroyOnLoad(gameObject());
   Dialogs::Set(this);
+  engine::Ref<UIManager> self(this);
+  panelListener_ = BasePanelUI::AddShowListener([self](BasePanelUI& panel, bool shown) {
+    if (UIManager* manager = self.get(); manager && !shown) manager->DropTipsOf(panel);
+  });
 }
 
 void UIManager::Start() { ApplyReferenceResolution(); }
 
 void UIManager::OnDestroy() {
+  BasePanelUI::RemoveShowListener(panelListener_);
   if (&Dialogs::Get() == static_cast<IDialogs*>(this)) Dialogs::Set(nullptr);
 }
 
@@ -52,11 +58,16 @@ void UIManager::ApplyReferenceResolution() {
 }
 
 void UIManager::ShowFlyTip(const std::string& tip, float durTime) {
-  tipDataQueue.push_back(FlyTipData{tip, durTime});
+  FocusNavigator* nav = FocusNavigator::Instance();
+  tipDataQueue.push_back(FlyTipData{tip, durTime, engine::Ref<BasePanelUI>(nav ? nav->TopPanel() : nullptr)});
   if (!isShowFlyTip) ShowFlyTipRepeat();
 }
 
 void UIManager::ShowFlyTipRepeat() {
+  // A tip whose screen has closed meanwhile is not shown any more.
+  while (!tipDataQueue.empty() && tipDataQueue.front().owner && !tipDataQueue.front().owner->IsShow()) {
+    tipDataQueue.pop_front();
+  }
   if (tipDataQueue.empty()) {
     isShowFlyTip = false;
     return;
@@ -64,21 +75,32 @@ void UIManager::ShowFlyTipRepeat() {
   isShowFlyTip = true;
   const FlyTipData entry = tipDataQueue.front();
   tipDataQueue.pop_front();
-  if (MessageTipUI* view = TakeTipView()) {
-    engine::Ref<UIManager> self(this);
-    engine::Ref<MessageTipUI> viewRef(view);
-    view->ShowTip(entry.tip, [self, viewRef] {
-      UIManager* manager = self.get();
-      if (!manager || !viewRef) return;
-      for (const auto& idle : manager->messageTipList) {
-        if (idle.get() == viewRef.get()) return;  // hidden twice: listed once
-      }
-      manager->messageTipList.push_back(viewRef);
-    }, entry.duration);
-    view->SetAsLast();
-  }
+  MessageTipUI* view = TakeTipView();
   const std::map<int, FlyTipListener> listeners = FlyTipListeners();
   for (const auto& [id, listener] : listeners) listener(entry.tip);
+  if (!view) {
+    isShowFlyTip = false;
+    return;
+  }
+  shownTip_.Reset(view);
+  shownTipOwner_ = entry.owner;
+  engine::Ref<UIManager> self(this);
+  engine::Ref<MessageTipUI> viewRef(view);
+  view->ShowTip(entry.tip, [self, viewRef] {
+    if (UIManager* manager = self.get()) manager->OnTipHidden(viewRef.get());
+  }, entry.duration);
+  view->SetAsLast();
+}
+
+void UIManager::OnTipHidden(MessageTipUI* view) {
+  if (!view) return;
+  for (const auto& idle : messageTipList) {
+    if (idle.get() == view) return;  // hidden twice: listed once, next started once
+  }
+  messageTipList.emplace_back(view);
+  if (shownTip_.get() != view) return;
+  shownTip_.Reset();
+  shownTipOwner_.Reset();
   engine::Scheduler* scheduler = engine::Scheduler::Current();
   if (!scheduler) {
     isShowFlyTip = false;
@@ -88,6 +110,13 @@ void UIManager::ShowFlyTipRepeat() {
   scheduler->Invoke(this, "ShowFlyTipRepeat", kFlyTipInterval, [self] {
     if (UIManager* manager = self.get()) manager->ShowFlyTipRepeat();
   });
+}
+
+void UIManager::DropTipsOf(BasePanelUI& panel) {
+  std::erase_if(tipDataQueue, [&panel](const FlyTipData& d) { return d.owner.get() == &panel; });
+  if (shownTipOwner_.get() == &panel) {
+    if (MessageTipUI* view = shownTip_.get()) view->EndNow();
+  }
 }
 
 MessageTipUI* UIManager::TakeTipView() {

@@ -4,11 +4,13 @@
 // icons and the two built-in promotion entries. It is also the game's IDialogs for
 // the outside-service code (installed with Dialogs::Set while it lives).
 //
-// Fly tips: ShowFlyTip queues (tip, seconds). The pump starts the oldest queued tip
-// at once and the next one kFlyTipInterval seconds later, so tips start at most one
-// per 0.3 s in queue order, each staying for its own duration; the pump stops 0.3 s
-// after the last tip started. Views are made from the messageTipUI template under
-// rootCanvas on demand and reused once hidden (messageTipList).
+// Fly tips: ShowFlyTip queues (tip, seconds). One tip is shown at a time: the oldest
+// queued tip starts at once, stays for its own duration, and the next one starts
+// kFlyTipInterval seconds after it went. A tip belongs to the screen in front when it
+// was asked for (FocusNavigator's top panel): when that screen closes, its tip ends
+// and its queued tips are dropped, so no tip carries into the next screen. Views are
+// made from the messageTipUI template under rootCanvas on demand and reused once
+// hidden (messageTipList).
 // Main thread only.
 #include <array>
 #include <deque>
@@ -44,7 +46,7 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   using BtnEventCallBack = BasePanelUI::BtnEventCallBack;
   using FlyTipListener = std::function<void(const std::string& tip)>;
 
-  static constexpr float kFlyTipInterval = 0.3f;  // seconds between two tip starts
+  static constexpr float kFlyTipInterval = 0.3f;  // seconds between one tip's end and the next
   static constexpr const char* kIconFolder = "UI/Art/ICON/";
 
   std::int32_t screenBig = 1920;
@@ -57,8 +59,8 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   engine::Ref<BasePanelUI> giftCodeUI;
   engine::Ref<LoadingPanel> loadingPanel;
   std::vector<engine::Ref<MessageTipUI>> messageTipList;  // idle views
-  std::deque<FlyTipData> tipDataQueue;                   // oldest first
-  bool isShowFlyTip = false;
+  std::deque<FlyTipData> tipDataQueue;                   // oldest first, the shown one not among them
+  bool isShowFlyTip = false;                             // a tip is shown or the next is due
   // The carousel's entries: a page of another of our titles (urls "adsPanel.link",
   // picture AdsImage/Brimble) and the player group (urls "qqGroup", picture
   // AdsImage/QQ). Read from the settings when the manager wakes.
@@ -90,6 +92,14 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
 
  private:
   void ShowFlyTipRepeat();
+  // The shown tip went (its time was up, or its screen closed): the next one after
+  // the interval.
+  void OnTipHidden(MessageTipUI* view);
+  // A screen closed: its tips go with it.
+  void DropTipsOf(BasePanelUI& panel);
   MessageTipUI* TakeTipView();
+  engine::Ref<MessageTipUI> shownTip_;
+  engine::Ref<BasePanelUI> shownTipOwner_;
+  int panelListener_ = 0;
   static std::map<int, FlyTipListener>& FlyTipListeners();
 };

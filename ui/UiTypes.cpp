@@ -21,6 +21,8 @@
 #include "ui/PrivacyUI.h"
 #include "ui/QuorGameButton.h"
 #include "ui/QuorGameItem.h"
+#include "ui/ScrollFollowsFocus.h"
+#include "ui/ScrollMarker.h"
 #include "ui/ShiftWhileActive.h"
 #include "ui/TweenColor.h"
 #include "ui/TweenPosition.h"
@@ -38,6 +40,8 @@ void RegisterEffectTypes(engine::TypeRegistry& r) {
   UICanvasScaler::RegisterType(r);
   BackgroundFitter::RegisterType(r);
   ShiftWhileActive::RegisterType(r);
+  ScrollFollowsFocus::RegisterType(r);
+  ScrollMarker::RegisterType(r);
 }
 
 // Cross-promotion: the promotion item and buttons, the carousel, the group button,

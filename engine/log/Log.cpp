@@ -10,6 +10,7 @@ namespace {
 struct LogState {
   bool enabled = true;
   bool echo = true;
+  LogLevel terminalLevel = LogLevel::Info;
   int nextId = 1;
   std::map<int, Log::Listener> listeners;
 };
@@ -22,6 +23,7 @@ LogState& State() {
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::IsEnabled() { return State().enabled; }
 void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetTerminalLevel(LogLevel level) { State().terminalLevel = level; }
 
 int Log::AddListener(Listener listener) {
   int id = State().nextId++;
@@ -45,7 +47,7 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (!s.enabled) return;
   // Outside input in a message (a huge key, an echoed answer) must not flood the log.
   std::string line = LogText::Cap(text);
-  if (s.echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
+  if (s.echo && level >= s.terminalLevel) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
   // Copy so a listener may remove itself while being called.
   auto listeners = s.listeners;
   for (auto& [id, fn] : listeners) fn(level, line);

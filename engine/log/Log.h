@@ -20,6 +20,9 @@ class Log {
   static bool IsEnabled();
   // When false, lines still reach listeners but are not printed to stderr.
   static void SetEchoToStderr(bool echo);
+  // Lines below `level` reach listeners (the log file, the driver) but not stderr.
+  // Info by default; a player's terminal gets warnings and errors only.
+  static void SetTerminalLevel(LogLevel level);
 
   static int AddListener(Listener listener);
   static void RemoveListener(int id);

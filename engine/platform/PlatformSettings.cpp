@@ -138,6 +138,7 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
   app.add_option("--screenshot", screenshot, "folder for screenshots");
   app.add_flag("--dev", s.developmentMode, "development mode");
   app.add_flag("--offline", s.offline, "simulate no network");
+  app.add_flag("--verbose", s.verbose, "print the info lines of the log on the terminal too (always in <data>/trickpath.log)");
   app.add_flag("--store-sim", s.storeSimulator, "answer the store web services with the loopback simulator");
   app.add_flag("--render-all", s.renderAll, "headless: draw every frame, not only the frames that are saved");
   app.add_flag("--startup", s.startup, "scripted runs: go through the start-up scene (intro, consent) first");

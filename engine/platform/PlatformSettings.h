@@ -8,7 +8,7 @@
 //
 //   trickpath [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--lang L]
 //             [--channel C] [--screenshot DIR] [--dev] [--offline] [--render-all] [--level N] [--startup]
-//             [--settings FILE] [--size WxH] [--store-sim]
+//             [--settings FILE] [--size WxH] [--store-sim] [--verbose]
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -32,6 +32,7 @@ struct PlatformSettings {
   std::string channel = "desktop";  // distribution channel: --channel, else the file's "channel"
   std::filesystem::path screenshotDir;  // empty: no screenshots
   bool developmentMode = false;         // --dev
+  bool verbose = false;                 // --verbose: info lines on the terminal too
   bool offline = false;                 // --offline
   bool storeSimulator = false;          // --store-sim: the store web services answered in-process
   bool renderAll = false;               // --render-all: headless runs draw every frame

@@ -11,6 +11,9 @@ struct RenderSettings {
   int width = 1920;           // pixels: the surface size, or the window's initial size
   int height = 1080;
   std::string title = "Trick Path";
+  // Windowed only: the window's icon, an SVG resource drawn at kIconSide pixels.
+  std::string windowIcon = "Art/Studio/com.quorgame.trickpath";
+  static constexpr int kIconSide = 128;
   bool fullscreen = false;    // windowed only (desktop fullscreen)
   // Windowed only: the window's top-left corner in desktop points; centred without
   // one, or when it lies off every display.

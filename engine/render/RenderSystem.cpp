@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
@@ -115,6 +116,7 @@ bool RenderSystem::CreateWindowed() {
     return false;
   }
   fullscreen_ = settings_.fullscreen;
+  SetWindowIcon();
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
@@ -150,6 +152,24 @@ void RenderSystem::DropSoftwareGl() {
   Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
   if (settings_.vsync) software |= SDL_RENDERER_PRESENTVSYNC;
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, software);
+}
+
+void RenderSystem::SetWindowIcon() {
+  if (settings_.windowIcon.empty()) return;
+  std::optional<std::string> svg = Resources::ReadText(settings_.windowIcon, {".svg"});
+  if (!svg) {
+    Log::Warning("Render: no window icon '{}.svg'", settings_.windowIcon);
+    return;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+  SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, RenderSettings::kIconSide, RenderSettings::kIconSide) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!icon) {
+    Log::Warning("Render: the window icon '{}' could not be drawn: {}", settings_.windowIcon, IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 void RenderSystem::LogWindowRenderer() {

@@ -99,6 +99,8 @@ class RenderSystem : public Subsystem {
   void LogWindowRenderer();
   // Replaces an OpenGL renderer on a CPU rasteriser by the software one (logged).
   void DropSoftwareGl();
+  // The desktop shows it in the title bar and the task switcher (_NET_WM_ICON on X11).
+  void SetWindowIcon();
   static bool OnSomeDisplay(int x, int y);
   void DrawCamera(SceneManager& scenes, Camera& camera);
   // The screen-space layers to draw this frame, in drawing order.

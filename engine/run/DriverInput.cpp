@@ -45,6 +45,13 @@ std::optional<glm::vec2> DriverInput::ScreenDeltaOf(GameObject& target, glm::vec
   return glm::vec2(b.x - a.x, b.y - a.y);
 }
 
+void DriverInput::Wheel(ScriptDriver& driver, glm::vec2 screen, float notches) {
+  InputSystem* input = InputOf(driver);
+  input->InjectMouseMove(screen);
+  input->InjectScroll({0.f, notches});
+  driver.RunFrames(1);
+}
+
 void DriverInput::Click(ScriptDriver& driver, glm::vec2 screen) {
   InputSystem* input = InputOf(driver);
   input->InjectPointer(kMouse, TouchPhase::Moved, screen);

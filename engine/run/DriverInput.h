@@ -19,6 +19,9 @@ class DriverInput {
   static std::optional<glm::vec2> ScreenDeltaOf(GameObject& target, glm::vec2 worldDelta, std::string& error);
 
   // Mouse press and release at a point, one frame each.
+  // The mouse over `screen`, then `notches` of the wheel (+ away from the player,
+  // scrolling up), one frame.
+  static void Wheel(ScriptDriver& driver, glm::vec2 screen, float notches);
   static void Click(ScriptDriver& driver, glm::vec2 screen);
   // Press at `from`, move linearly to `from + delta` over `seconds`, release.
   static void Drag(ScriptDriver& driver, glm::vec2 from, glm::vec2 delta, float seconds);

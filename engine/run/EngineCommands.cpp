@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <vector>
+
+#include <glm/common.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/input/InputSystem.h"
@@ -13,7 +16,9 @@
 #include "engine/input/PadNames.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/run/DriverInput.h"
 #include "engine/run/ScriptDriver.h"
@@ -91,6 +96,38 @@ std::optional<Rect> UiBoundsOf(ScriptDriver& d, const ScriptLine& line, const st
   return UiGeometry::ScreenBounds(*rect);
 }
 
+// The screen rectangle round the drawn sprites of a world object and its active
+// children (the player unit's picture is on a child), or nothing when none draws.
+std::optional<Rect> SpriteBoundsOf(GameObject& g) {
+  Camera* camera = Camera::main();
+  if (!camera) return std::nullopt;
+  std::vector<SpriteRenderer*> renderers;
+  g.GetComponentsInChildren<SpriteRenderer>(renderers);
+  std::optional<glm::vec2> low, high;
+  for (SpriteRenderer* r : renderers) {
+    if (!r->isActiveAndEnabled() || r->DrawnSize() == glm::vec2(0.f)) continue;
+    const glm::vec2 origin = r->LocalOrigin(), size = r->DrawnSize();
+    for (glm::vec2 corner : {origin, origin + glm::vec2(size.x, 0.f), origin + glm::vec2(0.f, size.y), origin + size}) {
+      const glm::vec3 s = camera->WorldToScreenPoint(r->transform()->TransformPoint(glm::vec3(corner, 0.f)));
+      low = low ? glm::min(*low, glm::vec2(s)) : glm::vec2(s);
+      high = high ? glm::max(*high, glm::vec2(s)) : glm::vec2(s);
+    }
+  }
+  if (!low) return std::nullopt;
+  return Rect{low->x, low->y, high->x - low->x, high->y - low->y};
+}
+
+// A UI element's screen rectangle, or a world object's drawn one; nothing (the line
+// failed) for an object that is neither.
+std::optional<Rect> ScreenBoundsOf(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
+  GameObject* g = Target(d, line, name);
+  if (!g) return std::nullopt;
+  if (auto* rect = dynamic_cast<RectTransform*>(g->transform())) return UiGeometry::ScreenBounds(*rect);
+  if (auto drawn = SpriteBoundsOf(*g)) return drawn;
+  d.Fail(line, "'" + name + "' is neither a UI element nor a drawn world object");
+  return std::nullopt;
+}
+
 std::string Describe(const Rect& r) {
   return fmt::format("({:.0f}, {:.0f}) {:.0f}x{:.0f}", r.x, r.y, r.width, r.height);
 }
@@ -100,8 +137,8 @@ constexpr float kLayoutSlackPixels = 0.5f;
 
 void ExpectApart(ScriptDriver& d, const ScriptLine& line) {
   if (line.size() != 4) return d.Fail(line, "usage: expect apart TARGET TARGET");
-  auto a = UiBoundsOf(d, line, line.word(2));
-  auto b = a ? UiBoundsOf(d, line, line.word(3)) : std::nullopt;
+  auto a = ScreenBoundsOf(d, line, line.word(2));
+  auto b = a ? ScreenBoundsOf(d, line, line.word(3)) : std::nullopt;
   if (!a || !b) return;
   const Rect both = UiGeometry::Intersect(*a, *b);
   if (both.width > kLayoutSlackPixels && both.height > kLayoutSlackPixels) {
@@ -288,6 +325,15 @@ void RegisterInputCommands(ScriptDriver& driver) {
     if (auto p = LinkPoint(d, line, *g, line.word(2))) DriverInput::Click(d, *p);
   });
   driver.Register("tap", clickLike);
+  driver.Register("wheel", [](ScriptDriver& d, const ScriptLine& line) {
+    float notches = 0.f;
+    std::string problem;
+    if (!ExpectWords(d, line, 3, "wheel TARGET NOTCHES")) return;
+    if (!ParseFloat(line.word(2), notches, problem)) return FailNumbers(d, line, "wheel needs a number of notches", problem);
+    GameObject* g = Target(d, line, line.word(1));
+    if (!g) return;
+    if (auto p = ScreenOf(d, line, *g)) DriverInput::Wheel(d, *p, notches);
+  });
   driver.Register("touch", [](ScriptDriver& d, const ScriptLine& line) {
     int id = 0;
     std::string problem;

@@ -462,14 +462,26 @@ void GameCtrl::ShowResultPanel() {
   SetGameState(EGameState::Menu);
   ApplyCameraRoll(0.f);
 
+  CountResultForInterstitial();
+}
+
+// The interstitial waits for the player to leave the result: it never covers the
+// outcome and the trick line.
+void GameCtrl::CountResultForInterstitial() {
   if (curLevelId < 2 || adShowCountDown > 0) {
     --adShowCountDown;
   } else {
-    if (SDKManagerV2* sdk = SDKManagerV2::Instance()) sdk->ShowInterAd();
-    engine::Log::Info("ad show ");
-    adShowCountDown = 2;
+    interstitialDue_ = true;
+    adShowCountDown = kResultsBetweenInterstitials;
   }
   engine::Log::Info("ad show cd : {}", adShowCountDown);
+}
+
+void GameCtrl::ShowDueInterstitial() {
+  if (!interstitialDue_) return;
+  interstitialDue_ = false;
+  if (SDKManagerV2* sdk = SDKManagerV2::Instance()) sdk->ShowInterAd();
+  engine::Log::Info("ad show ");
 }
 
 void GameCtrl::ShowInfoPanel() { ShowPanel(infoPanel); }

@@ -84,7 +84,10 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   engine::Ref<engine::GameObject> uiBG;
   engine::Ref<UIAnimation> uiAnimation;
   engine::Ref<engine::Transform> maTong;
-  std::int32_t adShowCountDown = 0;
+  // Results still to pass before an interstitial is due; the first is due at the
+  // third result of a run, then one every third result, never after level 1.
+  static constexpr std::int32_t kResultsBetweenInterstitials = 2;
+  std::int32_t adShowCountDown = kResultsBetweenInterstitials;
   std::int32_t curLevelId = 0;
   bool gameResult = false;
   float resultAnimationTime = 1.f;  // seconds between a scripted game over and the result screen
@@ -137,6 +140,10 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   void ShowLevelPanel();
   void ShowPlayPanel();
   void ShowResultPanel();
+  // Shows the interstitial that a result made due, once; the result screen calls it
+  // as the player leaves it (next, restart, levels).
+  void ShowDueInterstitial();
+  bool InterstitialDue() const { return interstitialDue_; }
   void ShowInfoPanel();
   void ShowTipPanel(const std::string& tip);
   void ShowUIBG(bool show, EUIAnimationState state, glm::vec3 maTongPos);
@@ -178,6 +185,8 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   // Movers and the unit's animation do not ask the controller: it tells them.
   void TellMovers();
   void TellResultIfChanged();
+  void CountResultForInterstitial();
+  bool interstitialDue_ = false;
   bool toldResult_ = false;
   bool wonBySkip_ = false;
   // The current attempt: its decided result, whether GameOver reported it, whether

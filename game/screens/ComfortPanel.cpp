@@ -9,8 +9,10 @@
 #include "core/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/KeyNames.h"
 #include "game/screens/KeyCaption.h"
+#include "engine/input/PadNames.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
@@ -137,19 +139,25 @@ void ComfortPanel::ToggleHand() {
 void ComfortPanel::StartKeyCapture(ComfortAction action) {
   capture_ = action;
   captureFrom_ = engine::Time::frameCount() + 1;  // not the key that pressed this row
+  captureStart_ = engine::Time::unscaledTime();
   if (FocusNavigator* nav = FocusNavigator::Instance()) nav->SetSuspended(true);
   RefreshTexts();
 }
 
 void ComfortPanel::Update() {
+  if (IsShow() && PadInUse() != padShown_) RefreshTexts();  // a pad plugged in or pulled out
   if (!capture_ || engine::Time::frameCount() < captureFrom_) return;
+  if (engine::Time::unscaledTime() - captureStart_ >= kCaptureSeconds) return EndCapture();
   for (const std::string& name : engine::KeyNames::AllNames()) {
     if (!engine::Input::GetKeyDown(name)) continue;
-    if (name == "Escape") {
-      EndCapture();
-    } else {
-      OfferKey(name);
-    }
+    if (name == "Escape") return EndCapture();
+    OfferKey(name);
+    return;
+  }
+  for (const std::string& name : engine::PadNames::AllNames()) {
+    if (!engine::Input::GetKeyDown(name)) continue;
+    if (name == "PadB") return EndCapture();
+    OfferKey(name);
     return;
   }
 }
@@ -157,7 +165,9 @@ void ComfortPanel::Update() {
 bool ComfortPanel::OfferKey(const std::string& key) {
   if (!capture_) return false;
   std::string reason;
-  const bool bound = ComfortSettings::TryBind(*capture_, key, reason);
+  // A pad control binds the pad's control of the action, a key its main key.
+  const bool bound = engine::PadNames::IsKnown(key) ? ComfortSettings::TryBindPad(*capture_, key, reason)
+                                                    : ComfortSettings::TryBind(*capture_, key, reason);
   if (!bound) {
     const std::string tip = reason == "menus"         ? Local("comfort_key_reserved")
                             : reason == "unknown key" ? Local("comfort_key_reserved")
@@ -177,12 +187,21 @@ void ComfortPanel::EndCapture() {
   RefreshTexts();
 }
 
+bool ComfortPanel::PadInUse() {
+  engine::InputSystem* input = engine::InputSystem::Find();
+  return input && input->padCount() > 0;
+}
+
 std::string ComfortPanel::KeyRowText(ComfortAction action) const {
-  if (capture_ == action) return Local("comfort_key_wait");
-  return LocalWith(ActionKey(action), KeyCaption::Of(ComfortSettings::BoundKey(action)));
+  const bool pad = PadInUse();
+  if (capture_ == action) return Local(pad ? "comfort_key_wait_pad" : "comfort_key_wait");
+  std::string keys = KeyCaption::Of(ComfortSettings::BoundKey(action));
+  if (pad) keys += " / " + ComfortSettings::BoundPad(action);
+  return LocalWith(ActionKey(action), keys);
 }
 
 void ComfortPanel::RefreshTexts() {
+  padShown_ = PadInUse();
   SoundManager* sound = SoundManager::Instance();
   const float music = sound ? sound->musicVolume : 1.f;
   const float effects = sound ? sound->audioVolume : 1.f;

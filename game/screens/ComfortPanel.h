@@ -3,8 +3,10 @@
 // its setting; pressing it steps to the next value, which is stored and applies at
 // once: music and effect volumes (100, 75, 50, 25, 0 %), calmer shaking, button size
 // (small, normal, large), button opacity (100, 75, 50 %), the left-handed layout.
-// A key row waits for the next key and makes it the action's main key; a key the
-// menus need or another action uses is refused with a tip, Escape keeps the old one.
+// A key row waits for the next key and makes it the action's main key, or for a pad
+// control and makes it the action's pad control; a key the menus need or another
+// action uses is refused with a tip. Escape, the pad's B and ten seconds without a
+// press keep the old binding.
 #include <optional>
 #include <string>
 
@@ -24,6 +26,7 @@ class ComfortPanel : public BasePanelUI {
   static void RegisterType(engine::TypeRegistry& registry);
 
   static constexpr int kVolumeStep = ComfortSettings::kVolumeStepPercent;
+  static constexpr double kCaptureSeconds = 10.0;  // a key row gives up waiting after this
 
   engine::Ref<engine::Button> musicBtn;
   engine::Ref<engine::Button> effectsBtn;
@@ -51,7 +54,8 @@ class ComfortPanel : public BasePanelUI {
   void ToggleHand();
   // Waits for the next key for `action` (from the next frame on).
   void StartKeyCapture(ComfortAction action);
-  // The key pressed while waiting; false when it was refused (the old key stays).
+  // The key or pad control pressed while waiting; false when it was refused (the old
+  // binding stays).
   bool OfferKey(const std::string& key);
   bool capturing() const { return capture_.has_value(); }
   // Every row's text from the stored settings.
@@ -60,8 +64,12 @@ class ComfortPanel : public BasePanelUI {
  private:
   void SetRowText(engine::Ref<engine::Button>& row, const std::string& text);
   std::string KeyRowText(ComfortAction action) const;
+  // A gamepad is connected: the key rows show and take pad controls too.
+  static bool PadInUse();
   void EndCapture();
 
   std::optional<ComfortAction> capture_;
   std::uint64_t captureFrom_ = 0;
+  double captureStart_ = 0.0;  // unscaled seconds
+  bool padShown_ = false;  // the rows show the pad's controls
 };

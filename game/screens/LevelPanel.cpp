@@ -1,5 +1,6 @@
 #include "game/screens/LevelPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Util.h"
@@ -9,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "game/flow/GameCtrl.h"
 #include "game/screens/ScreenChannel.h"
+#include "ui/PanelFocus.h"
 
 void LevelPanel::Init() {
   BasePanelUI::Init();
@@ -35,7 +37,18 @@ void LevelPanel::BtnEvent() {
 void LevelPanel::Show() {
   if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowUIBG(true, EUIAnimationState::Down, uibgPos);
   UpdateLevelItems();
+  FocusCurrentLevel();
   BasePanelUI::Show();
+}
+
+// The keys and the pad start on the level the player is at (the last when all are done).
+void LevelPanel::FocusCurrentLevel() {
+  GameCtrl* ctrl = GameCtrl::Instance();
+  auto* focus = gameObject()->GetComponent<PanelFocus>();
+  if (!ctrl || !focus || levelItems.empty()) return;
+  const auto index = static_cast<std::size_t>(std::clamp<std::int32_t>(ctrl->CurMaxLevelId(), 1,
+                                                                       static_cast<std::int32_t>(levelItems.size())) - 1);
+  if (LevelItem* item = levelItems[index].get()) focus->firstButton = item->button;
 }
 
 void LevelPanel::UpdateLevelItems() {

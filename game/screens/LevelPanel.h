@@ -5,7 +5,7 @@
 // (0, y): y = 0 up to progress 30, else ((progress - 30) / 5) * 110 + 110 canvas units
 // (rows of 5 items, 110 units apart).
 // buttonMain returns to the start screen; buttonMore (other titles) is hidden on
-// GooglePlay.
+// GooglePlay. The keyboard and pad focus starts on the current level's item.
 #include <memory>
 #include <vector>
 
@@ -44,6 +44,8 @@ class LevelPanel : public BasePanelUI {
   void Show() override;
   void UpdateLevelItems();
   LevelItem* CreateLevelItem();
+  // The focus starts on the current level's item.
+  void FocusCurrentLevel();
 
   // The grid's scroll offset for a progress, in canvas units.
   static float ScrollOffsetFor(std::int32_t curMaxLevelId);

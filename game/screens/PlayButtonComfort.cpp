@@ -1,8 +1,12 @@
 #include "game/screens/PlayButtonComfort.h"
 
+#include <algorithm>
+
 #include "core/ComfortSettings.h"
 #include "engine/object/RectTransform.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Graphic.h"
 
 namespace {
@@ -21,9 +25,42 @@ void PlayButtonComfort::LateUpdate() { Apply(); }
 
 void PlayButtonComfort::OnDisable() { TakeOff(); }
 
+float PlayButtonComfort::WideScreenFit(const engine::CanvasScaler& scaler, glm::vec2 screenPixels) {
+  const glm::vec2 ref = scaler.referenceResolution;
+  if (ref.x <= 0.f || ref.y <= 0.f || screenPixels.x <= 0.f || screenPixels.y <= 0.f) return 1.f;
+  if (screenPixels.x / screenPixels.y <= ref.x / ref.y) return 1.f;
+  // Pixels per canvas unit as a height-matched canvas would have them.
+  return std::min(1.f, (screenPixels.y / ref.y) / scaler.ScaleFor(screenPixels));
+}
+
+// The button's distance from the nearest corner of its parent (the screen) times
+// `fit`, whichever corner it is anchored to (the alternative layout moves buttons
+// anchored on the left across to the right).
+void PlayButtonComfort::FitToNearestCorner(engine::RectTransform& rect, float fit) {
+  auto* parent = dynamic_cast<engine::RectTransform*>(rect.parent());
+  if (!parent) return rect.SetAnchoredPosition(rect.anchoredPosition() * fit);
+  const glm::vec2 size = parent->rect().size();
+  const glm::vec2 anchor = rect.anchorMin() * size;  // the anchor point, from the bottom left
+  glm::vec2 at = anchor + rect.anchoredPosition();
+  for (int axis = 0; axis < 2; ++axis) {
+    at[axis] = at[axis] > size[axis] / 2.f ? size[axis] - (size[axis] - at[axis]) * fit : at[axis] * fit;
+  }
+  rect.SetAnchoredPosition(at - anchor);
+}
+
+float PlayButtonComfort::WideScreenFitHere() const {
+  for (engine::Transform* t = transform(); t; t = t->parent()) {
+    if (auto* scaler = t->gameObject()->GetComponent<engine::CanvasScaler>()) {
+      return WideScreenFit(*scaler, glm::vec2(engine::Screen::width(), engine::Screen::height()));
+    }
+  }
+  return 1.f;
+}
+
 void PlayButtonComfort::Apply() {
   TakeOff();
-  const float scale = ComfortSettings::ButtonScale();
+  const float fit = WideScreenFitHere();
+  const float scale = ComfortSettings::ButtonScale() * fit;
   const float alpha = static_cast<float>(ComfortSettings::buttonOpacity()) / 100.f;
   const bool mirror = ComfortSettings::leftHanded();
   for (auto& ref : buttons) {
@@ -33,6 +70,11 @@ void PlayButtonComfort::Apply() {
     a.button = ref;
     a.scale = button->transform()->localScale();
     button->transform()->SetLocalScale(a.scale * scale);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(button->transform())) {
+      const glm::vec2 authored = rect->anchoredPosition();
+      if (fit != 1.f) FitToNearestCorner(*rect, fit);
+      a.shift = rect->anchoredPosition() - authored;
+    }
     for (engine::Graphic* g : GraphicsOf(*button)) {
       a.alphas.push_back(g->color.a);
       g->color.a *= alpha;
@@ -81,8 +123,10 @@ void PlayButtonComfort::TakeOff() {
     button->transform()->SetLocalScale(a.scale);
     std::vector<engine::Graphic*> graphics = GraphicsOf(*button);
     for (std::size_t i = 0; i < graphics.size() && i < a.alphas.size(); ++i) graphics[i]->color.a = a.alphas[i];
-    if (a.mirrored) {
-      if (auto* rect = dynamic_cast<engine::RectTransform*>(button->transform())) Mirror(*rect);
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(button->transform())) {
+      if (a.mirrored) Mirror(*rect);
+      // The shift only: a layout change made between frames (a level load) stays.
+      if (a.shift != glm::vec2(0.f)) rect->SetAnchoredPosition(rect->anchoredPosition() - a.shift);
     }
   }
   applied_.clear();

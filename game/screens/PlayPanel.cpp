@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/GameText.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/object/RectTransform.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -18,6 +20,7 @@
 #include "game/screens/ButtonDown.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/TipPanel.h"
+#include "ui/FocusNavigator.h"
 
 namespace {
 
@@ -88,8 +91,20 @@ void PlayPanel::Hide() {
 void PlayPanel::SetLevelText() {
   GameCtrl* ctrl = GameCtrl::Instance();
   const int id = ctrl ? ctrl->CurLevelId() : 0;
+  // The hint is not logged: it would give the trick away on the terminal.
   if (engine::Text* text = levelText.get()) text->text = GameText::Format("level_name", id);
-  engine::Log::Info("tip str{}", levelData.tip);
+}
+
+// While nothing is over the level, H and the pad's X press the hint button, so a
+// player without a pointer reaches the hint too.
+void PlayPanel::Update() {
+  if (!IsShow()) return;
+  engine::Button* tip = buttonTip.get();
+  if (!tip || !tip->IsInteractable() || !tip->gameObject()->activeInHierarchy()) return;
+  if (FocusNavigator* nav = FocusNavigator::Instance(); nav && nav->TopPanel() != this) return;
+  engine::InputSystem* input = engine::InputSystem::Find();
+  if (input && input->textFocus()) return;  // an H typed into a field
+  if (engine::Input::GetKeyDown(kHintKey) || engine::Input::GetKeyDown(kHintPad)) tip->Press();
 }
 
 void PlayPanel::TipBtnClick() {

@@ -42,6 +42,8 @@ class PlayPanel : public BasePanelUI {
   engine::Ref<engine::Text> levelText;
   engine::Ref<BasePanelUI> pausePanel;  // the sibling screens the buttons open (wired in the scene)
   engine::Ref<TipPanel> tipPanel;
+  static constexpr const char* kHintKey = "H";     // opens the hint as its button does
+  static constexpr const char* kHintPad = "PadX";
   glm::vec3 leftPosAdd{0.f};
   glm::vec3 rightBtnAdd{0.f};
   glm::vec3 jumBtnAdd{0.f};
@@ -55,9 +57,10 @@ class PlayPanel : public BasePanelUI {
   void BtnEvent() override;
   void Show() override;
   void Hide() override;
+  void Update() override;
   void OnRealse() override { BasePanelUI::OnRealse(); }
 
-  // The caption "Level N" in the current language; logs "tip str" and the hint.
+  // The caption "Level N" in the current language.
   void SetLevelText();
   void TipBtnClick();
   // Applies a level's button and unit settings; nothing for null.

@@ -186,7 +186,8 @@ void ResultPanel::UpdateLinkButtons() {
   SetActive(buttonQQ, CurrentChannel() != EChannelType::GooglePlay && !Util::QQGroupUrl().empty());
   Bootstrap* main = Bootstrap::Current();
   const QuorGameData* own = main ? main->GetQuorGameData(main->Title()) : nullptr;
-  SetActive(rateUsBtn, !own || !main->MarketUrl(*own, false).empty());
+  // A rating is asked for only after a win.
+  SetActive(rateUsBtn, lastResult && (!own || !main->MarketUrl(*own, false).empty()));
 }
 
 void ResultPanel::OnNextClick() {
@@ -198,7 +199,12 @@ void ResultPanel::OnNextClick() {
     if (GameCtrl* c = owner.get()) c->ShowPlayPanel();
   });
   // LoadLevel has logged why the level was refused; the player must see it too.
-  if (ctrl->CurLevelId() != nextId) Dialogs::Get().ShowMessageBox(Tr("next_level_missing"), Tr("button_ok"), {});
+  if (ctrl->CurLevelId() != nextId) {
+    Dialogs::Get().ShowMessageBox(Tr("next_level_missing"), Tr("button_ok"), {});
+    return;
+  }
+  // The new level waits behind the ad: a shown ad pauses the game.
+  ctrl->ShowDueInterstitial();
 }
 
 void ResultPanel::OnRestartClick() {
@@ -210,6 +216,7 @@ void ResultPanel::OnRestartClick() {
     if (GameCtrl* c = owner.get()) c->ShowPlayPanel();
     if (ResultPanel* p = self.get()) p->Hide();
   });
+  ctrl->ShowDueInterstitial();
 }
 
 void ResultPanel::OnMainClick() {
@@ -217,6 +224,7 @@ void ResultPanel::OnMainClick() {
   if (!ctrl) return;
   ctrl->ReleaseCurLevel();
   ctrl->ShowLevelPanel();
+  ctrl->ShowDueInterstitial();
 }
 
 void ResultPanel::OnRateUsClick() {

@@ -67,7 +67,12 @@ void StartPanel::Show() {
   BasePanelUI::Show();
   if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowUIBG(true, EUIAnimationState::Move, uibgPos);
   SetPlayText();
-  if (Bootstrap* main = Bootstrap::Current()) SetText(showVersionText, main->Version());
+  if (Bootstrap* main = Bootstrap::Current()) SetText(showVersionText, VersionLabel(*main));
+}
+
+// "v0.1.0" as players read versions; the channel suffix is for developers only.
+std::string StartPanel::VersionLabel(const Bootstrap& main) {
+  return "v" + (engine::Application::developmentMode() ? main.Version() : main.BaseVersion());
 }
 
 engine::Coroutine StartPanel::SetTitle() {

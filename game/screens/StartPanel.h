@@ -8,6 +8,8 @@
 // level with the play screen; otherwise (fresh game, all done) opens the level select.
 // Titles are set one frame after the buttons are wired; the play caption and the
 // version line on every show.
+#include <string>
+
 #include <glm/vec3.hpp>
 
 #include "engine/object/Ref.h"
@@ -19,6 +21,8 @@ namespace engine {
 class TypeRegistry;
 class Text;
 }
+
+class Bootstrap;
 
 class StartPanel : public BasePanelUI {
  public:
@@ -44,6 +48,8 @@ class StartPanel : public BasePanelUI {
   engine::Coroutine SetTitle();
   void SetTitleFinal();
   void SetPlayText();
+  // The version line: "v" and the version, with the channel suffix only in --dev.
+  static std::string VersionLabel(const Bootstrap& main);
   void OnStartClick();
   void OnInfoClick();
   void OpenLevelPanel();

@@ -15,7 +15,6 @@ class TriggerOnShake : public TriggerBase {
   static void RegisterType(engine::TypeRegistry& registry);
 
   static constexpr const char* kTestKey = "S";
-  static constexpr const char* kPadKey = "PadY";  // a gamepad shakes with Y
 
   float newY = 0.f;             // g, this frame's acceleration y
   float oldY = 0.f;             // g, baseline

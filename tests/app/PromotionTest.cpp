@@ -295,9 +295,12 @@ TEST(ResultScreenPromotion, ShowsARealCardAndHidesWhatCannotOpen) {
         EXPECT_EQ(item->data->gameType, EGameType::Brimble);
         EXPECT_EQ(item->name->text, "Brimble");
       }
-      EXPECT_EQ(result->rateUsBtn->gameObject()->activeSelf(), storePages);
+      EXPECT_FALSE(result->rateUsBtn->gameObject()->activeSelf()) << "no rating asked after a loss";
       result->Hide();
     }
+    result->ShowResult(true);
+    EXPECT_EQ(result->rateUsBtn->gameObject()->activeSelf(), storePages);
+    result->Hide();
     if (storePages) {
       EXPECT_GT(shown, 10) << "about 85 % of results carry the card";
     } else {

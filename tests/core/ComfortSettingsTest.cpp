@@ -43,6 +43,40 @@ TEST_F(ComfortSettingsTest, KeysAreRefusedWhenAnotherActionOrTheMenusUseThem) {
   EXPECT_TRUE(ComfortSettings::TryBind(ComfortAction::Shake, "Left", reason)) << reason;
 }
 
+TEST_F(ComfortSettingsTest, PadControlsBindForThePadAndAreRefusedLikeKeys) {
+  const struct {
+    ComfortAction action;
+    const char* control;
+    bool bound;
+    const char* reason;
+  } cases[] = {
+      {ComfortAction::Jump, "PadRightShoulder", true, ""},
+      {ComfortAction::Shake, "PadRightShoulder", false, "Jump"},  // now jump's
+      {ComfortAction::Left, "PadY", false, "Shake"},              // shake's built-in control
+      {ComfortAction::Left, "PadB", false, "menus"},              // back
+      {ComfortAction::Left, "PadStart", false, "menus"},          // pause
+      {ComfortAction::Left, "PadX", false, "menus"},              // the hint
+      {ComfortAction::Left, "PadNope", false, "unknown key"},
+      {ComfortAction::Right, "padleftshoulder", true, ""},  // any case, stored by its name
+  };
+  for (const auto& c : cases) {
+    std::string reason;
+    EXPECT_EQ(ComfortSettings::TryBindPad(c.action, c.control, reason), c.bound) << c.control;
+    if (!c.bound) {
+      EXPECT_EQ(reason, c.reason) << c.control;
+    }
+  }
+  EXPECT_EQ(ComfortSettings::BoundPad(ComfortAction::Jump), "PadRightShoulder");
+  EXPECT_EQ(ComfortSettings::BoundPad(ComfortAction::Right), "PadLeftShoulder");
+  EXPECT_EQ(ComfortSettings::BoundPad(ComfortAction::Left), "PadLeft");
+  EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "Space") << "a pad binding leaves the keys";
+  std::string reason;
+  EXPECT_FALSE(ComfortSettings::TryBind(ComfortAction::Jump, "H", reason)) << "H opens the hint";
+  EXPECT_EQ(reason, "menus");
+  ComfortSettings::ResetKeys();
+  EXPECT_EQ(ComfortSettings::BoundPad(ComfortAction::Jump), "PadA");
+}
+
 // Bound keys are kept between reads; anything that changes the store is seen at once.
 TEST_F(ComfortSettingsTest, BoundKeysFollowEveryChangeOfTheStore) {
   auto& prefs = engine::PlayerPrefs::Instance();

@@ -150,7 +150,8 @@ TEST_F(GiftCodeTest, AnswersThatAreNoGiftEndInTheFailurePathWithTheLoadingPanelH
     EXPECT_TRUE(store.LoadingShown()) << c.name;
     store.WaitForAnswers();
     EXPECT_FALSE(store.LoadingShown()) << c.name;
-    store.world.StepSeconds(UIManager::kFlyTipInterval + 0.1f);  // tips start at most one per interval
+    // One tip at a time: this one starts once the last case's has gone.
+    for (int i = 0; i < 100 && store.flyTips.empty(); ++i) store.world.StepSeconds(0.1f);
     ASSERT_EQ(store.flyTips.size(), 1u) << c.name;
     EXPECT_EQ(store.flyTips[0], c.tip) << c.name;
   }

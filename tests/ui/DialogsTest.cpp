@@ -8,7 +8,10 @@
 #include "engine/object/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include <algorithm>
+
 #include "ui/Dialogs.h"
+#include "ui/FocusNavigator.h"
 #include "ui/LoadingPanel.h"
 #include "ui/MessageBoxUI.h"
 #include "ui/MessageTipUI.h"
@@ -72,33 +75,56 @@ class FlyTips : public ::testing::Test {
   UIManager* manager = nullptr;
 };
 
-TEST_F(FlyTips, QueuedTipsStartEveryThreeTenthsInOrderAndViewsAreReused) {
+TEST_F(FlyTips, QueuedTipsShowOneAtATimeInOrderAndViewsAreReused) {
   std::vector<std::pair<int, std::string>> started;  // frame, text
   int frame = 0;
   const int id = UIManager::AddFlyTipListener([&](const std::string& tip) { started.emplace_back(frame, tip); });
-  manager->ShowFlyTip("one", 2.f);
-  manager->ShowFlyTip("two", 2.f);
-  manager->ShowFlyTip("three", 2.f);
-  for (frame = 1; frame <= 20; ++frame) w.Frames(1);
+  manager->ShowFlyTip("one", 1.f);
+  manager->ShowFlyTip("two", 1.f);
+  manager->ShowFlyTip("three", 1.f);
+  int mostAtOnce = 0;
+  for (frame = 1; frame <= 120; ++frame) {
+    w.Frames(1);
+    mostAtOnce = std::max(mostAtOnce, Shown());
+  }
   UIManager::RemoveFlyTipListener(id);
 
   ASSERT_EQ(started.size(), 3u);
   EXPECT_EQ(started[0], std::make_pair(0, std::string("one"))) << "the first starts at once";
-  EXPECT_EQ(started[1], std::make_pair(9, std::string("two"))) << "0.3 s later";
-  EXPECT_EQ(started[2], std::make_pair(18, std::string("three"))) << "0.6 s later";
-  EXPECT_EQ(Views().size(), 3u);
-  EXPECT_EQ(Shown(), 3);
-  EXPECT_EQ(Views().back()->content->text, "three") << "the newest is drawn on top";
-
-  w.Frames(60);  // every tip has had its 2 s
+  EXPECT_EQ(started[1].second, "two");
+  EXPECT_EQ(started[2].second, "three");
+  EXPECT_EQ(mostAtOnce, 1) << "never two on top of each other";
+  // Each waits for the one before it: its second on screen and the 0.3 s gap.
+  EXPECT_GE(started[1].first - started[0].first, 30 + 9);
+  EXPECT_GE(started[2].first - started[1].first, 30 + 9);
   EXPECT_EQ(Shown(), 0);
-  EXPECT_EQ(manager->messageTipList.size(), 3u);
   EXPECT_FALSE(manager->isShowFlyTip) << "the pump stopped after the last tip";
+  EXPECT_EQ(Views().size(), 1u) << "one view served them all";
 
   manager->ShowFlyTip("again", 1.f);
-  EXPECT_EQ(Views().size(), 3u) << "an idle view is reused";
+  EXPECT_EQ(Views().size(), 1u) << "an idle view is reused";
   EXPECT_EQ(Shown(), 1);
-  EXPECT_EQ(manager->messageTipList.size(), 2u);
+  EXPECT_EQ(manager->messageTipList.size(), 0u);
+}
+
+TEST_F(FlyTips, ATipEndsWithItsScreenAndItsQueuedTipsAreDropped) {
+  w.Add("Navigator")->AddComponent<FocusNavigator>();
+  auto* screen = MakePanel<BasePanelUI>(w, "Comfort", false);
+  AddButton(w, "Row", screen->rootRect.get());
+  screen->Show();
+  w.Frames(1);
+  std::vector<std::string> started;
+  const int id = UIManager::AddFlyTipListener([&](const std::string& tip) { started.push_back(tip); });
+  manager->ShowFlyTip("key refused", 2.f);
+  manager->ShowFlyTip("key refused again", 2.f);
+  w.Frames(10);
+  EXPECT_EQ(Shown(), 1);
+  screen->Hide();
+  EXPECT_EQ(Shown(), 0) << "it does not carry into the next screen";
+  manager->ShowFlyTip("on no screen", 1.f);  // asked for with nothing in front
+  w.Frames(90);
+  UIManager::RemoveFlyTipListener(id);
+  EXPECT_EQ(started, (std::vector<std::string>{"key refused", "on no screen"}));
 }
 
 TEST_F(FlyTips, ATipHidesAfterItsOwnDurationAndItsViewBecomesIdle) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/ComfortSettings.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/UiGeometry.h"
 #include "game/screens/PlayButtonComfort.h"
@@ -68,6 +70,36 @@ TEST_F(PlayButtonComfortTest, SettingsShowOnTheNextFrameAndComeOffBeforeTheScree
   world.Frames(2);
   EXPECT_NEAR(ScreenX(0), 170.f, 1.f);
   EXPECT_GT(ScreenX(2), 960.f);
+}
+
+// Wider than 16:9 the canvas grows; the steering buttons keep their 16:9 pixels.
+TEST(PlayButtonWideScreenFit, OnlyScreensWiderThanTheReferenceShrinkTheButtons) {
+  engine::CanvasScaler scaler;
+  scaler.referenceResolution = {1920.f, 1080.f};
+  scaler.matchWidthOrHeight = 0.5f;
+  const struct {
+    glm::vec2 screen;
+    float fit;
+  } cases[] = {{{1920.f, 1080.f}, 1.f}, {{960.f, 540.f}, 1.f}, {{1024.f, 768.f}, 1.f},
+               {{2340.f, 1080.f}, 0.9058f}, {{2400.f, 1080.f}, 0.8944f}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(PlayButtonComfort::WideScreenFit(scaler, c.screen), c.fit, 1e-3f) << c.screen.x << "x" << c.screen.y;
+  }
+}
+
+TEST_F(PlayButtonComfortTest, OnAWideScreenButtonsKeepTheirCornerDistanceAndALayoutChangeStays) {
+  engine::Screen::SetSize(2340, 1080, 96.f);
+  world.Frames(2);
+  // 16:9 pixels: the left button's centre 170 px from the left, the jump 190 from the right.
+  EXPECT_NEAR(ScreenX(0), 170.f, 1.f);
+  EXPECT_NEAR(ScreenX(2), 2340.f - 190.f, 1.f);
+  // A layout change between frames (a level load moving a button) survives the fit.
+  auto* right = Rect(Button(1));
+  right->SetAnchoredPosition(right->anchoredPosition() + glm::vec2(1200.f, 0.f));
+  world.Frames(1);
+  comfort->Update();
+  EXPECT_FLOAT_EQ(right->anchoredPosition().x, 410.f + 1200.f);
+  engine::Screen::SetSize(1920, 1080, 96.f);
 }
 
 }  // namespace

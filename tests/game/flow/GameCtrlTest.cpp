@@ -71,10 +71,12 @@ TEST_F(GameCtrlTest, FinishingTheLastLevelStores56AndReportsIt) {
 TEST_F(GameCtrlTest, InterstitialCountdownOverTheFirstSixResults) {
   struct Row {
     int level;
-    bool shown;
+    bool due;
     int countAfter;
   };
-  const Row rows[] = {{1, false, -1}, {2, true, 2}, {3, false, 1}, {4, false, 0}, {5, true, 2}, {6, false, 1}};
+  // The first is due at the third result of the run, then every third; a result
+  // screen itself never shows one: leaving it does, once.
+  const Row rows[] = {{1, false, 1}, {2, false, 0}, {3, true, 2}, {4, false, 1}, {5, false, 0}, {6, true, 2}};
   SDKManagerV2* sdk = SDKManagerV2::Instance();
   ASSERT_NE(sdk, nullptr);
   for (const Row& row : rows) {
@@ -83,11 +85,26 @@ TEST_F(GameCtrlTest, InterstitialCountdownOverTheFirstSixResults) {
     LogLines log;
     ctrl.curLevelId = row.level;
     ctrl.ShowResultPanel();
-    EXPECT_EQ(sdk->interAdShows - showsBefore, row.shown ? 1 : 0);
-    EXPECT_EQ(log.Count("ad show "), row.shown ? 1 : 0);
+    EXPECT_EQ(sdk->interAdShows, showsBefore) << "nothing covers the result screen";
+    EXPECT_EQ(ctrl.InterstitialDue(), row.due);
     EXPECT_EQ(ctrl.adShowCountDown, row.countAfter);
     EXPECT_EQ(log.Count("ad show cd : " + std::to_string(row.countAfter)), 1);
+    ctrl.ShowDueInterstitial();
+    ctrl.ShowDueInterstitial();
+    EXPECT_EQ(sdk->interAdShows - showsBefore, row.due ? 1 : 0);
+    EXPECT_EQ(log.Count("ad show "), row.due ? 1 : 0);
+    EXPECT_FALSE(ctrl.InterstitialDue());
   }
+}
+
+TEST_F(GameCtrlTest, ADueInterstitialAtLevelOneWaitsForTheNextResult) {
+  ctrl.adShowCountDown = 0;
+  ctrl.curLevelId = 1;
+  ctrl.ShowResultPanel();
+  EXPECT_FALSE(ctrl.InterstitialDue());
+  ctrl.curLevelId = 2;
+  ctrl.ShowResultPanel();
+  EXPECT_TRUE(ctrl.InterstitialDue());
 }
 
 TEST_F(GameCtrlTest, LoadPlacesTheUnitAndSwitchesInThePlayScreen) {

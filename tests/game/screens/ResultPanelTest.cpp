@@ -95,6 +95,35 @@ TEST_F(ResultPanelTest, LevelsButtonReleasesTheLevelForTheLevelSelect) {
   EXPECT_FALSE(panel.IsShow());
 }
 
+TEST_F(ResultPanelTest, ADueInterstitialWaitsUntilThePlayerLeavesTheResult) {
+  const struct {
+    const char* leave;
+    engine::Button* button;
+  } rows[] = {{"next", panel.buttonNext.get()}, {"restart", panel.buttonRestart.get()}, {"levels", panel.buttonMain.get()}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.leave);
+    s.world.Load(2);
+    ctrl.adShowCountDown = 0;
+    const int before = s.ads->interShows;
+    ctrl.GameOver(true, false);
+    ASSERT_TRUE(panel.IsShow());
+    EXPECT_EQ(s.ads->interShows, before) << "the result screen shows uncovered";
+    row.button->Press();
+    EXPECT_FALSE(panel.IsShow());
+    EXPECT_EQ(s.ads->interShows, before + 1);
+  }
+}
+
+TEST_F(ResultPanelTest, RateUsOnlyAfterAWin) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "win" : "loss");
+    panel.Hide();
+    ctrl.curLevelId = 3;
+    panel.ShowResult(won);
+    EXPECT_EQ(panel.rateUsBtn->gameObject()->activeSelf(), won);
+  }
+}
+
 TEST_F(ResultPanelTest, SupportRewardPreloadsTheNextVideoAndEarlyCloseDoesNothing) {
   ctrl.curLevelId = 2;
   panel.ShowResult(true);

@@ -35,9 +35,9 @@ TEST(ResultScreenRows, ButtonsLeftStandCentred) {
   };
   const Case cases[] = {
       {"a win with a next level", "desktop", 1, true, {-260.f, 0.f, 260.f}, {-312.f, 158.f, 470.f}, true},
-      {"a loss", "desktop", 3, false, {-130.f, 130.f}, {-312.f, 158.f, 470.f}, false},
+      {"a loss (no rating asked)", "desktop", 3, false, {-130.f, 130.f}, {-77.f, 235.f}, false},
       {"the last level won", "desktop", 55, true, {-130.f, 130.f}, {-312.f, 158.f, 470.f}, true},
-      {"a loss where the group button is hidden", "GooglePlay", 3, false, {-130.f, 130.f}, {-235.f, 235.f}, false},
+      {"a loss where the group button is hidden", "GooglePlay", 3, false, {-130.f, 130.f}, {0.f}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

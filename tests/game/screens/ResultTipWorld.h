@@ -20,6 +20,7 @@ class FakeAds : public engine::Behaviour, public IAdNetwork {
   std::vector<std::string> calls;
   RewardVideoCallBack pending;
   int failedLoadsInRow = 0;
+  int interShows = 0;
   std::string AdNetworkName() const override { return "Fake"; }
   int RewardVideoLoadFailuresInRow() const override { return failedLoadsInRow; }
   void LoadRewardVideo() override { calls.push_back("LoadRewardVideo"); }
@@ -28,7 +29,7 @@ class FakeAds : public engine::Behaviour, public IAdNetwork {
     pending = std::move(cb);
   }
   void LoadInterAd() override {}
-  void ShowInterAd() override {}
+  void ShowInterAd() override { ++interShows; }
   // The player watched to the end: the reward reaches its caller.
   void GrantReward() {
     RewardVideoCallBack cb = std::move(pending);
