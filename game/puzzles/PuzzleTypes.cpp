@@ -21,6 +21,7 @@
 #include "game/puzzles/MoreTime.h"
 #include "game/puzzles/ShakePhoneLevelCtrl.h"
 #include "game/puzzles/ShakePhoneLevelItem.h"
+#include "game/puzzles/ViewEdgeWall.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ void RegisterPropTypes(engine::TypeRegistry& r) {
                                                       {"RIGHT", EAdjustPosition::RIGHT}});
   AdjustPosition::RegisterType(r);
   GizmosSphere::RegisterType(r);
+  ViewEdgeWall::RegisterType(r);
 }
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "engine/object/Transform.h"
 #include "engine/hooks/HookBase.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "game/flow/GameLevel.h"
 #include "game/puzzles/DragObject.h"
 #include "game/puzzles/DragObjectY.h"
 #include "game/scripting/EventResult.h"
+#include "game/scripting/StartHide.h"
 #include "game/scripting/TriggerBase.h"
 
 namespace {
@@ -27,6 +29,7 @@ constexpr int kMaxColliderLayer = 15;
 constexpr int kMaxNesting = 16;  // deeper nesting is a cycle the loader reports itself
 constexpr const char* kNoResultMark = "levelcheck: no-result";
 constexpr const char* kGoalOffViewMark = "levelcheck: goal-off-view";
+constexpr const char* kCaptionCoveredMark = "levelcheck: caption-covered";
 
 // The game camera at the origin, sized as GameCameraTS (the last sizer on the scene
 // camera) sizes it: orthographic size 5 at 16:9 and wider, 9 at 1:1 and narrower, a
@@ -37,6 +40,18 @@ constexpr float kCameraRateWide = 1.778f;
 constexpr float kCameraRateNarrow = 1.f;
 // The goal must sit this far inside the view edges (half a door).
 constexpr float kGoalMargin = 0.5f;
+
+// The play screen's "Level N" caption, in the canvas' reference pixels (1920 x 1080,
+// scaled by the geometric mean of the width and height ratios): the band its text
+// draws in ("Level 55" at its font size), with about 8 px of room on every side.
+constexpr float kCanvasWidth = 1920.f;
+constexpr float kCanvasHeight = 1080.f;
+constexpr float kCaptionTop = 60.f;
+constexpr float kCaptionHeight = 66.f;
+constexpr float kCaptionWidth = 280.f;
+// Backdrops (sorting order -90 and below) are the sky the caption is meant to sit on.
+constexpr int kBackdropOrder = -90;
+constexpr float kScreenHeight = 1080.f;
 
 struct Aspect {
   const char* name;
@@ -62,6 +77,58 @@ void CollectComponents(const engine::GameObject& obj, const std::string& path, s
   for (std::size_t i = 0; i < t->childCount(); ++i) {
     const engine::GameObject& child = *t->GetChild(i)->gameObject();
     CollectComponents(child, path + "/" + child.name(), out);
+  }
+}
+
+struct Box {
+  glm::vec2 min;
+  glm::vec2 max;
+  bool Overlaps(const Box& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
+};
+
+// The caption's band in world units, in the camera's frame (centred on the origin).
+Box CaptionBand(const Aspect& aspect) {
+  const float screenWidth = kScreenHeight * aspect.rate;
+  const float canvasScale = std::sqrt(screenWidth / kCanvasWidth * (kScreenHeight / kCanvasHeight));
+  const float halfHeight = CameraSizeFor(aspect.rate);
+  const float unitsPerPixel = 2.f * halfHeight / kScreenHeight;
+  const float top = halfHeight - kCaptionTop * canvasScale * unitsPerPixel;
+  const float bottom = top - kCaptionHeight * canvasScale * unitsPerPixel;
+  const float halfWidth = kCaptionWidth / 2.f * canvasScale * unitsPerPixel;
+  return {{-halfWidth, bottom}, {halfWidth, top}};
+}
+
+// A sprite's drawn quad, as the camera rolled by `roll` radians sees it.
+Box SeenBox(const engine::SpriteRenderer& sprite, float roll) {
+  const glm::vec2 origin = sprite.LocalOrigin();
+  const glm::vec2 size = sprite.DrawnSize();
+  const glm::vec2 corners[] = {origin, origin + glm::vec2(size.x, 0.f), origin + glm::vec2(0.f, size.y), origin + size};
+  Box box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
+  for (const glm::vec2& c : corners) {
+    const glm::vec3 w = sprite.transform()->TransformPoint({c, 0.f});
+    const glm::vec2 seen(w.x * std::cos(roll) + w.y * std::sin(roll), -w.x * std::sin(roll) + w.y * std::cos(roll));
+    box.min = glm::min(box.min, seen);
+    box.max = glm::max(box.max, seen);
+  }
+  return box;
+}
+
+// The sprites a fresh load of the level shows (active, enabled, not hidden at start),
+// backdrops left out.
+void CollectShownSprites(const engine::GameObject& obj, const std::string& path,
+                         std::vector<std::pair<const engine::SpriteRenderer*, std::string>>& out) {
+  if (!obj.activeSelf() || obj.GetComponent<StartHide>()) return;
+  std::vector<engine::SpriteRenderer*> sprites;
+  obj.GetComponents(sprites);
+  for (const engine::SpriteRenderer* s : sprites) {
+    if (s->enabled() && s->sprite && s->color.a > 0.f && s->sortingOrder > kBackdropOrder) out.push_back({s, path});
+  }
+  const engine::Transform* t = obj.transform();
+  for (std::size_t i = 0; i < t->childCount(); ++i) {
+    const engine::GameObject& child = *t->GetChild(i)->gameObject();
+    CollectShownSprites(child, path + "/" + child.name(), out);
   }
 }
 
@@ -205,6 +272,29 @@ void LevelCheck::CheckGoalInView(const engine::GameObject& root, const std::stri
            " (or a comment \"levelcheck: goal-off-view <reason>\")");
 }
 
+void LevelCheck::CheckCaptionClear(const engine::GameObject& root, const std::string& text,
+                                   const std::string& source) {
+  const GameLevel* level = root.GetComponent<GameLevel>();
+  if (!level || text.find(kCaptionCoveredMark) != std::string::npos) return;
+  const float roll = glm::radians(static_cast<float>(level->cameraRotZ));
+  std::vector<std::pair<const engine::SpriteRenderer*, std::string>> sprites;
+  CollectShownSprites(root, root.name(), sprites);
+  for (const auto& [sprite, path] : sprites) {
+    const Box seen = SeenBox(*sprite, roll);
+    std::string covered;
+    for (const Aspect& aspect : kAspects) {
+      if (!seen.Overlaps(CaptionBand(aspect))) continue;
+      if (!covered.empty()) covered += ", ";
+      covered += aspect.name;
+    }
+    if (covered.empty()) continue;
+    Fail(source, path,
+         "drawn over the level caption at " + covered + " (x " + Number(seen.min.x) + ".." + Number(seen.max.x) +
+             ", y " + Number(seen.min.y) + ".." + Number(seen.max.y) +
+             "; or a comment \"levelcheck: caption-covered <reason>\")");
+  }
+}
+
 void LevelCheck::CheckLevelRules(const engine::GameObject& root, const std::string& text, const std::string& source) {
   const GameLevel* level = root.GetComponent<GameLevel>();
   if (!level) {
@@ -216,6 +306,7 @@ void LevelCheck::CheckLevelRules(const engine::GameObject& root, const std::stri
   CheckTriggersWired(root, source);
   CheckDragLimits(root, source);
   CheckGoalInView(root, text, source);
+  CheckCaptionClear(root, text, source);
   if (text.find(kNoResultMark) != std::string::npos) return;
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false, true);
   if (!TreeHas<EventResult>(root)) {

@@ -5,11 +5,14 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "game/character/GameCameraTS.h"
 #include "game/puzzles/AdjustPosition.h"
 #include "game/puzzles/BrokenBrick.h"
 #include "game/puzzles/GizmosSphere.h"
+#include "game/puzzles/ViewEdgeWall.h"
 #include "tests/game/puzzles/PuzzleWorld.h"
 
 namespace {
@@ -150,6 +153,61 @@ TEST(GizmosSphereTest, DrawsOnlyInDevelopmentMode) {
     EXPECT_LT(centre.r, 0.1f);
   }
   engine::Application::Reset();
+}
+
+// A wall as Pieces/Wall builds it: collider and sliced sprite of one size, then the fit.
+ViewEdgeWall* MakeWall(float x, glm::vec2 size) {
+  GameObject* g = GameObject::Create("Wall");
+  g->transform()->SetPosition({x, 4.f, 0.f});
+  g->AddComponent<engine::BoxCollider2D>()->set_size(size);
+  auto* sprite = g->AddComponent<engine::SpriteRenderer>();
+  sprite->drawMode = engine::SpriteDrawMode::Sliced;
+  sprite->size = size;
+  return g->AddComponent<ViewEdgeWall>();
+}
+
+TEST(ViewEdgeWallTest, SideWallsKeepWhat16By9ShowsOfThemOnEveryScreen) {
+  struct Case {
+    int width;
+    float x, w;                  // authored centre and width
+    float fittedX, fittedWidth;  // after the fit
+  };
+  // View half widths: 8.89 at 16:9, 9.71 at 4:3, 11.11 at 20:9 (each fit 0.05 past it).
+  const Case cases[] = {
+      {1920, 10.3f, 1.f, 10.3f, 1.f},        // a boundary 16:9 does not show stays put
+      {1440, 10.3f, 1.f, 10.3f, 1.f},        // 4:3 does not show it either
+      {2400, 10.3f, 1.f, 11.66f, 1.f},       // 20:9 would: it moves out of sight
+      {2400, -10.3f, 1.f, -11.66f, 1.f},     // on the left as well
+      {1920, -9.f, 1.f, -9.f, 1.f},          // a wall 16:9 shows reaching past its edge
+      {1440, -9.f, 1.f, -9.132f, 1.264f},    // widens outwards on 4:3, inner face kept
+      {2400, 9.f, 1.f, 9.83f, 2.66f},        // and on 20:9
+      {2400, 3.5f, 1.f, 3.5f, 1.f},          // a wall inside the view is left alone
+      {2400, 0.f, 30.f, 0.f, 30.f},          // and so is a ceiling
+      {2400, 10.6f, 6.f, 10.6f, 6.f},        // and a block already reaching past the edge
+  };
+  for (const Case& c : cases) {
+    {
+      puzzletest::PuzzleWorld world;
+      engine::Screen::SetSize(c.width, 1080, 96.f);
+      GameObject::Create("GameCameraTS")->AddComponent<GameCameraTS>()->curCamera = world.camera;
+      ViewEdgeWall* wall = MakeWall(c.x, {c.w, 13.f});
+      world.Frames(2);
+      const std::string what = std::to_string(c.width) + " wall at " + std::to_string(c.x);
+      EXPECT_NEAR(wall->transform()->position().x, c.fittedX, 1e-2f) << what;
+      EXPECT_NEAR(wall->GetComponent<engine::BoxCollider2D>()->size().x, c.fittedWidth, 1e-2f) << what;
+      EXPECT_NEAR(wall->GetComponent<engine::SpriteRenderer>()->size.x, c.fittedWidth, 1e-2f) << what;
+      EXPECT_FLOAT_EQ(wall->transform()->position().y, 4.f) << what;
+    }
+  }
+  engine::Screen::SetSize(1920, 1080, 96.f);
+}
+
+TEST(ViewEdgeWallTest, WithoutTheGameCameraTheWallStaysAsAuthored) {
+  puzzletest::PuzzleWorld world;
+  ViewEdgeWall* wall = MakeWall(9.f, {1.f, 13.f});
+  world.Frames(2);
+  EXPECT_FLOAT_EQ(wall->transform()->position().x, 9.f);
+  EXPECT_FLOAT_EQ(wall->GetComponent<engine::BoxCollider2D>()->size().x, 1.f);
 }
 
 }  // namespace
