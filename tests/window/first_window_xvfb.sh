@@ -25,7 +25,7 @@ SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null "$game" --data-dir
   >"$work/out" 2>"$work/err" &
 game_pid=$!
 window=''
-for _ in $(seq 200); do
+for _ in $(seq 600); do  # a busy machine may take a while to map it
   window=$(xwininfo -root -tree | grep '"Trick Path"' | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.1
