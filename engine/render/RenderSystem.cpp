@@ -213,9 +213,13 @@ void RenderSystem::Render(Engine& engine) {
   Draw(engine);
 }
 
+// A frame equal to the one already drawn is neither drawn nor presented: a still
+// screen costs no drawing (the target, surface or window, still shows it).
 void RenderSystem::Draw(Engine& engine) {
+  renderer_->BeginRecording();
   RenderScenes(engine.scenes());
-  if (window_) SDL_RenderPresent(sdlRenderer_);
+  const bool drawn = renderer_->FinishRecording();
+  if (window_ && drawn) SDL_RenderPresent(sdlRenderer_);
 }
 
 void RenderSystem::RenderOnce() {
@@ -369,6 +373,8 @@ bool RenderSystem::SavePNG(const std::string& path) {
 
 bool RenderSystem::HandleEvent(const SDL_Event& event) {
   if (event.type == SDL_WINDOWEVENT && window_ && event.window.windowID == SDL_GetWindowID(window_)) {
+    // Exposed, resized, restored: the window may no longer show the last frame.
+    if (renderer_) renderer_->ForgetDrawnFrame();
     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
       RefreshScreenSize();
       return true;

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <vector>
+
+#include "engine/render/HashMix.h"
 
 namespace engine {
 namespace {
@@ -40,6 +44,35 @@ SDL_Color UnpackTint(Uint32 t) {
   return {static_cast<Uint8>(t >> 24), static_cast<Uint8>(t >> 16), static_cast<Uint8>(t >> 8), static_cast<Uint8>(t)};
 }
 constexpr double kPi = 3.14159265358979323846;
+
+// What a held-back draw depends on, folded into one hash.
+class DrawHash {
+ public:
+  explicit DrawHash(std::size_t kind) : seed_(kind) {}
+  DrawHash& Add(float v) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    HashMix(seed_, bits);
+    return *this;
+  }
+  DrawHash& Add(glm::vec2 v) { return Add(v.x).Add(v.y); }
+  DrawHash& Add(const Parallelogram& p) { return Add(p.origin).Add(p.axisX).Add(p.axisY); }
+  DrawHash& Add(const UvRect& uv) { return Add(uv.u0).Add(uv.v0).Add(uv.u1).Add(uv.v1); }
+  DrawHash& Add(Color c) { return Add(c.r).Add(c.g).Add(c.b).Add(c.a); }
+  DrawHash& Add(const Rect& r) { return Add(r.x).Add(r.y).Add(r.width).Add(r.height); }
+  // A texture by its serial (SDL may give a later texture the same address).
+  DrawHash& Add(SDL_Texture* t) {
+    const std::uint64_t serial = Texture::SerialOf(t);
+    HashMix(seed_, serial ? static_cast<std::size_t>(serial) : reinterpret_cast<std::uintptr_t>(t));
+    return *this;
+  }
+  std::size_t value() const { return seed_; }
+
+ private:
+  std::size_t seed_;
+};
+
+enum DrawKind : std::size_t { kClearDraw = 1, kTexturedDraw, kTriangleDraw, kCellDraw, kPushClip, kPopClip };
 
 // A camera turned by half a turn leaves float crumbs in the axes (sin(pi) is not 0):
 // a corner off by less than this many pixels still counts as upright.
@@ -95,9 +128,39 @@ void Renderer::BeginFrame() {
   textLines_.Prune();
   textures_.DropExpired();
   textures_.NextFrame();
+  if (!recording_) AdvanceDrawCaches();
+}
+
+void Renderer::AdvanceDrawCaches() {
   slices_.NextFrame();
   baked_.NextFrame();
   fills_.NextFrame();
+}
+
+void Renderer::BeginRecording() {
+  recorder_.Clear();
+  recordedClips_ = 0;
+  recording_ = true;
+}
+
+bool Renderer::FinishRecording(bool force) {
+  recording_ = false;
+  const glm::ivec2 size = outputSize();
+  recorder_.Mix(static_cast<std::size_t>(size.x));
+  recorder_.Mix(static_cast<std::size_t>(size.y));
+  const std::size_t frame = recorder_.hash();
+  if (!force && drawnFrame_ == frame) {
+    recorder_.Clear();
+    stats_ = drawnStats_;
+    ++framesSkipped_;
+    return false;
+  }
+  AdvanceDrawCaches();
+  recorder_.Replay();
+  while (!clips_.empty()) PopClipRect();  // a clip left open ends with its frame
+  drawnFrame_ = frame;
+  drawnStats_ = stats_;
+  return true;
 }
 
 const Texture* Renderer::FillTexture(SDL_Color color, int width, int height) {
@@ -123,6 +186,10 @@ SDL_FPoint Renderer::ToSdl(glm::vec2 p) const { return {p.x, outputHeight_ - p.y
 
 void Renderer::Clear(Color color) {
   if (!sdl_) return;
+  if (Deferring()) {
+    recorder_.Add(DrawHash(kClearDraw).Add(color).value(), [this, color] { Clear(color); });
+    return;
+  }
   SDL_Color c = ToSdlColor(color);
   SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(sdl_);
@@ -130,6 +197,20 @@ void Renderer::Clear(Color color) {
 
 void Renderer::DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices) {
   if (!sdl_ || vertices.empty()) return;
+  if (Deferring()) {
+    DrawHash hash(kTriangleDraw);
+    hash.Add(texture);
+    for (const Vertex2D& v : vertices) hash.Add(v.position).Add(v.uv).Add(v.color);
+    for (int i : indices) hash.Add(static_cast<float>(i));
+    recorder_.Add(hash.value(), [this, texture, v = std::vector<Vertex2D>(vertices.begin(), vertices.end()),
+                                 i = std::vector<int>(indices.begin(), indices.end())] { DrawTrianglesNow(texture, v, i); });
+    return;
+  }
+  DrawTrianglesNow(texture, vertices, indices);
+}
+
+void Renderer::DrawTrianglesNow(SDL_Texture* texture, std::span<const Vertex2D> vertices,
+                                std::span<const int> indices) {
   scratch_.resize(vertices.size());
   // SDL 2.26's software triangle blitter can read past a texture's last texel when a
   // coordinate lands exactly on the edge (a crash at some scales), so keep samples
@@ -161,6 +242,15 @@ void Renderer::DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> ver
 }
 
 void Renderer::DrawTexture(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
+  if (Deferring()) {
+    recorder_.Add(DrawHash(kTexturedDraw).Add(texture).Add(where).Add(uv).Add(tint).value(),
+                  [this, texture, where, uv, tint] { DrawTextureNow(texture, where, uv, tint); });
+    return;
+  }
+  DrawTextureNow(texture, where, uv, tint);
+}
+
+void Renderer::DrawTextureNow(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
   if (CopyAxisAligned(texture, where, uv, tint) || CopyRotated(texture, where, uv, tint)) return;
   const std::array<Vertex2D, 4> quad{
       Vertex2D{where.At(0.f, 0.f), {uv.u0, uv.v1}, tint},
@@ -503,10 +593,18 @@ void Renderer::DrawSliceCells(const Sprite& sprite, const Texture& tex, const Pa
       if (cx[i + 1] <= cx[i] || cy[j + 1] <= cy[j]) continue;
       glm::vec2 origin = where.At(cx[i], cy[j]);
       Parallelogram cell{origin, where.axisX * (cx[i + 1] - cx[i]), where.axisY * (cy[j + 1] - cy[j])};
-      const UvRect cellUv{us[i], vs[j + 1], us[i + 1], vs[j]};
-      if (!CopyAxisAligned(tex.sdl(), cell, cellUv, tint, false)) DrawTexture(tex.sdl(), cell, cellUv, tint);
+      DrawSliceCell(tex.sdl(), cell, UvRect{us[i], vs[j + 1], us[i + 1], vs[j]}, tint);
     }
   }
+}
+
+void Renderer::DrawSliceCell(SDL_Texture* texture, const Parallelogram& cell, const UvRect& uv, Color tint) {
+  if (Deferring()) {
+    recorder_.Add(DrawHash(kCellDraw).Add(texture).Add(cell).Add(uv).Add(tint).value(),
+                  [this, texture, cell, uv, tint] { DrawSliceCell(texture, cell, uv, tint); });
+    return;
+  }
+  if (!CopyAxisAligned(texture, cell, uv, tint, false)) DrawTexture(texture, cell, uv, tint);
 }
 
 const Texture* Renderer::ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
@@ -530,12 +628,14 @@ Texture Renderer::DrawIntoNewTarget(glm::ivec2 size, const std::function<void()>
   const float previousHeight = outputHeight_;
   const FrameStats counted = stats_;
   if (SDL_SetRenderTarget(sdl_, target.sdl()) != 0) return Texture();
+  ++intoTarget_;  // drawn now, whatever the frame holds back
   SDL_RenderSetClipRect(sdl_, nullptr);
   outputHeight_ = static_cast<float>(size.y);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
   SDL_RenderClear(sdl_);
   draw();
+  --intoTarget_;
   SDL_SetRenderTarget(sdl_, previousTarget);
   outputHeight_ = previousHeight;
   stats_ = counted;  // what is drawn into the target is not part of the frame
@@ -566,6 +666,15 @@ void Renderer::DrawTextLine(std::string_view text, Font& font, int pixelSize, Fo
 }
 
 void Renderer::PushClipRect(const Rect& rect) {
+  if (Deferring()) {
+    ++recordedClips_;
+    recorder_.Add(DrawHash(kPushClip).Add(rect).value(), [this, rect] { PushClipRectNow(rect); });
+    return;
+  }
+  PushClipRectNow(rect);
+}
+
+void Renderer::PushClipRectNow(const Rect& rect) {
   Rect r = rect;
   if (!clips_.empty()) {
     const Rect& outer = clips_.back();
@@ -578,6 +687,11 @@ void Renderer::PushClipRect(const Rect& rect) {
 }
 
 void Renderer::PopClipRect() {
+  if (Deferring()) {
+    if (recordedClips_ > 0) --recordedClips_;
+    recorder_.Add(kPopClip, [this] { PopClipRect(); });
+    return;
+  }
   if (!clips_.empty()) clips_.pop_back();
   ApplyClip();
 }

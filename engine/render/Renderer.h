@@ -10,7 +10,9 @@
 #include <SDL2/SDL.h>
 
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/BakedCopyCache.h"
 #include "engine/render/FillCache.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/NineSliceCache.h"
 #include "engine/render/Parallelogram.h"
 #include "engine/render/Sprite.h"
@@ -42,6 +45,18 @@ class Renderer {
   glm::ivec2 outputSize() const;
   // Frame bookkeeping for the caches (RenderSystem calls it once per frame).
   void BeginFrame();
+
+  // Holds the frame's draws back until FinishRecording, which draws them only when
+  // they differ from the last frame drawn on this target (or `force`): true when it
+  // drew. A frame that is not drawn leaves the target as it was, which is that same
+  // picture, and keeps the last frame's statistics.
+  void BeginRecording();
+  bool FinishRecording(bool force = false);
+  bool recording() const { return recording_; }
+  // The target no longer shows the last frame drawn (a window exposed or resized).
+  void ForgetDrawnFrame() { drawnFrame_.reset(); }
+  // Frames FinishRecording left undrawn, since the start.
+  std::uint64_t framesSkipped() const { return framesSkipped_; }
 
   void Clear(Color color);
 
@@ -82,7 +97,7 @@ class Renderer {
   // needs its pop within the same frame.
   void PushClipRect(const Rect& rect);
   void PopClipRect();
-  bool isClipping() const { return !clips_.empty(); }
+  bool isClipping() const { return recording_ ? recordedClips_ > 0 : !clips_.empty(); }
 
   // What the last and the current frame drew: for benchmarks and for finding slow draws.
   struct FrameStats {
@@ -108,6 +123,16 @@ class Renderer {
   Texture DrawIntoNewTarget(glm::ivec2 size, const std::function<void()>& draw);
   void DrawSliceCells(const Sprite& sprite, const Texture& tex, const Parallelogram& where, glm::vec2 whereSize,
                       Color tint);
+  void DrawSliceCell(SDL_Texture* texture, const Parallelogram& cell, const UvRect& uv, Color tint);
+  // The drawing primitives as they reach SDL; while recording, the public ones and
+  // DrawSliceCell are held back and run later through these.
+  void DrawTrianglesNow(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices);
+  void DrawTextureNow(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
+  void PushClipRectNow(const Rect& rect);
+  // While recording and drawing into the frame's own target (not a texture being made).
+  bool Deferring() const { return recording_ && intoTarget_ == 0; }
+  // The caches whose textures a drawn frame uses move to the next frame.
+  void AdvanceDrawCaches();
   const Texture* ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
                                const NineSliceCache::Key& key);
   bool DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint);
@@ -153,6 +178,13 @@ class Renderer {
   std::vector<Rect> clips_;
   std::vector<SDL_Vertex> scratch_;
   FrameStats stats_, lastStats_;
+  FrameRecorder recorder_;
+  bool recording_ = false;
+  int recordedClips_ = 0;  // clip depth while recording
+  int intoTarget_ = 0;     // DrawIntoNewTarget depth
+  std::optional<std::size_t> drawnFrame_;  // hash of the frame on the target
+  FrameStats drawnStats_;
+  std::uint64_t framesSkipped_ = 0;
   float outputHeight_ = 0.f;  // refreshed each frame and on target change
   friend class RenderSystem;
 };

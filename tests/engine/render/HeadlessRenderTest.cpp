@@ -51,7 +51,9 @@ class HeadlessRenderTest : public ::testing::Test {
     r->sprite = Resources::Load<Sprite>(path);
     return r;
   }
+  // Draws even a frame equal to the last: these tests look at how a frame is drawn.
   PixelImage Frame() {
+    render.renderer().ForgetDrawnFrame();
     engine.Step(1.f / 30);
     return render.ReadPixels();
   }
