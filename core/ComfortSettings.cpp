@@ -1,5 +1,7 @@
 #include "core/ComfortSettings.h"
 
+#include <optional>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -121,23 +123,32 @@ std::vector<std::string> ComfortSettings::KeysOf(ComfortAction action) {
   return keys;
 }
 
-bool ComfortSettings::TryBind(ComfortAction action, const std::string& key, std::string& reason) {
-  auto code = engine::KeyNames::ScancodeOf(key);
-  if (!code) {
+namespace {
+
+// Stores `name` (a known key or pad control) as the action's binding under `prefix`,
+// unless the menus need it or another action holds it.
+bool StoreBinding(ComfortAction action, std::optional<std::string> name, const char* prefix, std::string& reason) {
+  if (!name) {
     reason = "unknown key";
     return false;
   }
-  const std::string name = engine::KeyNames::NameOf(*code);
-  if (Reserved(name)) {
+  if (Reserved(*name)) {
     reason = "menus";
     return false;
   }
-  if (const ActionKeys* holder = HolderOf(name, action)) {
+  if (const ActionKeys* holder = HolderOf(*name, action)) {
     reason = holder->name;
     return false;
   }
-  Prefs().SetString(std::string(kKeyPrefix) + ActionName(action), name);
+  Prefs().SetString(std::string(prefix) + ComfortSettings::ActionName(action), *name);
   return true;
+}
+
+}  // namespace
+
+bool ComfortSettings::TryBind(ComfortAction action, const std::string& key, std::string& reason) {
+  auto code = engine::KeyNames::ScancodeOf(key);
+  return StoreBinding(action, code ? std::optional(engine::KeyNames::NameOf(*code)) : std::nullopt, kKeyPrefix, reason);
 }
 
 std::string ComfortSettings::BoundPad(ComfortAction action) {
@@ -148,21 +159,7 @@ std::string ComfortSettings::BoundPad(ComfortAction action) {
 
 bool ComfortSettings::TryBindPad(ComfortAction action, const std::string& control, std::string& reason) {
   auto code = engine::PadNames::ControlOf(control);
-  if (!code) {
-    reason = "unknown key";
-    return false;
-  }
-  const std::string name = engine::PadNames::NameOf(*code);
-  if (Reserved(name)) {
-    reason = "menus";
-    return false;
-  }
-  if (const ActionKeys* holder = HolderOf(name, action)) {
-    reason = holder->name;
-    return false;
-  }
-  Prefs().SetString(std::string(kPadPrefix) + ActionName(action), name);
-  return true;
+  return StoreBinding(action, code ? std::optional(engine::PadNames::NameOf(*code)) : std::nullopt, kPadPrefix, reason);
 }
 
 void ComfortSettings::ResetKeys() {
