@@ -1,0 +1,32 @@
+"""Small cue sprites that let a level be read from its picture: the cracks of the
+stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up.
+
+Called once from make_art.main(); uses its save() and palette.
+"""
+from svgkit import OUT, OW_IN, WHITE, path, poly
+
+
+def make_trapdoor_cracks(save, pal):
+    # 200 x 40 overlays for the 2 x 0.4 trapdoor: a first split in the middle board,
+    # then splits through all three boards.
+    def crack(points, w):
+        return path(poly(points, closed=False), stroke=OUT, sw=w)
+    first = [crack([(92, 6), (100, 17), (94, 24), (104, 34)], OW_IN + 0.5),
+             crack([(100, 17), (114, 14)], OW_IN - 0.5)]
+    save("Props/trapdoor_crack_1", 200, 40, first)
+    second = first + [crack([(40, 6), (48, 20), (42, 34)], OW_IN + 0.5),
+                      crack([(150, 6), (144, 18), (156, 27), (150, 34)], OW_IN + 0.5),
+                      crack([(48, 20), (60, 24)], OW_IN - 0.5), crack([(144, 18), (132, 15)], OW_IN - 0.5)]
+    save("Props/trapdoor_crack_2", 200, 40, second)
+
+
+def make_way_arrow(save, pal):
+    # 60 x 80: a soft chalk arrow pointing up, for marking a way up through a gap.
+    shape = "M 30 6 L 54 34 H 40 V 74 H 20 V 34 H 6 Z"
+    out = [path(shape, fill=WHITE, opacity=0.85), path(shape, stroke=OUT, sw=OW_IN, opacity=0.7)]
+    save("Props/way_arrow", 60, 80, out)
+
+
+def make_all(save, pal):
+    make_trapdoor_cracks(save, pal)
+    make_way_arrow(save, pal)
