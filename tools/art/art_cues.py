@@ -1,5 +1,6 @@
 """Small cue sprites that let a level be read from its picture: the cracks of the
-stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up.
+stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up, the
+runner's untied shoelace (L_First).
 
 Called once from make_art.main(); uses its save() and palette.
 """
@@ -27,6 +28,16 @@ def make_way_arrow(save, pal):
     save("Props/way_arrow", 60, 80, out)
 
 
+def make_shoelace(save, pal):
+    # 50 x 24: an untied lace trailing behind a shoe, for the runner of L_First.
+    lace = "M 44 6 C 36 4 32 14 24 12 C 16 10 12 18 4 18"
+    out = [path(lace, stroke=OUT, sw=OW_IN + 3), path(lace, stroke=WHITE, sw=OW_IN),
+           path("M 44 6 C 40 12 46 18 40 22", stroke=OUT, sw=OW_IN + 3),
+           path("M 44 6 C 40 12 46 18 40 22", stroke=WHITE, sw=OW_IN)]
+    save("Props/shoelace", 50, 24, out)
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
+    make_shoelace(save, pal)
