@@ -1,10 +1,10 @@
 """Small cue sprites that let a level be read from its picture: the cracks of the
 stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up, the
-runner's untied shoelace (L_First).
+runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired).
 
 Called once from make_art.main(); uses its save() and palette.
 """
-from svgkit import OUT, OW_IN, WHITE, path, poly
+from svgkit import OUT, OW_IN, WHITE, ellipse, path, poly
 
 
 def make_trapdoor_cracks(save, pal):
@@ -37,7 +37,19 @@ def make_shoelace(save, pal):
     save("Props/shoelace", 50, 24, out)
 
 
+def make_sleepy_eyes(save, pal):
+    # 100 x 120, the character's canvas: its two eyes (at 57 / 75, 59) covered with
+    # body colour and drawn shut, for the dozing hero of L_Tired.
+    body = "#ffe59a"  # character.BODY
+    out = []
+    for x in (57, 75):
+        out += [ellipse(x, 60, 13, 15.5, fill=body),
+                path(f"M {x - 7} 60 Q {x} 66 {x + 7} 60", stroke=OUT, sw=OW_IN + 1)]
+    save("Character/eyes_shut", 100, 120, out)
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
     make_shoelace(save, pal)
+    make_sleepy_eyes(save, pal)
