@@ -1,10 +1,10 @@
 """Small cue sprites that let a level be read from its picture: the cracks of the
 stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up, the
-runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired).
+runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the dotted jump arc onto L_5Mao1's ledge.
 
 Called once from make_art.main(); uses its save() and palette.
 """
-from svgkit import OUT, OW_IN, WHITE, ellipse, path, poly
+from svgkit import OUT, OW_IN, WHITE, circle, ellipse, path, poly
 
 
 def make_trapdoor_cracks(save, pal):
@@ -48,8 +48,21 @@ def make_sleepy_eyes(save, pal):
     save("Character/eyes_shut", 100, 120, out)
 
 
+def make_jump_arc(save, pal):
+    # 400 x 220: a dotted arc from the bottom left up and over onto the right end, the
+    # way a jump goes (for showing the way onto a ledge).
+    out = []
+    for i in range(11):
+        t = i / 10
+        x = 12 + 376 * t
+        y = 200 - 190 * (2.2 * t - 1.45 * t * t)
+        out.append(circle(x, y, 7, fill=WHITE, stroke=OUT, sw=2.5, opacity=0.75))
+    save("Props/jump_arc", 400, 220, out)
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
     make_shoelace(save, pal)
     make_sleepy_eyes(save, pal)
+    make_jump_arc(save, pal)
