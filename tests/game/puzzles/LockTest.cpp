@@ -151,6 +151,12 @@ class L9ClickButtonTest : public LockTest {
   std::vector<TriggerBase*> buttons;
 };
 
+TEST_F(L9ClickButtonTest, EveryLightShowsItsOffColourFromTheStart) {
+  for (const auto& image : lock->imageList) EXPECT_EQ(image->color, kNormal);
+  EXPECT_FALSE(lock->result);
+  EXPECT_FALSE(Opened());
+}
+
 TEST_F(L9ClickButtonTest, APressTogglesItsRowAndColumnNeighbours) {
   struct Case {
     int pressed;
