@@ -1,6 +1,7 @@
 """Small cue sprites that let a level be read from its picture: the cracks of the
 stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up, the
-runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the dotted jump arc onto L_5Mao1's ledge.
+runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the dotted jump arc onto L_5Mao1's ledge, the clockwise arrow and the turn pips of
+L_Clock.
 
 Called once from make_art.main(); uses its save() and palette.
 """
@@ -60,9 +61,39 @@ def make_jump_arc(save, pal):
     save("Props/jump_arc", 400, 220, out)
 
 
+def make_turn_arrow(save, pal):
+    # 420 x 420: a faint arc three quarters round, its head pointing clockwise, to
+    # draw round a clock (radius 175 px: just outside a 1.3-scaled clock face).
+    import math
+    c, r = 210, 175
+    pts = []
+    for i in range(41):
+        a = math.radians(-150 + 270 * i / 40)  # screen clockwise: SVG angles grow
+        pts.append((c + r * math.cos(a), c + r * math.sin(a)))
+    d = "M " + " L ".join(f"{x:.1f} {y:.1f}" for x, y in pts)
+    end = math.radians(120)
+    tip = (c + r * math.cos(end + 0.16), c + r * math.sin(end + 0.16))
+    nx, ny = math.cos(end), math.sin(end)
+    base = (c + r * math.cos(end), c + r * math.sin(end))
+    wing1 = (base[0] + 26 * nx, base[1] + 26 * ny)
+    wing2 = (base[0] - 26 * nx, base[1] - 26 * ny)
+    head = f"M {wing1[0]:.1f} {wing1[1]:.1f} L {tip[0]:.1f} {tip[1]:.1f} L {wing2[0]:.1f} {wing2[1]:.1f} Z"
+    out = [path(d, stroke=OUT, sw=16, opacity=0.35), path(d, stroke=WHITE, sw=9, opacity=0.9),
+           path(head, fill=WHITE, stroke=OUT, sw=4, opacity=0.9)]
+    save("Props/turn_arrow", 420, 420, out)
+
+
+def make_turn_pip(save, pal):
+    # 40 x 40: one mark per full turn, dim (pip_off) or lit (pip_on).
+    save("Props/pip_off", 40, 40, [circle(20, 20, 14, fill=WHITE, stroke=OUT, sw=3, opacity=0.6)])
+    save("Props/pip_on", 40, 40, [circle(20, 20, 14, fill=pal["GOLD"], stroke=OUT, sw=3)])
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
     make_shoelace(save, pal)
     make_sleepy_eyes(save, pal)
     make_jump_arc(save, pal)
+    make_turn_arrow(save, pal)
+    make_turn_pip(save, pal)
