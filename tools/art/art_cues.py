@@ -1,7 +1,7 @@
 """Small cue sprites that let a level be read from its picture: the cracks of the
 stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up, the
 runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the dotted jump arc onto L_5Mao1's ledge, the clockwise arrow and the turn pips of
-L_Clock.
+L_Clock, the boulder's dust (L_Run).
 
 Called once from make_art.main(); uses its save() and palette.
 """
@@ -89,6 +89,14 @@ def make_turn_pip(save, pal):
     save("Props/pip_on", 40, 40, [circle(20, 20, 14, fill=pal["GOLD"], stroke=OUT, sw=3)])
 
 
+def make_dust(save, pal):
+    # 80 x 50: a small puff of dust, as shed by the trembling boulder of L_Run.
+    puffs = [(22, 34, 16), (42, 26, 20), (60, 34, 14)]
+    out = [circle(x, y, r, fill=pal["EARTH_SHADE"], opacity=0.55) for x, y, r in puffs]
+    out += [circle(x - 3, y - 3, r * 0.6, fill=pal["EARTH"], opacity=0.6) for x, y, r in puffs]
+    save("Props/dust", 80, 50, out)
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
@@ -97,3 +105,4 @@ def make_all(save, pal):
     make_jump_arc(save, pal)
     make_turn_arrow(save, pal)
     make_turn_pip(save, pal)
+    make_dust(save, pal)
