@@ -1,7 +1,7 @@
 """Small cue sprites that let a level be read from its picture: the cracks of the
 stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up, the
 runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the dotted jump arc onto L_5Mao1's ledge, the clockwise arrow and the turn pips of
-L_Clock, the boulder's dust (L_Run).
+L_Clock, the boulder's dust (L_Run), the knocked wall's first hairline crack (L_KnockWall).
 
 Called once from make_art.main(); uses its save() and palette.
 """
@@ -97,6 +97,14 @@ def make_dust(save, pal):
     save("Props/dust", 80, 50, out)
 
 
+def make_hairline_crack(save, pal):
+    # 200 x 300, the wall_crack_1 canvas: a thin start of its first crack, there from
+    # the first frame on L_KnockWall's wall.
+    out = [path(poly([(76, 24), (84, 52), (76, 84), (86, 112)], closed=False), stroke=OUT, sw=2.5, opacity=0.8),
+           path(poly([(84, 52), (98, 60)], closed=False), stroke=OUT, sw=2, opacity=0.7)]
+    save("Props/wall_crack_0", 200, 300, out)
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
@@ -106,3 +114,4 @@ def make_all(save, pal):
     make_turn_arrow(save, pal)
     make_turn_pip(save, pal)
     make_dust(save, pal)
+    make_hairline_crack(save, pal)
