@@ -1,11 +1,12 @@
 """Small cue sprites that let a level be read from its picture: the cracks of the
 stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up, the
 runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the dotted jump arc onto L_5Mao1's ledge, the clockwise arrow and the turn pips of
-L_Clock, the boulder's dust (L_Run), the knocked wall's first hairline crack (L_KnockWall).
+L_Clock, the boulder's dust (L_Run), the knocked wall's first hairline crack (L_KnockWall), the light from L_DragBg's door
+out of view.
 
 Called once from make_art.main(); uses its save() and palette.
 """
-from svgkit import OUT, OW_IN, WHITE, circle, ellipse, path, poly
+from svgkit import OUT, OW_IN, WHITE, circle, ellipse, linear_gradient, path, poly
 
 
 def make_trapdoor_cracks(save, pal):
@@ -105,6 +106,15 @@ def make_hairline_crack(save, pal):
     save("Props/wall_crack_0", 200, 300, out)
 
 
+def make_door_glow(save, pal):
+    # 800 x 240: warm light spilling left from an open door along the ground, strongest
+    # at the right end; L_DragBg lets its tail reach into the view at every aspect.
+    grad = linear_gradient("glow", [(0, pal["LEMON"], 0.0), (0.25, pal["LEMON"], 0.45), (1, pal["LEMON"], 0.8)],
+                           0, 0, 800, 0)
+    out = [path("M 0 205 Q 400 180 800 110 V 240 H 0 Z", fill="url(#glow)")]
+    save("Props/door_glow", 800, 240, out, defs=[grad])
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
@@ -115,3 +125,4 @@ def make_all(save, pal):
     make_turn_pip(save, pal)
     make_dust(save, pal)
     make_hairline_crack(save, pal)
+    make_door_glow(save, pal)
