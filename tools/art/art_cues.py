@@ -2,11 +2,11 @@
 stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up, the
 runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the dotted jump arc onto L_5Mao1's ledge, the clockwise arrow and the turn pips of
 L_Clock, the boulder's dust (L_Run), the knocked wall's first hairline crack (L_KnockWall), the light from L_DragBg's door
-out of view.
+out of view, the shake-the-phone sign of L_ShakePhone.
 
 Called once from make_art.main(); uses its save() and palette.
 """
-from svgkit import OUT, OW_IN, WHITE, circle, ellipse, linear_gradient, path, poly
+from svgkit import OUT, OW_IN, WHITE, circle, ellipse, linear_gradient, path, poly, rect
 
 
 def make_trapdoor_cracks(save, pal):
@@ -115,6 +115,18 @@ def make_door_glow(save, pal):
     save("Props/door_glow", 800, 240, out, defs=[grad])
 
 
+def make_shake_sign(save, pal):
+    # 120 x 100: a phone with motion lines either side, for L_ShakePhone's stack.
+    out = [rect(38, 14, 44, 72, 9, fill=pal["GREY"], stroke=OUT, sw=OW_IN + 1),
+           rect(44, 22, 32, 52, 4, fill=pal["SKY"]),
+           circle(60, 80, 3, fill=OUT)]
+    for side in (-1, 1):
+        for i, r in enumerate((30, 42)):
+            x = 60 + side * r
+            out.append(path(f"M {x} {36 - 4 * i} Q {x + side * 6} 50 {x} {64 + 4 * i}", stroke=OUT, sw=OW_IN))
+    save("Props/shake_sign", 120, 100, out)
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
@@ -126,3 +138,4 @@ def make_all(save, pal):
     make_dust(save, pal)
     make_hairline_crack(save, pal)
     make_door_glow(save, pal)
+    make_shake_sign(save, pal)
