@@ -2,7 +2,8 @@
 stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up, the
 runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the dotted jump arc onto L_5Mao1's ledge, the clockwise arrow and the turn pips of
 L_Clock, the boulder's dust (L_Run), the knocked wall's first hairline crack (L_KnockWall), the light from L_DragBg's door
-out of view, the shake-the-phone sign of L_ShakePhone.
+out of view, the shake-the-phone sign of L_ShakePhone, the guard's
+ear (L_TriggerBtn1_2).
 
 Called once from make_art.main(); uses its save() and palette.
 """
@@ -127,6 +128,15 @@ def make_shake_sign(save, pal):
     save("Props/shake_sign", 120, 100, out)
 
 
+def make_ear(save, pal):
+    # 36 x 44: a round ear in the character's body colour, for L_TriggerBtn1_2's guard
+    # (tinted like him); it twitches at the sounds he hears.
+    body, shade = "#ffe59a", "#f5c86e"  # character.BODY, BODY_SHADE
+    out = [ellipse(18, 22, 13, 18, fill=body, stroke=OUT, sw=OW_IN + 1),
+           ellipse(19, 23, 6, 10, fill=shade)]
+    save("Props/ear", 36, 44, out)
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
@@ -139,3 +149,4 @@ def make_all(save, pal):
     make_hairline_crack(save, pal)
     make_door_glow(save, pal)
     make_shake_sign(save, pal)
+    make_ear(save, pal)
