@@ -3,7 +3,7 @@ stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up
 runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the dotted jump arc onto L_5Mao1's ledge, the clockwise arrow and the turn pips of
 L_Clock, the boulder's dust (L_Run), the knocked wall's first hairline crack (L_KnockWall), the light from L_DragBg's door
 out of view, the shake-the-phone sign of L_ShakePhone, the guard's
-ear (L_TriggerBtn1_2).
+ear (L_TriggerBtn1_2), the finger lifting L_DragUnit's hero.
 
 Called once from make_art.main(); uses its save() and palette.
 """
@@ -137,6 +137,20 @@ def make_ear(save, pal):
     save("Props/ear", 36, 44, out)
 
 
+def make_finger(save, pal):
+    # 70 x 100: a hand pointing down with its index finger, pressing on what is under
+    # its tip (the bottom middle): L_DragUnit's first-second hint.
+    skin, shade = "#ffd9c2", "#f0b89c"
+    out = [rect(14, 4, 42, 30, 10, fill=skin, stroke=OUT, sw=OW_IN + 1),  # wrist and back of the hand
+           circle(20, 46, 10, fill=skin, stroke=OUT, sw=OW_IN + 1),       # curled fingers
+           circle(50, 46, 10, fill=skin, stroke=OUT, sw=OW_IN + 1),
+           rect(12, 24, 46, 28, 12, fill=skin, stroke=OUT, sw=OW_IN + 1),
+           rect(28, 40, 15, 54, 7, fill=skin, stroke=OUT, sw=OW_IN + 1),  # the index finger
+           path("M 20 30 H 50", stroke=shade, sw=3),
+           rect(30, 82, 11, 8, 4, fill=WHITE, opacity=0.8)]
+    save("Props/finger", 70, 100, out)
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
@@ -150,3 +164,4 @@ def make_all(save, pal):
     make_door_glow(save, pal)
     make_shake_sign(save, pal)
     make_ear(save, pal)
+    make_finger(save, pal)
