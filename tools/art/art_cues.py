@@ -3,7 +3,8 @@ stomped trapdoor (L_NAdown), the up arrows that mark the three ways of L_Path3Up
 runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the dotted jump arc onto L_5Mao1's ledge, the clockwise arrow and the turn pips of
 L_Clock, the boulder's dust (L_Run), the knocked wall's first hairline crack (L_KnockWall), the light from L_DragBg's door
 out of view, the shake-the-phone sign of L_ShakePhone, the guard's
-ear (L_TriggerBtn1_2), the finger lifting L_DragUnit's hero.
+ear (L_TriggerBtn1_2), the finger lifting L_DragUnit's hero, the glint
+and the coin-into-slot mark of L_5Mao5.
 
 Called once from make_art.main(); uses its save() and palette.
 """
@@ -151,6 +152,20 @@ def make_finger(save, pal):
     save("Props/finger", 70, 100, out)
 
 
+def make_glint(save, pal):
+    # 40 x 40: a four-pointed sparkle, a glint of gold at the edge of what hides a coin.
+    d = "M 20 2 Q 23 17 38 20 Q 23 23 20 38 Q 17 23 2 20 Q 17 17 20 2 Z"
+    save("Props/glint", 40, 40, [path(d, fill=pal["LEMON"], stroke=OUT, sw=2.5), circle(20, 20, 3, fill=WHITE)])
+
+
+def make_coin_slot_mark(save, pal):
+    # 60 x 90: a coin over a down arrow, for a slot that takes coins.
+    out = [circle(30, 18, 14, fill=pal["GOLD"], stroke=OUT, sw=OW_IN), circle(30, 18, 7, stroke=pal["GOLD_DARK"], sw=2.5),
+           path("M 30 38 V 70 M 18 58 L 30 72 L 42 58", stroke=OUT, sw=OW_IN + 4),
+           path("M 30 38 V 70 M 18 58 L 30 72 L 42 58", stroke=WHITE, sw=OW_IN)]
+    save("Props/coin_slot_mark", 60, 90, out)
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
@@ -165,3 +180,5 @@ def make_all(save, pal):
     make_shake_sign(save, pal)
     make_ear(save, pal)
     make_finger(save, pal)
+    make_glint(save, pal)
+    make_coin_slot_mark(save, pal)
