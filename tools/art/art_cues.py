@@ -4,7 +4,7 @@ runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the d
 L_Clock, the boulder's dust (L_Run), the knocked wall's first hairline crack (L_KnockWall), the light from L_DragBg's door
 out of view, the shake-the-phone sign of L_ShakePhone, the guard's
 ear (L_TriggerBtn1_2), the finger lifting L_DragUnit's hero, the glint
-and the coin-into-slot mark of L_5Mao5.
+and the coin-into-slot mark of L_5Mao5, the cracks of L_3Ice's held blocks.
 
 Called once from make_art.main(); uses its save() and palette.
 """
@@ -166,6 +166,18 @@ def make_coin_slot_mark(save, pal):
     save("Props/coin_slot_mark", 60, 90, out)
 
 
+def make_ice_cracks(save, pal):
+    # 100 x 100 overlays for an ice block held under a finger: a first crack after one
+    # second, more after two (scaled to the block they sit on).
+    def crack(points, w):
+        return path(poly(points, closed=False), stroke=WHITE, sw=w, opacity=0.95)
+    first = [crack([(30, 12), (44, 38), (38, 56), (52, 80)], 3.5), crack([(44, 38), (62, 32)], 2.5)]
+    save("Props/ice_crack_1", 100, 100, first)
+    second = first + [crack([(78, 18), (64, 46), (72, 66), (60, 90)], 3.5), crack([(38, 56), (18, 64)], 2.5),
+                      crack([(64, 46), (86, 52)], 2.5)]
+    save("Props/ice_crack_2", 100, 100, second)
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
@@ -182,3 +194,4 @@ def make_all(save, pal):
     make_finger(save, pal)
     make_glint(save, pal)
     make_coin_slot_mark(save, pal)
+    make_ice_cracks(save, pal)
