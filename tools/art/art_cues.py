@@ -4,7 +4,8 @@ runner's untied shoelace (L_First), the dozing hero's shut eyes (L_Tired), the d
 L_Clock, the boulder's dust (L_Run), the knocked wall's first hairline crack (L_KnockWall), the light from L_DragBg's door
 out of view, the shake-the-phone sign of L_ShakePhone, the guard's
 ear (L_TriggerBtn1_2), the finger lifting L_DragUnit's hero, the glint
-and the coin-into-slot mark of L_5Mao5, the cracks of L_3Ice's held blocks.
+and the coin-into-slot mark of L_5Mao5, the cracks of L_3Ice's held blocks, the coin
+rims peeking out from L_5Mao2's covers.
 
 Called once from make_art.main(); uses its save() and palette.
 """
@@ -178,6 +179,13 @@ def make_ice_cracks(save, pal):
     save("Props/ice_crack_2", 100, 100, second)
 
 
+def make_coin_edge(save, pal):
+    # 24 x 56: the rim of a coin peeking out beside what covers it (L_5Mao2).
+    out = [ellipse(10, 28, 8, 24, fill=pal["GOLD"], stroke=OUT, sw=OW_IN),
+           path("M 8 10 Q 5 28 8 46", stroke=WHITE, sw=2.5, opacity=0.8)]
+    save("Props/coin_edge", 24, 56, out)
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
@@ -195,3 +203,4 @@ def make_all(save, pal):
     make_glint(save, pal)
     make_coin_slot_mark(save, pal)
     make_ice_cracks(save, pal)
+    make_coin_edge(save, pal)
