@@ -5,7 +5,7 @@ L_Clock, the boulder's dust (L_Run), the knocked wall's first hairline crack (L_
 out of view, the shake-the-phone sign of L_ShakePhone, the guard's
 ear (L_TriggerBtn1_2), the finger lifting L_DragUnit's hero, the glint
 and the coin-into-slot mark of L_5Mao5, the cracks of L_3Ice's held blocks, the coin
-rims peeking out from L_5Mao2's covers.
+rims peeking out from L_5Mao2's covers, the tape beside L_NeedPaper's outline.
 
 Called once from make_art.main(); uses its save() and palette.
 """
@@ -186,6 +186,12 @@ def make_coin_edge(save, pal):
     save("Props/coin_edge", 24, 56, out)
 
 
+def make_tape(save, pal):
+    # 60 x 22: a strip of sticky tape, its ends torn, waiting for a poster (L_NeedPaper).
+    d = "M 3 4 L 8 2 L 12 5 L 50 3 L 54 1 L 57 5 L 57 18 L 52 20 L 48 17 L 10 19 L 6 21 L 3 18 Z"
+    save("Props/tape", 60, 22, [path(d, fill=pal["CREAM"], stroke=OUT, sw=2, opacity=0.8)])
+
+
 def make_all(save, pal):
     make_trapdoor_cracks(save, pal)
     make_way_arrow(save, pal)
@@ -204,3 +210,4 @@ def make_all(save, pal):
     make_coin_slot_mark(save, pal)
     make_ice_cracks(save, pal)
     make_coin_edge(save, pal)
+    make_tape(save, pal)
