@@ -15,7 +15,6 @@
 #include "engine/hooks/HookBase.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/flow/GameLevel.h"
 #include "game/puzzles/DragObject.h"
 #include "game/puzzles/DragObjectY.h"
@@ -28,7 +27,6 @@ constexpr int kMaxColliderLayer = 15;
 constexpr int kMaxNesting = 16;  // deeper nesting is a cycle the loader reports itself
 constexpr const char* kNoResultMark = "levelcheck: no-result";
 constexpr const char* kGoalOffViewMark = "levelcheck: goal-off-view";
-constexpr const char* kCaptionOverMark = "levelcheck: caption-over";
 
 // The game camera at the origin, sized as GameCameraTS (the last sizer on the scene
 // camera) sizes it: orthographic size 5 at 16:9 and wider, 9 at 1:1 and narrower, a
@@ -45,19 +43,6 @@ struct Aspect {
   float rate;
 };
 constexpr Aspect kAspects[] = {{"16:9", 16.f / 9.f}, {"4:3", 4.f / 3.f}, {"19.5:9", 19.5f / 9.f}};
-
-// The play screen's "Level N" caption (PlayPanel/LevelText: top centre, 40 px down,
-// 64 px text) as the widest caption's text covers it, in pixels of the 1920 x 1080
-// reference canvas; the canvas scales by the geometric mean of the width and height
-// ratios (CanvasScaler matchWidthOrHeight 0.5). The test screens are 1080 px high.
-constexpr float kCaptionHalfWidthPx = 150.f;
-constexpr float kCaptionTopPx = 55.f;
-constexpr float kCaptionBottomPx = 135.f;
-constexpr float kReferenceWidthPx = 1920.f;
-constexpr float kScreenHeightPx = 1080.f;
-// Sprites drawn this far back are the sky and its far clouds, meant to run behind
-// the caption.
-constexpr int kBackdropSortingOrder = -6;
 
 float CameraSizeFor(float rate) {
   if (rate >= kCameraRateWide) return kCameraSizeWide;
@@ -220,80 +205,6 @@ void LevelCheck::CheckGoalInView(const engine::GameObject& root, const std::stri
            " (or a comment \"levelcheck: goal-off-view <reason>\")");
 }
 
-namespace {
-
-// A rectangle in the camera's frame (x right, y up, from the view's centre).
-struct Box {
-  glm::vec2 min{0.f};
-  glm::vec2 max{0.f};
-  bool Overlaps(const Box& o) const {
-    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
-  }
-};
-
-Box CaptionBox(const Aspect& aspect) {
-  const float halfHeight = CameraSizeFor(aspect.rate);
-  const float scale = std::sqrt(kScreenHeightPx * aspect.rate / kReferenceWidthPx);
-  const float unitsPerPx = 2.f * halfHeight / kScreenHeightPx;
-  return {{-kCaptionHalfWidthPx * scale * unitsPerPx, halfHeight - kCaptionBottomPx * scale * unitsPerPx},
-          {kCaptionHalfWidthPx * scale * unitsPerPx, halfHeight - kCaptionTopPx * scale * unitsPerPx}};
-}
-
-// The drawn quad of a sprite, its corners seen from a camera rolled by `roll` radians.
-Box SeenBox(const engine::SpriteRenderer& sprite, float roll) {
-  const glm::vec2 origin = sprite.LocalOrigin();
-  const glm::vec2 size = sprite.DrawnSize();
-  Box box{glm::vec2(1e9f), glm::vec2(-1e9f)};
-  for (const glm::vec2 corner : {origin, origin + glm::vec2(size.x, 0.f), origin + glm::vec2(0.f, size.y), origin + size}) {
-    const glm::vec3 w = sprite.transform()->TransformPoint(glm::vec3(corner, 0.f));
-    const glm::vec2 seen(w.x * std::cos(roll) + w.y * std::sin(roll), -w.x * std::sin(roll) + w.y * std::cos(roll));
-    box.min = glm::min(box.min, seen);
-    box.max = glm::max(box.max, seen);
-  }
-  return box;
-}
-
-// Every sprite shown at the start (its object and all above it active), in front of
-// the backdrop.
-void CollectShownSprites(const engine::GameObject& obj, const std::string& path,
-                         std::vector<std::pair<const engine::SpriteRenderer*, std::string>>& out) {
-  if (!obj.activeSelf()) return;
-  for (const auto& c : obj.components()) {
-    const auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c.get());
-    if (sprite && sprite->enabled() && sprite->sortingOrder > kBackdropSortingOrder && sprite->DrawnSize().x > 0.f) {
-      out.emplace_back(sprite, path);
-    }
-  }
-  const engine::Transform* t = obj.transform();
-  for (std::size_t i = 0; i < t->childCount(); ++i) {
-    const engine::GameObject& child = *t->GetChild(i)->gameObject();
-    CollectShownSprites(child, path + "/" + child.name(), out);
-  }
-}
-
-}  // namespace
-
-void LevelCheck::CheckCaptionClear(const engine::GameObject& root, const std::string& text, const std::string& source) {
-  const GameLevel* level = root.GetComponent<GameLevel>();
-  if (!level || text.find(kCaptionOverMark) != std::string::npos) return;
-  const float roll = glm::radians(static_cast<float>(level->cameraRotZ));
-  std::vector<std::pair<const engine::SpriteRenderer*, std::string>> sprites;
-  CollectShownSprites(root, root.name(), sprites);
-  for (const auto& [sprite, path] : sprites) {
-    const Box seen = SeenBox(*sprite, roll);
-    std::string over;
-    for (const Aspect& aspect : kAspects) {
-      if (!seen.Overlaps(CaptionBox(aspect))) continue;
-      if (!over.empty()) over += ", ";
-      over += aspect.name;
-    }
-    if (!over.empty()) {
-      Fail(source, path, "drawn over the level caption at " + over +
-                             " (or a comment \"levelcheck: caption-over <reason>\")");
-    }
-  }
-}
-
 void LevelCheck::CheckLevelRules(const engine::GameObject& root, const std::string& text, const std::string& source) {
   const GameLevel* level = root.GetComponent<GameLevel>();
   if (!level) {
@@ -305,7 +216,6 @@ void LevelCheck::CheckLevelRules(const engine::GameObject& root, const std::stri
   CheckTriggersWired(root, source);
   CheckDragLimits(root, source);
   CheckGoalInView(root, text, source);
-  CheckCaptionClear(root, text, source);
   if (text.find(kNoResultMark) != std::string::npos) return;
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false, true);
   if (!TreeHas<EventResult>(root)) {

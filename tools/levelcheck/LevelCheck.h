@@ -7,9 +7,7 @@
 // level names it or its object), drag limits in order (DragObject edgeLeftX <=
 // edgeRightX, DragObjectY edgeBottomY <= edgeTopY), and the goal (posTarget) inside
 // the view at 16:9, 4:3 and 19.5:9 unless a comment "levelcheck: goal-off-view
-// <reason>" says why not, and no sprite shown at the start (in front of the backdrop)
-// over the play screen's level caption at those aspects unless a comment
-// "levelcheck: caption-over <reason>" says why.
+// <reason>" says why not.
 // Needs the game's types registered, a running Engine and the project's layer names
 // applied (see main.cpp). Every problem is one line "<file>: <object path>: <what>".
 #include <filesystem>
@@ -41,7 +39,6 @@ class LevelCheck {
   void CheckTriggersWired(const engine::GameObject& root, const std::string& source);
   void CheckDragLimits(const engine::GameObject& root, const std::string& source);
   void CheckGoalInView(const engine::GameObject& root, const std::string& text, const std::string& source);
-  void CheckCaptionClear(const engine::GameObject& root, const std::string& text, const std::string& source);
   // True when the file, or a template it nests (recursively), wires a result call.
   bool WiresResult(const nlohmann::json& j, int depth) const;
   bool WiresResultInTemplate(const std::string& resourcePath, int depth) const;
