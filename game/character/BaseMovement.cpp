@@ -112,6 +112,7 @@ void BaseMovement::Jump() {
 }
 
 void BaseMovement::SwitchGravityScale(bool isU) {
+  if (!isU && m_FullJumps && SpeedY() > 0.f) return;
   if (engine::Rigidbody2D* rig = Rig()) rig->set_gravityScale(isU ? m_GravityScaleU : m_GravityScaleD);
 }
 
@@ -138,6 +139,7 @@ void BaseMovement::RegisterType(engine::TypeRegistry& registry) {
       .Field("m_JumpCount", &BaseMovement::m_JumpCount)
       .Field("m_GravityScaleU", &BaseMovement::m_GravityScaleU)
       .Field("m_GravityScaleD", &BaseMovement::m_GravityScaleD)
+      .Field("m_FullJumps", &BaseMovement::m_FullJumps)
       .Field("m_OnJump", &BaseMovement::m_OnJump)
       .Field("m_Moving", &BaseMovement::m_Moving)
       .Field("m_OnSuccess", &BaseMovement::m_OnSuccess)

@@ -53,6 +53,9 @@ class BaseMovement : public engine::Behaviour {
   int m_JumpCount = 1;                       // jumps before landing; 0 = no jumping
   float m_GravityScaleU = 6.f;               // while rising after a jump
   float m_GravityScaleD = 12.f;              // otherwise
+  // While set, a release (SwitchGravityScale(false)) does not cut a rising jump short:
+  // every jump rises its full height, however briefly the button was held.
+  bool m_FullJumps = false;
   engine::VoidEvent m_OnJump;     // every accepted jump, before the velocity changes
   engine::BoolEvent m_Moving;     // every frame: walking on the level (see Update)
   engine::VoidEvent m_OnSuccess;  // by Success, before its sound
@@ -68,7 +71,8 @@ class BaseMovement : public engine::Behaviour {
   void Move(float speedR);
   // Accepted in the Game state with control, from the ground or as an air jump.
   void Jump();
-  // Gravity scale := m_GravityScaleU when isU, else m_GravityScaleD.
+  // Gravity scale := m_GravityScaleU when isU, else m_GravityScaleD (kept at
+  // m_GravityScaleU while rising with m_FullJumps).
   void SwitchGravityScale(bool isU);
   void SetJumpCount(int count) { m_JumpCount = count; }
   // True when a collider on groundLayers overlaps the point.

@@ -6,6 +6,7 @@
 #include "game/flow/GameLevel.h"
 #include "game/flow/KeepInView.h"
 #include "game/flow/OpenViewEdges.h"
+#include "game/flow/UnitFullJumps.h"
 
 void RegisterFlowTypes() {
   static bool done = false;
@@ -21,4 +22,5 @@ void RegisterFlowTypes() {
   OpenViewEdges::RegisterType(r);
   KeepInView::RegisterType(r);
   CaptionColor::RegisterType(r);
+  UnitFullJumps::RegisterType(r);
 }

@@ -1,5 +1,6 @@
 #include "game/puzzles/DrawPlanks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/data/Instantiator.h"
@@ -22,6 +23,9 @@ void DrawPlanks::RegisterType(engine::TypeRegistry& r) {
       .Field("plankRoot", &DrawPlanks::plankRoot)
       .Field("spacing", &DrawPlanks::spacing)
       .Field("maxPlanks", &DrawPlanks::maxPlanks)
+      .Field("clampY", &DrawPlanks::clampY)
+      .Field("minY", &DrawPlanks::minY)
+      .Field("maxY", &DrawPlanks::maxY)
       .Field("m_PlankEvent", &DrawPlanks::m_PlankEvent)
       .Field("m_FirstPlankEvent", &DrawPlanks::m_FirstPlankEvent)
       .Field("plankCount", &DrawPlanks::plankCount);
@@ -58,6 +62,7 @@ void DrawPlanks::StrokeTo(glm::vec2 world, bool startStroke) {
     hasLast_ = false;
     return;
   }
+  if (clampY) world.y = std::clamp(world.y, minY, std::max(minY, maxY));
   if (startStroke || !hasLast_) {
     hasLast_ = true;
     last_ = world;

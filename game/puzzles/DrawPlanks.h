@@ -6,7 +6,9 @@
 // no holes, since the gap since the last plank is filled at that spacing. Points
 // outside this object's collider lay nothing (the stroke jumps there). At most
 // `maxPlanks` are laid over the level's life (the ink); each one fires
-// `m_PlankEvent`, the first also `m_FirstPlankEvent`.
+// `m_PlankEvent`, the first also `m_FirstPlankEvent`. With `clampY` the stroke's
+// height is kept within [minY, maxY] before planks are laid, so that a level can keep
+// its bridge flush with its floors (no plank standing up as a step on a ledge).
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -28,6 +30,9 @@ class DrawPlanks : public engine::Behaviour {
   engine::Ref<engine::Transform> plankRoot;
   float spacing = 0.4f;
   int maxPlanks = 40;
+  bool clampY = false;
+  float minY = 0.f;
+  float maxY = 0.f;
   engine::VoidEvent m_PlankEvent;
   engine::VoidEvent m_FirstPlankEvent;
   int plankCount = 0;  // run time: planks laid so far

@@ -17,6 +17,7 @@ void L9ClickButton::Start() {
     });
     listeners_.emplace_back(btnList[i], id);
   }
+  ShowLights();
 }
 
 void L9ClickButton::OnDestroy() {
@@ -41,14 +42,18 @@ void L9ClickButton::BtnClick(int index) {
   UpdateLights();
 }
 
-void L9ClickButton::UpdateLights() {
+bool L9ClickButton::ShowLights() {
   bool allOn = true;
   for (std::size_t i = 0; i < imageList.size(); ++i) {
     const bool on = i < stateList.size() && stateList[i];
     if (imageList[i]) imageList[i]->color = on ? kOnColor : normalColor;
     allOn = allOn && on;
   }
-  if (allOn) {
+  return allOn;
+}
+
+void L9ClickButton::UpdateLights() {
+  if (ShowLights()) {
     LockDoor::Open(doorObject, targetObject, LockDoor::Order::TargetFirst);
     result = true;
   }

@@ -4,8 +4,9 @@
 // column neighbours (no wrap to the next row). A light that is on is red, one that is
 // off normalColor. Opens once when every light is on.
 //
-// At Start it listens to each button's m_voidEvent; the listeners are removed again
-// when the lock is destroyed.
+// At Start it listens to each button's m_voidEvent and shows every light in its colour
+// (all off: normalColor), so no light looks lit before the first press; the listeners
+// are removed again when the lock is destroyed.
 #include <vector>
 
 #include "engine/object/Behaviour.h"
@@ -44,5 +45,7 @@ class L9ClickButton : public engine::Behaviour {
 
  private:
   void Toggle(int index);
+  // Colours every light by its state; true when all of them are on.
+  bool ShowLights();
   std::vector<std::pair<engine::Ref<TriggerBase>, int>> listeners_;
 };

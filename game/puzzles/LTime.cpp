@@ -8,6 +8,11 @@
 
 std::string LTime::TwoDigits(std::int32_t value) { return fmt::format("{:02}", value); }
 
+std::int32_t LTime::TwelveHour(std::int32_t hour24) {
+  const std::int32_t h = hour24 % 12;
+  return h == 0 ? 12 : h;
+}
+
 void LTime::AddNumber1() {
   num1 = NextDigit(num1);
   Refresh();
@@ -34,7 +39,9 @@ void LTime::Refresh() {
   if (tm3) tm3->text = d3;
   if (tm4) tm4->text = d4;
   const DateTime now = LocalClock::Now();
-  if (d1 + d2 == TwoDigits(now.hour) && d3 + d4 == TwoDigits(now.minute)) {
+  const std::string hour = d1 + d2;
+  const bool hourShown = hour == TwoDigits(now.hour) || hour == TwoDigits(TwelveHour(now.hour));
+  if (hourShown && d3 + d4 == TwoDigits(now.minute)) {
     LockDoor::Open(doorObject, targetObject, LockDoor::Order::TargetFirst);
     result = true;
   }

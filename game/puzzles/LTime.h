@@ -1,6 +1,8 @@
 #pragma once
 // Four-digit lock that opens when its digits spell the current local time "HHMM"
-// (LocalClock; tm1 tm2 the hour, tm3 tm4 the minute, each two digits). The time is
+// (LocalClock; tm1 tm2 the hour, tm3 tm4 the minute, each two digits), the hour as a
+// 24-hour or as a 12-hour clock shows it (15:40 also as 03:40, 00:10 as 12:10), since
+// the player reads it off the device in whichever form that one uses. The time is
 // compared only when a digit is pressed (AddNumber1..4: 0 -> ... -> 9 -> 0); the lock
 // never opens by itself as the clock moves on. Opens once; afterwards presses change
 // the digits but nothing is shown or judged.
@@ -18,6 +20,9 @@ class TypeRegistry;
 
 class LTime : public engine::Behaviour {
  public:
+  // The hour on a 12-hour clock: 1..12.
+  static std::int32_t TwelveHour(std::int32_t hour24);
+
   static void RegisterType(engine::TypeRegistry& registry);
 
   engine::Ref<engine::TextMesh> tm1;

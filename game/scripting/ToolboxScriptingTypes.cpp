@@ -8,6 +8,7 @@
 #include "game/scripting/EventMoveTo.h"
 #include "game/scripting/EventObjectShake.h"
 #include "game/scripting/EventPlayAudio.h"
+#include "game/scripting/EventRestoreSound.h"
 #include "game/scripting/EventPlayBtnCtrl.h"
 #include "game/scripting/EventRotateCamera.h"
 #include "game/scripting/EventSetCollider.h"
@@ -81,6 +82,7 @@ void RegisterToolboxScriptingTypes() {
   EventCreateObject::RegisterType(r);
   EventObjectShake::RegisterType(r);
   EventPlayAudio::RegisterType(r);
+  EventRestoreSound::RegisterType(r);
   EventPlayBtnCtrl::RegisterType(r);
   EventRotateCamera::RegisterType(r);
   NewBehaviourScript::RegisterType(r);

@@ -697,6 +697,7 @@ def main():
     art_lv41.make_all(sys.modules[__name__])
     __import__("art_34_40").make_all(save, globals())
     __import__("art_lv49").make_lv49_art()
+    __import__("art_cues").make_all(save, globals())  # cues added to levels after play tests
     __import__("art_promo").make_all()  # title icons and carousel pictures under assets/UI/Art
     print(f"wrote {len(written)} files under {os.path.normpath(ROOT)}")
 

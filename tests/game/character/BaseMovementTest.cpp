@@ -191,6 +191,17 @@ TEST_F(BaseMovementTest, AScaleSetByOthersDuringTheRiseStays) {
   EXPECT_FLOAT_EQ(Rig()->gravityScale(), 3.f);
 }
 
+TEST_F(BaseMovementTest, WithFullJumpsAnEarlyReleaseDoesNotCutTheRise) {
+  unit->m_FullJumps = true;
+  unit->Jump();
+  world.Frames(2);
+  unit->SwitchGravityScale(false);
+  EXPECT_FLOAT_EQ(Rig()->gravityScale(), 6.f) << "released while rising";
+  unit->m_FullJumps = false;
+  unit->SwitchGravityScale(false);
+  EXPECT_FLOAT_EQ(Rig()->gravityScale(), 12.f) << "an ordinary jump is cut";
+}
+
 TEST(BaseMovementSceneTest, ProbesArePlacedUnderTheBoxCorners) {
   GameWorld fresh;
   engine::GameObject* npc = engine::GameObject::Create("Npc");

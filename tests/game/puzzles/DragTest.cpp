@@ -100,6 +100,25 @@ TEST_F(DragTest, FreeDragFollowsBothAxesUntilClosed) {
   world.Release(ScreenOf({-4.f, 2.f}));
 }
 
+TEST_F(DragTest, FreeDragWithAnAreaStaysInsideIt) {
+  auto* drag = MakeDraggable<DragObjectAdvance>({0.f, 0.f});
+  drag->limitToArea = true;
+  drag->areaMin = {-2.f, -1.f};
+  drag->areaMax = {3.f, 2.f};
+  world.Press(ScreenOf({0.f, 0.f}));
+  struct Step {
+    glm::vec2 pointer;
+    glm::vec2 object;
+  };
+  for (const Step& s : {Step{{1.f, 1.f}, {1.f, 1.f}}, Step{{1.f, -4.f}, {1.f, -1.f}}, Step{{-6.f, 5.f}, {-2.f, 2.f}},
+                        Step{{7.f, 0.5f}, {3.f, 0.5f}}}) {
+    world.MoveTo(ScreenOf(s.pointer));
+    EXPECT_NEAR(PositionOf(drag).x, s.object.x, 1e-3f) << "pointer " << s.pointer.x << ", " << s.pointer.y;
+    EXPECT_NEAR(PositionOf(drag).y, s.object.y, 1e-3f) << "pointer " << s.pointer.x << ", " << s.pointer.y;
+  }
+  world.Release(ScreenOf({7.f, 0.5f}));
+}
+
 TEST_F(DragTest, DisabledFreeDragIgnoresThePress) {
   auto* drag = MakeDraggable<DragObjectAdvance>({0.f, 0.f});
   drag->set_enabled(false);

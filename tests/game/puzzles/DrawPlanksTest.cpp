@@ -70,6 +70,23 @@ TEST_F(DrawPlanksTest, AStrokeLaysPlanksAtTheSpacingTurnedAlongIt) {
   EXPECT_EQ(draw->plankCount, 9);
 }
 
+// A slanting stroke with clampY lays its planks within the band, level where it is flat.
+TEST_F(DrawPlanksTest, WithClampYAStrokeIsKeptWithinTheBand) {
+  draw->clampY = true;
+  draw->minY = -0.2f;
+  draw->maxY = -0.1f;
+  world.Press(ScreenOf({-2.f, 0.8f}));
+  world.MoveTo(ScreenOf({0.f, -0.9f}));
+  ASSERT_GE(Count(), 5);
+  for (int i = 0; i < Count(); ++i) {
+    const float y = Plank(i)->transform()->position().y;
+    EXPECT_GE(y, -0.2f - 1e-3f) << "plank " << i;
+    EXPECT_LE(y, -0.1f + 1e-3f) << "plank " << i;
+  }
+  EXPECT_NEAR(Plank(0)->transform()->position().y, -0.1f, 1e-3f) << "pressed above the band";
+  world.Release(ScreenOf({0.f, -0.9f}));
+}
+
 TEST_F(DrawPlanksTest, TheInkRunsOutAtMaxPlanksForTheLevelsLife) {
   draw->maxPlanks = 4;
   world.Press(ScreenOf({-2.8f, 0.f}));

@@ -151,6 +151,12 @@ class L9ClickButtonTest : public LockTest {
   std::vector<TriggerBase*> buttons;
 };
 
+TEST_F(L9ClickButtonTest, EveryLightShowsItsOffColourFromTheStart) {
+  for (const auto& image : lock->imageList) EXPECT_EQ(image->color, kNormal);
+  EXPECT_FALSE(lock->result);
+  EXPECT_FALSE(Opened());
+}
+
 TEST_F(L9ClickButtonTest, APressTogglesItsRowAndColumnNeighbours) {
   struct Case {
     int pressed;
@@ -288,6 +294,32 @@ TEST_F(LTimeTest, OpensOnThePressThatSpellsTheLocalTime) {
     EXPECT_TRUE(Opened());
   }
   EXPECT_EQ(lock->tm4->text, "9");
+}
+
+// The digits as the device shows the time, on a 24-hour or a 12-hour clock.
+TEST_F(LTimeTest, OpensAtTheHourOfEitherClock) {
+  struct Case {
+    int hour, minute;
+    int digit1, digit2;  // the hour entered
+    bool opens;
+  };
+  const Case cases[] = {
+      {15, 40, 1, 5, true},  {15, 40, 0, 3, true},  {0, 10, 0, 0, true},   {0, 10, 1, 2, true},
+      {12, 5, 1, 2, true},   {12, 5, 0, 0, false},  {9, 0, 0, 9, true},    {9, 0, 2, 1, false},
+      {21, 0, 0, 9, true},   {3, 40, 1, 5, false},
+  };
+  for (const Case& c : cases) {
+    lock->result = false;
+    door->SetActive(true);
+    target->SetActive(false);
+    SetClock(c.hour, c.minute);
+    lock->num1 = c.digit1;
+    lock->num2 = c.digit2;
+    lock->num3 = c.minute / 10;
+    lock->num4 = c.minute % 10;
+    lock->Refresh();
+    EXPECT_EQ(lock->result, c.opens) << c.hour << ":" << c.minute << " entered " << c.digit1 << c.digit2;
+  }
 }
 
 TEST_F(LTimeTest, DoesNotOpenWhenTheClockReachesTheShownTime) {

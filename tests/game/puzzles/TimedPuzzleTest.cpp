@@ -68,6 +68,30 @@ TEST_F(IceTest, HoldingForTheNeededSecondsFiresOnce) {
   EXPECT_EQ(ice->curTime, 0);
 }
 
+TEST_F(IceTest, StagesShowOnePerCountedSecondAndHideOnRelease) {
+  std::vector<GameObject*> stages;
+  for (int i = 0; i < 3; ++i) {
+    stages.push_back(GameObject::Create("Stage" + std::to_string(i)));
+    stages.back()->SetActive(false);
+    ice->stageList.emplace_back(stages.back());
+  }
+  auto shown = [&] {
+    int n = 0;
+    for (GameObject* s : stages) n += s->activeSelf() ? 1 : 0;
+    return n;
+  };
+  Press();
+  Hold(20);
+  EXPECT_EQ(shown(), 0);
+  Hold(20);  // past 1 s
+  EXPECT_EQ(shown(), 1);
+  EXPECT_TRUE(stages[0]->activeSelf());
+  Hold(30);  // past 2 s
+  EXPECT_EQ(shown(), 2);
+  Release();
+  EXPECT_EQ(shown(), 0) << "a release starts the melt over";
+}
+
 TEST_F(IceTest, ReleasingEarlyFiresNothingAndTheNextPressStartsAgain) {
   Press();
   Hold(147);  // 4.9 s
