@@ -22,10 +22,7 @@
 
 namespace {
 
-std::string Local(const std::string& key) {
-  Localization* loc = Localization::Instance();
-  return loc ? loc->GetString(key) : key;
-}
+std::string Local(const std::string& key) { return Localization::Text(key, key); }
 
 // A localised text with {0} filled in; the text as it is if it is malformed.
 std::string LocalWith(const std::string& key, const std::string& value) {

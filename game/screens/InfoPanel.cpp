@@ -40,9 +40,7 @@ void SetVisible(const engine::Ref<engine::Button>& button, bool visible) {
 }
 
 void SetLocalText(const engine::Ref<engine::Text>& text, const char* key) {
-  engine::Text* t = text.get();
-  Localization* loc = t ? Localization::Instance() : nullptr;
-  if (loc) t->text = loc->GetString(key);
+  if (engine::Text* t = text.get()) t->text = Localization::Text(key, t->text);
 }
 
 // Documents and the group page: the settings' urls, else the studio's defaults.

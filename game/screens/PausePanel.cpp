@@ -5,7 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "game/flow/GameCtrl.h"
+#include "game/flow/GameFlow.h"
 #include "game/screens/SoundSwitch.h"
 
 void PausePanel::Init() {
@@ -40,9 +40,7 @@ void PausePanel::Show() {
 }
 
 void PausePanel::OnLanguageChange() {
-  if (engine::Text* title = settingTitleText.get()) {
-    if (Localization* loc = Localization::Instance()) title->text = loc->GetString("pause_title");
-  }
+  if (engine::Text* title = settingTitleText.get()) title->text = Localization::Text("pause_title", title->text);
 }
 
 void PausePanel::Hide() {
@@ -52,14 +50,14 @@ void PausePanel::Hide() {
 
 void PausePanel::OnHomeClick() {
   Hide();  // while the level still exists, for its EventOnHide listeners
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl) return;
-  ctrl->ShowStartPanel();
-  ctrl->ReleaseCurLevel();
+  GameFlow* flow = GameFlow::Current();
+  if (!flow) return;
+  flow->ShowStartPanel();
+  flow->ReleaseCurLevel();
 }
 
 void PausePanel::OnReplayClick() {
-  if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ResetCurLevel();
+  if (GameFlow* flow = GameFlow::Current()) flow->ResetCurLevel();
   Hide();
 }
 
