@@ -27,14 +27,6 @@
 
 namespace {
 
-void Wire(const engine::Ref<engine::Button>& button, engine::Ref<InfoPanel> self, void (InfoPanel::*handler)()) {
-  if (engine::Button* b = button.get()) {
-    b->onClick.AddListener([self, handler] {
-      if (InfoPanel* panel = self.get()) (panel->*handler)();
-    });
-  }
-}
-
 void SetVisible(const engine::Ref<engine::Button>& button, bool visible) {
   if (engine::Button* b = button.get()) b->gameObject()->SetActive(visible);
 }
@@ -62,21 +54,20 @@ void InfoPanel::BtnEvent() {
   const EChannelType channel = ScreenChannel::Current();
   const bool google = channel == EChannelType::GooglePlay;
   const bool googleDocs = google || channel == EChannelType::TapIO;
-  engine::Ref<InfoPanel> self(this);
 
   // A button whose address is empty on this channel would do nothing: hidden.
   SetVisible(buttonQQ, !google && !StudioUrls::Get(kUrlQQGroup).empty());
-  Wire(buttonQQ, self, &InfoPanel::OnQQClick);
-  Wire(buttonSound, self, &InfoPanel::OnSoundClick);
+  Bind(buttonQQ, &InfoPanel::OnQQClick);
+  Bind(buttonSound, &InfoPanel::OnSoundClick);
   if (google || Util::MoreGameUrl().empty()) SetVisible(buttonMore, false);
   if (engine::Button* more = buttonMore.get()) more->onClick.AddListener([] { Util::MoreGame(); });
   SetVisible(buttonRate, false);
-  Wire(buttonRate, self, &InfoPanel::OnRateClick);
+  Bind(buttonRate, &InfoPanel::OnRateClick);
   if (StudioUrls::Get(PrivacyUrlKey(channel)).empty()) SetVisible(yinSiButton, false);
-  Wire(yinSiButton, self, &InfoPanel::OnPrivacyClick);
+  Bind(yinSiButton, &InfoPanel::OnPrivacyClick);
   SetVisible(yongHuButton, !googleDocs && !StudioUrls::Get(StudioUrls::kUserAgreement).empty());
-  Wire(yongHuButton, self, &InfoPanel::OnUserAgreementClick);
-  Wire(buttonGift, self, &InfoPanel::OnGiftCodeClick);
+  Bind(yongHuButton, &InfoPanel::OnUserAgreementClick);
+  Bind(buttonGift, &InfoPanel::OnGiftCodeClick);
   FitFrameToButtons();
 }
 

@@ -15,22 +15,9 @@ void PausePanel::Init() {
 
 void PausePanel::BtnEvent() {
   BasePanelUI::BtnEvent();
-  engine::Ref<PausePanel> self(this);
-  if (engine::Button* home = homeBtn.get()) {
-    home->onClick.AddListener([self] {
-      if (PausePanel* panel = self.get()) panel->OnHomeClick();
-    });
-  }
-  if (engine::Button* replay = replayBtn.get()) {
-    replay->onClick.AddListener([self] {
-      if (PausePanel* panel = self.get()) panel->OnReplayClick();
-    });
-  }
-  if (engine::Button* sound = soundBtn.get()) {
-    sound->onClick.AddListener([self] {
-      if (PausePanel* panel = self.get()) panel->AudioBtnClick();
-    });
-  }
+  Bind(homeBtn, &PausePanel::OnHomeClick);
+  Bind(replayBtn, &PausePanel::OnReplayClick);
+  Bind(soundBtn, &PausePanel::AudioBtnClick);
 }
 
 void PausePanel::Show() {

@@ -64,11 +64,7 @@ void PlayPanel::BtnEvent() {
       if (BasePanelUI* pause = play ? play->pausePanel.get() : nullptr) pause->Show();
     });
   }
-  if (engine::Button* tip = buttonTip.get()) {
-    tip->onClick.AddListener([self] {
-      if (PlayPanel* panel = self.get()) panel->TipBtnClick();
-    });
-  }
+  Bind(buttonTip, &PlayPanel::TipBtnClick);
 }
 
 void PlayPanel::Show() {

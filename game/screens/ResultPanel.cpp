@@ -58,16 +58,6 @@ void CentreRow(std::initializer_list<engine::Button*> row, float gap) {
 
 EChannelType CurrentChannel() { return ScreenChannel::Current(); }
 
-template <typename Fn>
-void OnClick(const engine::Ref<engine::Button>& button, ResultPanel* panel, Fn fn) {
-  engine::Button* b = button.get();
-  if (!b) return;
-  engine::Ref<ResultPanel> self(panel);
-  b->onClick.AddListener([self, fn] {
-    if (ResultPanel* p = self.get()) (p->*fn)();
-  });
-}
-
 }  // namespace
 
 void ResultPanel::Init() {
@@ -77,12 +67,12 @@ void ResultPanel::Init() {
 
 void ResultPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
-  OnClick(rateUsBtn, this, &ResultPanel::OnRateUsClick);
-  OnClick(supportBtn, this, &ResultPanel::OnSupportClick);
-  OnClick(buttonMain, this, &ResultPanel::OnMainClick);
-  OnClick(buttonNext, this, &ResultPanel::OnNextClick);
-  OnClick(buttonRestart, this, &ResultPanel::OnRestartClick);
-  OnClick(buttonQQ, this, &ResultPanel::OnQQClick);
+  Bind(rateUsBtn, &ResultPanel::OnRateUsClick);
+  Bind(supportBtn, &ResultPanel::OnSupportClick);
+  Bind(buttonMain, &ResultPanel::OnMainClick);
+  Bind(buttonNext, &ResultPanel::OnNextClick);
+  Bind(buttonRestart, &ResultPanel::OnRestartClick);
+  Bind(buttonQQ, &ResultPanel::OnQQClick);
 }
 
 void ResultPanel::ShowResult(bool result) {

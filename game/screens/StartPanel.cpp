@@ -40,23 +40,10 @@ void StartPanel::Init() {
 
 void StartPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
-  engine::Ref<StartPanel> self(this);
-  if (engine::Button* start = button_start.get()) {
-    start->onClick.RemoveAllListeners();
-    start->onClick.AddListener([self] {
-      if (StartPanel* panel = self.get()) panel->OnStartClick();
-    });
-  }
-  if (engine::Button* level = buttonLevel.get()) {
-    level->onClick.AddListener([self] {
-      if (StartPanel* panel = self.get()) panel->OpenLevelPanel();
-    });
-  }
-  if (engine::Button* info = button_info.get()) {
-    info->onClick.AddListener([self] {
-      if (StartPanel* panel = self.get()) panel->OnInfoClick();
-    });
-  }
+  if (engine::Button* start = button_start.get()) start->onClick.RemoveAllListeners();
+  Bind(button_start, &StartPanel::OnStartClick);
+  Bind(buttonLevel, &StartPanel::OpenLevelPanel);
+  Bind(button_info, &StartPanel::OnInfoClick);
   if (engine::CoroutineRunner* runner = engine::CoroutineRunner::Current()) runner->Start(this, SetTitle());
 }
 

@@ -28,26 +28,16 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (engine::GameObject* g = object.get()) g->SetActive(active);
 }
 
-template <typename Fn>
-void OnClick(const engine::Ref<engine::Button>& button, TipPanel* panel, Fn fn) {
-  engine::Button* b = button.get();
-  if (!b) return;
-  engine::Ref<TipPanel> self(panel);
-  b->onClick.AddListener([self, fn] {
-    if (TipPanel* p = self.get()) (p->*fn)();
-  });
-}
-
 }  // namespace
 
 void TipPanel::Init() { BasePanelUI::Init(); }
 
 void TipPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
-  OnClick(btnClose, this, &TipPanel::OnCloseClick);
-  OnClick(buttonSkip, this, &TipPanel::OnSkipClick);
-  OnClick(btnAds, this, &TipPanel::OnAdsClick);
-  OnClick(btnFreeHint, this, &TipPanel::OnFreeHintClick);
+  Bind(btnClose, &TipPanel::OnCloseClick);
+  Bind(buttonSkip, &TipPanel::OnSkipClick);
+  Bind(btnAds, &TipPanel::OnAdsClick);
+  Bind(btnFreeHint, &TipPanel::OnFreeHintClick);
 }
 
 void TipPanel::Show(const std::string& tipStr) {
