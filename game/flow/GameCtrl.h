@@ -1,7 +1,8 @@
 #pragma once
 // The one game controller of the game scene: level catalogue, loading and releasing
 // level templates, the game state, screen switching, progress in the preference store
-// and the interstitial rhythm. Reached through GameCtrl::Instance().
+// and the interstitial rhythm. Reached through GameCtrl::Instance(); the screens reach
+// it only as their GameFlow.
 //
 // State changes: write gameState through SetGameState so that listeners hear it at
 // once; a direct write to the field is noticed at the latest in the same frame's
