@@ -35,6 +35,11 @@ std::string Localization::GetString(const std::string& key) const {
   return it == curLanguageDic.end() ? std::string() : it->second;
 }
 
+std::string Localization::Text(const std::string& key, const std::string& fallback) {
+  Localization* localization = Instance();
+  return localization ? localization->GetString(key) : fallback;
+}
+
 std::string Localization::Format(const std::string& key,
                                  const fmt::dynamic_format_arg_store<fmt::format_context>& args) const {
   auto it = curLanguageDic.find(key);

@@ -42,6 +42,9 @@ class Localization : public Singleton<Localization> {
 
   // The value of `key`; empty when absent.
   std::string GetString(const std::string& key) const;
+  // The current language's value of `key` (empty when absent), or `fallback` when no
+  // language table is running (a bare scene).
+  static std::string Text(const std::string& key, const std::string& fallback);
   // The value of `key` (the key itself when absent) as a composite format ("{0}",
   // "{1}", ...) filled with `args`. A format that does not fit the arguments is
   // logged and returned unfilled.

@@ -29,7 +29,7 @@ void LocalizationText::OnDisable() {
 void LocalizationText::Refresh() {
   if (!text) text = GetComponent<engine::Text>();
   if (!text) return;
-  if (Localization* localization = Localization::Instance()) text->set_text(localization->GetString(key));
+  text->set_text(Localization::Text(key, text->text));
 }
 
 void LocalizationText::OnLanguageChange(engine::Object*, const QZEvent::Event&) { Refresh(); }

@@ -17,15 +17,6 @@
 
 namespace {
 
-void Wire(const engine::Ref<engine::Button>& button, AdsPanel* panel, void (AdsPanel::*handler)()) {
-  engine::Button* b = button.get();
-  if (!b) return;
-  engine::Ref<AdsPanel> self(panel);
-  b->onClick.AddListener([self, handler] {
-    if (AdsPanel* p = self.get()) (p->*handler)();
-  });
-}
-
 bool CanOpen(const AdsPanelData& entry) {
   if (entry.tipType == ETipType::APP_STORE) {
     return !entry.appID.empty() && !Util::LinkAddress(Util::kUrlMarket).empty();
@@ -44,9 +35,9 @@ void AdsPanel::BtnEvent() {
   UIManager* ui = UIManager::Instance();
   data = ui ? OpenableEntries({ui->adsDataArray.begin(), ui->adsDataArray.end()}) : std::vector<AdsPanelData>{};
   BasePanelUI::BtnEvent();
-  Wire(leftButton, this, &AdsPanel::MovePrevious);
-  Wire(rightButton, this, &AdsPanel::MoveNext);
-  Wire(freePlayButton, this, &AdsPanel::FreePlayBtnClick);
+  Bind(leftButton, &AdsPanel::MovePrevious);
+  Bind(rightButton, &AdsPanel::MoveNext);
+  Bind(freePlayButton, &AdsPanel::FreePlayBtnClick);
   const bool browsable = data.size() > 1;
   if (engine::Button* b = leftButton.get()) b->gameObject()->SetActive(browsable);
   if (engine::Button* b = rightButton.get()) b->gameObject()->SetActive(browsable);

@@ -16,12 +16,12 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Ref.h"
+#include "engine/widgets/Button.h"
 
 namespace engine {
 
 class Object;
 class TypeRegistry;
-class Button;
 }
 
 class BasePanelUI : public engine::Behaviour {
@@ -60,6 +60,19 @@ class BasePanelUI : public engine::Behaviour {
   static void RemoveShowListener(int id);
   // The rectangle transform of the panel's own object; null for a plain transform.
   engine::RectTransform* CurRectTransform();
+
+ protected:
+  // Wires a click of `button` (when set) to `handler` of this panel. The panel is held
+  // weakly: a click that comes after it is gone does nothing.
+  template <typename Panel>
+  void Bind(const engine::Ref<engine::Button>& button, void (Panel::*handler)()) {
+    engine::Button* b = button.get();
+    if (!b) return;
+    engine::Ref<Panel> self(static_cast<Panel*>(this));
+    b->onClick.AddListener([self, handler] {
+      if (Panel* panel = self.get()) (panel->*handler)();
+    });
+  }
 
  private:
   void SetRootActive(bool active);

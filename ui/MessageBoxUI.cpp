@@ -24,17 +24,8 @@ void SetButtonActive(const engine::Ref<engine::Button>& button, bool active) {
 
 void MessageBoxUI::BtnEvent() {
   BasePanelUI::BtnEvent();
-  engine::Ref<MessageBoxUI> self(this);
-  if (engine::Button* ok = okButton.get()) {
-    ok->onClick.AddListener([self] {
-      if (MessageBoxUI* box = self.get()) box->OnOKBtnClick();
-    });
-  }
-  if (engine::Button* cancel = cancelButton.get()) {
-    cancel->onClick.AddListener([self] {
-      if (MessageBoxUI* box = self.get()) box->OnCancelBtnClick();
-    });
-  }
+  Bind(okButton, &MessageBoxUI::OnOKBtnClick);
+  Bind(cancelButton, &MessageBoxUI::OnCancelBtnClick);
 }
 
 void MessageBoxUI::ShowMessageOneBtn(const std::string& content, BtnEventCallBack callBack,

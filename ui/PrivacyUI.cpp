@@ -46,17 +46,8 @@ void ReplaceAll(std::string& text, const std::string& what, const std::string& w
 void PrivacyUI::BtnEvent() {
   BasePanelUI::BtnEvent();
   LinkDocuments();
-  engine::Ref<PrivacyUI> self(this);
-  if (engine::Button* ok = okButton.get()) {
-    ok->onClick.AddListener([self] {
-      if (PrivacyUI* panel = self.get()) panel->OnOKBtnClick();
-    });
-  }
-  if (engine::Button* cancel = cancelButton.get()) {
-    cancel->onClick.AddListener([self] {
-      if (PrivacyUI* panel = self.get()) panel->OnCancelBtnClick();
-    });
-  }
+  Bind(okButton, &PrivacyUI::OnOKBtnClick);
+  Bind(cancelButton, &PrivacyUI::OnCancelBtnClick);
 }
 
 void PrivacyUI::LinkDocuments() {

@@ -42,6 +42,12 @@ constexpr const char* kMusic = "bgm1";
 constexpr float kMusicVolume = 0.2f;
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.f;
 
+// The screens reach the controller as their GameFlow, found or made as Instance() does.
+const bool kFlowProvided = [] {
+  GameFlow::SetProvider([]() -> GameFlow* { return GameCtrl::Instance(); });
+  return true;
+}();
+
 template <typename Panel>
 void ShowPanel(const engine::Ref<Panel>& panel) {
   if (Panel* p = panel.get()) p->Show();
@@ -164,11 +170,6 @@ LevelData GameCtrl::GetLevelData(const std::string& templateName) {
   return data;
 }
 
-std::string GameCtrl::LevelTip(const std::string& templateName) {
-  Localization* localization = Localization::Instance();
-  return localization ? localization->GetString("Tip_" + templateName) : std::string();
-}
-
 void GameCtrl::RefreshLevelTips() {
   for (LevelData& data : levelDatas) data.tip = LevelTip(data.pName);
 }
@@ -232,8 +233,7 @@ void GameCtrl::StorePendingProgressAtExit() {
 void GameCtrl::TellPlayerProgress(const char* key, bool tell) {
   if (!tell) return;
   // Without texts (a bare test scene) the key stands in.
-  Localization* texts = Localization::Instance();
-  Dialogs::Get().ShowMessageBox(texts ? texts->GetString(key) : key, texts ? texts->GetString("button_ok") : "OK", {});
+  Dialogs::Get().ShowMessageBox(Localization::Text(key, key), Localization::Text("button_ok", "OK"), {});
 }
 
 void GameCtrl::ResetGame() {
@@ -320,12 +320,17 @@ void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
   levelLoaded.Notify(levelId, data.pName);
 }
 
-void GameCtrl::LoadLevelAndPlay(std::int32_t levelId) {
+void GameCtrl::LoadLevelAndPlay(std::int32_t levelId) { LoadLevelAndPlayThen(levelId, {}); }
+
+void GameCtrl::LoadLevelAndPlayThen(std::int32_t levelId, LoadLevelCallBack afterPlay) {
   engine::Ref<GameCtrl> self(this);
-  LoadLevel(levelId, [self] {
+  LoadLevel(levelId, [self, afterPlay = std::move(afterPlay)] {
     if (GameCtrl* ctrl = self.get()) ctrl->ShowPlayPanel();
+    if (afterPlay) afterPlay();
   });
 }
+
+UnitMovement* GameCtrl::CurUnit() const { return curUnit.get(); }
 
 void GameCtrl::PlaceUnitAtStart() {
   UnitMovement* unit = curUnit.get();
@@ -468,12 +473,7 @@ void GameCtrl::ShowResultPanel() {
 // The interstitial waits for the player to leave the result: it never covers the
 // outcome and the trick line.
 void GameCtrl::CountResultForInterstitial() {
-  if (curLevelId < 2 || adShowCountDown > 0) {
-    --adShowCountDown;
-  } else {
-    interstitialDue_ = true;
-    adShowCountDown = kResultsBetweenInterstitials;
-  }
+  if (InterstitialPacing::CountResult(curLevelId, adShowCountDown)) interstitialDue_ = true;
   engine::Log::Info("ad show cd : {}", adShowCountDown);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one game controller of the game scene: level catalogue, loading and releasing
 // level templates, the game state, screen switching, progress in the preference store
-// and the interstitial rhythm. Reached through GameCtrl::Instance().
+// and the interstitial rhythm. Reached through GameCtrl::Instance(); the screens reach
+// it only as their GameFlow.
 //
 // State changes: write gameState through SetGameState so that listeners hear it at
 // once; a direct write to the field is noticed at the latest in the same frame's
@@ -42,7 +43,9 @@
 #include "engine/platform/ListenerList.h"
 #include "game/character/PlayState.h"
 #include "game/flow/EGameState.h"
+#include "game/flow/GameFlow.h"
 #include "game/flow/GameLevel.h"
+#include "game/flow/InterstitialPacing.h"
 #include "game/flow/LevelData.h"
 #include "game/flow/LoadLevelCallBack.h"
 #include "game/screens/EUIAnimationState.h"
@@ -67,7 +70,7 @@ class PausePanel;
 class InfoPanel;
 class TipPanel;
 
-class GameCtrl : public Singleton<GameCtrl>, public PlayState {
+class GameCtrl : public Singleton<GameCtrl>, public PlayState, public GameFlow {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
@@ -84,10 +87,8 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   engine::Ref<engine::GameObject> uiBG;
   engine::Ref<UIAnimation> uiAnimation;
   engine::Ref<engine::Transform> maTong;
-  // Results still to pass before an interstitial is due; the first is due at the
-  // third result of a run, then one every third result, never after level 1.
-  static constexpr std::int32_t kResultsBetweenInterstitials = 2;
-  std::int32_t adShowCountDown = kResultsBetweenInterstitials;
+  // Results still to pass before an interstitial is due (InterstitialPacing).
+  std::int32_t adShowCountDown = InterstitialPacing::kResultsBetween;
   std::int32_t curLevelId = 0;
   bool gameResult = false;
   float resultAnimationTime = 1.f;  // seconds between a scripted game over and the result screen
@@ -102,15 +103,16 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   engine::Ref<InfoPanel> infoPanel;
   engine::Ref<TipPanel> tipPanel;
 
-  std::int32_t CurMaxLevelId() const { return curMaxLevelId; }
-  std::int32_t CurLevelId() const { return curLevelId; }
+  std::int32_t CurMaxLevelId() const override { return curMaxLevelId; }
+  std::int32_t CurLevelId() const override { return curLevelId; }
   bool GameResult() const { return gameResult; }
 
   // PlayState: what the character reads of the flow.
   bool IsPlaying() const override { return gameState == EGameState::Game; }
   bool IsContrary() const override { return curGameLevel && curGameLevel->isContrary; }
   bool LastAttemptWon() const override { return gameResult; }
-  const std::vector<LevelData>& LevelDatas() const { return levelDatas; }
+  const std::vector<LevelData>& LevelDatas() const override { return levelDatas; }
+  UnitMovement* CurUnit() const override;
 
   void Awake() override;
   void OnEnable() override;
@@ -119,40 +121,39 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   void OnDisable() override;
   void OnDestroy() override;
 
-  void LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack);
-  // LoadLevel with the play screen as callback, as the level select does (for hooks).
-  void LoadLevelAndPlay(std::int32_t levelId);
-  void ResetCurLevel();
-  void ReleaseCurLevel();
+  void LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) override;
+  // LoadLevel with the play screen as callback, as the level select does (also for hooks).
+  void LoadLevelAndPlay(std::int32_t levelId) override;
+  void LoadLevelAndPlayThen(std::int32_t levelId, LoadLevelCallBack afterPlay) override;
+  void ResetCurLevel() override;
+  void ReleaseCurLevel() override;
   void GameOver(bool result, bool delayShowResultPanel);
   // Claims the result of the current attempt before GameOver reports it (the win hop
   // of EventResult runs in between); false when the attempt is decided already.
   bool DecideAttempt(bool result);
   bool AttemptDecided() const { return decidedResult_.has_value(); }
   // The hint's skip: the level counts as won, with the result screen at once.
-  void SkipLevel();
+  void SkipLevel() override;
   // The current attempt was won through SkipLevel (until the next level load).
-  bool WonBySkip() const { return wonBySkip_; }
+  bool WonBySkip() const override { return wonBySkip_; }
   // A won progress that the store refused so far (it is retried).
   bool ProgressPending() const { return pendingMaxLevel_ != 0; }
 
-  void ShowStartPanel();
-  void ShowLevelPanel();
-  void ShowPlayPanel();
+  void ShowStartPanel() override;
+  void ShowLevelPanel() override;
+  void ShowPlayPanel() override;
   void ShowResultPanel();
-  // Shows the interstitial that a result made due, once; the result screen calls it
-  // as the player leaves it (next, restart, levels).
-  void ShowDueInterstitial();
+  void ShowDueInterstitial() override;
   bool InterstitialDue() const { return interstitialDue_; }
   void ShowInfoPanel();
   void ShowTipPanel(const std::string& tip);
-  void ShowUIBG(bool show, EUIAnimationState state, glm::vec3 maTongPos);
+  void ShowUIBG(bool show, EUIAnimationState state, glm::vec3 maTongPos) override;
 
-  void SetMaxLevel(std::int32_t levelId, bool force);
+  void SetMaxLevel(std::int32_t levelId, bool force) override;
   // A stored progress value as the game reads it: within 1 .. finished game.
   std::int32_t ReadableProgress(std::int64_t stored) const;
   // The record with that id, or null. The pointer lives until the catalogue is rebuilt.
-  const LevelData* GetLevelData(std::int32_t levelId) const;
+  const LevelData* GetLevelData(std::int32_t levelId) const override;
   // A new record for a template name, taking the next id.
   LevelData GetLevelData(const std::string& templateName);
 
@@ -160,8 +161,6 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState {
   // next id; returns a copy of it.
   LevelData AddLevelData(const std::string& templateName);
 
-  // The hint of a level template in the current language.
-  static std::string LevelTip(const std::string& templateName);
   // Every record's hint again in the current language (at each "language_change").
   void RefreshLevelTips();
 

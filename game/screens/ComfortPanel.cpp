@@ -22,10 +22,7 @@
 
 namespace {
 
-std::string Local(const std::string& key) {
-  Localization* loc = Localization::Instance();
-  return loc ? loc->GetString(key) : key;
-}
+std::string Local(const std::string& key) { return Localization::Text(key, key); }
 
 // A localised text with {0} filled in; the text as it is if it is malformed.
 std::string LocalWith(const std::string& key, const std::string& value) {
@@ -55,14 +52,6 @@ const char* ActionKey(ComfortAction action) {
   return "comfort_key_jump";
 }
 
-void Wire(engine::Ref<engine::Button>& button, engine::Ref<ComfortPanel> self, void (ComfortPanel::*method)()) {
-  if (engine::Button* b = button.get()) {
-    b->onClick.AddListener([self, method] {
-      if (ComfortPanel* panel = self.get()) (panel->*method)();
-    });
-  }
-}
-
 void WireKey(engine::Ref<engine::Button>& button, engine::Ref<ComfortPanel> self, ComfortAction action) {
   if (engine::Button* b = button.get()) {
     b->onClick.AddListener([self, action] {
@@ -76,12 +65,12 @@ void WireKey(engine::Ref<engine::Button>& button, engine::Ref<ComfortPanel> self
 void ComfortPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
   engine::Ref<ComfortPanel> self(this);
-  Wire(musicBtn, self, &ComfortPanel::StepMusic);
-  Wire(effectsBtn, self, &ComfortPanel::StepEffects);
-  Wire(shakeBtn, self, &ComfortPanel::ToggleShake);
-  Wire(sizeBtn, self, &ComfortPanel::StepSize);
-  Wire(opacityBtn, self, &ComfortPanel::StepOpacity);
-  Wire(handBtn, self, &ComfortPanel::ToggleHand);
+  Bind(musicBtn, &ComfortPanel::StepMusic);
+  Bind(effectsBtn, &ComfortPanel::StepEffects);
+  Bind(shakeBtn, &ComfortPanel::ToggleShake);
+  Bind(sizeBtn, &ComfortPanel::StepSize);
+  Bind(opacityBtn, &ComfortPanel::StepOpacity);
+  Bind(handBtn, &ComfortPanel::ToggleHand);
   WireKey(keyLeftBtn, self, ComfortAction::Left);
   WireKey(keyRightBtn, self, ComfortAction::Right);
   WireKey(keyJumpBtn, self, ComfortAction::Jump);

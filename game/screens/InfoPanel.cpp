@@ -27,22 +27,12 @@
 
 namespace {
 
-void Wire(const engine::Ref<engine::Button>& button, engine::Ref<InfoPanel> self, void (InfoPanel::*handler)()) {
-  if (engine::Button* b = button.get()) {
-    b->onClick.AddListener([self, handler] {
-      if (InfoPanel* panel = self.get()) (panel->*handler)();
-    });
-  }
-}
-
 void SetVisible(const engine::Ref<engine::Button>& button, bool visible) {
   if (engine::Button* b = button.get()) b->gameObject()->SetActive(visible);
 }
 
 void SetLocalText(const engine::Ref<engine::Text>& text, const char* key) {
-  engine::Text* t = text.get();
-  Localization* loc = t ? Localization::Instance() : nullptr;
-  if (loc) t->text = loc->GetString(key);
+  if (engine::Text* t = text.get()) t->text = Localization::Text(key, t->text);
 }
 
 // Documents and the group page: the settings' urls, else the studio's defaults.
@@ -64,21 +54,20 @@ void InfoPanel::BtnEvent() {
   const EChannelType channel = ScreenChannel::Current();
   const bool google = channel == EChannelType::GooglePlay;
   const bool googleDocs = google || channel == EChannelType::TapIO;
-  engine::Ref<InfoPanel> self(this);
 
   // A button whose address is empty on this channel would do nothing: hidden.
   SetVisible(buttonQQ, !google && !StudioUrls::Get(kUrlQQGroup).empty());
-  Wire(buttonQQ, self, &InfoPanel::OnQQClick);
-  Wire(buttonSound, self, &InfoPanel::OnSoundClick);
+  Bind(buttonQQ, &InfoPanel::OnQQClick);
+  Bind(buttonSound, &InfoPanel::OnSoundClick);
   if (google || Util::MoreGameUrl().empty()) SetVisible(buttonMore, false);
   if (engine::Button* more = buttonMore.get()) more->onClick.AddListener([] { Util::MoreGame(); });
   SetVisible(buttonRate, false);
-  Wire(buttonRate, self, &InfoPanel::OnRateClick);
+  Bind(buttonRate, &InfoPanel::OnRateClick);
   if (StudioUrls::Get(PrivacyUrlKey(channel)).empty()) SetVisible(yinSiButton, false);
-  Wire(yinSiButton, self, &InfoPanel::OnPrivacyClick);
+  Bind(yinSiButton, &InfoPanel::OnPrivacyClick);
   SetVisible(yongHuButton, !googleDocs && !StudioUrls::Get(StudioUrls::kUserAgreement).empty());
-  Wire(yongHuButton, self, &InfoPanel::OnUserAgreementClick);
-  Wire(buttonGift, self, &InfoPanel::OnGiftCodeClick);
+  Bind(yongHuButton, &InfoPanel::OnUserAgreementClick);
+  Bind(buttonGift, &InfoPanel::OnGiftCodeClick);
   FitFrameToButtons();
 }
 

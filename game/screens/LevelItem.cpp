@@ -7,7 +7,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/flow/GameCtrl.h"
+#include "game/flow/GameFlow.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ void LevelItem::Start() {
 
 void LevelItem::Init(std::int32_t id) {
   levelId = id;
-  GameCtrl* ctrl = GameCtrl::Instance();
-  const std::int32_t progress = ctrl ? ctrl->CurMaxLevelId() : 1;
+  GameFlow* flow = GameFlow::Current();
+  const std::int32_t progress = flow ? flow->CurMaxLevelId() : 1;
   const bool locked = progress < id;
   SetMarker(lockObj, locked);
   SetMarker(passObj, !locked && id < progress);
@@ -42,21 +42,19 @@ void LevelItem::Init(std::int32_t id) {
 
 void LevelItem::OnItemClick() {
   if (!isOpen) return;
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl) return;
-  ctrl->LoadLevel(levelId, [ctrl] { ctrl->ShowPlayPanel(); });
+  if (GameFlow* flow = GameFlow::Current()) flow->LoadLevelAndPlay(levelId);
 }
 
 void LevelItem::GetScreenShotLevel() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl) return;
-  if (!ctrl->GetLevelData(tempLevelId)) {
+  GameFlow* flow = GameFlow::Current();
+  if (!flow) return;
+  if (!flow->GetLevelData(tempLevelId)) {
     engine::Log::Info("LevelItem.GetScreenShotLevel: walk ends, no level {}", tempLevelId);
     return;
   }
-  ctrl->LoadLevel(tempLevelId, [ctrl] { ctrl->ShowPlayPanel(); });
+  flow->LoadLevelAndPlay(tempLevelId);
   ++tempLevelId;
-  if (!ctrl->GetLevelData(tempLevelId)) return;  // that was the last catalogue level
+  if (!flow->GetLevelData(tempLevelId)) return;  // that was the last catalogue level
   engine::Ref<LevelItem> self(this);
   if (engine::Scheduler* scheduler = engine::Scheduler::Current()) {
     scheduler->Invoke(this, kScreenShotInvoke, kScreenShotInterval, [self] {

@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
-#include "game/flow/GameCtrl.h"
+#include "game/flow/GameFlow.h"
 #include "game/screens/ScreenChannel.h"
 #include "ui/PanelFocus.h"
 
@@ -22,7 +22,7 @@ void LevelPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
   if (engine::Button* main = buttonMain.get()) {
     main->onClick.AddListener([] {
-      if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowStartPanel();
+      if (GameFlow* flow = GameFlow::Current()) flow->ShowStartPanel();
     });
   }
   if (engine::Button* more = buttonMore.get()) {
@@ -35,7 +35,7 @@ void LevelPanel::BtnEvent() {
 }
 
 void LevelPanel::Show() {
-  if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowUIBG(true, EUIAnimationState::Down, uibgPos);
+  if (GameFlow* flow = GameFlow::Current()) flow->ShowUIBG(true, EUIAnimationState::Down, uibgPos);
   UpdateLevelItems();
   FocusCurrentLevel();
   BasePanelUI::Show();
@@ -43,18 +43,18 @@ void LevelPanel::Show() {
 
 // The keys and the pad start on the level the player is at (the last when all are done).
 void LevelPanel::FocusCurrentLevel() {
-  GameCtrl* ctrl = GameCtrl::Instance();
+  GameFlow* flow = GameFlow::Current();
   auto* focus = gameObject()->GetComponent<PanelFocus>();
-  if (!ctrl || !focus || levelItems.empty()) return;
-  const auto index = static_cast<std::size_t>(std::clamp<std::int32_t>(ctrl->CurMaxLevelId(), 1,
+  if (!flow || !focus || levelItems.empty()) return;
+  const auto index = static_cast<std::size_t>(std::clamp<std::int32_t>(flow->CurMaxLevelId(), 1,
                                                                        static_cast<std::int32_t>(levelItems.size())) - 1);
   if (LevelItem* item = levelItems[index].get()) focus->firstButton = item->button;
 }
 
 void LevelPanel::UpdateLevelItems() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl) return;
-  const auto& records = ctrl->LevelDatas();
+  GameFlow* flow = GameFlow::Current();
+  if (!flow) return;
+  const auto& records = flow->LevelDatas();
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (i >= levelItems.size()) {
       LevelItem* made = CreateLevelItem();
@@ -68,7 +68,7 @@ void LevelPanel::UpdateLevelItems() {
     }
   }
   if (engine::RectTransform* grid = rectGridTsf.get()) {
-    grid->SetAnchoredPosition({0.f, ScrollOffsetFor(ctrl->CurMaxLevelId())});
+    grid->SetAnchoredPosition({0.f, ScrollOffsetFor(flow->CurMaxLevelId())});
   }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "game/flow/GameCtrl.h"
+#include "game/flow/GameFlow.h"
 #include "game/screens/SoundSwitch.h"
 
 void PausePanel::Init() {
@@ -15,22 +15,9 @@ void PausePanel::Init() {
 
 void PausePanel::BtnEvent() {
   BasePanelUI::BtnEvent();
-  engine::Ref<PausePanel> self(this);
-  if (engine::Button* home = homeBtn.get()) {
-    home->onClick.AddListener([self] {
-      if (PausePanel* panel = self.get()) panel->OnHomeClick();
-    });
-  }
-  if (engine::Button* replay = replayBtn.get()) {
-    replay->onClick.AddListener([self] {
-      if (PausePanel* panel = self.get()) panel->OnReplayClick();
-    });
-  }
-  if (engine::Button* sound = soundBtn.get()) {
-    sound->onClick.AddListener([self] {
-      if (PausePanel* panel = self.get()) panel->AudioBtnClick();
-    });
-  }
+  Bind(homeBtn, &PausePanel::OnHomeClick);
+  Bind(replayBtn, &PausePanel::OnReplayClick);
+  Bind(soundBtn, &PausePanel::AudioBtnClick);
 }
 
 void PausePanel::Show() {
@@ -40,9 +27,7 @@ void PausePanel::Show() {
 }
 
 void PausePanel::OnLanguageChange() {
-  if (engine::Text* title = settingTitleText.get()) {
-    if (Localization* loc = Localization::Instance()) title->text = loc->GetString("pause_title");
-  }
+  if (engine::Text* title = settingTitleText.get()) title->text = Localization::Text("pause_title", title->text);
 }
 
 void PausePanel::Hide() {
@@ -52,14 +37,14 @@ void PausePanel::Hide() {
 
 void PausePanel::OnHomeClick() {
   Hide();  // while the level still exists, for its EventOnHide listeners
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl) return;
-  ctrl->ShowStartPanel();
-  ctrl->ReleaseCurLevel();
+  GameFlow* flow = GameFlow::Current();
+  if (!flow) return;
+  flow->ShowStartPanel();
+  flow->ReleaseCurLevel();
 }
 
 void PausePanel::OnReplayClick() {
-  if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ResetCurLevel();
+  if (GameFlow* flow = GameFlow::Current()) flow->ResetCurLevel();
   Hide();
 }
 

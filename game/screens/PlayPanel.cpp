@@ -15,7 +15,7 @@
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Text.h"
 #include "game/character/UnitMovement.h"
-#include "game/flow/GameCtrl.h"
+#include "game/flow/GameFlow.h"
 #include "game/flow/GameLevel.h"
 #include "game/screens/ButtonDown.h"
 #include "game/screens/ButtonPress.h"
@@ -64,19 +64,15 @@ void PlayPanel::BtnEvent() {
       if (BasePanelUI* pause = play ? play->pausePanel.get() : nullptr) pause->Show();
     });
   }
-  if (engine::Button* tip = buttonTip.get()) {
-    tip->onClick.AddListener([self] {
-      if (PlayPanel* panel = self.get()) panel->TipBtnClick();
-    });
-  }
+  Bind(buttonTip, &PlayPanel::TipBtnClick);
 }
 
 void PlayPanel::Show() {
   if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this);
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (ctrl) {
-    ctrl->ShowUIBG(false, EUIAnimationState::Move, glm::vec3(0.f));
-    const LevelData* data = ctrl->GetLevelData(ctrl->CurLevelId());
+  GameFlow* flow = GameFlow::Current();
+  if (flow) {
+    flow->ShowUIBG(false, EUIAnimationState::Move, glm::vec3(0.f));
+    const LevelData* data = flow->GetLevelData(flow->CurLevelId());
     levelData = data ? *data : LevelData{};
   }
   SetLevelText();
@@ -89,8 +85,8 @@ void PlayPanel::Hide() {
 }
 
 void PlayPanel::SetLevelText() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  const int id = ctrl ? ctrl->CurLevelId() : 0;
+  GameFlow* flow = GameFlow::Current();
+  const int id = flow ? flow->CurLevelId() : 0;
   // The hint is not logged: it would give the trick away on the terminal.
   if (engine::Text* text = levelText.get()) text->text = GameText::Format("level_name", id);
 }
@@ -125,8 +121,8 @@ void PlayPanel::UpdateCtrlButton(GameLevel* gameLevel) {
   SetEnabled(leftButtonPress.get(), gameLevel->useUICtrl);
   SetEnabled(rightButtonPress.get(), gameLevel->useUICtrl);
   SetEnabled(jumpButtonDown.get(), gameLevel->useUICtrl);
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (UnitMovement* unit = ctrl ? ctrl->curUnit.get() : nullptr) {
+  GameFlow* flow = GameFlow::Current();
+  if (UnitMovement* unit = flow ? flow->CurUnit() : nullptr) {
     SetEnabled(unit->dragObject.get(), gameLevel->unitCanDrag);
     if (engine::Rigidbody2D* body = unit->Rig()) {
       body->set_bodyType(gameLevel->unitIsKinematic ? engine::RigidbodyType2D::Kinematic

@@ -17,7 +17,7 @@
 #include "engine/time/Random.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/flow/GameCtrl.h"
+#include "game/flow/GameFlow.h"
 #include "game/screens/ScreenChannel.h"
 #include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
@@ -25,10 +25,7 @@
 
 namespace {
 
-std::string Tr(const char* key) {
-  Localization* loc = Localization::Instance();
-  return loc ? loc->GetString(key) : std::string(key);
-}
+std::string Tr(const char* key) { return Localization::Text(key, key); }
 
 void SetActive(engine::GameObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -61,16 +58,6 @@ void CentreRow(std::initializer_list<engine::Button*> row, float gap) {
 
 EChannelType CurrentChannel() { return ScreenChannel::Current(); }
 
-template <typename Fn>
-void OnClick(const engine::Ref<engine::Button>& button, ResultPanel* panel, Fn fn) {
-  engine::Button* b = button.get();
-  if (!b) return;
-  engine::Ref<ResultPanel> self(panel);
-  b->onClick.AddListener([self, fn] {
-    if (ResultPanel* p = self.get()) (p->*fn)();
-  });
-}
-
 }  // namespace
 
 void ResultPanel::Init() {
@@ -80,23 +67,23 @@ void ResultPanel::Init() {
 
 void ResultPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
-  OnClick(rateUsBtn, this, &ResultPanel::OnRateUsClick);
-  OnClick(supportBtn, this, &ResultPanel::OnSupportClick);
-  OnClick(buttonMain, this, &ResultPanel::OnMainClick);
-  OnClick(buttonNext, this, &ResultPanel::OnNextClick);
-  OnClick(buttonRestart, this, &ResultPanel::OnRestartClick);
-  OnClick(buttonQQ, this, &ResultPanel::OnQQClick);
+  Bind(rateUsBtn, &ResultPanel::OnRateUsClick);
+  Bind(supportBtn, &ResultPanel::OnSupportClick);
+  Bind(buttonMain, &ResultPanel::OnMainClick);
+  Bind(buttonNext, &ResultPanel::OnNextClick);
+  Bind(buttonRestart, &ResultPanel::OnRestartClick);
+  Bind(buttonQQ, &ResultPanel::OnQQClick);
 }
 
 void ResultPanel::ShowResult(bool result) {
   if (IsShow()) return;
   lastResult = result;
-  GameCtrl* ctrl = GameCtrl::Instance();
-  showTrick_ = result && !(ctrl && ctrl->WonBySkip());
-  const int levelId = ctrl ? ctrl->CurLevelId() : 0;
+  GameFlow* flow = GameFlow::Current();
+  showTrick_ = result && !(flow && flow->WonBySkip());
+  const int levelId = flow ? flow->CurLevelId() : 0;
   if (result) {
-    if (ctrl) ctrl->SetMaxLevel(levelId + 1, false);
-    const bool hasNext = ctrl && ctrl->GetLevelData(levelId + 1) != nullptr;
+    if (flow) flow->SetMaxLevel(levelId + 1, false);
+    const bool hasNext = flow && flow->GetLevelData(levelId + 1) != nullptr;
     SetActive(buttonNext, hasNext);
     if (engine::Text* text = resultText.get()) text->text = Tr("success");
     UmengSDK::FinishLevel(std::to_string(levelId));
@@ -153,8 +140,8 @@ void ResultPanel::CentreButtonRows() {
 void ResultPanel::UpdateTrickLine() {
   engine::Text* text = trickText.get();
   if (!text) return;
-  GameCtrl* ctrl = GameCtrl::Instance();
-  const LevelData* level = ctrl ? ctrl->GetLevelData(ctrl->CurLevelId()) : nullptr;
+  GameFlow* flow = GameFlow::Current();
+  const LevelData* level = flow ? flow->GetLevelData(flow->CurLevelId()) : nullptr;
   Localization* loc = Localization::Instance();
   // Levels outside the catalogue (test levels) have no line: nothing rather than a key.
   text->text = showTrick_ && level && loc ? loc->GetString(LevelTrickKey(level->pName)) : std::string();
@@ -191,40 +178,35 @@ void ResultPanel::UpdateLinkButtons() {
 }
 
 void ResultPanel::OnNextClick() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl || !ctrl->GetLevelData(ctrl->CurLevelId() + 1)) return;
-  const std::int32_t nextId = ctrl->CurLevelId() + 1;
-  engine::Ref<GameCtrl> owner(ctrl);
-  ctrl->LoadLevel(nextId, [owner] {
-    if (GameCtrl* c = owner.get()) c->ShowPlayPanel();
-  });
+  GameFlow* flow = GameFlow::Current();
+  if (!flow || !flow->GetLevelData(flow->CurLevelId() + 1)) return;
+  const std::int32_t nextId = flow->CurLevelId() + 1;
+  flow->LoadLevelAndPlay(nextId);
   // LoadLevel has logged why the level was refused; the player must see it too.
-  if (ctrl->CurLevelId() != nextId) {
+  if (flow->CurLevelId() != nextId) {
     Dialogs::Get().ShowMessageBox(Tr("next_level_missing"), Tr("button_ok"), {});
     return;
   }
   // The new level waits behind the ad: a shown ad pauses the game.
-  ctrl->ShowDueInterstitial();
+  flow->ShowDueInterstitial();
 }
 
 void ResultPanel::OnRestartClick() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl) return;
-  engine::Ref<GameCtrl> owner(ctrl);
+  GameFlow* flow = GameFlow::Current();
+  if (!flow) return;
   engine::Ref<ResultPanel> self(this);
-  ctrl->LoadLevel(ctrl->CurLevelId(), [owner, self] {
-    if (GameCtrl* c = owner.get()) c->ShowPlayPanel();
+  flow->LoadLevelAndPlayThen(flow->CurLevelId(), [self] {
     if (ResultPanel* p = self.get()) p->Hide();
   });
-  ctrl->ShowDueInterstitial();
+  flow->ShowDueInterstitial();
 }
 
 void ResultPanel::OnMainClick() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl) return;
-  ctrl->ReleaseCurLevel();
-  ctrl->ShowLevelPanel();
-  ctrl->ShowDueInterstitial();
+  GameFlow* flow = GameFlow::Current();
+  if (!flow) return;
+  flow->ReleaseCurLevel();
+  flow->ShowLevelPanel();
+  flow->ShowDueInterstitial();
 }
 
 void ResultPanel::OnRateUsClick() {

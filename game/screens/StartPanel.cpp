@@ -12,7 +12,7 @@
 #include "engine/time/NextFrame.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/flow/GameCtrl.h"
+#include "game/flow/GameFlow.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -21,10 +21,7 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.get()) t->text = value;
 }
 
-std::string LocalText(const char* key) {
-  Localization* loc = Localization::Instance();
-  return loc ? loc->GetString(key) : std::string(key);
-}
+std::string LocalText(const char* key) { return Localization::Text(key, key); }
 
 // Once a run, on the first start screen: the player's settings file was damaged.
 void TellIgnoredSettingsOnce() {
@@ -38,34 +35,21 @@ void TellIgnoredSettingsOnce() {
 
 void StartPanel::Init() {
   BasePanelUI::Init();
-  if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowUIBG(true, EUIAnimationState::Move, uibgPos);
+  if (GameFlow* flow = GameFlow::Current()) flow->ShowUIBG(true, EUIAnimationState::Move, uibgPos);
 }
 
 void StartPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
-  engine::Ref<StartPanel> self(this);
-  if (engine::Button* start = button_start.get()) {
-    start->onClick.RemoveAllListeners();
-    start->onClick.AddListener([self] {
-      if (StartPanel* panel = self.get()) panel->OnStartClick();
-    });
-  }
-  if (engine::Button* level = buttonLevel.get()) {
-    level->onClick.AddListener([self] {
-      if (StartPanel* panel = self.get()) panel->OpenLevelPanel();
-    });
-  }
-  if (engine::Button* info = button_info.get()) {
-    info->onClick.AddListener([self] {
-      if (StartPanel* panel = self.get()) panel->OnInfoClick();
-    });
-  }
+  if (engine::Button* start = button_start.get()) start->onClick.RemoveAllListeners();
+  Bind(button_start, &StartPanel::OnStartClick);
+  Bind(buttonLevel, &StartPanel::OpenLevelPanel);
+  Bind(button_info, &StartPanel::OnInfoClick);
   if (engine::CoroutineRunner* runner = engine::CoroutineRunner::Current()) runner->Start(this, SetTitle());
 }
 
 void StartPanel::Show() {
   BasePanelUI::Show();
-  if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->ShowUIBG(true, EUIAnimationState::Move, uibgPos);
+  if (GameFlow* flow = GameFlow::Current()) flow->ShowUIBG(true, EUIAnimationState::Move, uibgPos);
   SetPlayText();
   if (Bootstrap* main = Bootstrap::Current()) SetText(showVersionText, VersionLabel(*main));
 }
@@ -88,9 +72,9 @@ void StartPanel::SetTitleFinal() {
 }
 
 void StartPanel::SetPlayText() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  const std::int32_t progress = ctrl ? ctrl->CurMaxLevelId() : 1;
-  if (progress >= 2 && ctrl->GetLevelData(progress)) {
+  GameFlow* flow = GameFlow::Current();
+  const std::int32_t progress = flow ? flow->CurMaxLevelId() : 1;
+  if (progress >= 2 && flow->GetLevelData(progress)) {
     SetText(buttonStartText, GameText::Format("level_name", progress));
   } else {
     SetText(buttonStartText, LocalText("button_play"));
@@ -98,13 +82,13 @@ void StartPanel::SetPlayText() {
 }
 
 void StartPanel::OnStartClick() {
-  GameCtrl* ctrl = GameCtrl::Instance();
-  if (!ctrl) return;
-  const std::int32_t progress = ctrl->CurMaxLevelId();
+  GameFlow* flow = GameFlow::Current();
+  if (!flow) return;
+  const std::int32_t progress = flow->CurMaxLevelId();
   if (progress > 1) {
     if (engine::Button* level = buttonLevel.get()) level->gameObject()->SetActive(true);
-    if (ctrl->GetLevelData(progress)) {
-      ctrl->LoadLevel(progress, [ctrl] { ctrl->ShowPlayPanel(); });
+    if (flow->GetLevelData(progress)) {
+      flow->LoadLevelAndPlay(progress);
       return;
     }
   }

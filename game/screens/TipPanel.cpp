@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/flow/GameCtrl.h"
+#include "game/flow/GameFlow.h"
 #include "engine/object/RectTransform.h"
 #include "sdk/FreeHints.h"
 #include "sdk/SDKManagerV2.h"
@@ -17,10 +17,7 @@ constexpr float kAdsWidth = 520.f;
 constexpr float kOfferButtonWidth = 500.f;
 constexpr float kAdsOfferX = 265.f;
 
-std::string Tr(const char* key) {
-  Localization* loc = Localization::Instance();
-  return loc ? loc->GetString(key) : std::string(key);
-}
+std::string Tr(const char* key) { return Localization::Text(key, key); }
 
 template <typename C>
 void SetActive(const engine::Ref<C>& component, bool active) {
@@ -31,26 +28,16 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
   if (engine::GameObject* g = object.get()) g->SetActive(active);
 }
 
-template <typename Fn>
-void OnClick(const engine::Ref<engine::Button>& button, TipPanel* panel, Fn fn) {
-  engine::Button* b = button.get();
-  if (!b) return;
-  engine::Ref<TipPanel> self(panel);
-  b->onClick.AddListener([self, fn] {
-    if (TipPanel* p = self.get()) (p->*fn)();
-  });
-}
-
 }  // namespace
 
 void TipPanel::Init() { BasePanelUI::Init(); }
 
 void TipPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
-  OnClick(btnClose, this, &TipPanel::OnCloseClick);
-  OnClick(buttonSkip, this, &TipPanel::OnSkipClick);
-  OnClick(btnAds, this, &TipPanel::OnAdsClick);
-  OnClick(btnFreeHint, this, &TipPanel::OnFreeHintClick);
+  Bind(btnClose, &TipPanel::OnCloseClick);
+  Bind(buttonSkip, &TipPanel::OnSkipClick);
+  Bind(btnAds, &TipPanel::OnAdsClick);
+  Bind(btnFreeHint, &TipPanel::OnFreeHintClick);
 }
 
 void TipPanel::Show(const std::string& tipStr) {
@@ -60,13 +47,13 @@ void TipPanel::Show(const std::string& tipStr) {
 
 void TipPanel::ShowLevelTip(const std::string& templateName) {
   tipLevel_ = templateName;
-  ShowTip(GameCtrl::LevelTip(templateName));
+  ShowTip(GameFlow::LevelTip(templateName));
 }
 
 void TipPanel::OnLanguageChange() {
   UpdateText();
   if (tipLevel_.empty()) return;
-  tip = GameCtrl::LevelTip(tipLevel_);
+  tip = GameFlow::LevelTip(tipLevel_);
   if (engine::Text* text = tipText.get()) text->text = tip;
 }
 
@@ -114,7 +101,7 @@ void TipPanel::OnCloseClick() { Hide(); }
 
 void TipPanel::OnSkipClick() {
   Hide();
-  if (GameCtrl* ctrl = GameCtrl::Instance()) ctrl->SkipLevel();
+  if (GameFlow* flow = GameFlow::Current()) flow->SkipLevel();
 }
 
 void TipPanel::OnAdsClick() {

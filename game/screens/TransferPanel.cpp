@@ -32,14 +32,6 @@ const char* ProblemKey(TransferCode::Problem problem) {
   }
 }
 
-void Wire(engine::Ref<engine::Button>& button, engine::Ref<TransferPanel> self, void (TransferPanel::*method)()) {
-  if (engine::Button* b = button.get()) {
-    b->onClick.AddListener([self, method] {
-      if (TransferPanel* panel = self.get()) (panel->*method)();
-    });
-  }
-}
-
 void SetShown(engine::Ref<engine::Button>& button, bool shown) {
   if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
 }
@@ -65,9 +57,9 @@ TransferState TransferPanel::Current() {
 void TransferPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
   engine::Ref<TransferPanel> self(this);
-  Wire(applyBtn, self, &TransferPanel::OnApply);
-  Wire(confirmBtn, self, &TransferPanel::OnConfirm);
-  Wire(cancelBtn, self, &TransferPanel::OnCancel);
+  Bind(applyBtn, &TransferPanel::OnApply);
+  Bind(confirmBtn, &TransferPanel::OnConfirm);
+  Bind(cancelBtn, &TransferPanel::OnCancel);
   if (engine::InputField* field = input.get()) {
     // A code held for confirmation is the one typed: typing again drops it.
     field->onValueChanged.AddListener([self](const std::string&) {

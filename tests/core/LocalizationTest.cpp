@@ -136,6 +136,18 @@ TEST_F(LocalizationTest, AbsentKeysGiveEmptyTextOrFormatTheKeyItself) {
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
 }
 
+TEST_F(LocalizationTest, TextIsTheTablesValueAndTheFallbackOnlyWithoutATable) {
+  localization->curLanguageDic["plain"] = "Hint";
+  EXPECT_EQ(Localization::Text("plain", "fallback"), "Hint");
+  EXPECT_EQ(Localization::Text("no_such_key", "fallback"), "") << "an absent key reads as the table says";
+}
+
+TEST(LocalizationText, WithoutAScenePassesTheFallbackThrough) {
+  coretest::LogCapture log;  // the singleton logs that no scene manager runs
+  EXPECT_EQ(Localization::Text("plain", "plain"), "plain");
+  EXPECT_EQ(Localization::Text("plain", ""), "");
+}
+
 TEST_F(LocalizationTest, FormatThatDoesNotFitItsArgumentsIsLoggedAndReturnedUnfilled) {
   coretest::LogCapture log;
   localization->curLanguageDic["broken"] = "needs {2}";

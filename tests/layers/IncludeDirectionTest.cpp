@@ -75,9 +75,9 @@ const std::map<std::string, std::set<std::string>> kGameArrows = {
     {"game/puzzles", {"game/character", "game/screens", "game/flow", "game/scripting"}},
 };
 
-// Screens that call the controller's own operations (load, restart and release a
-// level, the progress, the screen switches) still include it; the list only shrinks:
-// a file listed here that no longer draws its arrow fails too.
+// Screens that reach the flow (its GameFlow interface, the catalogue record, the
+// level settings) while the controller still drives them; the list only shrinks: a
+// file listed here that no longer draws its arrow fails too.
 const std::set<std::pair<std::string, std::string>> kKnownExceptions = {
     {"game/screens/LevelItem.cpp", "game/flow"},
     {"game/screens/LevelPanel.cpp", "game/flow"},
@@ -194,6 +194,17 @@ TEST(IncludeDirection, EveryIncludeFollowsTheTable) {
     EXPECT_TRUE(exceptionsSeen.count({file, to}))
         << file << " no longer includes " << to << ": drop it from the known exceptions";
   }
+}
+
+// The screens ask the flow through GameFlow; the controller itself is not theirs to name.
+TEST(IncludeDirection, NoScreenIncludesTheController) {
+  std::ostringstream wrong;
+  for (const Include& inc : ReadIncludes(TRICKPATH_SOURCE_DIR)) {
+    if (inc.file.rfind("game/screens/", 0) == 0 && inc.target == "game/flow/GameCtrl.h") {
+      wrong << inc.file << ":" << inc.line << " includes the controller; use game/flow/GameFlow.h\n";
+    }
+  }
+  EXPECT_TRUE(wrong.str().empty()) << wrong.str();
 }
 
 // The arrows the layers were cleaned of stay refused.

@@ -20,6 +20,20 @@ class CountingPanel : public BasePanelUI {
   }
 };
 
+// Counts the clicks of a button bound with Bind into a counter outside the panel.
+class BoundPanel : public BasePanelUI {
+ public:
+  engine::Ref<engine::Button> button;
+  int* clicks = nullptr;
+  void BtnEvent() override {
+    BasePanelUI::BtnEvent();
+    Bind(button, &BoundPanel::OnClick);
+  }
+
+ private:
+  void OnClick() { ++*clicks; }
+};
+
 struct PanelFixture : ::testing::Test {
   UiWorld world;
   engine::GameObject* holder = world.Add("Panel");
@@ -55,6 +69,22 @@ TEST_F(PanelFixture, CloseButtonHidesThroughTheOverride) {
   close->Press();
   EXPECT_EQ(panel->hides, 1);
   EXPECT_FALSE(panel->IsShow());
+}
+
+TEST_F(PanelFixture, BindCallsThePanelWhileItLivesAndNothingAfter) {
+  auto* button = world.Add("Button")->AddComponent<engine::Button>();  // outlives the panel
+  int clicks = 0;
+  auto* bound = holder->AddComponent<BoundPanel>();
+  bound->rootRect = Rect(root);
+  bound->button = button;
+  bound->clicks = &clicks;
+  world.Frames(1);  // Init wires the button
+  button->Press();
+  EXPECT_EQ(clicks, 1);
+  engine::SceneManager::Current().Destroy(holder);
+  world.Frames(1);
+  button->Press();
+  EXPECT_EQ(clicks, 1) << "a click after the panel is gone reaches nothing";
 }
 
 TEST_F(PanelFixture, PanelWithoutCloseButtonWorks) {
