@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "sdk/ServiceWorld.h"
-#include "sdk/TopOnRewardVideo.h"
-#include "sdk/TopOnSDK.h"
+#include "sdk/topon/TopOnRewardVideo.h"
+#include "sdk/topon/TopOnSDK.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "sdk/SDKManagerV2.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 #include "tests/game/flow/FlowWorld.h"
 #include "ui/Dialogs.h"
 
