@@ -8,7 +8,6 @@
 #include "engine/platform/WebRequest.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/CoroutineRunner.h"
-#include "engine/time/WaitFor.h"
 #include "sdk/giftcode/GCErrorData.h"
 #include "sdk/hykb/HykbSDK.h"
 #include "sdk/taptap/QZTapSDK.h"
@@ -16,10 +15,9 @@
 #include "sdk/ServiceConsent.h"
 #include "studio/Bootstrap.h"
 #include "studio/MaskedLog.h"
+#include "studio/StoreRequest.h"
 #include "studio/StoreSettings.h"
 #include "ui/Dialogs.h"
-#include "ui/LoadingPanel.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -33,20 +31,11 @@ std::string FailureText(const std::string& error) {
   return ours.empty() ? GameText::Get("gift_failed") : ours;
 }
 
-LoadingPanel* Loading() {
-  UIManager* ui = engine::SceneManager::HasCurrent() ? engine::SceneManager::Current().FindObjectOfType<UIManager>(true)
-                                                     : nullptr;
-  return ui ? ui->loadingPanel.get() : nullptr;
-}
-
-// What an answer must never show in the log: the form's secrets and the build's client token.
-std::vector<std::string> RequestSecrets(const engine::WebForm& form) {
-  std::vector<std::string> secrets = MaskedLog::Secrets(form);
+// Besides the form's own secrets, the answer must never show the build's client token.
+std::string ClientToken() {
   SDKManagerV2* hub = SDKManagerV2::Instance();
-  if (const SDKDataV2* data = hub ? hub->SdkData() : nullptr; data && !data->tapClientToken.empty()) {
-    secrets.push_back(data->tapClientToken);
-  }
-  return secrets;
+  const SDKDataV2* data = hub ? hub->SdkData() : nullptr;
+  return data ? data->tapClientToken : std::string();
 }
 
 }  // namespace
@@ -59,7 +48,7 @@ void GiftCodeManager::Awake() {
 void GiftCodeManager::OnDisable() {
   if (pending_ == 0) return;
   pending_ = 0;
-  if (LoadingPanel* loading = Loading()) loading->Hide();
+  Dialogs::Get().HideBusy();
 }
 
 std::string GiftCodeManager::ReadClientId() {
@@ -128,20 +117,13 @@ engine::WebForm GiftCodeManager::BuildForm(const Request& request) {
 }
 
 engine::Coroutine GiftCodeManager::RequestRoutine(Request sent) {
-  if (LoadingPanel* loading = Loading()) loading->Show(GameText::Get("gift_redeeming"));
+  Dialogs::Get().ShowBusy(GameText::Get("gift_redeeming"));
   const engine::WebForm form = BuildForm(sent);
-  engine::Log::Info("GiftCodeManager: post {}", MaskedLog::Form(form));
   ++pending_;
-  auto request = engine::WebRequest::PostForm(sent.url, form, StoreSettings::Current().http);
-  // A named awaitable holding a plain pointer: GCC 12 destroys the captures of a
-  // temporary awaitable twice, which dropped the request's last reference early.
-  const engine::WebRequest* waiting = request.get();
-  engine::WaitFor answered{[waiting] { return waiting->isDone(); }};
-  co_await answered;
-  if (--pending_ == 0) {
-    if (LoadingPanel* loading = Loading()) loading->Hide();
-  }
-  OnAnswer(*request, sent.callBack, RequestSecrets(form));
+  StoreRequest request = StorePost(sent.url, form, "GiftCodeManager", {ClientToken()});
+  const engine::WebRequest& answer = co_await request;
+  if (--pending_ == 0) Dialogs::Get().HideBusy();
+  OnAnswer(answer, sent.callBack, request.secrets());
 }
 
 void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const GiftCodeCallBack& callBack,
@@ -164,8 +146,6 @@ void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const GiftCode
     engine::Log::Info("errordData message : {}", MaskedLog::Text(error.message, secrets));
     ShowFailure(error.error);
   }
-  engine::Log::Info("GiftCodeManager: error {} status {} body {}", MaskedLog::Text(request.error(), secrets),
-                    request.responseCode(), body);
 }
 
 void GiftCodeManager::ShowFailure(const std::string& error) {

@@ -402,6 +402,8 @@ class RecordedBoxes : public IDialogs {
   RecordedBoxes& operator=(const RecordedBoxes&) = delete;
   void ShowMessageBox(const std::string& text, const std::string&, ButtonCallBack) override { texts.push_back(text); }
   void ShowFlyTip(const std::string&, float) override {}
+  void ShowBusy(const std::string&) override {}
+  void HideBusy() override {}
   std::vector<std::string> texts;
 };
 
