@@ -89,8 +89,7 @@ void SingleNetworkAds::ShowInter() {
 bool SingleNetworkAds::ShowReward(RewardVideoCallBack callBack) {
   ISingleAdNetworkSdk* sdk = Sdk();
   if (!sdk || !sdk->IsReady(rewardUnit_)) return false;
-  earned_ = false;
-  callBack_ = std::move(callBack);
+  showing_.Start(std::move(callBack));
   sdk->Show(AdFormat::RewardedVideo, rewardUnit_);
   return true;
 }
@@ -111,19 +110,14 @@ void SingleNetworkAds::Handle(const AdEvent& e) {
       break;
     case AdEventType::ShowFailed:
       Log::Info("{}: {} ad failed to show: {} {}", name_, ToString(e.format), e.errorCode, e.errorMessage);
-      if (reward) callBack_ = nullptr;
+      if (reward) showing_.Cancel();
       break;
     case AdEventType::Reward:
-      if (reward) earned_ = true;
+      if (reward) showing_.Reward();
       break;
     case AdEventType::Closed:
       Log::Info("{}: {} ad closed", name_, ToString(e.format));
-      if (reward) {
-        RewardVideoCallBack callBack = std::move(callBack_);
-        callBack_ = nullptr;
-        if (earned_ && callBack) callBack();
-        earned_ = false;
-      }
+      if (reward) showing_.Close();
       break;
     default:
       break;

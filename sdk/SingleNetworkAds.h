@@ -13,6 +13,7 @@
 #include "sdk/AdEvent.h"
 #include "sdk/MainThreadQueue.h"
 #include "sdk/RewardVideoCallBack.h"
+#include "sdk/RewardedShowing.h"
 
 class ISingleAdNetworkSdk;
 
@@ -59,7 +60,6 @@ class SingleNetworkAds {
   std::shared_ptr<SingleNetworkAds*> self_ = std::make_shared<SingleNetworkAds*>(this);
   int interListener_ = 0;
   int rewardListener_ = 0;
-  bool earned_ = false;
-  RewardVideoCallBack callBack_;
+  RewardedShowing showing_;
   int rewardLoadFailuresInRow_ = 0;
 };

@@ -19,19 +19,9 @@ bool TopOnRewardVideo::IsReady() {
 }
 
 void TopOnRewardVideo::ShowRewardVideo(RewardVideoCallBack callBack) {
-  rewardCallBack = std::move(callBack);
+  showing.Start(std::move(callBack));
   ShowPlacement();
   engine::Log::Info("ShowRewardVideo");
-}
-
-// A close ends the showing: its callback and flag go with it, so a second close
-// (or a reward event after it) pays nothing again.
-void TopOnRewardVideo::PayOnClose() {
-  RewardVideoCallBack callBack = std::move(rewardCallBack);
-  rewardCallBack = nullptr;
-  const bool earned = isGetReward;
-  isGetReward = false;
-  if (earned && callBack) callBack();  // the callback may start another showing
 }
 
 void TopOnRewardVideo::HandlePlacementEvent(const AdEvent& e) {
@@ -39,11 +29,11 @@ void TopOnRewardVideo::HandlePlacementEvent(const AdEvent& e) {
   switch (e.type) {
     case AdEventType::Reward:
       Log::Info("Developer onReward------->{}", e.placementId);
-      isGetReward = true;
+      showing.Reward();
       break;
     case AdEventType::Closed:
       Log::Info("Developer onAdVideoClosedEvent------->{}", e.placementId);
-      PayOnClose();
+      showing.Close();
       break;
     case AdEventType::VideoEnd:
       Log::Info("Developer onAdVideoEndEvent------->{}", e.placementId);

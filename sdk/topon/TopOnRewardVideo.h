@@ -1,10 +1,9 @@
 #pragma once
 // The TopOn rewarded-video placement (event queueing and readiness in
-// TopOnPlacement). Two events act: Reward sets isGetReward; Closed then runs
-// rewardCallBack when isGetReward is set, and clears both, so a showing pays once.
-// Everything else is logged. TopOnSDK clears isGetReward before each showing, so a
-// showing closed before its reward gives nothing.
+// TopOnPlacement). Two events act on the showing: Reward and Closed, which pays once
+// and only after the reward (RewardedShowing). Everything else is logged.
 #include "sdk/RewardVideoCallBack.h"
+#include "sdk/RewardedShowing.h"
 #include "sdk/topon/TopOnPlacement.h"
 
 namespace engine {
@@ -17,8 +16,7 @@ class TopOnRewardVideo : public TopOnPlacement {
 
   static constexpr const char* kDefaultPlacementId = "b5f2c3d4e6a7b9";
 
-  RewardVideoCallBack rewardCallBack;
-  bool isGetReward = false;  // the network reported the reward of the showing in progress
+  RewardedShowing showing;
 
   TopOnRewardVideo();
 
@@ -28,7 +26,4 @@ class TopOnRewardVideo : public TopOnPlacement {
 
  protected:
   void HandlePlacementEvent(const AdEvent& event) override;
-
- private:
-  void PayOnClose();
 };

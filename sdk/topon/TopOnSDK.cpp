@@ -89,7 +89,6 @@ void TopOnSDK::LoadRewardVideo() {
 void TopOnSDK::ShowRewardVideo(RewardVideoCallBack callBack) {
   TopOnRewardVideo* placement = rewardVideo.get();
   if (placement && placement->IsReady()) {
-    placement->isGetReward = false;
     placement->ShowRewardVideo(std::move(callBack));
     return;
   }
