@@ -32,16 +32,10 @@ void SingleNetworkAds::Start(const std::string& appId) {
   // shares, and this object only on the main thread.
   std::weak_ptr<SingleNetworkAds*> weak = self_;
   std::shared_ptr<MainThreadQueue> queue = queue_;
-  const std::thread::id mainThread = mainThread_;
-  auto receive = [weak, queue, mainThread](const AdEvent& e) {
-    auto handle = [weak, e] {
+  auto receive = [weak, queue](const AdEvent& e) {
+    queue->PostToMain([weak, e] {
       if (auto self = weak.lock(); self && *self) (*self)->Handle(e);
-    };
-    if (std::this_thread::get_id() == mainThread) {
-      handle();
-    } else {
-      queue->Post(handle);
-    }
+    });
   };
   interListener_ = sdk->AddListener(AdFormat::Interstitial, receive);
   rewardListener_ = sdk->AddListener(AdFormat::RewardedVideo, receive);

@@ -26,7 +26,7 @@ class SingleNetworkAds {
   SingleNetworkAds(const SingleNetworkAds&) = delete;
   SingleNetworkAds& operator=(const SingleNetworkAds&) = delete;
 
-  void SetMainThread(std::thread::id id) { mainThread_ = id; }
+  void SetMainThread(std::thread::id id) { queue_->SetMainThread(id); }
   void SetUnits(const std::string& interUnit, const std::string& rewardUnit);
   const std::string& interUnit() const { return interUnit_; }
   const std::string& rewardUnit() const { return rewardUnit_; }
@@ -54,7 +54,6 @@ class SingleNetworkAds {
   ISingleAdNetworkSdk* listened_ = nullptr;
   std::string interUnit_;
   std::string rewardUnit_;
-  std::thread::id mainThread_ = std::this_thread::get_id();
   std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
   // Cleared on destruction so queued work of a dead adapter does nothing.
   std::shared_ptr<SingleNetworkAds*> self_ = std::make_shared<SingleNetworkAds*>(this);

@@ -57,7 +57,7 @@ void TopOnPlacement::OnDestroy() {
 }
 
 void TopOnPlacement::Post(MainThreadQueue& queue, engine::Ref<TopOnPlacement> target, const AdEvent& event) {
-  queue.Post([target, event] {
+  queue.PostToMain([target, event] {
     if (TopOnPlacement* placement = target.get()) placement->HandleEvent(event);
   });
 }

@@ -2,8 +2,8 @@
 // What the TopOn interstitial and rewarded-video placements share: one placement id
 // of one ad format, loaded and shown through the ad network. From its first frame to
 // its destruction it listens to the network's events of its format; the network may
-// call from any thread, so each event is put in a queue and handled in Update on the
-// main thread. Events of other placements are ignored. Loads, load and show
+// call from any thread, so an event from another thread than the main one is put in a
+// queue and handled in Update on the main thread (MainThreadQueue). Events of other placements are ignored. Loads, load and show
 // failures, clicks and the ad-source events are logged here; the rest goes to the
 // format's HandlePlacementEvent.
 // Readiness is always asked of the network, never kept. The network is the mediation
