@@ -96,7 +96,7 @@ TEST_F(SDKManagerTest, GateSkipsTheQuestionWhereNoneIsNeeded) {
     main->channel = c.channel;
     main->title = c.title;
     engine::PlayerPrefs::Instance().SetInt("showPrivacy", c.showPrivacy);
-    EXPECT_EQ(SDKManager::ConsentNotNeeded(c.havePanel), c.skips) << c.name;
+    EXPECT_EQ(ServiceConsent::NotNeeded(c.havePanel), c.skips) << c.name;
   }
 }
 
