@@ -6,7 +6,7 @@
 // services never start) nothing is started, requested, recorded or sent: the hub's
 // advertising operations and the analytics calls return at once.
 //
-// The rule of asking, for every gate (Main's, SDKManager's): no question on GooglePlay
+// The rule of asking, for every gate (ConsentGate, SDKManager): no question on GooglePlay
 // and TapIO, for Brimble on HYKB and 4399, once the player agreed (1 under
 // kAgreedKey, "showPrivacy"), or without a consent panel. Main thread only.
 #include "studio/UConst.h"
