@@ -12,7 +12,7 @@
 #include "engine/platform/Application.h"
 #include "sdk/AdSdks.h"
 #include "sdk/SDKManagerV2.h"
-#include "sdk/TapTapServices.h"
+#include "sdk/taptap/TapTapServices.h"
 #include "sdk/sim/SimAdNetwork.h"
 #include "sdk/sim/SimTapTapService.h"
 #include "sdk/sim/StoreSimulator.h"

@@ -1,47 +1,22 @@
 #include "app/Main.h"
 
-#include "engine/reflect/TypeRegistry.h"
-#include "studio/QuorGameCatalogue.h"
-#include "core/Calendar.h"
-#include "core/LocalClock.h"
+#include "app/ChannelIdentity.h"
+#include "app/TitleCatalogue.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/SleepTimeout.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Random.h"
-#include "ui/Dialogs.h"
-#include "sdk/SDKManager.h"
-#include "sdk/SDKManagerV2.h"
-#include "sdk/ServiceConsent.h"
+#include "studio/StudioUrls.h"
 #include "ui/PrivacyUI.h"
-#include "core/GameText.h"
 
 namespace {
 
-constexpr float kRefusedTipSeconds = 4.f;
-
 bool RunsOnAndroid() { return engine::Application::platform() == engine::RuntimePlatform::Android; }
-
-QuorGameData CreateQuorGameData(const QuorGameRow& row) {
-  QuorGameData data;
-  data.name = row.name;
-  data.introduce = row.introduce;
-  data.nameEn = row.nameEn;
-  data.introduceEn = row.introduceEn;
-  data.appleId = row.appleId;
-  data.androidUrl = QuorGameCatalogue::GooglePlayUrl(row);
-  data.android_TAP_URL = QuorGameCatalogue::TapTapUrl(row);
-  data.android_COOL_URL = QuorGameCatalogue::CoolApkUrl(row);
-  data.android_3839_URL = QuorGameCatalogue::HykbUrl(row);
-  data.android_4399_URL = QuorGameCatalogue::Game4399Url(row);
-  data.iconName = row.iconName;
-  data.gameType = row.gameType;
-  data.packageName = row.packageName;
-  return data;
-}
 
 }  // namespace
 
@@ -68,128 +43,40 @@ void Main::Start() {
     StartServices();
     return;
   }
-  // Final for the run: nothing starts, is requested or recorded. The box waits for the
-  // player's scene, like the consent question (the start-up scene has no dialogs).
-  ServiceConsent::Set(ServiceConsent::State::Offline);
-  noNetworkBoxPending_ = true;
+  consentGate_.GoOffline();
 }
 
-void Main::StartServices() {
-  const bool skip = engine::Application::settings().ScriptSkipsStartup() ||
-                    SDKManager::ConsentNotNeeded(privacyUI.get() != nullptr);
-  if (skip) {
-    if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->InitSDKManager();
-    return;
-  }
-  ServiceConsent::Set(ServiceConsent::State::Asking);
-  consentPending_ = true;
-}
+void Main::StartServices() { consentGate_.StartServices(privacyUI.get() != nullptr); }
 
-void Main::Update() {
-  // The question and the no-network box wait for the game scene: the intro plays first.
-  if (!consentPending_ && !noNetworkBoxPending_) return;
-  if (!PlayerSceneReady()) return;
-  if (noNetworkBoxPending_) {
-    noNetworkBoxPending_ = false;
-    ShowNoNetworkBox();
-  }
-  if (consentPending_) {
-    consentPending_ = false;
-    ShowConsent();
-  }
-}
-
-bool Main::PlayerSceneReady() const {
-  engine::SceneManager& scenes = engine::SceneManager::Current();
-  if (scenes.hasAsyncLoads() || scenes.hasPendingLoad()) return false;
-  return consentScene.empty() || (scenes.activeScene() && scenes.activeScene()->name() == consentScene);
-}
-
-void Main::ShowConsent() {
-  PrivacyUI* panel = privacyUI.get();
-  if (!panel) {
-    OnConsentRefused();
-    return;
-  }
-  engine::Ref<Main> self(this);
-  panel->ShowPrivacyUI(
-      GameText::Get("privacy_agree"), GameText::Get("privacy_refuse"),
-      [self] {
-        if (Main* main = self.get()) main->OnConsentGiven();
-      },
-      [self] {
-        if (Main* main = self.get()) main->OnConsentRefused();
-      });
-}
-
-void Main::OnConsentGiven() {
-  engine::PlayerPrefs::Instance().SetInt(SDKManager::kShowPrivacyKey, 1);
-  ServiceConsent::Set(ServiceConsent::State::Given);
-  engine::Log::Info("consent given: the outside services start");
-  if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->InitSDKManager();
-}
-
-void Main::OnConsentRefused() {
-  ServiceConsent::Set(ServiceConsent::State::Refused);
-  engine::Log::Info("consent refused: every outside service stays off");
-  if (PrivacyUI* panel = privacyUI.get()) panel->Hide();
-  Dialogs::Get().ShowFlyTip(GameText::Get("privacy_refused_tip"), kRefusedTipSeconds);
-}
+void Main::Update() { consentGate_.Update(privacyUI, consentScene); }
 
 void Main::OnDestroy() { engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting); }
 
-void Main::ShowNoNetworkBox() {
-  Dialogs::Get().ShowMessageBox(GameText::Get("no_network_text"), GameText::Get("no_network_ok"), [] {
-    // A phone app quits here. On a desktop that would be a dead end for a game that
-    // plays offline: the box closes and the game goes on with no outside service
-    // (hints then come through the thanks letter).
-    if (RunsOnAndroid()) engine::Application::Quit();
-  });
-}
-
 std::string Main::GetChannel() {
-  engine::AndroidBridge* bridge = engine::AndroidBridge::Instance();
-  const std::string reported = bridge ? bridge->channel() : std::string();
+  const std::string reported = ChannelIdentity::Reported();
   if (RunsOnAndroid()) {
     ApplyReportedChannel(reported);
     return reported;
   }
-  // Desktop: the settings' channel stands in for the value set in the editor.
-  if (std::optional<EChannelType> named = ParseChannelType(reported)) channelType = *named;
-  showVersion += std::string("_") + ToString(channelType)[0];
+  const ChannelIdentity::Found found = ChannelIdentity::OnDesktop(reported, channelType);
+  channelType = found.channel;
+  showVersion += found.versionSuffix;
   return "";
 }
 
 void Main::ApplyReportedChannel(const std::string& reported) {
-  channelType = ChannelFromReported(reported);
-  engine::Log::Info("cur channel {}", reported);
-  showVersion += "_" + std::to_string(static_cast<std::int32_t>(channelType));
-}
-
-std::int64_t Main::MillisecondsSince1970(const DateTime& now) {
-  return Calendar::WallMillisecondsSince1970(now);
-}
-
-std::string Main::NewUtid() {
-  const std::int64_t ms = MillisecondsSince1970(LocalClock::Now());
-  engine::Log::Info("当前毫秒时间戳：{}", ms);
-  const int suffix = engine::Random::Global().Range(0, 1000);
-  return std::to_string(ms) + std::to_string(suffix);
+  const ChannelIdentity::Found found = ChannelIdentity::OnAndroid(reported);
+  channelType = found.channel;
+  showVersion += found.versionSuffix;
 }
 
 void Main::InitUtid() {
-  engine::PlayerPrefs& prefs = engine::PlayerPrefs::Instance();
-  utid = prefs.GetString(kKeyUserTimeId, "");
-  if (utid.empty()) {
-    utid = NewUtid();
-    prefs.SetString(kKeyUserTimeId, utid);
-  }
+  utid = UserIdStore::Load();
   engine::Log::Info("utid : {}", utid);
 }
 
 void Main::ResetUtid() {
-  utid = NewUtid();
-  engine::PlayerPrefs::Instance().SetString(kKeyUserTimeId, utid);
+  utid = UserIdStore::Reset();
   engine::Log::Info("utid : {}", utid);
 }
 
@@ -201,11 +88,7 @@ void Main::SetEnterGameNumber() {
 
 void Main::InitQZGameData() {
   quorGameDataList.clear();
-  const std::vector<QuorGameRow>& rows = QuorGameCatalogue::Rows();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (static_cast<int>(i) >= QuorGameCatalogue::kAlwaysListed && channelType != EChannelType::AppleStore) break;
-    AddCatalogueEntry(CreateQuorGameData(rows[i]));
-  }
+  for (const QuorGameData& data : TitleCatalogue::Build(channelType)) AddCatalogueEntry(data);
 }
 
 void Main::AddCatalogueEntry(const QuorGameData& data) {
@@ -216,12 +99,7 @@ void Main::AddCatalogueEntry(const QuorGameData& data) {
   }
 }
 
-const QuorGameData* Main::GetQuorGameData(EGameType type) const {
-  for (const QuorGameData& data : quorGameDataList) {
-    if (data.gameType == type) return &data;
-  }
-  return nullptr;
-}
+const QuorGameData* Main::GetQuorGameData(EGameType type) const { return TitleCatalogue::Find(quorGameDataList, type); }
 
 const QuorGameData* Main::GetCurQuorGameData() {
   const QuorGameData* data = GetQuorGameData(gameType);
@@ -230,14 +108,7 @@ const QuorGameData* Main::GetCurQuorGameData() {
 }
 
 const QuorGameData* Main::GetRandomQuorGameData() const {
-  bool anyOther = false;
-  for (const QuorGameData& data : quorGameDataList) anyOther = anyOther || data.gameType != gameType;
-  if (!anyOther) return nullptr;
-  const int count = static_cast<int>(quorGameDataList.size());
-  while (true) {
-    const QuorGameData& pick = quorGameDataList[static_cast<std::size_t>(engine::Random::Global().Range(0, count))];
-    if (pick.gameType != gameType) return &pick;
-  }
+  return TitleCatalogue::RandomOther(quorGameDataList, gameType);
 }
 
 const QuorGameData* Main::GetRandomAdGameData() const {
@@ -249,19 +120,7 @@ const QuorGameData* Main::GetRandomAdGameData() const {
 void Main::OpenCurGameOnMarket(bool isKB) { OpenGameOnMarket(GetCurQuorGameData(), isKB); }
 
 std::string Main::MarketUrl(const QuorGameData& data, bool isKB) const {
-  if (isKB) return channelType == EChannelType::GooglePlay ? data.androidUrl : data.android_3839_URL;
-  switch (channelType) {
-    case EChannelType::GooglePlay:
-      return data.androidUrl;
-    case EChannelType::HYKB:
-      return data.android_3839_URL;
-    case EChannelType::CoolApk:
-      return data.android_COOL_URL;
-    case EChannelType::Game4399:
-      return data.android_4399_URL;
-    default:
-      return data.android_TAP_URL;
-  }
+  return TitleCatalogue::MarketUrl(data, channelType, isKB);
 }
 
 void Main::OpenGameOnMarket(const QuorGameData* data, bool isKB) {
@@ -285,17 +144,17 @@ bool Main::CheckInstall(const std::string& packageName) const {
 
 void Main::OpenPrivacy() {
   const bool western = channelType == EChannelType::GooglePlay || channelType == EChannelType::AppleStore;
-  OpenSettingsUrl(western ? kUrlPrivacyGoogle : kUrlPrivacy);
+  StudioUrls::Open(western ? StudioUrls::kPrivacyGoogle : StudioUrls::kPrivacy);
 }
 
-void Main::OpenUserAgreement() { OpenSettingsUrl(kUrlUserAgreement); }
+void Main::OpenUserAgreement() { StudioUrls::Open(StudioUrls::kUserAgreement); }
 
-void Main::OpenPrivacyOzoGame() { OpenSettingsUrl(kUrlPrivacyOzoGame); }
+void Main::OpenPrivacyOzoGame() { StudioUrls::Open(StudioUrls::kPrivacyOzoGame); }
 
-void Main::OpenUserAgreementOzoGame() { OpenSettingsUrl(kUrlUserAgreementOzoGame); }
+void Main::OpenUserAgreementOzoGame() { StudioUrls::Open(StudioUrls::kUserAgreementOzoGame); }
 
 void Main::OpenAgeTip() {
-  const std::string url = SettingsUrl(kUrlAgeTipPrefix + std::string(ToString(gameType)));
+  const std::string url = StudioUrls::Get(StudioUrls::kAgeTipPrefix + std::string(ToString(gameType)));
   if (url.empty()) engine::Log::Error("暂未设置适龄提示URL，，请设置");
   engine::Application::OpenURL(url);
 }

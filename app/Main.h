@@ -1,43 +1,28 @@
 #pragma once
-// The application's bootstrap: a component of the first scene that lives for the
-// whole run. It fixes which title this build is (gameType) and which channel the
-// package was built for, suffixes the version text, keeps the persistent user
-// identifier, counts entries, holds the studio's title catalogue and opens a title's
-// store page on the store that matches the channel. With network at start-up it
-// hands over to SDKManagerV2; without, it shows a message box whose button quits.
+// The application's bootstrap facade: a component of the first scene that lives for
+// the whole run. It fixes which title this build is (gameType) and which channel the
+// package was built for (ChannelIdentity), suffixes the version text, keeps the
+// persistent user identifier (UserIdStore), counts entries, holds the studio's title
+// catalogue (TitleCatalogue) and opens a title's store page on the store that matches
+// the channel. With network at start-up it hands over to SDKManagerV2 through the
+// consent gate (ConsentGate); without, every outside service stays off for the run.
 //
 // When created (Awake): logs the title and channel, switches logging by isDebug,
 // sets 30 fps, keeps startShowVersion, detects the channel, survives scene loads.
 // Before its first frame (Start): user identifier, screen kept awake, catalogue,
-// then InitSDKManager or, without network, the no-network box (shown once the
-// player's scene is up, as the consent question is) with every outside service off
-// for the run (ServiceConsent::Offline). At destruction the screen's sleep setting
-// goes back to the system.
-//
-// Channel: on Android the bridge's channel string must match a reported name
-// exactly, and the suffix is "_" + the channel's number. Elsewhere channelType
-// keeps its set value unless the desktop bridge's channel (--channel or the
-// settings file) is a channel's enumeration name, and the suffix is "_" + the
-// first letter of the name.
-//
-// Consent: before any outside service starts, the player is asked once (privacyUI)
-// unless the channel or title needs no asking, "showPrivacy" is above 0, there is no
-// panel, or a scripted run skips the start-up. The panel waits until no start-up
-// scene load is running and consentScene is the active scene. Agreeing stores 1 under "showPrivacy" and starts the
-// services; refusing leaves every outside service off for this run, says so once in
-// a fly tip, and hints then come through the thanks letter. A refusal is not
-// stored: the next start asks again.
+// then the consent gate. At destruction the screen's sleep setting goes back to the
+// system.
 //
 // Addresses (documents, groups) are settings: Application::settings().urls, with
 // placeholder defaults (StudioUrls). Code below app/ sees Main only as the
 // Bootstrap interface. Main thread only.
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ConsentGate.h"
+#include "app/UserIdStore.h"
 #include "core/DateTime.h"
 #include "engine/object/Ref.h"
 #include "core/Singleton.h"
@@ -45,7 +30,6 @@
 #include "studio/EChannelType.h"
 #include "studio/EGameType.h"
 #include "studio/QuorGameData.h"
-#include "studio/StudioUrls.h"
 
 namespace engine {
 class TypeRegistry;
@@ -58,16 +42,9 @@ class Main : public Singleton<Main>, public Bootstrap {
   static void RegisterType(engine::TypeRegistry& registry);
 
   static constexpr int kTargetFrameRate = 30;
-  static constexpr const char* kKeyUserTimeId = "userTimeId";
+  static constexpr const char* kKeyUserTimeId = UserIdStore::kKey;
   static constexpr const char* kKeyEnterGameNumber = "EnterGameNumber_u";
   static constexpr const char* kKeyCurGameName = "CurGameName";
-  // Settings keys of the documents (Application::settings().urls).
-  static constexpr const char* kUrlPrivacy = StudioUrls::kPrivacy;
-  static constexpr const char* kUrlPrivacyGoogle = StudioUrls::kPrivacyGoogle;
-  static constexpr const char* kUrlUserAgreement = StudioUrls::kUserAgreement;
-  static constexpr const char* kUrlPrivacyOzoGame = StudioUrls::kPrivacyOzoGame;
-  static constexpr const char* kUrlUserAgreementOzoGame = StudioUrls::kUserAgreementOzoGame;
-  static constexpr const char* kUrlAgeTipPrefix = StudioUrls::kAgeTipPrefix;
 
   bool isDebug = true;
   std::string showVersion;
@@ -110,9 +87,9 @@ class Main : public Singleton<Main>, public Bootstrap {
   void Update() override;
   void OnDestroy() override;
 
-  // The consent gate in front of SDKManagerV2.InitSDKManager (see the class comment).
+  // The consent gate in front of SDKManagerV2.InitSDKManager (ConsentGate).
   void StartServices();
-  bool consentPending() const { return consentPending_; }
+  bool consentPending() const { return consentGate_.consentPending(); }
 
   // Returns the reported string on Android, the empty string elsewhere.
   std::string GetChannel();
@@ -144,29 +121,16 @@ class Main : public Singleton<Main>, public Bootstrap {
   void OpenGameTapRepUrl(EGameType) {}
   std::string GetKBGameId() const { return ""; }
 
-  // The settings addresses (StudioUrls).
-  void OpenSettingsUrl(const std::string& key) { StudioUrls::Open(key); }
-  static std::string SettingsUrl(const std::string& key) { return StudioUrls::Get(key); }
-  static const std::map<std::string, std::string>& kDefaultUrls() { return StudioUrls::Defaults(); }
-
-  // Milliseconds from 1970-01-01 00:00 to `now`, on the same calendar, no time zone.
-  static std::int64_t MillisecondsSince1970(const DateTime& now);
-  // A new identifier: the milliseconds of now (LocalClock) followed by 0..999.
-  static std::string NewUtid();
+  // UserIdStore's clock and identifier.
+  static std::int64_t MillisecondsSince1970(const DateTime& now) { return UserIdStore::MillisecondsSince1970(now); }
+  static std::string NewUtid() { return UserIdStore::NewId(); }
 
   // Hook wrappers.
   void HookOpenCurGameOnMarket() { OpenCurGameOnMarket(false); }
 
-  bool noNetworkBoxPending() const { return noNetworkBoxPending_; }
+  bool noNetworkBoxPending() const { return consentGate_.noNetworkBoxPending(); }
 
  private:
-  // No scene load is running and consentScene (when set) is the active scene.
-  bool PlayerSceneReady() const;
-  void ShowNoNetworkBox();
-  void ShowConsent();
-  void OnConsentGiven();
-  void OnConsentRefused();
-  bool consentPending_ = false;
-  bool noNetworkBoxPending_ = false;
   void AddCatalogueEntry(const QuorGameData& data);
+  ConsentGate consentGate_;
 };

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/DriverWait.h"
 #include "app/ServiceDriverOutput.h"
 #include "engine/object/SceneManager.h"
 #include "engine/run/ScriptDriver.h"
@@ -14,7 +15,6 @@ namespace {
 using engine::ScriptDriver;
 using engine::ScriptLine;
 
-constexpr int kSettleFrames = 2;  // the close reaches the adapter, the reward its caller
 constexpr float kWatchMarginSeconds = 1.f;
 
 SimAdOverlay* ShownAd() { return SimAdNetwork::Instance().shownAd(); }
@@ -26,18 +26,19 @@ void Watch(ScriptDriver& d, const ScriptLine& line) {
     return;
   }
   const float limit = ad->rewardSeconds + ad->interCloseSeconds + kWatchMarginSeconds;
-  const bool done = d.RunUntil(
+  const bool done = DriverWait::Until(
+      d,
       [] {
         SimAdOverlay* shown = ShownAd();
         return !shown || shown->finished();
       },
-      limit);
+      limit, DriverWait::Clock::Game);
   if (!done) {
     d.Fail(line, "the ad's countdown did not end");
     return;
   }
   if (SimAdOverlay* shown = ShownAd()) shown->Close();
-  d.RunFrames(kSettleFrames);
+  DriverWait::Settle(d);
 }
 
 void Close(ScriptDriver& d, const ScriptLine& line) {
@@ -47,10 +48,8 @@ void Close(ScriptDriver& d, const ScriptLine& line) {
     return;
   }
   ad->ForceClose();
-  d.RunFrames(kSettleFrames);
+  DriverWait::Settle(d);
 }
-
-constexpr float kLoadLimitSeconds = 30.f;
 
 // The hub, as the game reaches it; null with the line failed when there is none.
 SDKManagerV2* Hub(ScriptDriver& d, const ScriptLine& line) {
@@ -71,10 +70,12 @@ void Load(ScriptDriver& d, const ScriptLine& line) {
   d.RunFrames(1);
   // Threaded loads take real time, which headless frames do not.
   if (SimAdNetwork::Instance().settings().threaded) SimAdNetwork::Instance().JoinWorkers();
-  if (!d.RunUntil([] { return !SimAdNetwork::Instance().AnyLoading(); }, kLoadLimitSeconds)) {
+  if (!DriverWait::Until(
+          d, [] { return !SimAdNetwork::Instance().AnyLoading(); }, DriverWait::kLimitSeconds,
+          DriverWait::Clock::Game)) {
     d.Fail(line, "the ad did not finish loading");
   }
-  d.RunFrames(kSettleFrames);
+  DriverWait::Settle(d);
 }
 
 void Show(ScriptDriver& d, const ScriptLine& line) {

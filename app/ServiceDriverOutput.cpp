@@ -2,7 +2,7 @@
 
 #include "engine/run/ScriptDriver.h"
 #include "sdk/SDKManagerV2.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 
 ServiceDriverOutput::ServiceDriverOutput(engine::ScriptDriver& driver) : driver_(driver) {
   adId_ = SDKManagerV2::AddRequestListener([this](const std::string& operation, const std::string& network) {

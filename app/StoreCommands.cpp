@@ -1,8 +1,6 @@
 #include "app/StoreCommands.h"
 
-#include <chrono>
-#include <thread>
-
+#include "app/DriverWait.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/WebRequest.h"
 #include "engine/run/ScriptDriver.h"
@@ -16,9 +14,6 @@ namespace {
 
 using engine::ScriptDriver;
 using engine::ScriptLine;
-
-constexpr int kSettleFrames = 2;
-constexpr auto kWaitLimit = std::chrono::seconds(30);
 
 void Input(ScriptDriver& d, const ScriptLine& line) {
   if (line.size() != 3) {
@@ -36,19 +31,15 @@ void Input(ScriptDriver& d, const ScriptLine& line) {
   d.RunFrames(1);
 }
 
-// Web answers take real time, which headless frames do not: frames run, with a
-// short sleep each, until no request is pending.
+// Until no request is pending; web answers take real time.
 void StoreWait(ScriptDriver& d, const ScriptLine& line) {
-  const auto until = std::chrono::steady_clock::now() + kWaitLimit;
-  while (engine::WebRequest::Pending() > 0 && std::chrono::steady_clock::now() < until) {
-    d.RunFrames(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  if (engine::WebRequest::Pending() > 0) {
+  const bool answered = DriverWait::Until(
+      d, [] { return engine::WebRequest::Pending() == 0; }, DriverWait::kLimitSeconds, DriverWait::Clock::Real);
+  if (!answered) {
     d.Fail(line, "a web request is still waiting for its answer");
     return;
   }
-  d.RunFrames(kSettleFrames);
+  DriverWait::Settle(d);
 }
 
 void StoreCommand(ScriptDriver& d, const ScriptLine& line) {
@@ -91,7 +82,7 @@ void TapCommand(ScriptDriver& d, const ScriptLine& line) {
   } else {
     panel->Cancel();
   }
-  d.RunFrames(kSettleFrames);
+  DriverWait::Settle(d);
 }
 
 void ExpectTap(ScriptDriver& d, const ScriptLine& line) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "sdk/GCErrorData.h"
-#include "sdk/GCResponseData.h"
+#include "sdk/giftcode/GCErrorData.h"
+#include "sdk/giftcode/GCResponseData.h"
 #include "studio/ActivityKeyData.h"
 #include "studio/CheckUpdateData.h"
 #include "studio/MaskedLog.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sdk/GCResponseData.h"
+#include "sdk/giftcode/GCResponseData.h"
 
 class FreeHints {
  public:

@@ -1,5 +1,14 @@
 #include "sdk/MainThreadQueue.h"
 
+void MainThreadQueue::PostToMain(std::function<void()> work) {
+  if (!work) return;
+  if (std::this_thread::get_id() == mainThread_.load()) {
+    work();
+  } else {
+    Post(std::move(work));
+  }
+}
+
 void MainThreadQueue::Post(std::function<void()> work) {
   if (!work) return;
   std::lock_guard lock(mutex_);

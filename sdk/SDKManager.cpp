@@ -5,8 +5,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/Application.h"
-#include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "sdk/ServiceConsent.h"
 #include "studio/Bootstrap.h"
 #include "ui/PrivacyUI.h"
 
@@ -23,16 +23,7 @@ const SDKData* SDKManager::GetSdkData() {
   return sdkData_ ? &*sdkData_ : nullptr;
 }
 
-bool SDKManager::SkipsConsent() const { return ConsentNotNeeded(privacyUI.get() != nullptr); }
-
-bool SDKManager::ConsentNotNeeded(bool havePanel) {
-  Bootstrap* main = Bootstrap::Current();
-  const EChannelType channel = main ? main->Channel() : EChannelType::None;
-  const bool brimble = main && main->Title() == EGameType::Brimble;
-  return channel == EChannelType::GooglePlay || channel == EChannelType::TapIO ||
-         (brimble && (channel == EChannelType::HYKB || channel == EChannelType::Game4399)) ||
-         engine::PlayerPrefs::Instance().GetInt(kShowPrivacyKey, 0) > 0 || !havePanel;
-}
+bool SDKManager::SkipsConsent() const { return ServiceConsent::NotNeeded(privacyUI.get() != nullptr); }
 
 void SDKManager::InitSDKManager() {
   if (SkipsConsent()) {
@@ -43,7 +34,7 @@ void SDKManager::InitSDKManager() {
   privacyUI->ShowPrivacyUI(
       GameText::Get("privacy_agree"), GameText::Get("privacy_refuse"),
       [self] {
-        engine::PlayerPrefs::Instance().SetInt(kShowPrivacyKey, 1);
+        ServiceConsent::RecordAgreement();
         if (SDKManager* manager = self.get()) manager->InitSdk();
       },
       [] {

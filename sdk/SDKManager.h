@@ -3,10 +3,9 @@
 // reaches its services through SDKManagerV2, which does not depend on it.
 //
 // InitSDKManager is its consent gate: the panel is skipped (and InitSdk runs at
-// once) on GooglePlay and TapIO, for Brimble on HYKB and 4399, once "showPrivacy"
-// is above 0, and when no panel is set. Otherwise the panel asks with the language's
-// agree and refuse captions: agreeing stores 1 under "showPrivacy" and runs InitSdk; refusing quits on
-// Android and leaves the panel open elsewhere.
+// once) where ServiceConsent's rule needs no asking. Otherwise the panel asks with the
+// language's agree and refuse captions: agreeing stores the agreement and runs
+// InitSdk; refusing quits on Android and leaves the panel open elsewhere.
 //
 // InitSdk makes one empty child per switched-on network, in the order Game4399,
 // TopOn, Admob, VelloAds, Gad, Umeng, TT. The two queues are served round robin
@@ -31,8 +30,6 @@ class SDKManager : public Singleton<SDKManager> {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  static constexpr const char* kShowPrivacyKey = "showPrivacy";
-
   bool Admob = false;
   bool AdmobTest = false;
   bool Gad = false;
@@ -53,10 +50,8 @@ class SDKManager : public Singleton<SDKManager> {
   void Awake() override;
 
   const SDKData* GetSdkData();
-  // Whether the gate lets the services start without asking.
+  // Whether the gate lets the services start without asking (ServiceConsent::NotNeeded).
   bool SkipsConsent() const;
-  // The same rule for any hub: `havePanel` says whether a consent panel exists.
-  static bool ConsentNotNeeded(bool havePanel);
   void InitSDKManager();
   void InitSdk();
 

@@ -11,15 +11,15 @@
 #include "engine/object/SceneManager.h"
 #include <nlohmann/json.hpp>
 
-#include "sdk/AdmobSDK.h"
-#include "sdk/Game4399SDK.h"
-#include "sdk/HykbSDK.h"
-#include "sdk/QZTapSDK.h"
-#include "sdk/TapFcm.h"
-#include "sdk/TapAdn.h"
-#include "sdk/ThanksUI.h"
-#include "sdk/TopOnSDK.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/admob/AdmobSDK.h"
+#include "sdk/channels/Game4399SDK.h"
+#include "sdk/hykb/HykbSDK.h"
+#include "sdk/taptap/QZTapSDK.h"
+#include "sdk/taptap/TapFcm.h"
+#include "sdk/tapadn/TapAdn.h"
+#include "sdk/panels/ThanksUI.h"
+#include "sdk/topon/TopOnSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 
 namespace {
 

@@ -4,12 +4,26 @@
 // the services run as before. While the player is being asked (Asking), after a
 // refusal (Refused) and in a run that started without network (Offline: the
 // services never start) nothing is started, requested, recorded or sent: the hub's
-// advertising operations and the analytics calls return at once. Main thread only.
+// advertising operations and the analytics calls return at once.
+//
+// The rule of asking, for every gate (ConsentGate, SDKManager): no question on GooglePlay
+// and TapIO, for Brimble on HYKB and 4399, once the player agreed (1 under
+// kAgreedKey, "showPrivacy"), or without a consent panel. Main thread only.
+#include "studio/UConst.h"
+
 class ServiceConsent {
  public:
   enum class State { NotAsked, Asking, Given, Refused, Offline };
 
   ServiceConsent() = delete;
+
+  static constexpr const char* kAgreedKey = UConst::Key_ShowPrivacy;
+
+  // Whether a gate may start the services without asking; `havePanel` says whether a
+  // consent panel exists.
+  static bool NotNeeded(bool havePanel);
+  // Stores the agreement, so no later start asks again.
+  static void RecordAgreement();
 
   static State state() { return state_; }
   static void Set(State state) { state_ = state; }

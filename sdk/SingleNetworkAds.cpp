@@ -32,16 +32,10 @@ void SingleNetworkAds::Start(const std::string& appId) {
   // shares, and this object only on the main thread.
   std::weak_ptr<SingleNetworkAds*> weak = self_;
   std::shared_ptr<MainThreadQueue> queue = queue_;
-  const std::thread::id mainThread = mainThread_;
-  auto receive = [weak, queue, mainThread](const AdEvent& e) {
-    auto handle = [weak, e] {
+  auto receive = [weak, queue](const AdEvent& e) {
+    queue->PostToMain([weak, e] {
       if (auto self = weak.lock(); self && *self) (*self)->Handle(e);
-    };
-    if (std::this_thread::get_id() == mainThread) {
-      handle();
-    } else {
-      queue->Post(handle);
-    }
+    });
   };
   interListener_ = sdk->AddListener(AdFormat::Interstitial, receive);
   rewardListener_ = sdk->AddListener(AdFormat::RewardedVideo, receive);
@@ -89,8 +83,7 @@ void SingleNetworkAds::ShowInter() {
 bool SingleNetworkAds::ShowReward(RewardVideoCallBack callBack) {
   ISingleAdNetworkSdk* sdk = Sdk();
   if (!sdk || !sdk->IsReady(rewardUnit_)) return false;
-  earned_ = false;
-  callBack_ = std::move(callBack);
+  showing_.Start(std::move(callBack));
   sdk->Show(AdFormat::RewardedVideo, rewardUnit_);
   return true;
 }
@@ -111,19 +104,14 @@ void SingleNetworkAds::Handle(const AdEvent& e) {
       break;
     case AdEventType::ShowFailed:
       Log::Info("{}: {} ad failed to show: {} {}", name_, ToString(e.format), e.errorCode, e.errorMessage);
-      if (reward) callBack_ = nullptr;
+      if (reward) showing_.Cancel();
       break;
     case AdEventType::Reward:
-      if (reward) earned_ = true;
+      if (reward) showing_.Reward();
       break;
     case AdEventType::Closed:
       Log::Info("{}: {} ad closed", name_, ToString(e.format));
-      if (reward) {
-        RewardVideoCallBack callBack = std::move(callBack_);
-        callBack_ = nullptr;
-        if (earned_ && callBack) callBack();
-        earned_ = false;
-      }
+      if (reward) showing_.Close();
       break;
     default:
       break;

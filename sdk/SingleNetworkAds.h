@@ -13,6 +13,7 @@
 #include "sdk/AdEvent.h"
 #include "sdk/MainThreadQueue.h"
 #include "sdk/RewardVideoCallBack.h"
+#include "sdk/RewardedShowing.h"
 
 class ISingleAdNetworkSdk;
 
@@ -25,7 +26,7 @@ class SingleNetworkAds {
   SingleNetworkAds(const SingleNetworkAds&) = delete;
   SingleNetworkAds& operator=(const SingleNetworkAds&) = delete;
 
-  void SetMainThread(std::thread::id id) { mainThread_ = id; }
+  void SetMainThread(std::thread::id id) { queue_->SetMainThread(id); }
   void SetUnits(const std::string& interUnit, const std::string& rewardUnit);
   const std::string& interUnit() const { return interUnit_; }
   const std::string& rewardUnit() const { return rewardUnit_; }
@@ -53,13 +54,11 @@ class SingleNetworkAds {
   ISingleAdNetworkSdk* listened_ = nullptr;
   std::string interUnit_;
   std::string rewardUnit_;
-  std::thread::id mainThread_ = std::this_thread::get_id();
   std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
   // Cleared on destruction so queued work of a dead adapter does nothing.
   std::shared_ptr<SingleNetworkAds*> self_ = std::make_shared<SingleNetworkAds*>(this);
   int interListener_ = 0;
   int rewardListener_ = 0;
-  bool earned_ = false;
-  RewardVideoCallBack callBack_;
+  RewardedShowing showing_;
   int rewardLoadFailuresInRow_ = 0;
 };

@@ -9,12 +9,11 @@
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WebRequest.h"
-#include "engine/time/WaitFor.h"
 #include "studio/Bootstrap.h"
 #include "studio/HYKBManager.h"
 #include "studio/HykbTitles.h"
 #include "studio/HykbToken.h"
-#include "studio/MaskedLog.h"
+#include "studio/StoreRequest.h"
 #include "studio/StoreSettings.h"
 
 namespace {
@@ -26,10 +25,6 @@ std::string PageUrl(const std::string& path) {
 bool IsDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
-
-// Waits for the answer; a named awaitable with a plain pointer (the caller's frame
-// keeps the request alive), as GCC 12 destroys a temporary awaitable's captures twice.
-bool Answered(const engine::WebRequest* request) { return request->isDone(); }
 
 }  // namespace
 
@@ -101,11 +96,6 @@ bool HykbStore::VersionIsLower(const CheckUpdateData& cud, int curVersion) {
   return curVersion < LastVersionPiece(cud.result->last_client_version);
 }
 
-void HykbStore::LogAnswer(const engine::WebRequest& request, const std::vector<std::string>& secrets) {
-  engine::Log::Info("HYKB: error {} status {} body {}", MaskedLog::Text(request.error(), secrets),
-                    request.responseCode(), MaskedLog::Body(request.text(), secrets));
-}
-
 engine::Coroutine HykbStore::ActivityKeyRoutine(std::string key, EGameType gameType, std::string device,
                                                 std::function<void(const std::optional<ActivityKeyData>&)> onAnswer) {
   const std::string ts = HYKBManager::GetTimeSpan();
@@ -117,14 +107,9 @@ engine::Coroutine HykbStore::ActivityKeyRoutine(std::string key, EGameType gameT
   form.Add("secure", GetHYKBGameSecure(gameType));
   form.Add("device", device);
   form.Add("token", HykbToken::Activity(ts, key));
-  const StoreSettings settings = StoreSettings::Current();
-  engine::Log::Info("HYKB: post {}", MaskedLog::Form(form));
-  auto request = engine::WebRequest::PostForm(settings.ActivityKeyUrl(), form, settings.http);
-  const engine::WebRequest* waiting = request.get();
-  engine::WaitFor answered{[waiting] { return Answered(waiting); }};
-  co_await answered;
-  LogAnswer(*request, MaskedLog::Secrets(form));
-  const auto data = ActivityKeyData::Parse(request->text());
+  StoreRequest request = StorePost(StoreSettings::Current().ActivityKeyUrl(), form, "HYKB");
+  const engine::WebRequest& answer = co_await request;
+  const auto data = ActivityKeyData::Parse(answer.text());
   if (onAnswer) onAnswer(data);
 }
 
@@ -138,15 +123,9 @@ engine::Coroutine HykbStore::CheckUpdateRoutine(EGameType gameType,
   form.Add("ac", "readgameversion");
   form.Add("ts", ts);
   form.Add("token", HykbToken::GameAction(gameId, settings.hykbServiceKey, ts));
-  engine::Log::Info("HYKB: post {}", MaskedLog::Form(form));
-  auto request = engine::WebRequest::PostForm(settings.CheckUpdateUrl(), form, settings.http);
-  const engine::WebRequest* waiting = request.get();
-  engine::WaitFor answered{[waiting] { return Answered(waiting); }};
-  co_await answered;
-  std::vector<std::string> secrets = MaskedLog::Secrets(form);
-  secrets.push_back(settings.hykbServiceKey);
-  LogAnswer(*request, secrets);
-  const auto data = CheckUpdateData::Parse(request->text());
+  StoreRequest request = StorePost(settings.CheckUpdateUrl(), form, "HYKB", {settings.hykbServiceKey});
+  const engine::WebRequest& answer = co_await request;
+  const auto data = CheckUpdateData::Parse(answer.text());
   if (onAnswer) onAnswer(data);
 }
 

@@ -9,16 +9,11 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/time/Coroutine.h"
 #include "studio/ActivityKeyData.h"
 #include "studio/CheckUpdateData.h"
 #include "studio/EGameType.h"
-
-namespace engine {
-class WebRequest;
-}
 
 class HykbStore {
  public:
@@ -48,8 +43,4 @@ class HykbStore {
   // Opens the game in the HYKB app, else its HYKB web page. An id that is not digits
   // is refused (logged).
   static void OpenOnHYKBApp(const std::string& gameId);
-
- private:
-  // The answer for the log, the request's `secrets` masked wherever they appear.
-  static void LogAnswer(const engine::WebRequest& request, const std::vector<std::string>& secrets);
 };

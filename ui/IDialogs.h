@@ -1,6 +1,6 @@
 #pragma once
 // The dialogs the outside-service and bootstrap code need from the UI: a one-button
-// message box and a fly tip. The game installs its own implementation through
+// message box, a fly tip and the busy panel. The game installs its own implementation through
 // Dialogs::Set; until then LogOnlyDialogs logs the request and shows nothing.
 // Main thread only.
 #include <functional>
@@ -17,4 +17,7 @@ class IDialogs {
   virtual void ShowMessageBox(const std::string& text, const std::string& button, ButtonCallBack onButton) = 0;
   // A short message that floats over the game for `seconds` and goes by itself.
   virtual void ShowFlyTip(const std::string& text, float seconds) = 0;
+  // Covers the screen with `text` while a request runs, until HideBusy.
+  virtual void ShowBusy(const std::string& text) = 0;
+  virtual void HideBusy() = 0;
 };

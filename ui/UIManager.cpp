@@ -149,6 +149,14 @@ void UIManager::ShowMessageBox(const std::string& text, const std::string& butto
   ShowOneBtnBox(text, button, std::move(onButton));
 }
 
+void UIManager::ShowBusy(const std::string& text) {
+  if (LoadingPanel* loading = loadingPanel.get()) loading->Show(text);
+}
+
+void UIManager::HideBusy() {
+  if (LoadingPanel* loading = loadingPanel.get()) loading->Hide();
+}
+
 std::shared_ptr<engine::Sprite> UIManager::GetGameIcon(const std::string& iconName) {
   std::shared_ptr<engine::Sprite> icon = engine::Resources::Load<engine::Sprite>(kIconFolder + iconName);
   if (!icon) engine::Log::Error("获取ICON 失败，icon名字 ： {}", iconName);

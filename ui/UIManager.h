@@ -85,6 +85,8 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
 
   // IDialogs
   void ShowMessageBox(const std::string& text, const std::string& button, ButtonCallBack onButton) override;
+  void ShowBusy(const std::string& text) override;
+  void HideBusy() override;
 
   // Observers of tips as they start (the headless driver). Id for removal.
   static int AddFlyTipListener(FlyTipListener listener);

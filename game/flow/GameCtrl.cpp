@@ -32,7 +32,7 @@
 #include "game/screens/TransferPanel.h"
 #include "game/screens/UIAnimation.h"
 #include "sdk/SDKManagerV2.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 #include "ui/Dialogs.h"
 
 namespace {

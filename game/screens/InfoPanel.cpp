@@ -21,7 +21,7 @@
 #include "game/screens/SoundSwitch.h"
 #include "engine/object/SceneManager.h"
 #include "sdk/FreeHints.h"
-#include "sdk/GiftCodeUI.h"
+#include "sdk/panels/GiftCodeUI.h"
 #include "sdk/ServiceConsent.h"
 #include "ui/Dialogs.h"
 

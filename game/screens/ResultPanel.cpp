@@ -21,7 +21,7 @@
 #include "game/screens/ScreenChannel.h"
 #include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/time/TimerHandle.h"
-#include "sdk/ITapTapService.h"
+#include "sdk/taptap/ITapTapService.h"
 #include "sdk/sim/SimTapSettings.h"
 
 class SimTapTapService : public ITapTapService {

@@ -7,7 +7,7 @@
 #include "engine/widgets/Button.h"
 #include "sdk/ServiceConsent.h"
 #include "sdk/ServiceWorld.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 #include "ui/PrivacyUI.h"
 
 namespace {

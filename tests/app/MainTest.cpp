@@ -12,9 +12,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/time/Random.h"
 #include "sdk/ServiceWorld.h"
-#include "sdk/ThanksUI.h"
-#include "sdk/TopOnSDK.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/panels/ThanksUI.h"
+#include "sdk/topon/TopOnSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 #include "studio/Bootstrap.h"
 
 namespace {

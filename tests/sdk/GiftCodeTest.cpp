@@ -12,9 +12,9 @@
 #include "core/Util.h"
 #include "engine/widgets/InputField.h"
 #include "sdk/FreeHints.h"
-#include "sdk/GiftCodeManager.h"
-#include "sdk/GiftCodeUI.h"
-#include "sdk/QZTapSDK.h"
+#include "sdk/giftcode/GiftCodeManager.h"
+#include "sdk/panels/GiftCodeUI.h"
+#include "sdk/taptap/QZTapSDK.h"
 #include "sdk/ServiceConsent.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "sdk/SDKDataV2.h"
 #include "sdk/ServiceWorld.h"
-#include "sdk/TopOnSDK.h"
+#include "sdk/topon/TopOnSDK.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "engine/object/Transform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "sdk/ThanksUI.h"
+#include "sdk/panels/ThanksUI.h"
 #include "sdk/ServiceConsent.h"
 #include "sdk/ServiceWorld.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 #include "studio/Bootstrap.h"
 #include "ui/PrivacyUI.h"
 
@@ -96,7 +96,7 @@ TEST_F(SDKManagerTest, GateSkipsTheQuestionWhereNoneIsNeeded) {
     main->channel = c.channel;
     main->title = c.title;
     engine::PlayerPrefs::Instance().SetInt("showPrivacy", c.showPrivacy);
-    EXPECT_EQ(SDKManager::ConsentNotNeeded(c.havePanel), c.skips) << c.name;
+    EXPECT_EQ(ServiceConsent::NotNeeded(c.havePanel), c.skips) << c.name;
   }
 }
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "sdk/IAdNetwork.h"
-#include "sdk/ThanksUI.h"
-#include "sdk/TopOnSDK.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/panels/ThanksUI.h"
+#include "sdk/topon/TopOnSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 #include "sdk/sim/SimAdNetwork.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Button.h"

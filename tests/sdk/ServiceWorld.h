@@ -49,6 +49,8 @@ class RecordingDialogs : public IDialogs {
     boxes.push_back({text, button, std::move(onButton)});
   }
   void ShowFlyTip(const std::string& text, float seconds) override { flyTips.emplace_back(text, seconds); }
+  void ShowBusy(const std::string&) override {}
+  void HideBusy() override {}
   std::vector<Box> boxes;
   std::vector<std::pair<std::string, float>> flyTips;
 };

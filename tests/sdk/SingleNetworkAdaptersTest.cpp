@@ -5,9 +5,9 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
-#include "sdk/AdmobSDK.h"
-#include "sdk/TapAdn.h"
-#include "sdk/TopOnSDK.h"
+#include "sdk/admob/AdmobSDK.h"
+#include "sdk/tapadn/TapAdn.h"
+#include "sdk/topon/TopOnSDK.h"
 #include "sdk/ServiceWorld.h"
 #include "sdk/sim/SimAdNetwork.h"
 #include "sdk/sim/SimAdOverlay.h"

@@ -15,7 +15,7 @@
 #include "engine/platform/WebRequest.h"
 #include "sdk/sim/SimTapTapService.h"
 #include "sdk/sim/StoreSimulator.h"
-#include "sdk/TapTapServices.h"
+#include "sdk/taptap/TapTapServices.h"
 #include "studio/Bootstrap.h"
 #include "studio/StoreSettings.h"
 #include "ui/LoadingPanel.h"

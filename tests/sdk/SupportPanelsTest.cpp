@@ -5,10 +5,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "sdk/AdNotReadyTip.h"
-#include "sdk/MessageAdsTweenUI.h"
-#include "sdk/RateUsPanel.h"
+#include "sdk/panels/MessageAdsTweenUI.h"
+#include "sdk/panels/RateUsPanel.h"
 #include "sdk/ServiceWorld.h"
-#include "sdk/ThanksUI.h"
+#include "sdk/panels/ThanksUI.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "core/Localization.h"
 #include "engine/platform/Application.h"
 #include "engine/widgets/InputField.h"
-#include "sdk/HykbSDK.h"
-#include "sdk/QZTapSDK.h"
-#include "sdk/TapFcm.h"
+#include "sdk/hykb/HykbSDK.h"
+#include "sdk/taptap/QZTapSDK.h"
+#include "sdk/taptap/TapFcm.h"
 #include "sdk/sim/SimTapSignInPanel.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "sdk/ServiceWorld.h"
-#include "sdk/TopOnRewardVideo.h"
-#include "sdk/TopOnSDK.h"
+#include "sdk/topon/TopOnRewardVideo.h"
+#include "sdk/topon/TopOnSDK.h"
 
 namespace {
 
@@ -26,19 +26,18 @@ TEST(TopOnAdapter, EventsFromAnotherThreadAreHandledOnTheMainThread) {
   ASSERT_NE(video, nullptr);
   const std::thread::id mainThread = std::this_thread::get_id();
   std::vector<std::thread::id> rewardedOn;
-  video->isGetReward = false;
-  video->rewardCallBack = [&] { rewardedOn.push_back(std::this_thread::get_id()); };
+  video->showing.Start([&] { rewardedOn.push_back(std::this_thread::get_id()); });
 
   std::thread sdkThread([&] {
     video->ReceiveEvent(RewardedEvent(*video, SimAdEventType::Reward));
     video->ReceiveEvent(RewardedEvent(*video, SimAdEventType::Closed));
   });
   sdkThread.join();
-  EXPECT_FALSE(video->isGetReward);  // nothing handled on the network's thread
+  EXPECT_FALSE(video->showing.rewarded());  // nothing handled on the network's thread
   EXPECT_TRUE(rewardedOn.empty());
 
   world.Step();
-  EXPECT_FALSE(video->isGetReward) << "handled on the main thread, paid and cleared";
+  EXPECT_FALSE(video->showing.rewarded()) << "handled on the main thread, paid and cleared";
   ASSERT_EQ(rewardedOn.size(), 1u);
   EXPECT_EQ(rewardedOn[0], mainThread);
 }
@@ -72,7 +71,7 @@ TEST(TopOnAdapter, CloseWithoutRewardEventPaysNothing) {
   SDKManagerV2* hub = world.MakeHub(true, false);
   TopOnRewardVideo* video = hub->topOnSDK->rewardVideo.get();
   int rewards = 0;
-  video->rewardCallBack = [&] { ++rewards; };
+  video->showing.Start([&] { ++rewards; });
   video->ReceiveEvent(RewardedEvent(*video, SimAdEventType::Closed));
   video->ReceiveEvent(RewardedEvent(*video, SimAdEventType::Reward));  // too late
   world.Step();
@@ -86,15 +85,15 @@ TEST(TopOnAdapter, AWatchedVideoPaysOnce) {
   SDKManagerV2* hub = world.MakeHub(true, false);
   TopOnRewardVideo* video = hub->topOnSDK->rewardVideo.get();
   int rewards = 0;
-  video->rewardCallBack = [&] { ++rewards; };
+  video->showing.Start([&] { ++rewards; });
   for (SimAdEventType type : {SimAdEventType::Reward, SimAdEventType::Closed, SimAdEventType::Closed,
                               SimAdEventType::Reward, SimAdEventType::Closed}) {
     video->ReceiveEvent(RewardedEvent(*video, type));
   }
   world.Step();
   EXPECT_EQ(rewards, 1);
-  EXPECT_FALSE(video->isGetReward);
-  EXPECT_FALSE(video->rewardCallBack);
+  EXPECT_FALSE(video->showing.rewarded());
+  EXPECT_FALSE(video->showing.waiting());
 }
 
 TEST(TopOnAdapter, EventsOfOtherPlacementsAreIgnored) {
@@ -105,7 +104,7 @@ TEST(TopOnAdapter, EventsOfOtherPlacementsAreIgnored) {
   e.placementId = "another";
   video->ReceiveEvent(e);
   world.Step();
-  EXPECT_FALSE(video->isGetReward);
+  EXPECT_FALSE(video->showing.rewarded());
 }
 
 TEST(TopOnAdapter, LoadFailuresAreOnlyLogged) {

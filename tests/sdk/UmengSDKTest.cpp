@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "sdk/ServiceWorld.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 
 namespace {
 

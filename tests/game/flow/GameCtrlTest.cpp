@@ -14,7 +14,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
 #include "sdk/SDKManagerV2.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 #include "tests/game/flow/FlowWorld.h"
 #include "ui/Dialogs.h"
 
@@ -402,6 +402,8 @@ class RecordedBoxes : public IDialogs {
   RecordedBoxes& operator=(const RecordedBoxes&) = delete;
   void ShowMessageBox(const std::string& text, const std::string&, ButtonCallBack) override { texts.push_back(text); }
   void ShowFlyTip(const std::string&, float) override {}
+  void ShowBusy(const std::string&) override {}
+  void HideBusy() override {}
   std::vector<std::string> texts;
 };
 

@@ -10,7 +10,7 @@
 #include "game/flow/FlowWorld.h"
 #include "sdk/IAdNetwork.h"
 #include "sdk/SDKManagerV2.h"
-#include "sdk/UmengSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 
 namespace resulttiptest {
 

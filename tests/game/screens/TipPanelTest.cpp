@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/widgets/Button.h"
 #include "game/screens/ResultTipWorld.h"
-#include "sdk/ThanksUI.h"
+#include "sdk/panels/ThanksUI.h"
 
 namespace {
 

@@ -1,0 +1,27 @@
+#include "app/DriverWait.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/run/ScriptDriver.h"
+
+namespace {
+
+constexpr auto kRealTimeSleep = std::chrono::milliseconds(2);
+
+}  // namespace
+
+bool DriverWait::Until(engine::ScriptDriver& d, const std::function<bool()>& done, float limitSeconds, Clock clock) {
+  if (clock == Clock::Game) return d.RunUntil(done, limitSeconds);
+  const auto until = std::chrono::steady_clock::now() +
+                     std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                         std::chrono::duration<float>(limitSeconds));
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    d.RunFrames(1);
+    std::this_thread::sleep_for(kRealTimeSleep);
+  }
+  return true;
+}
+
+void DriverWait::Settle(engine::ScriptDriver& d) { d.RunFrames(kSettleFrames); }

@@ -1,0 +1,26 @@
+#pragma once
+// How the driver's store and service commands wait for work that ends on its own (an
+// ad's countdown, an ad load, a web answer): frames run until `done` (checked before
+// the first frame and after each), then Settle's frames let the outcome reach its
+// caller (a close the adapter, a reward or an answer its caller). Work on other
+// threads (web answers) takes real time, which headless frames do not: on the Real
+// clock each frame also sleeps a little and the limit is real seconds.
+#include <functional>
+
+namespace engine {
+class ScriptDriver;
+}  // namespace engine
+
+class DriverWait {
+ public:
+  DriverWait() = delete;
+
+  static constexpr int kSettleFrames = 2;
+  static constexpr float kLimitSeconds = 30.f;
+
+  enum class Clock { Game, Real };
+
+  // False when `limitSeconds` passed first.
+  static bool Until(engine::ScriptDriver& d, const std::function<bool()>& done, float limitSeconds, Clock clock);
+  static void Settle(engine::ScriptDriver& d);
+};

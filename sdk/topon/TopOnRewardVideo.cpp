@@ -1,0 +1,69 @@
+#include "sdk/topon/TopOnRewardVideo.h"
+
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+
+TopOnRewardVideo::TopOnRewardVideo() : TopOnPlacement(AdFormat::RewardedVideo, kDefaultPlacementId) {}
+
+void TopOnRewardVideo::LoadRewardVideo() {
+  LoadPlacement({});
+  engine::Log::Info("LoadRewardVideo-----------------------");
+}
+
+bool TopOnRewardVideo::IsReady() {
+  bool ready = IsPlacementReady();
+  engine::Log::Info("ShowRewardVideo isready : {}", ready);
+  return ready;
+}
+
+void TopOnRewardVideo::ShowRewardVideo(RewardVideoCallBack callBack) {
+  showing.Start(std::move(callBack));
+  ShowPlacement();
+  engine::Log::Info("ShowRewardVideo");
+}
+
+void TopOnRewardVideo::HandlePlacementEvent(const AdEvent& e) {
+  using engine::Log;
+  switch (e.type) {
+    case AdEventType::Reward:
+      Log::Info("Developer onReward------->{}", e.placementId);
+      showing.Reward();
+      break;
+    case AdEventType::Closed:
+      Log::Info("Developer onAdVideoClosedEvent------->{}", e.placementId);
+      showing.Close();
+      break;
+    case AdEventType::VideoEnd:
+      Log::Info("Developer onAdVideoEndEvent------->{}", e.placementId);
+      break;
+    case AdEventType::VideoStart:
+      Log::Info("Developer onAdVideoStartEvent------->{}", e.placementId);
+      break;
+    case AdEventType::AgainPlayStart:
+      Log::Info("Developer onRewardedVideoAdAgainPlayStart------->{}", e.callbackInfo);
+      break;
+    case AdEventType::AgainPlayEnd:
+      Log::Info("Developer onRewardedVideoAdAgainPlayEnd------->{}", e.callbackInfo);
+      break;
+    case AdEventType::AgainPlayFailed:
+      Log::Info("Developer onRewardedVideoAdAgainPlayFail------code:{}---message:{}", e.errorCode, e.errorMessage);
+      break;
+    case AdEventType::AgainPlayClicked:
+      Log::Info("Developer onRewardedVideoAdAgainPlayClicked------->{}", e.callbackInfo);
+      break;
+    case AdEventType::AgainReward:
+      Log::Info("Developer onAgainReward------->{}", e.callbackInfo);
+      break;
+    default:
+      break;
+  }
+}
+
+void TopOnRewardVideo::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TopOnRewardVideo, engine::Behaviour>("TopOnRewardVideo")
+      .Field<std::string>("placementId", &TopOnRewardVideo::placementId)
+      .Field<std::string>("scenarioId", &TopOnRewardVideo::scenarioId)
+      .Method("LoadRewardVideo", &TopOnRewardVideo::LoadRewardVideo);
+}
