@@ -309,7 +309,10 @@ void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
 
   if (callBack) {
     callBack();
-    if (PlayPanel* play = playPanel.get()) play->UpdateCtrlButton(curGameLevel.get());
+    if (PlayPanel* play = playPanel.get()) {
+      const PlayControls controls = curGameLevel ? curGameLevel->Controls() : PlayControls{};
+      play->UpdateCtrlButton(curGameLevel ? &controls : nullptr);
+    }
     ApplyCameraRoll(curGameLevel ? static_cast<float>(curGameLevel->cameraRotZ) : 0.f);
   }
   if (SDKManagerV2* sdk = SDKManagerV2::Instance()) {

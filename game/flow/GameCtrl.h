@@ -43,11 +43,11 @@
 #include "engine/platform/ListenerList.h"
 #include "game/character/PlayState.h"
 #include "game/flow/EGameState.h"
-#include "game/flow/GameFlow.h"
+#include "game/screens/GameFlow.h"
 #include "game/flow/GameLevel.h"
 #include "game/flow/InterstitialPacing.h"
-#include "game/flow/LevelData.h"
-#include "game/flow/LoadLevelCallBack.h"
+#include "core/LevelData.h"
+#include "game/screens/LoadLevelCallBack.h"
 #include "game/screens/EUIAnimationState.h"
 
 namespace engine {

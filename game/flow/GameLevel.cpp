@@ -3,6 +3,20 @@
 #include "engine/physics/CompositeCollider2D.h"
 #include "engine/reflect/TypeRegistry.h"
 
+PlayControls GameLevel::Controls() const {
+  PlayControls c;
+  c.showLeftButton = showLeftButton;
+  c.showRightButton = showRightButton;
+  c.showJumpButton = showJumpButton;
+  c.useUICtrl = useUICtrl;
+  c.unitCanDrag = unitCanDrag;
+  c.unitIsKinematic = unitIsKinematic;
+  c.useCircleCollider = useCircleCollider;
+  c.changePlayBtnPos = changePlayBtnPos;
+  c.unitJumpCount = unitJumpCount;
+  return c;
+}
+
 glm::vec3 GameLevel::GetStartPos() const {
   engine::Transform* start = posTsf.get();
   return start ? start->position() : glm::vec3(0.f);

@@ -10,6 +10,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "game/screens/PlayControls.h"
 
 namespace engine {
 
@@ -37,6 +38,9 @@ class GameLevel : public engine::Behaviour {
   bool isContrary = false;        // left and right swapped
   std::int32_t cameraRotZ = 0;    // degrees of camera roll while played
   std::int32_t unitJumpCount = 1; // chained jumps before landing; 0 disables jumping
+
+  // The settings the play screen applies (PlayPanel::UpdateCtrlButton).
+  PlayControls Controls() const;
 
   // World position of posTsf / posTarget; the origin when unset.
   glm::vec3 GetStartPos() const;

@@ -7,7 +7,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/flow/GameFlow.h"
+#include "game/screens/GameFlow.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
-#include "game/flow/GameFlow.h"
+#include "game/screens/GameFlow.h"
 #include "game/screens/ScreenChannel.h"
 #include "ui/PanelFocus.h"
 

@@ -5,7 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "game/flow/GameFlow.h"
+#include "game/screens/GameFlow.h"
 #include "game/screens/SoundSwitch.h"
 
 void PausePanel::Init() {

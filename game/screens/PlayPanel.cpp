@@ -15,8 +15,7 @@
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Text.h"
 #include "game/character/UnitMovement.h"
-#include "game/flow/GameFlow.h"
-#include "game/flow/GameLevel.h"
+#include "game/screens/GameFlow.h"
 #include "game/screens/ButtonDown.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/TipPanel.h"
@@ -113,25 +112,25 @@ void PlayPanel::TipBtnClick() {
   }
 }
 
-void PlayPanel::UpdateCtrlButton(GameLevel* gameLevel) {
-  if (!gameLevel) return;
-  SetActive(leftButton.get(), gameLevel->showLeftButton);
-  SetActive(rightButton.get(), gameLevel->showRightButton);
-  SetActive(jumpButton.get(), gameLevel->showJumpButton);
-  SetEnabled(leftButtonPress.get(), gameLevel->useUICtrl);
-  SetEnabled(rightButtonPress.get(), gameLevel->useUICtrl);
-  SetEnabled(jumpButtonDown.get(), gameLevel->useUICtrl);
+void PlayPanel::UpdateCtrlButton(const PlayControls* controls) {
+  if (!controls) return;
+  SetActive(leftButton.get(), controls->showLeftButton);
+  SetActive(rightButton.get(), controls->showRightButton);
+  SetActive(jumpButton.get(), controls->showJumpButton);
+  SetEnabled(leftButtonPress.get(), controls->useUICtrl);
+  SetEnabled(rightButtonPress.get(), controls->useUICtrl);
+  SetEnabled(jumpButtonDown.get(), controls->useUICtrl);
   GameFlow* flow = GameFlow::Current();
   if (UnitMovement* unit = flow ? flow->CurUnit() : nullptr) {
-    SetEnabled(unit->dragObject.get(), gameLevel->unitCanDrag);
+    SetEnabled(unit->dragObject.get(), controls->unitCanDrag);
     if (engine::Rigidbody2D* body = unit->Rig()) {
-      body->set_bodyType(gameLevel->unitIsKinematic ? engine::RigidbodyType2D::Kinematic
+      body->set_bodyType(controls->unitIsKinematic ? engine::RigidbodyType2D::Kinematic
                                                     : engine::RigidbodyType2D::Dynamic);
     }
-    SetEnabled(unit->circleCollider2D.get(), gameLevel->useCircleCollider);
-    unit->SetJumpCount(gameLevel->unitJumpCount);
+    SetEnabled(unit->circleCollider2D.get(), controls->useCircleCollider);
+    unit->SetJumpCount(controls->unitJumpCount);
   }
-  if (gameLevel->changePlayBtnPos) {
+  if (controls->changePlayBtnPos) {
     ChangeBtnPos();
   } else {
     ResetBtnPos();

@@ -14,7 +14,8 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "game/flow/LevelData.h"
+#include "core/LevelData.h"
+#include "game/screens/PlayControls.h"
 #include "ui/BasePanelUI.h"
 
 namespace engine {
@@ -24,7 +25,6 @@ class Text;
 }
 class ButtonPress;
 class ButtonDown;
-class GameLevel;
 class TipPanel;
 
 class PlayPanel : public BasePanelUI {
@@ -64,7 +64,8 @@ class PlayPanel : public BasePanelUI {
   void SetLevelText();
   void TipBtnClick();
   // Applies a level's button and unit settings; nothing for null.
-  void UpdateCtrlButton(GameLevel* gameLevel);
+  // Applies a level's control settings; null (no level) changes nothing.
+  void UpdateCtrlButton(const PlayControls* controls);
   void ChangeBtnPos();
   void ResetBtnPos();
 

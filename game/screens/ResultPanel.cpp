@@ -17,7 +17,7 @@
 #include "engine/time/Random.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/flow/GameFlow.h"
+#include "game/screens/GameFlow.h"
 #include "game/screens/ScreenChannel.h"
 #include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"

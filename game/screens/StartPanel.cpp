@@ -12,7 +12,7 @@
 #include "engine/time/NextFrame.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/flow/GameFlow.h"
+#include "game/screens/GameFlow.h"
 #include "ui/Dialogs.h"
 
 namespace {

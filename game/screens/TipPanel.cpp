@@ -5,7 +5,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "game/flow/GameFlow.h"
+#include "game/screens/GameFlow.h"
 #include "engine/object/RectTransform.h"
 #include "sdk/FreeHints.h"
 #include "sdk/SDKManagerV2.h"

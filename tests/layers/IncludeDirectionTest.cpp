@@ -75,19 +75,9 @@ const std::map<std::string, std::set<std::string>> kGameArrows = {
     {"game/puzzles", {"game/character", "game/screens", "game/flow", "game/scripting"}},
 };
 
-// Screens that reach the flow (its GameFlow interface, the catalogue record, the
-// level settings) while the controller still drives them; the list only shrinks: a
-// file listed here that no longer draws its arrow fails too.
-const std::set<std::pair<std::string, std::string>> kKnownExceptions = {
-    {"game/screens/LevelItem.cpp", "game/flow"},
-    {"game/screens/LevelPanel.cpp", "game/flow"},
-    {"game/screens/PausePanel.cpp", "game/flow"},
-    {"game/screens/PlayPanel.cpp", "game/flow"},
-    {"game/screens/PlayPanel.h", "game/flow"},
-    {"game/screens/ResultPanel.cpp", "game/flow"},
-    {"game/screens/StartPanel.cpp", "game/flow"},
-    {"game/screens/TipPanel.cpp", "game/flow"},
-};
+// Arrows that break the table, each with its reason; the list only shrinks: a file
+// listed here that no longer draws its arrow fails too.
+const std::set<std::pair<std::string, std::string>> kKnownExceptions = {};
 
 std::string TopOf(const std::string& unit) { return unit.substr(0, unit.find('/')); }
 
@@ -201,7 +191,7 @@ TEST(IncludeDirection, NoScreenIncludesTheController) {
   std::ostringstream wrong;
   for (const Include& inc : ReadIncludes(TRICKPATH_SOURCE_DIR)) {
     if (inc.file.rfind("game/screens/", 0) == 0 && inc.target == "game/flow/GameCtrl.h") {
-      wrong << inc.file << ":" << inc.line << " includes the controller; use game/flow/GameFlow.h\n";
+      wrong << inc.file << ":" << inc.line << " includes the controller; use game/screens/GameFlow.h\n";
     }
   }
   EXPECT_TRUE(wrong.str().empty()) << wrong.str();

@@ -72,6 +72,12 @@ struct PlayPanelFixture : ::testing::Test {
   engine::Behaviour* drag = nullptr;
   GameCtrl* ctrl = nullptr;
   GameLevel* level = nullptr;
+
+  // The play screen takes the level's control settings, as a level load gives them.
+  void ApplyLevel() {
+    const PlayControls controls = level->Controls();
+    panel->UpdateCtrlButton(&controls);
+  }
 };
 
 TEST_F(PlayPanelFixture, StartsHidden) { EXPECT_FALSE(panel->IsShow()); }
@@ -79,14 +85,14 @@ TEST_F(PlayPanelFixture, StartsHidden) { EXPECT_FALSE(panel->IsShow()); }
 TEST_F(PlayPanelFixture, AlternativeLayoutIsAppliedOnceAndRestoredExactly) {
   const auto normal = Positions();
   level->changePlayBtnPos = true;
-  panel->UpdateCtrlButton(level);
+  ApplyLevel();
   const auto moved = Positions();
   EXPECT_EQ(moved[0], normal[0] + glm::vec2(1400.f, 0.f));
   EXPECT_EQ(moved[4], normal[4] + glm::vec2(-1400.f, -100.f));
-  panel->UpdateCtrlButton(level);  // the next level wants it too
+  ApplyLevel();  // the next level wants it too
   EXPECT_EQ(Positions(), moved);
   level->changePlayBtnPos = false;
-  panel->UpdateCtrlButton(level);
+  ApplyLevel();
   EXPECT_EQ(Positions(), normal);
   panel->ResetBtnPos();
   EXPECT_EQ(Positions(), normal);
@@ -127,7 +133,7 @@ TEST_F(PlayPanelFixture, LevelSettingsReachButtonsAndUnit) {
   level->unitIsKinematic = true;
   level->useCircleCollider = false;
   level->unitJumpCount = 2;
-  panel->UpdateCtrlButton(level);
+  ApplyLevel();
   EXPECT_FALSE(panel->leftButton->activeSelf());
   EXPECT_TRUE(panel->rightButton->activeSelf());
   EXPECT_FALSE(panel->jumpButton->activeSelf());
@@ -155,13 +161,13 @@ TEST_F(PlayPanelFixture, InertButtonsKeepTheirVisibilityButNeverFire) {
     world.Pointer(engine::TouchPhase::Ended, {-450.f, -350.f});
     world.Frames(1);
   };
-  panel->UpdateCtrlButton(level);
+  ApplyLevel();
   holdRight();
   ASSERT_GT(fired, 0) << "the press reaches a live button";
 
   fired = 0;
   level->useUICtrl = false;
-  panel->UpdateCtrlButton(level);
+  ApplyLevel();
   EXPECT_TRUE(panel->rightButton->activeInHierarchy());
   holdRight();
   EXPECT_EQ(fired, 0);

@@ -2,7 +2,7 @@
 // switches in the play screen holds the controller weakly and runs its follow-up.
 #include <gtest/gtest.h>
 
-#include "game/flow/GameFlow.h"
+#include "game/screens/GameFlow.h"
 #include "game/flow/InterstitialPacing.h"
 #include "tests/game/flow/FlowWorld.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Run by GameCtrl::LoadLevel once the level is placed (switches in the play screen).
+// Run by the flow's LoadLevel once the level is placed (switches in the play screen).
 // An empty function object is "no callback".
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "game/flow/GameFlow.h"
+#include "game/screens/GameFlow.h"
 
 #include <utility>
 

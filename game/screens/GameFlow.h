@@ -10,8 +10,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "game/flow/LevelData.h"
-#include "game/flow/LoadLevelCallBack.h"
+#include "core/LevelData.h"
+#include "game/screens/LoadLevelCallBack.h"
 #include "game/screens/EUIAnimationState.h"
 
 class UnitMovement;
