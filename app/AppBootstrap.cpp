@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "sdk/AdSdks.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/TapTapServices.h"
@@ -55,6 +56,10 @@ void ChooseTapTapService() {
 void StartStoreSimulator() {
   const engine::PlatformSettings& settings = engine::Application::settings();
   if (!settings.storeSimulator) return;
+  if (!engine::Platform::HasThreads()) {
+    engine::Log::Error("--store-sim: the store simulator needs threads, which this platform does not have");
+    return;
+  }
   static std::unique_ptr<StoreSimulator> simulator;  // stopped when the process ends
   if (!simulator) {
     StoreSimConfig config;
