@@ -15,6 +15,7 @@ bool& ThreadsAllowed() {
 #ifdef __EMSCRIPTEN__
 bool Platform::IsWeb() { return true; }
 bool Platform::HasThreads() { return false; }
+bool Platform::HasFileLocks() { return false; }
 bool Platform::HasWebClient() { return false; }
 bool Platform::NeedsPersist() { return true; }
 // The page copies the virtual folder to IndexedDB (it owns the sync and its errors).
@@ -22,6 +23,7 @@ void Platform::Persist() { EM_ASM({ if (Module.trickpathPersist) Module.trickpat
 #else
 bool Platform::IsWeb() { return false; }
 bool Platform::HasThreads() { return ThreadsAllowed(); }
+bool Platform::HasFileLocks() { return true; }
 bool Platform::HasWebClient() { return true; }
 bool Platform::NeedsPersist() { return false; }
 void Platform::Persist() {}

@@ -14,6 +14,9 @@ class Platform {
   // SetThreadsAllowed(false)).
   static bool HasThreads();
   static void SetThreadsAllowed(bool allowed);
+  // Files can be locked against another process (not in the browser's virtual
+  // folder, where one game runs per tab).
+  static bool HasFileLocks();
   // An HTTP(S) client exists for WebRequest.
   static bool HasWebClient();
   // Files are kept in a store that must be told after each write (the browser's
