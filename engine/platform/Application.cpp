@@ -36,6 +36,7 @@ void Application::Configure(const PlatformSettings& settings) {
 void Application::Reset() {
   State() = ApplicationState{};
   Platform::SetThreadsAllowed(true);
+  Platform::SetWebClientAllowed(true);
 }
 
 const PlatformSettings& Application::settings() { return State().settings; }

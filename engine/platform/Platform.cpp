@@ -10,6 +10,11 @@ bool& ThreadsAllowed() {
   static bool allowed = true;
   return allowed;
 }
+
+bool& WebClientAllowed() {
+  static bool allowed = true;
+  return allowed;
+}
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
@@ -24,11 +29,12 @@ void Platform::Persist() { EM_ASM({ if (Module.trickpathPersist) Module.trickpat
 bool Platform::IsWeb() { return false; }
 bool Platform::HasThreads() { return ThreadsAllowed(); }
 bool Platform::HasFileLocks() { return true; }
-bool Platform::HasWebClient() { return true; }
+bool Platform::HasWebClient() { return WebClientAllowed(); }
 bool Platform::NeedsPersist() { return false; }
 void Platform::Persist() {}
 #endif
 
 void Platform::SetThreadsAllowed(bool allowed) { ThreadsAllowed() = allowed; }
+void Platform::SetWebClientAllowed(bool allowed) { WebClientAllowed() = allowed; }
 
 }  // namespace engine

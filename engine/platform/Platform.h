@@ -17,8 +17,10 @@ class Platform {
   // Files can be locked against another process (not in the browser's virtual
   // folder, where one game runs per tab).
   static bool HasFileLocks();
-  // An HTTP(S) client exists for WebRequest.
+  // An HTTP(S) client exists for WebRequest (never in the browser, which has no TLS
+  // client for us; off on the desktop when SetWebClientAllowed(false), for tests).
   static bool HasWebClient();
+  static void SetWebClientAllowed(bool allowed);
   // Files are kept in a store that must be told after each write (the browser's
   // IndexedDB); Persist() tells it. Nothing to do on the desktop.
   static bool NeedsPersist();
