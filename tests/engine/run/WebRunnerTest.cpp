@@ -151,6 +151,9 @@ TEST_F(WebRunnerScriptTest, RunsAScriptToItsSummaryAndStatusAsTheHeadlessRunnerD
   EXPECT_NE(out.find(R"("event":"error")"), std::string::npos) << out;
   EXPECT_NE(out.find("unknown command 'no-such-command'"), std::string::npos) << out;
 
+  EXPECT_EQ(RunScript(Write("scene Nowhere\n"), out), 1);
+  EXPECT_NE(out.find("scene 'Nowhere' could not be loaded"), std::string::npos) << out;
+
   EXPECT_EQ(RunScript(dir / "missing.script", out), 1);
   EXPECT_NE(out.find("cannot read the script file"), std::string::npos) << out;
 }
