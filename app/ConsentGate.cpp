@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float kRefusedTipSeconds = 4.f;
+constexpr float kProgressNotKeptSeconds = 6.f;
 
 void StartHub() {
   if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->InitSDKManager();
@@ -39,8 +40,12 @@ void ConsentGate::GoOffline() {
 
 void ConsentGate::Update(engine::Ref<PrivacyUI> panel, const std::string& consentScene) {
   // The question and the no-network box wait for the game scene: the intro plays first.
-  if (!consentPending_ && !noNetworkBoxPending_) return;
+  if (!consentPending_ && !noNetworkBoxPending_ && !progressWarningPending_) return;
   if (!PlayerSceneReady(consentScene)) return;
+  if (progressWarningPending_) {
+    progressWarningPending_ = false;
+    ShowProgressNotKept();
+  }
   if (noNetworkBoxPending_) {
     noNetworkBoxPending_ = false;
     ShowNoNetworkBox();
@@ -86,6 +91,11 @@ void ConsentGate::OnConsentRefused(PrivacyUI* panel) {
   engine::Log::Info("consent refused: every outside service stays off");
   if (panel) panel->Hide();
   Dialogs::Get().ShowFlyTip(GameText::Get("privacy_refused_tip"), kRefusedTipSeconds);
+}
+
+void ConsentGate::ShowProgressNotKept() {
+  engine::Log::Warning("--no-persist: the player's progress will not be kept after this page closes");
+  Dialogs::Get().ShowFlyTip(GameText::Get("progress_not_kept"), kProgressNotKeptSeconds);
 }
 
 void ConsentGate::ShowNoNetworkBox() {

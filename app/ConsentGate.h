@@ -9,7 +9,8 @@
 //
 // A run that starts without network is offline for good: nothing starts, and a
 // message box (whose button quits on Android) waits for the player's scene like the
-// question. Main thread only.
+// question. So does the warning of a run that cannot keep the player's progress
+// (--no-persist, a browser without storage). Main thread only.
 #include <memory>
 #include <string>
 
@@ -26,21 +27,25 @@ class ConsentGate {
 
   void StartServices(bool havePanel);
   void GoOffline();
+  void WarnThatProgressIsNotKept() { progressWarningPending_ = true; }
   // Asks, or shows the no-network box, once the player's scene is up.
   void Update(engine::Ref<PrivacyUI> panel, const std::string& consentScene);
 
   bool consentPending() const { return consentPending_; }
   bool noNetworkBoxPending() const { return noNetworkBoxPending_; }
+  bool progressWarningPending() const { return progressWarningPending_; }
 
  private:
   static bool PlayerSceneReady(const std::string& consentScene);
   static void ShowNoNetworkBox();
+  static void ShowProgressNotKept();
   static void OnConsentGiven();
   static void OnConsentRefused(PrivacyUI* panel);
   void ShowConsent(engine::Ref<PrivacyUI> panel);
 
   bool consentPending_ = false;
   bool noNetworkBoxPending_ = false;
+  bool progressWarningPending_ = false;
   // Cleared on destruction: an answer after the gate is gone does nothing.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -20,10 +20,12 @@
 #include "engine/platform/AssetsLocation.h"
 #include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/platform/InstanceLock.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/run/EngineSetup.h"
 #include "engine/run/HeadlessRunner.h"
 #include "engine/run/WindowPlacement.h"
+#include "engine/run/WebRunner.h"
 #include "engine/run/WindowedRunner.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Random.h"
@@ -116,6 +118,8 @@ int main(int argc, char** argv) {
   engine::DesktopAndroidBridge bridge(settings);
   engine::AndroidBridge::SetInstance(&bridge);
   engine::Random::Global().Seed(static_cast<std::uint32_t>(settings.seed.value_or(engine::Random::kDefaultSeed)));
+  engine::PlayerPrefs::Instance().SetFileLocks(engine::Platform::HasFileLocks());
+  engine::PlayerPrefs::Instance().SetCommitHook(&engine::Platform::Persist);
   engine::PlayerPrefs::Instance().Open(settings.dataDir);
 
   int status = 0;
@@ -134,12 +138,17 @@ int main(int argc, char** argv) {
       AppBootstrap::Boot(build);
       if (settings.level > 0) StartInLevel(engine, settings.level);
     };
-    status = settings.headless ? engine::HeadlessRunner::Run(engine, settings, boot, [](engine::ScriptDriver& d) {
-                                   GameCommands::Register(d);
-                                   ServiceCommands::Register(d);
-                                   StoreCommands::Register(d);
-                                 })
-                               : engine::WindowedRunner::Run(engine, boot);
+    auto commands = [](engine::ScriptDriver& d) {
+      GameCommands::Register(d);
+      ServiceCommands::Register(d);
+      StoreCommands::Register(d);
+    };
+    if (engine::Platform::IsWeb()) {
+      status = engine::WebRunner::Run(engine, settings, boot, commands);
+    } else {
+      status = settings.headless ? engine::HeadlessRunner::Run(engine, settings, boot, commands)
+                                 : engine::WindowedRunner::Run(engine, boot);
+    }
     if (auto* render = engine.Find<engine::RenderSystem>(); render && !settings.headless) {
       engine::WindowPlacement::Remember(*render);
     }

@@ -36,6 +36,7 @@ void Main::Awake() {
 }
 
 void Main::Start() {
+  if (engine::Application::settings().noPersist) consentGate_.WarnThatProgressIsNotKept();
   InitUtid();
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   InitQZGameData();

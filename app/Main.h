@@ -90,6 +90,8 @@ class Main : public Singleton<Main>, public Bootstrap {
   // The consent gate in front of SDKManagerV2.InitSDKManager (ConsentGate).
   void StartServices();
   bool consentPending() const { return consentGate_.consentPending(); }
+  // --no-persist: the player is told once, in the game scene, that progress will not be kept.
+  bool progressWarningPending() const { return consentGate_.progressWarningPending(); }
 
   // Returns the reported string on Android, the empty string elsewhere.
   std::string GetChannel();

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/platform/Platform.h"
+
 namespace engine {
 namespace {
 
@@ -34,6 +36,8 @@ InstanceLock::~InstanceLock() { Release(); }
 
 InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& folder, std::string& error) {
   Release();
+  // Nothing to lock against where files take no locks (the browser: one game per tab).
+  if (!Platform::HasFileLocks()) return Result::Acquired;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) {

@@ -4,6 +4,8 @@
 // until the lock is destroyed (the system drops it too if the process dies). A lock
 // file could be deleted under a running game, letting a second one in; the folder
 // cannot be removed while it holds the game's files.
+// Where the platform has no file locks (Platform::HasFileLocks) Acquire succeeds
+// without one.
 //
 //   engine::InstanceLock lock;
 //   if (lock.Acquire(dataDir, error) != engine::InstanceLock::Result::Acquired) { print error; exit; }

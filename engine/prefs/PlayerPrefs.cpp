@@ -149,7 +149,10 @@ void PlayerPrefs::OpenInMemory() {
 
 PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& location) {
   CloseDatabase();
-  int rc = sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Where files cannot be locked (the browser's virtual folder, one game per tab) the
+  // unix VFS without locks, rather than locks that only pretend.
+  const char* vfs = fileLocks_ ? nullptr : "unix-none";
+  int rc = sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
   if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     if (ApplySettingsAndCheck() && PrepareStatements()) return OpenResult::Ok;
@@ -359,7 +362,10 @@ bool PlayerPrefs::WriteValue(const std::string& key, ValueType type,
     if (rc == SQLITE_OK) rc = sqlite3_step(s.set);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   });
-  if (written) NotifyWrite(key, valueAsString);
+  if (written) {
+    Committed();
+    NotifyWrite(key, valueAsString);
+  }
   return written;
 }
 
@@ -397,6 +403,7 @@ std::optional<std::int32_t> PlayerPrefs::SetIntAtLeast(const std::string& key, s
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   });
   if (!written) return std::nullopt;
+  Committed();
   NotifyWrite(key, std::to_string(stored));
   return stored;
 }
@@ -474,22 +481,28 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 void PlayerPrefs::DeleteKey(const std::string& key) {
   ++generation_;
   if (RefusedByFault("deleting key " + LogText::Quote(key))) return;
-  Execute("deleting key " + LogText::Quote(key), [&](const Statements& s) {
+  const bool deleted = Execute("deleting key " + LogText::Quote(key), [&](const Statements& s) {
     StatementUse use(s.remove);
     int rc = BindKey(s.remove, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(s.remove);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   });
+  if (deleted) Committed();
+}
+
+void PlayerPrefs::Committed() {
+  if (onFile_ && commitHook_) commitHook_();
 }
 
 void PlayerPrefs::DeleteAll() {
   ++generation_;
   if (RefusedByFault("deleting all keys")) return;
-  Execute("deleting all keys", [&](const Statements& s) {
+  const bool deleted = Execute("deleting all keys", [&](const Statements& s) {
     StatementUse use(s.removeAll);
     int rc = sqlite3_step(s.removeAll);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   });
+  if (deleted) Committed();
 }
 
 int PlayerPrefs::AddWriteListener(WriteListener listener) {

@@ -20,6 +20,10 @@
 // - Until Open is called the store lives in memory; the first use logs one warning.
 //   Open starts over from the file: values kept in memory before it are dropped.
 // - Main thread only.
+// - After every committed write or delete on the file the commit hook runs (the
+//   program sets Platform::Persist: the browser copies the file to IndexedDB).
+// - Where the platform has no file locks (the browser's virtual folder) the program
+//   calls SetFileLocks(false) before Open: SQLite then uses its VFS without locks.
 //
 // Game code reaches the program's store through the facade PlayerPrefs::Instance()
 // (one process-wide store, opened on the data folder by the bootstrap):
@@ -42,6 +46,7 @@ class PlayerPrefs {
   // Called after every committed Set: the key and the value as text (ints in decimal,
   // floats in their shortest round-trip form, strings verbatim). Deletes are not reported.
   using WriteListener = std::function<void(const std::string& key, const std::string& valueAsString)>;
+  using CommitHook = std::function<void()>;
 
   static constexpr const char* kFileName = "prefs.db";
 
@@ -84,6 +89,10 @@ class PlayerPrefs {
 
   int AddWriteListener(WriteListener listener);
   void RemoveWriteListener(int id);
+  // Replaces what runs after each committed change of the file (an empty hook: nothing).
+  void SetCommitHook(CommitHook hook) { commitHook_ = std::move(hook); }
+  // Whether SQLite locks the file (default); takes effect at the next Open.
+  void SetFileLocks(bool locks) { fileLocks_ = locks; }
 
   // Fault injection for tests and the driver: while on, every write and delete fails
   // as on a full disk (logged, reported as failed); reads go on.
@@ -131,6 +140,7 @@ class PlayerPrefs {
   // Calls `readValue` with the "get" statement on its row when the key holds `type`.
   void ReadValue(const std::string& key, ValueType type, const std::function<void(sqlite3_stmt*)>& readValue);
   void NotifyWrite(const std::string& key, const std::string& value);
+  void Committed();
 
   sqlite3* db_ = nullptr;
   Statements statements_;
@@ -141,6 +151,8 @@ class PlayerPrefs {
   int nextListenerId_ = 1;
   std::uint64_t generation_ = 0;
   std::map<int, WriteListener> listeners_;
+  CommitHook commitHook_;
+  bool fileLocks_ = true;
 };
 
 }  // namespace engine

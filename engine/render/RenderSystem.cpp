@@ -117,6 +117,10 @@ bool RenderSystem::CreateWindowed() {
   }
   fullscreen_ = settings_.fullscreen;
   SetWindowIcon();
+  return CreateWindowRenderer();
+}
+
+bool RenderSystem::CreateWindowRenderer() {
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
@@ -372,6 +376,10 @@ bool RenderSystem::SavePNG(const std::string& path) {
 }
 
 bool RenderSystem::HandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    RecoverFromReset(event.type == SDL_RENDER_DEVICE_RESET);
+    return true;
+  }
   if (event.type == SDL_WINDOWEVENT && window_ && event.window.windowID == SDL_GetWindowID(window_)) {
     // Exposed, resized, restored: the window may no longer show the last frame.
     if (renderer_) renderer_->ForgetDrawnFrame();
@@ -390,6 +398,28 @@ bool RenderSystem::HandleEvent(const SDL_Event& event) {
     }
   }
   return false;
+}
+
+void RenderSystem::RecoverFromReset(bool deviceLost) {
+  if (!renderer_) return;
+  Log::Warning("Render: the {} was reset; every cached texture is dropped and made again",
+               deviceLost ? "drawing device" : "set of render targets");
+  if (!deviceLost || !window_) {
+    renderer_->DropTextures();
+    return;
+  }
+  // The old renderer's own state (its shaders) died with the device: a new one, with
+  // the textures let go while the old one still exists.
+  renderer_->DropTextures();
+  SDL_DestroyRenderer(sdlRenderer_);
+  sdlRenderer_ = nullptr;
+  if (!CreateWindowRenderer()) {
+    Log::Error("Render: no renderer could be made again after the reset; nothing more is drawn");
+    renderer_.reset();
+    return;
+  }
+  renderer_->DropTextures(sdlRenderer_);
+  RefreshScreenSize();
 }
 
 void RenderSystem::ToggleFullscreen() {

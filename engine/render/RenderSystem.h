@@ -15,6 +15,10 @@
 //
 // Window events: the input system hands SDL events to HandleEvent (window resize,
 // F11 and Alt+Enter toggle fullscreen); ToggleFullscreen can also be called directly.
+// A render reset (SDL_RENDER_TARGETS_RESET; SDL_RENDER_DEVICE_RESET, which the
+// browser build also raises when its WebGL context comes back after a loss) drops
+// every cached texture, and on a device reset makes the window's renderer again, so
+// the next frame draws everything anew; it is logged.
 // Headless, one code path draws into a software surface; SavePNG/ReadPixels capture it.
 #include <SDL2/SDL.h>
 
@@ -96,11 +100,13 @@ class RenderSystem : public Subsystem {
   void Draw(Engine& engine);
   bool CreateHeadless();
   bool CreateWindowed();
+  bool CreateWindowRenderer();
   void LogWindowRenderer();
   // Replaces an OpenGL renderer on a CPU rasteriser by the software one (logged).
   void DropSoftwareGl();
   // The desktop shows it in the title bar and the task switcher (_NET_WM_ICON on X11).
   void SetWindowIcon();
+  void RecoverFromReset(bool deviceLost);
   static bool OnSomeDisplay(int x, int y);
   void DrawCamera(SceneManager& scenes, Camera& camera);
   // The screen-space layers to draw this frame, in drawing order.
