@@ -110,6 +110,8 @@ class Renderer {
   const Texture* ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
                                const NineSliceCache::Key& key);
   bool DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint);
+  // Widens visible fractions of a turned rectangle to the circle around the view.
+  void RollProofFractions(const Parallelogram& where, glm::vec2& lo, glm::vec2& hi) const;
   // A sprite showing less than this share of its area on screen is rasterised in part.
   static constexpr float kVisiblePartShare = 0.6f;
   // The one texture kept for large translucent fills (a full-screen dim).

@@ -32,12 +32,17 @@ class SpriteSource {
   // Stable id for caches (never reused in a run).
   std::uint64_t id() const { return id_; }
 
-  // Pixels at `scale` times the natural size (bitmaps ignore the scale), RGBA32.
+  // Pixels at `scale` times the natural size (bitmaps ignore the scale), RGBA32, or
+  // ARGB8888 (the textures' format) when rasterised in bands (see BandCount).
   // The caller owns the result and frees it with SDL_FreeSurface; null on failure.
   SDL_Surface* Rasterize(float scale) const;
   // Only the source pixels in `part` (from the top-left, at scale 1) rasterised at
-  // `scale`: a large backdrop of which the screen shows a fraction. Vector sources only.
+  // `scale`: a large backdrop of which the screen shows a fraction. Vector sources
+  // only; formats as Rasterize.
   SDL_Surface* RasterizePart(float scale, const SDL_Rect& part) const;
+  // How many bands of rows, rasterised at once on as many threads, an SVG image of
+  // width x height pixels is cut into (1: in one piece).
+  static int BandCount(int width, int height);
   // The natural-size pixels (bitmap, or the SVG at scale 1, made on first use).
   SDL_Surface* surface() const;
   // Width and height of an SVG's root element in pixels; (0, 0) when they are not

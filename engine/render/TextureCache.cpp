@@ -15,6 +15,13 @@ float ClampScale(const SpriteSource& source, float scale) {
 }
 
 std::size_t BytesOf(const Texture& t) { return static_cast<std::size_t>(t.width()) * t.height() * 4; }
+
+// Scales this close draw a texture at its own size within a pixel in 4096.
+bool SameScale(float a, float b) { return std::abs(a - b) <= 2.5e-4f * std::max(a, b); }
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
 }  // namespace
 
 const Texture* TextureCache::Get(const std::shared_ptr<SpriteSource>& source, float scale) {
@@ -60,7 +67,7 @@ const Texture* TextureCache::Make(Entry& entry, const SpriteSource& source, floa
 }
 
 const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source, float scale,
-                                     const SDL_Rect& part) {
+                                     SDL_Rect& part) {
   if (!source || !renderer_ || !source->isVector()) return nullptr;
   Entry& entry = entries_[source->id()];
   entry.source = source;
@@ -72,7 +79,17 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
       return p.texture ? &p.texture : nullptr;
     }
   }
-  const bool firstSight = entry.rasters.empty() && entry.parts.empty();
+  for (Part& p : entry.parts) {
+    if (p.texture && SameScale(p.scale, scale) && Holds(p.rect, part)) {
+      p.lastUsed = frame_;
+      part = p.rect;
+      return &p.texture;
+    }
+  }
+  // First sight at this scale: what else would draw it is the whole source rasterised.
+  const bool firstSight = entry.rasters.empty() && std::none_of(entry.parts.begin(), entry.parts.end(), [&](const Part& p) {
+                            return SameScale(p.scale, scale);
+                          });
   const bool steady = SDL_RectEquals(&entry.askedPart, &part) && entry.askedFrame + 1 >= frame_;
   entry.askedPart = part;
   entry.askedFrame = frame_;
@@ -83,6 +100,7 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
   if (pixels) SDL_FreeSurface(pixels);
   made.rect = part;
   made.width = width;
+  made.scale = scale;
   made.lastUsed = frame_;
   entry.parts.push_back(std::move(made));
   return entry.parts.back().texture ? &entry.parts.back().texture : nullptr;

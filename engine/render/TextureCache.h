@@ -28,11 +28,13 @@ class TextureCache {
   // Texture for `source` for drawing at `scale` screen pixels per source pixel; null
   // when it cannot be made. Bitmaps ignore the scale.
   const Texture* Get(const std::shared_ptr<SpriteSource>& source, float scale);
-  // Texture of only `part` of a vector source (source pixels from the top-left) at
-  // `scale`. Null when this part is not worth making now: it is made when the source
-  // has no texture yet, or once the same part has been asked for two frames running
-  // (a part that moves every frame is better served by the whole source's texture).
-  const Texture* GetPart(const std::shared_ptr<SpriteSource>& source, float scale, const SDL_Rect& part);
+  // Texture of `part` of a vector source (source pixels from the top-left) at `scale`:
+  // a part made at that scale that holds it, `part` then set to the one returned.
+  // Null when none does and this part is not worth making now: it is made when the
+  // source has no texture at this scale yet, or once the same part has been asked for two frames
+  // running (a part that moves every frame is better served by the whole source's
+  // texture).
+  const Texture* GetPart(const std::shared_ptr<SpriteSource>& source, float scale, SDL_Rect& part);
   // Largest scale at which a texture of the source is cached (0 if none).
   float CachedScale(const SpriteSource& source) const;
   // Whether the source's textures are opaque (false when none is made yet).
@@ -62,6 +64,7 @@ class TextureCache {
     Texture texture;
     SDL_Rect rect{0, 0, 0, 0};
     int width = 0;
+    float scale = 0.f;
     std::uint64_t lastUsed = 0;
   };
   struct Entry {
