@@ -438,7 +438,10 @@ bool Renderer::DrawVisiblePart(const Sprite& sprite, const Parallelogram& where,
   glm::vec2 lo, hi;  // the visible fractions of the quad (u right along axisX, v up along axisY)
   if (!VisibleFractions(where, lo, hi)) return true;  // entirely off screen
   if (!source.isVector()) return false;
-  if (!Upright(where) && Rectangular(where)) RollProofFractions(where, lo, hi);
+  if (!Upright(where) && Rectangular(where)) {
+    if (DrawTurnedView(sprite, where, tint)) return true;
+    RollProofFractions(where, lo, hi);
+  }
   if ((hi.x - lo.x) * (hi.y - lo.y) > kVisiblePartShare) return false;
   // In whole source pixels from the top-left, a pixel of margin around.
   const UvRect uv = sprite.uv();
@@ -463,6 +466,56 @@ bool Renderer::DrawVisiblePart(const Sprite& sprite, const Parallelogram& where,
   DrawTexture(tex->sdl(), partWhere, UvRect{}, tint);
   return true;
 }
+
+// A turned vector sprite that covers the whole view, still from one frame to the next,
+// is rasterised straight into the view, turned: one plain copy, no turned texture.
+bool Renderer::DrawTurnedView(const Sprite& sprite, const Parallelogram& where, Color tint) {
+  const SDL_Color c = ToSdlColor(tint);
+  if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+  const SDL_Rect view = ClipOnScreen();
+  if (view.w <= 0 || view.h <= 0 || !CoversRect(where, view)) return false;
+  // Source pixels (from the top-left) to the view's pixels (from its top-left, y down).
+  const SpriteSource& source = *sprite.source();
+  const UvRect uv = sprite.uv();
+  const float du = uv.u1 - uv.u0, dv = uv.v1 - uv.v0;
+  if (du == 0.f || dv == 0.f) return false;
+  const glm::vec2 perX = where.axisX / (static_cast<float>(source.width()) * du);
+  const glm::vec2 perY = -where.axisY / (static_cast<float>(source.height()) * dv);
+  const glm::vec2 atOrigin = where.origin + where.axisY - (uv.u0 / du) * where.axisX + (uv.v0 / dv) * where.axisY;
+  TextureCache::TurnedView turned;
+  turned.map[0] = perX.x;
+  turned.map[1] = -perX.y;
+  turned.map[2] = perY.x;
+  turned.map[3] = -perY.y;
+  turned.map[4] = atOrigin.x - static_cast<float>(view.x);
+  turned.map[5] = outputHeight_ - atOrigin.y - static_cast<float>(view.y);
+  turned.width = view.w;
+  turned.height = view.h;
+  const Texture* tex = textures_.GetTurned(sprite.source(), turned);
+  if (!tex || !*tex) return false;
+  ++stats_.draws;
+  stats_.coveredPixels += static_cast<double>(view.w) * view.h;
+  SDL_RenderCopy(sdl_, tex->sdl(), nullptr, &view);
+  return true;
+}
+
+bool Renderer::CoversRect(const Parallelogram& where, const SDL_Rect& rect) const {
+  const float det = where.axisX.x * where.axisY.y - where.axisY.x * where.axisX.y;
+  if (det == 0.f) return false;
+  // A pixel to spare all round: the quad's smoothed edge stays off the rectangle.
+  const float margin = 1.f;
+  const float x0 = static_cast<float>(rect.x) - margin, x1 = static_cast<float>(rect.x + rect.w) + margin;
+  const float y0 = outputHeight_ - static_cast<float>(rect.y + rect.h) - margin;
+  const float y1 = outputHeight_ - static_cast<float>(rect.y) + margin;
+  for (glm::vec2 corner : {glm::vec2{x0, y0}, glm::vec2{x1, y0}, glm::vec2{x0, y1}, glm::vec2{x1, y1}}) {
+    const glm::vec2 d = corner - where.origin;
+    const glm::vec2 f{(d.x * where.axisY.y - d.y * where.axisY.x) / det, (where.axisX.x * d.y - where.axisX.y * d.x) / det};
+    if (f.x < 0.f || f.x > 1.f || f.y < 0.f || f.y > 1.f) return false;
+  }
+  return true;
+}
+
+bool Renderer::CoversView(const Parallelogram& where) const { return CoversRect(where, ClipOnScreen()); }
 
 void Renderer::RollProofFractions(const Parallelogram& where, glm::vec2& lo, glm::vec2& hi) const {
   Rect view{0.f, 0.f, static_cast<float>(outputSize().x), outputHeight_};

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -159,21 +160,21 @@ int SpriteSource::BandCount(int width, int height) {
 }
 
 namespace {
-// `crop` of the SVG rasterised at width x height pixels: RGBA32 in one piece, or
-// ARGB8888 put together from bands; null when any band fails.
-SDL_Surface* RasterizeCrop(const std::string& svg, const Crop& crop, int width, int height) {
+// An image of width x height pixels rasterised from the SVG text `bandSvg(top, rows)`
+// gives for each band of rows: RGBA32 in one piece, or ARGB8888 put together from
+// bands; null when any band fails.
+SDL_Surface* RasterizeInBands(int width, int height, const std::function<std::string(int, int)>& bandSvg) {
   const int bands = SpriteSource::BandCount(width, height);
   if (bands <= 1) {
-    const std::string cropped = CroppedSvg(svg, crop, width, height);
-    return cropped.empty() ? nullptr : LoadSvg(cropped, width, height);
+    const std::string svg = bandSvg(0, height);
+    return svg.empty() ? nullptr : LoadSvg(svg, width, height);
   }
   std::vector<SDL_Surface*> pieces(static_cast<std::size_t>(bands), nullptr);
   auto rowOf = [&](int band) { return static_cast<int>(static_cast<long>(height) * band / bands); };
   auto rasterizeBand = [&](int band) {
     const int top = rowOf(band), rows = rowOf(band + 1) - top;
-    const double perRow = crop.h / height;
-    const std::string cropped = CroppedSvg(svg, {crop.x, crop.y + top * perRow, crop.w, rows * perRow}, width, rows);
-    if (!cropped.empty()) pieces[static_cast<std::size_t>(band)] = LoadSvg(cropped, width, rows);
+    const std::string svg = bandSvg(top, rows);
+    if (!svg.empty()) pieces[static_cast<std::size_t>(band)] = LoadSvg(svg, width, rows);
   };
   {
     std::vector<std::jthread> helpers;
@@ -197,7 +198,44 @@ SDL_Surface* RasterizeCrop(const std::string& svg, const Crop& crop, int width, 
   }
   return whole;
 }
+
+// `crop` of the SVG rasterised at width x height pixels.
+SDL_Surface* RasterizeCrop(const std::string& svg, const Crop& crop, int width, int height) {
+  const double perRow = crop.h / height;
+  return RasterizeInBands(width, height, [&](int top, int rows) {
+    return CroppedSvg(svg, {crop.x, crop.y + top * perRow, crop.w, rows * perRow}, width, rows);
+  });
+}
+
+// The SVG with its root element `width` x `height` pixels large and its content drawn
+// through `m` (rows from `top` on). Empty when the text has no root element.
+std::string TurnedSvg(const std::string& svg, const float (&m)[6], int top, int width, int height) {
+  const std::size_t open = svg.find("<svg");
+  const std::size_t close = open == std::string::npos ? open : svg.find('>', open);
+  const std::size_t end = svg.rfind("</svg>");
+  if (close == std::string::npos || end == std::string::npos || end < close) return {};
+  std::string root = svg.substr(open + 4, close - open - 4);
+  for (const char* key : {"width", "height", "viewBox", "preserveAspectRatio"}) {
+    const std::string needle = std::string(" ") + key + "=\"";
+    const std::size_t at = root.find(needle);
+    if (at == std::string::npos) continue;
+    const std::size_t stop = root.find('"', at + needle.size());
+    if (stop == std::string::npos) return {};
+    root.erase(at, stop + 1 - at);
+  }
+  const std::string head = fmt::format(
+      "<svg{} width=\"{}\" height=\"{}\" viewBox=\"0 0 {} {}\"><g transform=\"matrix({} {} {} {} {} {})\">", root,
+      width, height, width, height, m[0], m[1], m[2], m[3], m[4], m[5] - static_cast<float>(top));
+  return svg.substr(0, open) + head + svg.substr(close + 1, end - close - 1) + "</g>" + svg.substr(end);
+}
 }  // namespace
+
+SDL_Surface* SpriteSource::RasterizeTurned(const float (&m)[6], int width, int height) const {
+  if (!isVector() || width <= 0 || height <= 0) return nullptr;
+  SDL_Surface* s = RasterizeInBands(width, height, [&](int top, int rows) { return TurnedSvg(svg_, m, top, width, rows); });
+  if (!s) Log::Error("Render: cannot rasterise turned SVG '{}' at {}x{}: {}", name_, width, height, IMG_GetError());
+  return s;
+}
 
 SDL_Surface* SpriteSource::RasterizePart(float scale, const SDL_Rect& part) const {
   if (!isVector() || part.w <= 0 || part.h <= 0) return nullptr;

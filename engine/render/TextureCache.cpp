@@ -106,6 +106,42 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
   return entry.parts.back().texture ? &entry.parts.back().texture : nullptr;
 }
 
+bool TextureCache::TurnedView::SameAs(const TurnedView& other) const {
+  if (width != other.width || height != other.height) return false;
+  for (int i = 0; i < 6; ++i) {
+    const float slack = i < 4 ? 1e-5f : 0.01f;  // a hundredth of a pixel of shift
+    if (std::abs(map[i] - other.map[i]) > slack) return false;
+  }
+  return true;
+}
+
+const Texture* TextureCache::GetTurned(const std::shared_ptr<SpriteSource>& source, const TurnedView& view) {
+  if (!source || !renderer_ || !source->isVector() || view.width <= 0 || view.height <= 0) return nullptr;
+  Entry& entry = entries_[source->id()];
+  entry.source = source;
+  for (Turned& t : entry.turned) {
+    if (t.view.SameAs(view)) {
+      t.lastUsed = frame_;
+      return t.texture ? &t.texture : nullptr;
+    }
+  }
+  // The first turned view of a source is made at once: what else would draw it is a
+  // larger part, rasterised and turned.
+  const bool firstSight = entry.turned.empty();
+  const bool steady = entry.askedTurned.SameAs(view) && entry.askedFrame + 1 >= frame_;
+  entry.askedTurned = view;
+  entry.askedFrame = frame_;
+  if (!firstSight && !steady) return nullptr;
+  SDL_Surface* pixels = source->RasterizeTurned(view.map, view.width, view.height);
+  Turned made;
+  made.texture = Texture(renderer_, pixels);
+  if (pixels) SDL_FreeSurface(pixels);
+  made.view = view;
+  made.lastUsed = frame_;
+  entry.turned.push_back(std::move(made));
+  return entry.turned.back().texture ? &entry.turned.back().texture : nullptr;
+}
+
 float TextureCache::CachedScale(const SpriteSource& source) const {
   auto it = entries_.find(source.id());
   if (it == entries_.end()) return 0.f;
@@ -116,9 +152,12 @@ float TextureCache::CachedScale(const SpriteSource& source) const {
 
 bool TextureCache::IsOpaque(const SpriteSource& source) const {
   auto it = entries_.find(source.id());
-  if (it == entries_.end() || it->second.rasters.empty()) return false;
-  return std::all_of(it->second.rasters.begin(), it->second.rasters.end(),
-                     [](const Raster& r) { return r.texture.opaque(); });
+  if (it == entries_.end()) return false;
+  const Entry& e = it->second;
+  if (e.rasters.empty() && e.parts.empty() && e.turned.empty()) return false;
+  return std::all_of(e.rasters.begin(), e.rasters.end(), [](const Raster& r) { return r.texture.opaque(); }) &&
+         std::all_of(e.parts.begin(), e.parts.end(), [](const Part& p) { return p.texture.opaque(); }) &&
+         std::all_of(e.turned.begin(), e.turned.end(), [](const Turned& t) { return t.texture.opaque(); });
 }
 
 std::size_t TextureCache::bytes() const {
@@ -126,6 +165,7 @@ std::size_t TextureCache::bytes() const {
   for (const auto& [id, entry] : entries_) {
     for (const Raster& r : entry.rasters) total += BytesOf(r.texture);
     for (const Part& p : entry.parts) total += BytesOf(p.texture);
+    for (const Turned& t : entry.turned) total += BytesOf(t.texture);
   }
   return total;
 }
@@ -134,6 +174,7 @@ void TextureCache::NextFrame() {
   for (auto& [id, entry] : entries_) {
     std::erase_if(entry.rasters, [&](const Raster& r) { return r.lastUsed + kIdleFrames < frame_; });
     std::erase_if(entry.parts, [&](const Part& p) { return p.lastUsed + kIdleFrames < frame_; });
+    std::erase_if(entry.turned, [&](const Turned& t) { return t.lastUsed + kIdleFrames < frame_; });
   }
   TrimToBudget();
   ++frame_;

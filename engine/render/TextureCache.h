@@ -35,9 +35,19 @@ class TextureCache {
   // running (a part that moves every frame is better served by the whole source's
   // texture).
   const Texture* GetPart(const std::shared_ptr<SpriteSource>& source, float scale, SDL_Rect& part);
+  // A vector source drawn through an affine map straight into a width x height image
+  // (SpriteSource::RasterizeTurned): a turned backdrop covering the view. Made when
+  // the source has no turned view yet, or once the same view has been asked for two
+  // frames running; null otherwise (a turning view is drawn from a part instead).
+  struct TurnedView {
+    float map[6] = {1, 0, 0, 1, 0, 0};
+    int width = 0, height = 0;
+    bool SameAs(const TurnedView& other) const;
+  };
+  const Texture* GetTurned(const std::shared_ptr<SpriteSource>& source, const TurnedView& view);
   // Largest scale at which a texture of the source is cached (0 if none).
   float CachedScale(const SpriteSource& source) const;
-  // Whether the source's textures are opaque (false when none is made yet).
+  // Whether every texture made of the source is opaque (false when none is made yet).
   bool IsOpaque(const SpriteSource& source) const;
   // Frame bookkeeping: ages the entries and trims what is no longer used.
   void NextFrame();
@@ -67,10 +77,17 @@ class TextureCache {
     float scale = 0.f;
     std::uint64_t lastUsed = 0;
   };
+  struct Turned {
+    Texture texture;
+    TurnedView view;
+    std::uint64_t lastUsed = 0;
+  };
   struct Entry {
     std::weak_ptr<SpriteSource> source;
     std::vector<Raster> rasters;
     std::vector<Part> parts;
+    std::vector<Turned> turned;
+    TurnedView askedTurned;
     SDL_Rect askedPart{0, 0, 0, 0};
     int askedWidth = 0;  // a size asked for but not made yet, and when
     std::uint64_t askedFrame = 0;

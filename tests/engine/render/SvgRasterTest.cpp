@@ -187,16 +187,35 @@ class TurnedBackdropTest : public ::testing::Test {
   std::shared_ptr<SpriteSource> sky;
 };
 
+// Pixels of two frames with a channel more than `tolerance` apart.
+int PixelsApart(const PixelImage& a, const PixelImage& b, int tolerance) {
+  int apart = 0;
+  for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+    bool differs = false;
+    for (int c = 0; c < 3; ++c) differs = differs || std::abs(a.rgba[i + c] - b.rgba[i + c]) > tolerance;
+    if (differs) ++apart;
+  }
+  return apart;
+}
+
 TEST_F(TurnedBackdropTest, ARollIsDrawnFromOnePartUnderTheViewNeverTheWholeImage) {
   TextureCache& textures = render.renderer().textures();
-  // The circle around the view (half its diagonal), in texture pixels, a few to spare.
+  // A still, turned sky is rasterised turned, straight into the view: nothing else.
+  Roll(100.f);
+  Frame();
+  const std::size_t viewBytes = static_cast<std::size_t>(kWidth) * kHeight * 4;
+  EXPECT_EQ(textures.bytes(), viewBytes);
+  // Turning, it is drawn from the part under the circle around the view (half its
+  // diagonal, in texture pixels, a few to spare), made once for the whole turn.
   const double side = std::hypot(kWidth, kHeight) + 8.0;
   const std::size_t partBytes = static_cast<std::size_t>(side * side * 4.0);
-  for (float degrees = 100.f; degrees >= 0.f; degrees -= 12.5f) {
+  PixelImage turning;
+  for (float degrees = 87.5f; degrees >= 0.f; degrees -= 12.5f) {
     Roll(degrees);
-    Frame();
+    const PixelImage img = Frame();
+    if (degrees == 37.5f) turning = img;
     EXPECT_EQ(textures.CachedScale(*sky), 0.f) << "the whole sky was rasterised at " << degrees << " degrees";
-    EXPECT_LE(textures.bytes(), partBytes) << "at " << degrees << " degrees";
+    EXPECT_LE(textures.bytes(), viewBytes + partBytes) << "at " << degrees << " degrees";
   }
   // Upright again, from the same part: the quarters where they belong. The view shows
   // the middle of the sky: red top-left, green top-right, blue and yellow below.
@@ -208,6 +227,13 @@ TEST_F(TurnedBackdropTest, ARollIsDrawnFromOnePartUnderTheViewNeverTheWholeImage
   EXPECT_TRUE(near(img.AtScreen(kWidth - 10, kHeight - 10), Color::FromBytes(0, 255, 0)));
   EXPECT_TRUE(near(img.AtScreen(10, 10), Color::FromBytes(0, 0, 255)));
   EXPECT_TRUE(near(img.AtScreen(kWidth - 10, 10), Color::FromBytes(255, 255, 0)));
+
+  // Held at 37.5 degrees, the view rasterised turned shows what the turning part did:
+  // the quarters' edges may move by a pixel, nothing more.
+  Roll(37.5f);
+  Frame();
+  const PixelImage still = Frame();
+  EXPECT_LE(PixelsApart(turning, still, 40), kWidth * kHeight / 100);
 }
 
 }  // namespace
