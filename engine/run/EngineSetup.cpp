@@ -1,5 +1,9 @@
 #include "engine/run/EngineSetup.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,6 +24,17 @@ namespace engine {
 void EngineSetup::PrepareProcess(const std::string& assetsRoot) {
   RegisterEngineTypes();
   Resources::SetRoot(assetsRoot);
+  ReturnLargeBlocksWhenFreed();
+}
+
+void EngineSetup::ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+  // glibc raises its mmap threshold after the first large free, and then keeps freed
+  // pixel buffers (a rasterised sky, its bands, a baked copy) in the heap, resident:
+  // a level's peak memory counted every one of them again. A fixed threshold hands
+  // each back to the system as soon as it is freed.
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
 }
 
 void EngineSetup::AddStandardSubsystems(Engine& engine, const PlatformSettings& settings) {
