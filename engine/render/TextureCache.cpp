@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -183,21 +184,27 @@ void TextureCache::NextFrame() {
 void TextureCache::TrimToBudget() {
   std::size_t total = bytes();
   while (total > kMaxBytes) {
-    Entry* owner = nullptr;
-    std::size_t index = 0;
+    // The least recently used texture of any kind (whole, part, turned view) not drawn
+    // in the last frame, and how to drop it.
+    std::uint64_t oldest = 0;
+    std::function<std::size_t()> drop;
+    auto consider = [&](auto& list, std::size_t i) {
+      const auto& item = list[i];
+      if (item.lastUsed + 1 >= frame_ || (drop && item.lastUsed >= oldest)) return;
+      oldest = item.lastUsed;
+      drop = [&list, i] {
+        const std::size_t freed = BytesOf(list[i].texture);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        return freed;
+      };
+    };
     for (auto& [id, entry] : entries_) {
-      for (std::size_t i = 0; i < entry.rasters.size(); ++i) {
-        const Raster& r = entry.rasters[i];
-        if (r.lastUsed + 1 >= frame_) continue;  // drawn last frame: keep
-        if (!owner || r.lastUsed < owner->rasters[index].lastUsed) {
-          owner = &entry;
-          index = i;
-        }
-      }
+      for (std::size_t i = 0; i < entry.rasters.size(); ++i) consider(entry.rasters, i);
+      for (std::size_t i = 0; i < entry.parts.size(); ++i) consider(entry.parts, i);
+      for (std::size_t i = 0; i < entry.turned.size(); ++i) consider(entry.turned, i);
     }
-    if (!owner) return;
-    total -= BytesOf(owner->rasters[index].texture);
-    owner->rasters.erase(owner->rasters.begin() + static_cast<std::ptrdiff_t>(index));
+    if (!drop) return;
+    total -= drop();
   }
 }
 

@@ -8,7 +8,8 @@
 //   running; until then the nearest texture is drawn scaled, so a sprite whose size
 //   is being tweened is not rasterised every frame.
 // Sizes unused for a while are dropped, the least recently used first once the
-// textures pass kMaxBytes. Entries of sources that no longer exist are dropped.
+// textures (whole, parts and turned views alike) pass kMaxBytes. Entries of sources
+// that no longer exist are dropped.
 #include <SDL2/SDL.h>
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RenderTestAssets.h"
 #include "engine/kernel/Engine.h"
@@ -157,6 +158,21 @@ TEST_F(TextureCachePartTest, APartHeldByOneMadeAtTheSameScaleIsServedFromItAndNo
   ASSERT_TRUE(steady);
   EXPECT_EQ(steady->width(), 75);
   EXPECT_EQ(cache->CachedScale(*source), 0.f) << "no whole raster of the source";
+}
+
+TEST_F(TextureCachePartTest, PartsCountInTheBudgetAndTheLeastRecentlyUsedGoFirst) {
+  auto sky = SpriteSource::FromSvgText(QuarterSvg(4096, 4096, false), "big quarters");
+  std::vector<const Texture*> made;
+  // Five parts of about 17 MiB, each the first at its scale, one a frame.
+  for (float scale : {1.f, 0.99f, 0.98f, 0.97f, 0.96f}) {
+    SDL_Rect part{0, 0, 2100, 2100};
+    made.push_back(cache->GetPart(sky, scale, part));
+    ASSERT_TRUE(made.back());
+    cache->NextFrame();
+  }
+  EXPECT_LE(cache->bytes(), TextureCache::kMaxBytes);
+  SDL_Rect newest{0, 0, 2100, 2100};
+  EXPECT_EQ(cache->GetPart(sky, 0.96f, newest), made.back()) << "the part drawn last must stay";
 }
 
 // A backdrop four times the view, turned by a rolled camera, then rolled upright.
