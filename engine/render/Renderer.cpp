@@ -438,10 +438,10 @@ bool Renderer::DrawVisiblePart(const Sprite& sprite, const Parallelogram& where,
   glm::vec2 lo, hi;  // the visible fractions of the quad (u right along axisX, v up along axisY)
   if (!VisibleFractions(where, lo, hi)) return true;  // entirely off screen
   if (!source.isVector()) return false;
-  if (!Upright(where) && Rectangular(where)) {
-    if (DrawTurnedView(sprite, where, tint)) return true;
-    RollProofFractions(where, lo, hi);
-  }
+  const bool turned = !Upright(where) && Rectangular(where);
+  const bool mirrored = where.axisX.x < 0.f || where.axisY.y < 0.f;  // a flip, or a half turn
+  if ((turned || mirrored) && DrawTurnedView(sprite, where, tint)) return true;
+  if (turned) RollProofFractions(where, lo, hi);
   if ((hi.x - lo.x) * (hi.y - lo.y) > kVisiblePartShare) return false;
   // In whole source pixels from the top-left, a pixel of margin around.
   const UvRect uv = sprite.uv();
@@ -467,8 +467,9 @@ bool Renderer::DrawVisiblePart(const Sprite& sprite, const Parallelogram& where,
   return true;
 }
 
-// A turned vector sprite that covers the whole view, still from one frame to the next,
-// is rasterised straight into the view, turned: one plain copy, no turned texture.
+// A turned or mirrored vector sprite that covers the whole view, still from one frame
+// to the next, is rasterised straight into the view, turned: one plain copy, no
+// turned or flipped copy of a texture.
 bool Renderer::DrawTurnedView(const Sprite& sprite, const Parallelogram& where, Color tint) {
   const SDL_Color c = ToSdlColor(tint);
   if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;

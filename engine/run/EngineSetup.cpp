@@ -30,9 +30,10 @@ void EngineSetup::PrepareProcess(const std::string& assetsRoot) {
 void EngineSetup::ReturnLargeBlocksWhenFreed() {
 #if defined(__GLIBC__)
   // glibc raises its mmap threshold after the first large free, and then keeps freed
-  // pixel buffers (a rasterised sky, its bands, a baked copy) in the heap, resident:
-  // a level's peak memory counted every one of them again. A fixed threshold hands
-  // each back to the system as soon as it is freed.
+  // pixel buffers (a part of a rolled sky, a baked copy) in the heap, resident: a
+  // level's peak memory counted them again. A fixed threshold hands each back to the
+  // system as soon as it is freed; set low, it would cost a load the page faults of
+  // every fresh buffer.
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }

@@ -17,7 +17,7 @@ class EngineSetup {
   // Blocks of at least kLargeBlockBytes are mapped apart and unmapped when freed
   // (glibc; elsewhere the allocator's own rule holds).
   static void ReturnLargeBlocksWhenFreed();
-  static constexpr int kLargeBlockBytes = 256 * 1024;
+  static constexpr int kLargeBlockBytes = 16 << 20;
 };
 
 }  // namespace engine

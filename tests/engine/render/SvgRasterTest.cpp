@@ -252,4 +252,19 @@ TEST_F(TurnedBackdropTest, ARollIsDrawnFromOnePartUnderTheViewNeverTheWholeImage
   EXPECT_LE(PixelsApart(turning, still, 40), kWidth * kHeight / 100);
 }
 
+TEST_F(TurnedBackdropTest, AnUpsideDownViewIsRasterisedUpsideDownStraightIntoTheView) {
+  Roll(180.f);
+  const PixelImage img = Frame();
+  EXPECT_EQ(render.renderer().textures().bytes(), static_cast<std::size_t>(kWidth) * kHeight * 4)
+      << "one view-sized texture and no flipped copy of a part";
+  auto near = [](Color got, Color want) {
+    return std::abs(got.r - want.r) < 0.1f && std::abs(got.g - want.g) < 0.1f && std::abs(got.b - want.b) < 0.1f;
+  };
+  // Mirrored through the centre: yellow top-left, blue top-right, green and red below.
+  EXPECT_TRUE(near(img.AtScreen(10, kHeight - 10), Color::FromBytes(255, 255, 0)));
+  EXPECT_TRUE(near(img.AtScreen(kWidth - 10, kHeight - 10), Color::FromBytes(0, 0, 255)));
+  EXPECT_TRUE(near(img.AtScreen(10, 10), Color::FromBytes(0, 255, 0)));
+  EXPECT_TRUE(near(img.AtScreen(kWidth - 10, 10), Color::FromBytes(255, 0, 0)));
+}
+
 }  // namespace
