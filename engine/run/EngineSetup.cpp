@@ -2,6 +2,9 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
 #endif
 
 #include "engine/EngineTypes.h"
@@ -34,6 +37,9 @@ void EngineSetup::ReturnLargeBlocksWhenFreed() {
   // level's peak memory counted them again. A fixed threshold hands each back to the
   // system as soon as it is freed; set low, it would cost a load the page faults of
   // every fresh buffer.
+#if defined(RUNNING_ON_VALGRIND)
+  if (RUNNING_ON_VALGRIND) return;  // its small brk segment cannot hold the heap this grows
+#endif
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 #endif
 }
