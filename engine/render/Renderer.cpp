@@ -531,48 +531,114 @@ const Texture* Renderer::SpriteTexture(const Sprite& sprite, float pixelScale) {
 
 void Renderer::DrawSprite(const Sprite& sprite, const Parallelogram& where, Color tint) {
   const float scale = PixelScaleOf(where, sprite.rectSize());
-  if (Upright(where) && DrawVisiblePart(sprite, where, scale, tint)) return;
+  if (DrawVisiblePart(sprite, where, scale, tint)) return;
   const Texture* tex = SpriteTexture(sprite, scale);
   if (!tex) return;
   DrawTexture(tex->sdl(), where, sprite.uv(), tint);
 }
 
 // A vector sprite much larger than the view (a backdrop) is rasterised only where the
-// view shows it: most of the time of a start-up went into skies drawn off screen.
+// view shows it: most of the time of a start-up went into skies drawn off screen. A
+// turned one takes the part under the circle around the view, which a camera rolling
+// about its centre never leaves: its turn is drawn from the one part.
 bool Renderer::DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint) {
   const SpriteSource& source = *sprite.source();
-  const glm::vec2 a = where.origin, b = where.origin + where.axisX + where.axisY;
-  const glm::vec2 lo = glm::min(a, b), hi = glm::max(a, b);
-  const glm::vec2 view = outputSize();
-  const glm::vec2 vlo = glm::max(lo, glm::vec2(0.f)), vhi = glm::min(hi, view);
-  if (vhi.x <= vlo.x || vhi.y <= vlo.y) return true;  // entirely off screen
-  const float quadArea = (hi.x - lo.x) * (hi.y - lo.y);
-  if (!source.isVector() || (vhi.x - vlo.x) * (vhi.y - vlo.y) > kVisiblePartShare * quadArea) return false;
-  // Visible rectangle in quad fractions (u right along axisX, v up along axisY) ...
-  auto quadU = [&](float x) { return (x - where.origin.x) / where.axisX.x; };
-  auto quadV = [&](float y) { return (y - where.origin.y) / where.axisY.y; };
-  const float qu0 = std::min(quadU(vlo.x), quadU(vhi.x)), qu1 = std::max(quadU(vlo.x), quadU(vhi.x));
-  const float qv0 = std::min(quadV(vlo.y), quadV(vhi.y)), qv1 = std::max(quadV(vlo.y), quadV(vhi.y));
-  // ... then in whole source pixels from the top-left, a pixel of margin around.
+  glm::vec2 lo, hi;  // the visible fractions of the quad (u right along axisX, v up along axisY)
+  if (!VisibleFractions(where, lo, hi)) return true;  // entirely off screen
+  if (!source.isVector()) return false;
+  const bool turned = !Upright(where) && Rectangular(where);
+  const bool mirrored = where.axisX.x < 0.f || where.axisY.y < 0.f;  // a flip, or a half turn
+  if ((turned || mirrored) && DrawTurnedView(sprite, where, tint)) return true;
+  if (turned) RollProofFractions(where, lo, hi);
+  if ((hi.x - lo.x) * (hi.y - lo.y) > kVisiblePartShare) return false;
+  // In whole source pixels from the top-left, a pixel of margin around.
   const UvRect uv = sprite.uv();
   const float sw = static_cast<float>(source.width()), sh = static_cast<float>(source.height());
   auto sourceX = [&](float u) { return (uv.u0 + u * (uv.u1 - uv.u0)) * sw; };
   auto sourceY = [&](float v) { return (uv.v0 + (1.f - v) * (uv.v1 - uv.v0)) * sh; };
-  const int x0 = std::max(0, static_cast<int>(std::floor(sourceX(qu0))) - 1);
-  const int x1 = std::min(source.width(), static_cast<int>(std::ceil(sourceX(qu1))) + 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(sourceY(qv1))) - 1);
-  const int y1 = std::min(source.height(), static_cast<int>(std::ceil(sourceY(qv0))) + 1);
-  const SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
+  const int x0 = std::max(0, static_cast<int>(std::floor(std::min(sourceX(lo.x), sourceX(hi.x)))) - 1);
+  const int x1 = std::min(source.width(), static_cast<int>(std::ceil(std::max(sourceX(lo.x), sourceX(hi.x)))) + 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(std::min(sourceY(hi.y), sourceY(lo.y)))) - 1);
+  const int y1 = std::min(source.height(), static_cast<int>(std::ceil(std::max(sourceY(hi.y), sourceY(lo.y)))) + 1);
+  if (x1 <= x0 || y1 <= y0) return true;
+  SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
   const Texture* tex = textures_.GetPart(sprite.source(), scale, part);
   if (!tex || !*tex) return false;
-  // Where that part lands: back from source pixels to quad fractions.
+  // Where the part made (the one asked for, or a larger one holding it) lands: back
+  // from source pixels to quad fractions.
   auto toU = [&](float x) { return (x / sw - uv.u0) / (uv.u1 - uv.u0); };
   auto toV = [&](float y) { return 1.f - (y / sh - uv.v0) / (uv.v1 - uv.v0); };
-  const float pu0 = toU(static_cast<float>(x0)), pu1 = toU(static_cast<float>(x1));
-  const float pv0 = toV(static_cast<float>(y1)), pv1 = toV(static_cast<float>(y0));
+  const float pu0 = toU(static_cast<float>(part.x)), pu1 = toU(static_cast<float>(part.x + part.w));
+  const float pv0 = toV(static_cast<float>(part.y + part.h)), pv1 = toV(static_cast<float>(part.y));
   const Parallelogram partWhere{where.At(pu0, pv0), where.axisX * (pu1 - pu0), where.axisY * (pv1 - pv0)};
   DrawTexture(tex->sdl(), partWhere, UvRect{}, tint);
   return true;
+}
+
+// A turned or mirrored vector sprite that covers the whole view, still from one frame
+// to the next, is rasterised straight into the view, turned: one plain copy, no
+// turned or flipped copy of a texture.
+bool Renderer::DrawTurnedView(const Sprite& sprite, const Parallelogram& where, Color tint) {
+  const SDL_Color c = ToSdlColor(tint);
+  if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+  const SDL_Rect view = ClipOnScreen();
+  if (view.w <= 0 || view.h <= 0 || !CoversRect(where, view)) return false;
+  // Source pixels (from the top-left) to the view's pixels (from its top-left, y down).
+  const SpriteSource& source = *sprite.source();
+  const UvRect uv = sprite.uv();
+  const float du = uv.u1 - uv.u0, dv = uv.v1 - uv.v0;
+  if (du == 0.f || dv == 0.f) return false;
+  const glm::vec2 perX = where.axisX / (static_cast<float>(source.width()) * du);
+  const glm::vec2 perY = -where.axisY / (static_cast<float>(source.height()) * dv);
+  const glm::vec2 atOrigin = where.origin + where.axisY - (uv.u0 / du) * where.axisX + (uv.v0 / dv) * where.axisY;
+  TextureCache::TurnedView turned;
+  turned.map[0] = perX.x;
+  turned.map[1] = -perX.y;
+  turned.map[2] = perY.x;
+  turned.map[3] = -perY.y;
+  turned.map[4] = atOrigin.x - static_cast<float>(view.x);
+  turned.map[5] = outputHeight_ - atOrigin.y - static_cast<float>(view.y);
+  turned.width = view.w;
+  turned.height = view.h;
+  const Texture* tex = textures_.GetTurned(sprite.source(), turned);
+  if (!tex || !*tex) return false;
+  ++stats_.draws;
+  stats_.coveredPixels += static_cast<double>(view.w) * view.h;
+  SDL_RenderCopy(sdl_, tex->sdl(), nullptr, &view);
+  return true;
+}
+
+bool Renderer::CoversRect(const Parallelogram& where, const SDL_Rect& rect) const {
+  const float det = where.axisX.x * where.axisY.y - where.axisY.x * where.axisX.y;
+  if (det == 0.f) return false;
+  // A pixel to spare all round: the quad's smoothed edge stays off the rectangle.
+  const float margin = 1.f;
+  const float x0 = static_cast<float>(rect.x) - margin, x1 = static_cast<float>(rect.x + rect.w) + margin;
+  const float y0 = outputHeight_ - static_cast<float>(rect.y + rect.h) - margin;
+  const float y1 = outputHeight_ - static_cast<float>(rect.y) + margin;
+  for (glm::vec2 corner : {glm::vec2{x0, y0}, glm::vec2{x1, y0}, glm::vec2{x0, y1}, glm::vec2{x1, y1}}) {
+    const glm::vec2 d = corner - where.origin;
+    const glm::vec2 f{(d.x * where.axisY.y - d.y * where.axisY.x) / det, (where.axisX.x * d.y - where.axisX.y * d.x) / det};
+    if (f.x < 0.f || f.x > 1.f || f.y < 0.f || f.y > 1.f) return false;
+  }
+  return true;
+}
+
+bool Renderer::CoversView(const Parallelogram& where) const { return CoversRect(where, ClipOnScreen()); }
+
+void Renderer::RollProofFractions(const Parallelogram& where, glm::vec2& lo, glm::vec2& hi) const {
+  Rect view{0.f, 0.f, static_cast<float>(outputSize().x), outputHeight_};
+  if (!clips_.empty()) view = clips_.back();
+  const float det = where.axisX.x * where.axisY.y - where.axisY.x * where.axisX.y;
+  const float lengthX = glm::length(where.axisX), lengthY = glm::length(where.axisY);
+  if (det == 0.f || lengthX == 0.f || lengthY == 0.f) return;
+  const glm::vec2 d = glm::vec2(view.x + 0.5f * view.width, view.y + 0.5f * view.height) - where.origin;
+  const glm::vec2 centre{(d.x * where.axisY.y - d.y * where.axisY.x) / det,
+                         (where.axisX.x * d.y - where.axisX.y * d.x) / det};
+  const float radius = 0.5f * std::hypot(view.width, view.height);
+  const glm::vec2 reach{radius / lengthX, radius / lengthY};
+  lo = glm::max(centre - reach, glm::vec2(0.f));
+  hi = glm::min(centre + reach, glm::vec2(1.f));
 }
 
 void Renderer::DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where, glm::vec2 whereSize, Color tint) {

@@ -81,6 +81,8 @@ class Renderer {
   // Whether the sprite's texture, as last made, has no transparent pixel (false when
   // it has not been drawn yet).
   bool DrawsOpaque(const Sprite& sprite) const { return textures_.IsOpaque(*sprite.source()); }
+  // Whether `where` covers the whole target (or clip), a pixel to spare.
+  bool CoversView(const Parallelogram& where) const;
   // The whole sprite stretched over `where`.
   void DrawSprite(const Sprite& sprite, const Parallelogram& where, Color tint);
   // Nine-slice: corners keep their size, edges and centre stretch. `whereSizeInSourcePixels`
@@ -142,6 +144,10 @@ class Renderer {
   const Texture* ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
                                const NineSliceCache::Key& key);
   bool DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint);
+  bool DrawTurnedView(const Sprite& sprite, const Parallelogram& where, Color tint);
+  bool CoversRect(const Parallelogram& where, const SDL_Rect& rect) const;
+  // Widens visible fractions of a turned rectangle to the circle around the view.
+  void RollProofFractions(const Parallelogram& where, glm::vec2& lo, glm::vec2& hi) const;
   // A sprite showing less than this share of its area on screen is rasterised in part.
   static constexpr float kVisiblePartShare = 0.6f;
   // A texture of `color` for a large translucent fill, made when the same fill was

@@ -50,7 +50,7 @@ bool SpriteRenderer::CoversView(Renderer& renderer, const Camera& camera) {
   if (!sprite || drawMode != SpriteDrawMode::Simple || color.a < 1.f || !renderer.DrawsOpaque(*sprite)) return false;
   glm::vec2 flip{flipX ? -1.f : 1.f, flipY ? -1.f : 1.f};
   const Parallelogram where = ToScreen(*transform(), camera, LocalOrigin(), DrawnSize(), flip);
-  if (where.axisX.y != 0.f || where.axisY.x != 0.f) return false;
+  if (where.axisX.y != 0.f || where.axisY.x != 0.f) return renderer.CoversView(where);  // turned
   const glm::vec2 a = where.origin, b = where.origin + where.axisX + where.axisY;
   const glm::vec2 view = renderer.outputSize();
   return std::min(a.x, b.x) <= 0.f && std::min(a.y, b.y) <= 0.f && std::max(a.x, b.x) >= view.x &&

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -15,6 +16,13 @@ float ClampScale(const SpriteSource& source, float scale) {
 }
 
 std::size_t BytesOf(const Texture& t) { return static_cast<std::size_t>(t.width()) * t.height() * 4; }
+
+// Scales this close draw a texture at its own size within a pixel in 4096.
+bool SameScale(float a, float b) { return std::abs(a - b) <= 2.5e-4f * std::max(a, b); }
+bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
 }  // namespace
 
 const Texture* TextureCache::Get(const std::shared_ptr<SpriteSource>& source, float scale) {
@@ -60,7 +68,7 @@ const Texture* TextureCache::Make(Entry& entry, const SpriteSource& source, floa
 }
 
 const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source, float scale,
-                                     const SDL_Rect& part) {
+                                     SDL_Rect& part) {
   if (!source || !renderer_ || !source->isVector()) return nullptr;
   Entry& entry = entries_[source->id()];
   entry.source = source;
@@ -72,7 +80,17 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
       return p.texture ? &p.texture : nullptr;
     }
   }
-  const bool firstSight = entry.rasters.empty() && entry.parts.empty();
+  for (Part& p : entry.parts) {
+    if (p.texture && SameScale(p.scale, scale) && Holds(p.rect, part)) {
+      p.lastUsed = frame_;
+      part = p.rect;
+      return &p.texture;
+    }
+  }
+  // First sight at this scale: what else would draw it is the whole source rasterised.
+  const bool firstSight = entry.rasters.empty() && std::none_of(entry.parts.begin(), entry.parts.end(), [&](const Part& p) {
+                            return SameScale(p.scale, scale);
+                          });
   const bool steady = SDL_RectEquals(&entry.askedPart, &part) && entry.askedFrame + 1 >= frame_;
   entry.askedPart = part;
   entry.askedFrame = frame_;
@@ -83,9 +101,46 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
   if (pixels) SDL_FreeSurface(pixels);
   made.rect = part;
   made.width = width;
+  made.scale = scale;
   made.lastUsed = frame_;
   entry.parts.push_back(std::move(made));
   return entry.parts.back().texture ? &entry.parts.back().texture : nullptr;
+}
+
+bool TextureCache::TurnedView::SameAs(const TurnedView& other) const {
+  if (width != other.width || height != other.height) return false;
+  for (int i = 0; i < 6; ++i) {
+    const float slack = i < 4 ? 1e-5f : 0.01f;  // a hundredth of a pixel of shift
+    if (std::abs(map[i] - other.map[i]) > slack) return false;
+  }
+  return true;
+}
+
+const Texture* TextureCache::GetTurned(const std::shared_ptr<SpriteSource>& source, const TurnedView& view) {
+  if (!source || !renderer_ || !source->isVector() || view.width <= 0 || view.height <= 0) return nullptr;
+  Entry& entry = entries_[source->id()];
+  entry.source = source;
+  for (Turned& t : entry.turned) {
+    if (t.view.SameAs(view)) {
+      t.lastUsed = frame_;
+      return t.texture ? &t.texture : nullptr;
+    }
+  }
+  // The first turned view of a source is made at once: what else would draw it is a
+  // larger part, rasterised and turned.
+  const bool firstSight = entry.turned.empty();
+  const bool steady = entry.askedTurned.SameAs(view) && entry.askedFrame + 1 >= frame_;
+  entry.askedTurned = view;
+  entry.askedFrame = frame_;
+  if (!firstSight && !steady) return nullptr;
+  SDL_Surface* pixels = source->RasterizeTurned(view.map, view.width, view.height);
+  Turned made;
+  made.texture = Texture(renderer_, pixels);
+  if (pixels) SDL_FreeSurface(pixels);
+  made.view = view;
+  made.lastUsed = frame_;
+  entry.turned.push_back(std::move(made));
+  return entry.turned.back().texture ? &entry.turned.back().texture : nullptr;
 }
 
 float TextureCache::CachedScale(const SpriteSource& source) const {
@@ -98,9 +153,12 @@ float TextureCache::CachedScale(const SpriteSource& source) const {
 
 bool TextureCache::IsOpaque(const SpriteSource& source) const {
   auto it = entries_.find(source.id());
-  if (it == entries_.end() || it->second.rasters.empty()) return false;
-  return std::all_of(it->second.rasters.begin(), it->second.rasters.end(),
-                     [](const Raster& r) { return r.texture.opaque(); });
+  if (it == entries_.end()) return false;
+  const Entry& e = it->second;
+  if (e.rasters.empty() && e.parts.empty() && e.turned.empty()) return false;
+  return std::all_of(e.rasters.begin(), e.rasters.end(), [](const Raster& r) { return r.texture.opaque(); }) &&
+         std::all_of(e.parts.begin(), e.parts.end(), [](const Part& p) { return p.texture.opaque(); }) &&
+         std::all_of(e.turned.begin(), e.turned.end(), [](const Turned& t) { return t.texture.opaque(); });
 }
 
 std::size_t TextureCache::bytes() const {
@@ -108,6 +166,7 @@ std::size_t TextureCache::bytes() const {
   for (const auto& [id, entry] : entries_) {
     for (const Raster& r : entry.rasters) total += BytesOf(r.texture);
     for (const Part& p : entry.parts) total += BytesOf(p.texture);
+    for (const Turned& t : entry.turned) total += BytesOf(t.texture);
   }
   return total;
 }
@@ -116,6 +175,7 @@ void TextureCache::NextFrame() {
   for (auto& [id, entry] : entries_) {
     std::erase_if(entry.rasters, [&](const Raster& r) { return r.lastUsed + kIdleFrames < frame_; });
     std::erase_if(entry.parts, [&](const Part& p) { return p.lastUsed + kIdleFrames < frame_; });
+    std::erase_if(entry.turned, [&](const Turned& t) { return t.lastUsed + kIdleFrames < frame_; });
   }
   TrimToBudget();
   ++frame_;
@@ -124,21 +184,27 @@ void TextureCache::NextFrame() {
 void TextureCache::TrimToBudget() {
   std::size_t total = bytes();
   while (total > kMaxBytes) {
-    Entry* owner = nullptr;
-    std::size_t index = 0;
+    // The least recently used texture of any kind (whole, part, turned view) not drawn
+    // in the last frame, and how to drop it.
+    std::uint64_t oldest = 0;
+    std::function<std::size_t()> drop;
+    auto consider = [&](auto& list, std::size_t i) {
+      const auto& item = list[i];
+      if (item.lastUsed + 1 >= frame_ || (drop && item.lastUsed >= oldest)) return;
+      oldest = item.lastUsed;
+      drop = [&list, i] {
+        const std::size_t freed = BytesOf(list[i].texture);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        return freed;
+      };
+    };
     for (auto& [id, entry] : entries_) {
-      for (std::size_t i = 0; i < entry.rasters.size(); ++i) {
-        const Raster& r = entry.rasters[i];
-        if (r.lastUsed + 1 >= frame_) continue;  // drawn last frame: keep
-        if (!owner || r.lastUsed < owner->rasters[index].lastUsed) {
-          owner = &entry;
-          index = i;
-        }
-      }
+      for (std::size_t i = 0; i < entry.rasters.size(); ++i) consider(entry.rasters, i);
+      for (std::size_t i = 0; i < entry.parts.size(); ++i) consider(entry.parts, i);
+      for (std::size_t i = 0; i < entry.turned.size(); ++i) consider(entry.turned, i);
     }
-    if (!owner) return;
-    total -= BytesOf(owner->rasters[index].texture);
-    owner->rasters.erase(owner->rasters.begin() + static_cast<std::ptrdiff_t>(index));
+    if (!drop) return;
+    total -= drop();
   }
 }
 

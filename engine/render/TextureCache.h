@@ -8,7 +8,8 @@
 //   running; until then the nearest texture is drawn scaled, so a sprite whose size
 //   is being tweened is not rasterised every frame.
 // Sizes unused for a while are dropped, the least recently used first once the
-// textures pass kMaxBytes. Entries of sources that no longer exist are dropped.
+// textures (whole, parts and turned views alike) pass kMaxBytes. Entries of sources
+// that no longer exist are dropped.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -28,14 +29,26 @@ class TextureCache {
   // Texture for `source` for drawing at `scale` screen pixels per source pixel; null
   // when it cannot be made. Bitmaps ignore the scale.
   const Texture* Get(const std::shared_ptr<SpriteSource>& source, float scale);
-  // Texture of only `part` of a vector source (source pixels from the top-left) at
-  // `scale`. Null when this part is not worth making now: it is made when the source
-  // has no texture yet, or once the same part has been asked for two frames running
-  // (a part that moves every frame is better served by the whole source's texture).
-  const Texture* GetPart(const std::shared_ptr<SpriteSource>& source, float scale, const SDL_Rect& part);
+  // Texture of `part` of a vector source (source pixels from the top-left) at `scale`:
+  // a part made at that scale that holds it, `part` then set to the one returned.
+  // Null when none does and this part is not worth making now: it is made when the
+  // source has no texture at this scale yet, or once the same part has been asked for two frames
+  // running (a part that moves every frame is better served by the whole source's
+  // texture).
+  const Texture* GetPart(const std::shared_ptr<SpriteSource>& source, float scale, SDL_Rect& part);
+  // A vector source drawn through an affine map straight into a width x height image
+  // (SpriteSource::RasterizeTurned): a turned backdrop covering the view. Made when
+  // the source has no turned view yet, or once the same view has been asked for two
+  // frames running; null otherwise (a turning view is drawn from a part instead).
+  struct TurnedView {
+    float map[6] = {1, 0, 0, 1, 0, 0};
+    int width = 0, height = 0;
+    bool SameAs(const TurnedView& other) const;
+  };
+  const Texture* GetTurned(const std::shared_ptr<SpriteSource>& source, const TurnedView& view);
   // Largest scale at which a texture of the source is cached (0 if none).
   float CachedScale(const SpriteSource& source) const;
-  // Whether the source's textures are opaque (false when none is made yet).
+  // Whether every texture made of the source is opaque (false when none is made yet).
   bool IsOpaque(const SpriteSource& source) const;
   // Frame bookkeeping: ages the entries and trims what is no longer used.
   void NextFrame();
@@ -62,12 +75,20 @@ class TextureCache {
     Texture texture;
     SDL_Rect rect{0, 0, 0, 0};
     int width = 0;
+    float scale = 0.f;
+    std::uint64_t lastUsed = 0;
+  };
+  struct Turned {
+    Texture texture;
+    TurnedView view;
     std::uint64_t lastUsed = 0;
   };
   struct Entry {
     std::weak_ptr<SpriteSource> source;
     std::vector<Raster> rasters;
     std::vector<Part> parts;
+    std::vector<Turned> turned;
+    TurnedView askedTurned;
     SDL_Rect askedPart{0, 0, 0, 0};
     int askedWidth = 0;  // a size asked for but not made yet, and when
     std::uint64_t askedFrame = 0;

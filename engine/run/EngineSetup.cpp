@@ -1,5 +1,12 @@
 #include "engine/run/EngineSetup.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#if __has_include(<valgrind/valgrind.h>)
+#include <valgrind/valgrind.h>
+#endif
+#endif
+
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
@@ -21,6 +28,21 @@ namespace engine {
 void EngineSetup::PrepareProcess(const std::string& assetsRoot) {
   RegisterEngineTypes();
   Resources::SetRoot(assetsRoot);
+  ReturnLargeBlocksWhenFreed();
+}
+
+void EngineSetup::ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+  // glibc raises its mmap threshold after the first large free, and then keeps freed
+  // pixel buffers (a part of a rolled sky, a baked copy) in the heap, resident: a
+  // level's peak memory counted them again. A fixed threshold hands each back to the
+  // system as soon as it is freed; set low, it would cost a load the page faults of
+  // every fresh buffer.
+#if defined(RUNNING_ON_VALGRIND)
+  if (RUNNING_ON_VALGRIND) return;  // its small brk segment cannot hold the heap this grows
+#endif
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
 }
 
 void EngineSetup::AddStandardSubsystems(Engine& engine, const PlatformSettings& settings) {

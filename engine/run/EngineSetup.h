@@ -11,8 +11,13 @@ class EngineSetup {
   // Headless: no window, no SDL event polling, the software renderer and the
   // headless audio backend, so a run depends only on its seed and its input.
   static void AddStandardSubsystems(Engine& engine, const PlatformSettings& settings);
-  // Registers every engine type and points Resources at the assets folder.
+  // Registers every engine type, points Resources at the assets folder and sets the
+  // allocator to hand large blocks back (ReturnLargeBlocksWhenFreed).
   static void PrepareProcess(const std::string& assetsRoot);
+  // Blocks of at least kLargeBlockBytes are mapped apart and unmapped when freed
+  // (glibc; elsewhere the allocator's own rule holds).
+  static void ReturnLargeBlocksWhenFreed();
+  static constexpr int kLargeBlockBytes = 16 << 20;
 };
 
 }  // namespace engine

@@ -1,0 +1,201 @@
+// Level loads at 1920x1080, headless with software rendering, every frame drawn:
+// - LoadFirstFrame/N: catalogue level N loaded from the start screen as the level
+//   select loads it, plus its first drawn frame, on its first visit: each iteration
+//   is a new process of this benchmark (`load_bench --first-visit N`) that boots the
+//   game to its start screen, then times the load and the frame;
+// - LevelPeakMemory/N: the trickpath executable playing level N for 60 frames, and its
+//   peak resident memory.
+// Each level's figure is printed as a counter; nothing fails on a figure.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CoreTypes.h"
+#include "core/LevelCatalogue.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/kernel/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DesktopAndroidBridge.h"
+#include "engine/platform/PlatformSettings.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/run/EngineSetup.h"
+#include "game/GameTypes.h"
+#include "game/flow/GameCtrl.h"
+#include "game/flow/ProjectSettings.h"
+#include "studio/StudioTypes.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 30.f;
+constexpr const char* kSize = "1920x1080";
+
+std::string AssetsRoot() {
+  if (const char* env = std::getenv("TRICKPATH_ASSETS"); env && *env) return env;
+  return TRICKPATH_ASSETS;
+}
+
+std::string TemplateName(int id) { return std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]); }
+
+// The game scene booted once per process as the executable boots it headless.
+class Game {
+ public:
+  static Game& Get() {
+    static Game game;
+    return game;
+  }
+
+  GameCtrl* ctrl() { return engine_->scenes().FindObjectOfType<GameCtrl>(); }
+  engine::Renderer& renderer() { return engine_->Find<engine::RenderSystem>()->renderer(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine_->Step(kFrame);
+  }
+  bool Load(int id) {
+    GameCtrl* c = ctrl();
+    if (!c) return false;
+    c->LoadLevelAndPlay(id);
+    return c->curGameLevel.get() != nullptr;
+  }
+
+ private:
+  Game() {
+    dataDir_ = std::filesystem::temp_directory_path() / ("tp_load_bench_" + std::to_string(::getpid()));
+    const std::string data = dataDir_.string();
+    const char* argv[] = {"load_bench", "--headless", "--render-all", "--size", kSize, "--data-dir", data.c_str()};
+    std::string error;
+    settings_ = *engine::PlatformSettings::Parse(7, argv, error);
+    engine::EngineSetup::PrepareProcess(AssetsRoot());
+    RegisterCoreTypes();
+    RegisterGameTypes();
+    RegisterStudioTypes();
+    engine::Log::SetEnabled(false);
+    engine::Application::Configure(settings_);
+    bridge_ = std::make_unique<engine::DesktopAndroidBridge>(settings_);
+    engine::AndroidBridge::SetInstance(bridge_.get());
+    engine::PlayerPrefs::Instance().Open(settings_.dataDir);
+    engine_ = std::make_unique<engine::Engine>();
+    engine::EngineSetup::AddStandardSubsystems(*engine_, settings_);
+    engine_->scenes().SetSceneBuilder(engine::SceneLoader::Build);
+    if (auto project = ProjectSettings::Load()) project->Apply();
+    engine_->scenes().LoadSceneNow("Game");
+    Frames(2);
+  }
+
+  engine::PlatformSettings settings_;
+  std::filesystem::path dataDir_;
+  std::unique_ptr<engine::DesktopAndroidBridge> bridge_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+// Apart, so that a profiler can count it alone
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*LoadAndDrawFirstFrame*').
+[[gnu::noinline]] bool LoadAndDrawFirstFrame(Game& game, int id) {
+  if (!game.Load(id)) return false;
+  game.Frames(1);
+  return true;
+}
+
+// The child's side: prints the milliseconds and the texture cache's MiB; fails
+// when the level does not load.
+int FirstVisit(int id) {
+  Game& game = Game::Get();
+  const auto start = std::chrono::steady_clock::now();
+  if (!LoadAndDrawFirstFrame(game, id)) return 1;
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  std::printf("%.3f %.3f\n", spent.count(), static_cast<double>(game.renderer().textures().bytes()) / (1 << 20));
+  return 0;
+}
+
+void BM_LoadFirstFrame(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string command = "'" + self + "' --first-visit " + std::to_string(id) + " 2>/dev/null";
+  double textureMiB = 0;
+  for (auto _ : state) {
+    FILE* child = ::popen(command.c_str(), "r");
+    double ms = -1;
+    const bool read = child && std::fscanf(child, "%lf %lf", &ms, &textureMiB) == 2;
+    const int status = child ? ::pclose(child) : -1;
+    if (!read || status != 0) return state.SkipWithError("the level did not load");
+    state.SetIterationTime(ms / 1000.0);
+  }
+  state.SetLabel(TemplateName(id));
+  state.counters["texture_MiB"] = textureMiB;
+}
+
+// Runs the executable with `args`; returns the wall time and sets the peak RSS (KiB).
+double RunGame(const std::vector<std::string>& args, long& peakKiB) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  peakKiB = usage.ru_maxrss;
+  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? spent.count() : -1;
+}
+
+void BM_LevelPeakMemory(benchmark::State& state) {
+  const int id = static_cast<int>(state.range(0));
+  const auto script = std::filesystem::temp_directory_path() / ("tp_load_bench_" + std::to_string(id) + ".script");
+  std::ofstream(script) << "level " << id << "\nframes 60\n";
+  const std::string data = (std::filesystem::temp_directory_path() / "tp_load_bench_rss").string();
+  long peak = 0;
+  for (auto _ : state) {
+    const double seconds = RunGame(
+        {TRICKPATH_EXE, "--headless", "--render-all", "--size", kSize, "--script", script.string(), "--data-dir", data},
+        peak);
+    if (seconds < 0) return state.SkipWithError("no such level, or trickpath failed");
+    state.SetIterationTime(seconds);
+  }
+  state.SetLabel(TemplateName(id));
+  state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+}
+
+void EveryLevel(benchmark::internal::Benchmark* b) {
+  for (int id = 1; id <= static_cast<int>(kLevelTemplateNames.size()); ++id) {
+    if (std::filesystem::exists(std::filesystem::path(AssetsRoot()) / "Level" / (TemplateName(id) + ".json"))) {
+      b->Arg(id);
+    }
+  }
+}
+
+}  // namespace
+
+// The executable's runs first, while this process is small: a child's peak memory
+// counts what it inherited from the fork until its exec.
+BENCHMARK(BM_LevelPeakMemory)->Apply(EveryLevel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFirstFrame)->Apply(EveryLevel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--first-visit") return FirstVisit(std::atoi(argv[2]));
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
