@@ -602,9 +602,12 @@ bool Renderer::DrawTurnedView(const Sprite& sprite, const Parallelogram& where, 
   turned.height = view.h;
   const Texture* tex = textures_.GetTurned(sprite.source(), turned);
   if (!tex || !*tex) return false;
-  ++stats_.draws;
-  stats_.coveredPixels += static_cast<double>(view.w) * view.h;
-  SDL_RenderCopy(sdl_, tex->sdl(), nullptr, &view);
+  // The view's pixels from its bottom-left, as every draw takes them: a 1:1 copy.
+  const float bottom = outputHeight_ - static_cast<float>(view.y + view.h);
+  DrawTexture(tex->sdl(),
+              Parallelogram::FromRect(static_cast<float>(view.x), bottom, static_cast<float>(view.w),
+                                      static_cast<float>(view.h)),
+              UvRect{}, Color::White());
   return true;
 }
 
