@@ -16,13 +16,14 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/kernel/Engine.h"
+#include "engine/run/ScriptDriver.h"
 
 namespace {
 
 using engine::AudioSource;
 using engine::PlayerPrefs;
 
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
 // A scratch assets folder with Sound/long (1 s), Sound/short (0.5 s) and Sound/bgm1 (2 s).
 std::filesystem::path SoundAssets() {

@@ -23,6 +23,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/kernel/Engine.h"
+#include "engine/run/ScriptDriver.h"
 #include "engine/run/EngineSetup.h"
 #include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
@@ -36,7 +37,7 @@
 
 namespace sdktest {
 
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
 class RecordingDialogs : public IDialogs {
  public:

@@ -19,6 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/kernel/Engine.h"
+#include "engine/run/ScriptDriver.h"
 #include "engine/run/EngineSetup.h"
 #include "game/character/CharacterTypes.h"
 #include "game/character/UnitMovement.h"
@@ -27,7 +28,7 @@
 
 namespace gametest {
 
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 constexpr int kGroundLayer = 8;
 
 // Records every log line while alive.

@@ -27,6 +27,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/kernel/Engine.h"
+#include "engine/run/ScriptDriver.h"
 #include "engine/run/EngineSetup.h"
 #include "game/GameTypes.h"
 #include "game/character/GameCamera.h"
@@ -41,7 +42,7 @@
 
 namespace flowtest {
 
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
 // Records every log line while alive.
 class LogLines {
