@@ -175,7 +175,7 @@ TEST_F(CoreToolboxTest, LayerChangeReachesActiveChildrenOnly) {
   coretest::LogCapture log;
   Util::ChangeObjectLayer(root, "NoSuchLayer", true);
   EXPECT_EQ(root->layer(), 9);
-  EXPECT_TRUE(log.AnyErrorContaining({"Root", "NoSuchLayer"}));
+  EXPECT_GT(log.Errors({"Root", "NoSuchLayer"}), 0);
 }
 
 TEST_F(CoreToolboxTest, CreateItemCopiesUnderTheParentAtTheOriginActive) {

@@ -113,7 +113,7 @@ TEST_F(LanguageControlsTest, EmptyPanelListIsReportedAndPressesDoNothing) {
   coretest::LogCapture log;
   ChangeLanguagePanel* panel = MakePanel({}, true);
   Frame();
-  EXPECT_TRUE(log.AnyErrorContaining({"ChangeLanguagePanel", "LanguagePanel", "languageList"}));
+  EXPECT_GT(log.Errors({"ChangeLanguagePanel", "LanguagePanel", "languageList"}), 0);
   panel->languageBtn->Press();
   EXPECT_EQ(localization->curLanguage, Language::Chinese);
   EXPECT_EQ(changeEvents, 0);

@@ -87,14 +87,14 @@ TEST_F(SoundManagerTest, EleventhEffectIsDroppedAndTheFirstChannelToFinishIsReus
     EXPECT_EQ(IndexOf(*manager, channel), i) << "channels are taken in list order";
   }
   EXPECT_EQ(manager->PlayAudio("long", false, 1.f), nullptr);
-  EXPECT_EQ(log.CountErrors("null == audio source"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "null == audio source"), 1);
   for (int i = 0; i < 10; ++i) EXPECT_TRUE(manager->audioChannels[i]->isPlaying()) << "nothing was stolen: " << i;
 
   Frames(20);  // 0.67 s: the short effect on channel 6 has ended, the others play on
   AudioSource* reused = manager->PlayAudio("long", false, 1.f);
   EXPECT_EQ(IndexOf(*manager, reused), 6);
   EXPECT_EQ(manager->PlayAudio("long", false, 1.f), nullptr);
-  EXPECT_EQ(log.CountErrors("null == audio source"), 2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "null == audio source"), 2);
 
   Frames(40);  // every effect has ended: the first channel in list order is free again
   EXPECT_EQ(IndexOf(*manager, manager->FindAudioChannel()), 0);

@@ -176,7 +176,7 @@ TEST_F(UtilTest, SplitConversionReturnsTheValuesOrTheFailingPiece) {
       EXPECT_EQ(r.failedToken, c.failedToken) << c.text;
     }
   }
-  EXPECT_TRUE(log.AnyErrorContaining({"ConventStringList2IntList", "'x1'"}));
+  EXPECT_GT(log.Errors({"ConventStringList2IntList", "'x1'"}), 0);
 }
 
 TEST_F(UtilTest, ListConversionTreatsNoneAndMissingStrings) {
@@ -210,7 +210,7 @@ TEST_F(UtilTest, DictionaryFromTextSplitsAtCarriageReturnsAndLineFeeds) {
   EXPECT_EQ(map, (std::map<std::string, std::string>{{"one", "1"}, {"two", "2"}, {"three", "3"}}));
   coretest::LogCapture log;
   EXPECT_TRUE(Util::GetDicFromText("Config/missing").empty());
-  EXPECT_TRUE(log.AnyErrorContaining({"Config/missing"}));
+  EXPECT_GT(log.Errors({"Config/missing"}), 0);
   fs::remove_all(root);
 }
 
@@ -247,7 +247,7 @@ TEST_F(UtilTest, RandomPickCoversTheArrayAndRefusesAnEmptyOne) {
   EXPECT_EQ(seen, (std::vector<bool>{true, true, true}));
   coretest::LogCapture log;
   EXPECT_EQ(Util::GetRandomValueInArray(std::vector<int>{}), 0);
-  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_EQ(log.Errors(), 1);
 }
 
 TEST_F(UtilTest, FileDigestMatchesTheRfc1321Vectors) {
@@ -281,7 +281,7 @@ TEST_F(UtilTest, FileDigestMatchesTheRfc1321Vectors) {
 TEST_F(UtilTest, FileDigestOfAMissingFileIsEmptyWithAnError) {
   coretest::LogCapture log;
   EXPECT_EQ(Util::GetMD5HashFromFile("/nonexistent/tp/file.bin"), "");
-  EXPECT_TRUE(log.AnyErrorContaining({"GetMD5HashFromFile", "/nonexistent/tp/file.bin"}));
+  EXPECT_GT(log.Errors({"GetMD5HashFromFile", "/nonexistent/tp/file.bin"}), 0);
 }
 
 // Links open the configured addresses; the channel picks the more-games page.

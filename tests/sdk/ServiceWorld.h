@@ -14,6 +14,7 @@
 
 #include "app/AppTypes.h"
 #include "core/CoreTypes.h"
+#include "support/LogRecorder.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
@@ -56,32 +57,7 @@ class RecordingDialogs : public IDialogs {
   std::vector<std::pair<std::string, float>> flyTips;
 };
 
-// Every log line while alive.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::Log::AddListener([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
-  }
-  ~LogLines() { engine::Log::RemoveListener(id_); }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-  bool Has(const std::string& text) const {
-    for (const auto& l : lines) {
-      if (l == text) return true;
-    }
-    return false;
-  }
-  bool Contains(const std::string& part) const {
-    for (const auto& l : lines) {
-      if (l.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
-};
+using LogLines = testsupport::LogRecorder;
 
 // A replaceable Android side: channel string and installed packages.
 class FakeBridge : public engine::AndroidBridge {

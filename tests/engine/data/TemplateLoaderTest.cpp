@@ -12,6 +12,7 @@
 #include "engine/hooks/BoolEvent.h"
 #include "engine/hooks/VoidEvent.h"
 #include "engine/log/Log.h"
+#include "support/LogRecorder.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/kernel/Engine.h"
@@ -308,14 +309,12 @@ TEST_F(TemplateLoaderTest, NestingWithinTheLimitStillLoads) {
 TEST_F(TemplateLoaderTest, NestedCycleIsRefused) {
   Write("Pieces/A", R"({ "name": "A", "children": [ { "template": "Pieces/B" } ] })");
   Write("Pieces/B", R"({ "name": "B", "children": [ { "template": "Pieces/A" } ] })");
-  std::string logged;
-  int id = Log::AddListener([&](LogLevel, const std::string& line) { logged += line + "\n"; });
+  testsupport::LogRecorder log;
   TemplateLoadResult r = TemplateLoader::LoadFile("Pieces/A");
-  Log::RemoveListener(id);
   EXPECT_FALSE(r.ok());
   EXPECT_NE(AllErrors(r).find("A/B: nested template 'Pieces/B' could not be loaded"), std::string::npos)
       << AllErrors(r);
-  EXPECT_NE(logged.find("nested template cycle: Pieces/A -> Pieces/B -> Pieces/A"), std::string::npos) << logged;
+  EXPECT_TRUE(log.Contains("nested template cycle: Pieces/A -> Pieces/B -> Pieces/A"));
 }
 
 TEST_F(TemplateLoaderTest, PathsThatEscapeAssetsAreRefused) {

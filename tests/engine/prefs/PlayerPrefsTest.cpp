@@ -16,6 +16,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/LogRecorder.h"
 
 #include <sqlite3.h>
 
@@ -40,17 +41,15 @@ class PlayerPrefsTest : public ::testing::Test {
   PlayerPrefsTest() {
     std::string pattern = (fs::temp_directory_path() / "tp-prefs-XXXXXX").string();
     dir = mkdtemp(pattern.data());
-    logId = Log::AddListener([this](LogLevel level, const std::string& line) { logLines.emplace_back(level, line); });
   }
   ~PlayerPrefsTest() override {
-    Log::RemoveListener(logId);
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
 
   int CountLog(LogLevel level) const {
     int n = 0;
-    for (auto& [l, text] : logLines) n += l == level;
+    for (auto& [l, text] : log.lines) n += l == level;
     return n;
   }
   static std::vector<fs::path> CorruptCopies(const fs::path& folder) {
@@ -62,8 +61,7 @@ class PlayerPrefsTest : public ::testing::Test {
   }
 
   fs::path dir;
-  int logId = 0;
-  std::vector<std::pair<LogLevel, std::string>> logLines;
+  testsupport::LogRecorder log;
 };
 
 TEST_F(PlayerPrefsTest, ValuesRoundTripAndSurviveReopen) {
@@ -216,7 +214,7 @@ TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideAndAFreshStoreWorks) {
     fs::path data = dir / what;
     fs::create_directories(data);
     WriteFile(data / PlayerPrefs::kFileName, bytes);
-    logLines.clear();
+    log.lines.clear();
     {
       PlayerPrefs prefs;
       EXPECT_TRUE(prefs.Open(data));
@@ -413,9 +411,9 @@ TEST_F(PlayerPrefsTest, AHugeKeyIsCutInTheLog) {
   Log::SetEchoToStderr(false);
   prefs.SetFloat(std::string(1 << 20, 'k'), std::numeric_limits<float>::quiet_NaN());
   Log::SetEchoToStderr(true);
-  ASSERT_EQ(logLines.size(), 1u);
-  EXPECT_LT(logLines[0].second.size(), 300u);
-  EXPECT_NE(logLines[0].second.find("(1048576 bytes)"), std::string::npos) << logLines[0].second;
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_LT(log.lines[0].second.size(), 300u);
+  EXPECT_NE(log.lines[0].second.find("(1048576 bytes)"), std::string::npos) << log.lines[0].second;
 }
 
 // An int beyond int32 stays readable whole and is never lowered by SetIntAtLeast.

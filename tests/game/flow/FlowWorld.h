@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/HeadlessProcess.h"
+#include "support/LogRecorder.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -44,39 +45,7 @@ namespace flowtest {
 
 constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
-// Records every log line while alive.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& line) {
-      lines.emplace_back(level, line);
-    });
-  }
-  ~LogLines() { engine::Log::RemoveListener(id_); }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-
-  int Count(const std::string& exact) const {
-    int n = 0;
-    for (auto& [level, line] : lines) n += line == exact;
-    return n;
-  }
-  // Error lines holding every part.
-  int Errors(const std::vector<std::string>& parts = {}) const {
-    int n = 0;
-    for (auto& [level, line] : lines) {
-      if (level != engine::LogLevel::Error) continue;
-      bool all = true;
-      for (auto& part : parts) all = all && line.find(part) != std::string::npos;
-      n += all;
-    }
-    return n;
-  }
-  std::vector<std::pair<engine::LogLevel, std::string>> lines;
-
- private:
-  int id_ = 0;
-};
+using LogLines = testsupport::LogRecorder;
 
 using ProcessState = HeadlessProcess;
 
