@@ -17,6 +17,7 @@
 #include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
 #include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 #include "engine/object/GameObject.h"
 #include "studio/HYKBManager.h"
 #include "core/EventHandler.h"
@@ -53,21 +54,17 @@ TEST(HYKBManagerTest, IdentifierLines) {
 class HYKBFileTest : public ::testing::Test {
  protected:
   HYKBFileTest() {
-    dir = std::filesystem::temp_directory_path() / ("hykb_test_" + std::to_string(::getpid()) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
     holder = engine::GameObject::CreateDetached("HYKB");
     manager = holder->AddComponent<HYKBManager>();
     manager->fileDir = (dir / "quorgame").string();
     manager->txtDir = manager->fileDir + "/quor.txt";
     LocalClock::SetSource([] { return DateTime{2026, 1, 1, 8, 0, 0, 500}; });
   }
-  ~HYKBFileTest() override {
-    LocalClock::Reset();
-    std::filesystem::remove_all(dir);
-  }
+  ~HYKBFileTest() override { LocalClock::Reset(); }
 
   engine::Engine engine;
-  std::filesystem::path dir;
+  testsupport::ScratchDir scratch{"hykb-test"};
+  std::filesystem::path dir = scratch.path();
   std::unique_ptr<engine::GameObject> holder;
   HYKBManager* manager = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/kernel/Engine.h"
 #include "engine/run/ScriptDriver.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -27,8 +28,9 @@ constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
 // A scratch assets folder with Sound/long (1 s), Sound/short (0.5 s) and Sound/bgm1 (2 s).
 std::filesystem::path SoundAssets() {
+  static const testsupport::ScratchDir scratch("trickpath-core-sound");
   static const std::filesystem::path root = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("trickpath-core-sound-" + std::to_string(::getpid()));
+    const std::filesystem::path& dir = scratch.path();
     coretest::WriteSilentWav(dir / "Sound/long.wav", 1.f);
     coretest::WriteSilentWav(dir / "Sound/short.wav", 0.5f);
     coretest::WriteSilentWav(dir / "Sound/bgm1.wav", 2.f);

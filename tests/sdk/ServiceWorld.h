@@ -15,6 +15,7 @@
 #include "app/AppTypes.h"
 #include "core/CoreTypes.h"
 #include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
@@ -95,7 +96,7 @@ class ServiceWorld {
  public:
   using Tweak = std::function<void(engine::PlatformSettings&)>;
 
-  explicit ServiceWorld(const Tweak& tweak = {}) : dataDir_(MakeDataDir()) {
+  explicit ServiceWorld(const Tweak& tweak = {}) {
     engine::RegisterEngineTypes();
     RegisterCoreTypes();
     RegisterUiTypes();
@@ -133,8 +134,6 @@ class ServiceWorld {
     engine::Application::Reset();
     engine::PlayerPrefs::Instance().DeleteAll();
     engine::Log::SetEchoToStderr(true);
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
   }
   ServiceWorld(const ServiceWorld&) = delete;
   ServiceWorld& operator=(const ServiceWorld&) = delete;
@@ -166,14 +165,8 @@ class ServiceWorld {
   RecordingDialogs dialogs;
 
  private:
-  static std::filesystem::path MakeDataDir() {
-    static int counter = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("trickpath-sdk-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
-  std::filesystem::path dataDir_;
+  testsupport::ScratchDir scratch_{"trickpath-sdk"};
+  std::filesystem::path dataDir_ = scratch_.path();
   std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/log/Log.h"
 #include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -22,15 +23,11 @@ class AudioClipTest : public ::testing::Test {
   void SetUp() override {
     RegisterAudioTypes();
     previousRoot = Resources::root();
-    root = fs::temp_directory_path() /
-           ("tp_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(::getpid()) + "_" + std::to_string(++runs));
     fs::create_directories(root / "Sound");
     Resources::SetRoot(root);
   }
   void TearDown() override {
     Resources::SetRoot(previousRoot);
-    fs::remove_all(root);
   }
   // Writes `frames` frames of a ramp per channel; returns false when libsndfile cannot.
   bool WriteSound(const std::string& name, int format, int channels, int rate, int frames) {
@@ -47,9 +44,9 @@ class AudioClipTest : public ::testing::Test {
     return true;
   }
 
-  static inline int runs = 0;  // fresh roots under --gtest_repeat
   fs::path previousRoot;
-  fs::path root;
+  testsupport::ScratchDir scratch{"tp-audio"};
+  fs::path root = scratch.path();
   testsupport::LogRecorder errors{LogLevel::Error};
 };
 

@@ -13,6 +13,7 @@
 #include "engine/hooks/VoidEvent.h"
 #include "engine/log/Log.h"
 #include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/kernel/Engine.h"
@@ -78,14 +79,9 @@ class TemplateLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterLamp();
-    root_ = std::filesystem::temp_directory_path() /
-            ("tp_templates_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     Resources::SetRoot(root_);
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
   void Write(const std::string& resourcePath, const std::string& text) {
     auto file = root_ / (resourcePath + ".json");
     std::filesystem::create_directories(file.parent_path());
@@ -97,7 +93,9 @@ class TemplateLoaderTest : public ::testing::Test {
     return all;
   }
 
-  std::filesystem::path root_;
+  testsupport::ScratchDir scratch_{"tp-templates"};
+  // One level down, so a file beside the root stays inside the scratch folder.
+  std::filesystem::path root_ = scratch_ / "assets";
   Engine engine;
 };
 

@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 
 #include <sqlite3.h>
 
@@ -38,15 +39,6 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
 // A fresh data folder per test, and the log lines written during it.
 class PlayerPrefsTest : public ::testing::Test {
  protected:
-  PlayerPrefsTest() {
-    std::string pattern = (fs::temp_directory_path() / "tp-prefs-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-  }
-  ~PlayerPrefsTest() override {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
   int CountLog(LogLevel level) const {
     int n = 0;
     for (auto& [l, text] : log.lines) n += l == level;
@@ -60,7 +52,8 @@ class PlayerPrefsTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dir;
+  testsupport::ScratchDir scratch{"tp-prefs"};
+  fs::path dir = scratch.path();
   testsupport::LogRecorder log;
 };
 

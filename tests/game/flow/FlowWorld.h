@@ -16,6 +16,7 @@
 
 #include "support/HeadlessProcess.h"
 #include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -53,9 +54,6 @@ using ProcessState = HeadlessProcess;
 class LevelAssets {
  public:
   LevelAssets() {
-    static std::atomic<int> counter{0};
-    root = std::filesystem::temp_directory_path() /
-           ("tp_flow_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     std::filesystem::create_directories(root / "Level");
     Write("L_Guide", R"({ "name": "L_Guide",
       "components": [ { "type": "GameLevel", "posTsf": "#Start", "posTarget": "#Goal" } ],
@@ -66,10 +64,6 @@ class LevelAssets {
     Write("L_Clock", R"({ "name": "L_Clock", "components": [ { "type": "GameLevel" } ] })");
     Write("L_Run", R"({ "name": "L_Run", "children": [ { "name": "Thing" } ] })");
   }
-  ~LevelAssets() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
   LevelAssets(const LevelAssets&) = delete;
   LevelAssets& operator=(const LevelAssets&) = delete;
 
@@ -77,7 +71,8 @@ class LevelAssets {
     std::ofstream(root / "Level" / (name + ".json")) << json;
   }
 
-  std::filesystem::path root;
+  testsupport::ScratchDir scratch{"tp-flow"};
+  std::filesystem::path root = scratch.path();
 };
 
 class FlowWorld {
