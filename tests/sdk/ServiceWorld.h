@@ -146,8 +146,7 @@ class ServiceWorld {
   // The build's hub from its template, with the given switches, initialised and
   // stepped once so that its adapters have started.
   SDKManagerV2* MakeHub(bool topOn, bool umeng, bool useThanks = false) {
-    auto tpl = engine::Resources::Load<engine::Template>("SDK/SDKManagerV2");
-    engine::GameObject* made = tpl ? tpl->Instantiate() : nullptr;
+    engine::GameObject* made = engine::Template::LoadAndInstantiate("SDK/SDKManagerV2");
     SDKManagerV2* hub = made ? made->GetComponent<SDKManagerV2>() : nullptr;
     if (!hub) return nullptr;
     hub->TopOn = topOn;

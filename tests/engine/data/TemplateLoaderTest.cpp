@@ -169,6 +169,22 @@ TEST_F(TemplateLoaderTest, InstantiateRemapsReferencesIntoTheCopy) {
   EXPECT_EQ(Resources::Load<Template>("Level/L_Test"), tpl) << "cached per asset";
 }
 
+// The one-call form: a live copy, or null with the caller's consequence after the
+// loader's own reason (and only the loader's when the caller gives none).
+TEST_F(TemplateLoaderTest, LoadAndInstantiateMakesACopyOrLogsTheCallersConsequence) {
+  Write("Level/L_Test", kGoodTemplate);
+  GameObject* made = Template::LoadAndInstantiate("Level/L_Test", "not made");
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->GetComponent<Lamp>(), nullptr);
+
+  testsupport::LogRecorder log(LogLevel::Error);
+  EXPECT_EQ(Template::LoadAndInstantiate("Level/L_None", "the lamp stays dark"), nullptr);
+  EXPECT_EQ(log.Count("Level/L_None: the lamp stays dark"), 1);
+  testsupport::LogRecorder quiet(LogLevel::Error);
+  EXPECT_EQ(Template::LoadAndInstantiate("Level/L_None"), nullptr);
+  EXPECT_FALSE(quiet.Has("Level/L_None: ")) << "no line of the caller's own";
+}
+
 TEST_F(TemplateLoaderTest, NestedTemplatesTakeOverrides) {
   Write("Pieces/Door", R"({ "name": "Door", "components": [ { "type": "Lamp", "count": 1 } ],
                            "children": [ { "name": "Frame", "components": [ { "type": "Lamp", "label": "frame" } ] } ] })");
