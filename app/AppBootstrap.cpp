@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -97,20 +96,16 @@ void StoreServicesOffWithoutWebClient(engine::GameObject* hubObject) {
 }
 
 void CreateHub() {
-  auto tpl = engine::Resources::Load<engine::Template>(AppBootstrap::kHubTemplate);
-  engine::GameObject* hub = tpl ? tpl->Instantiate() : nullptr;
-  if (!hub) {
-    engine::Log::Error("{}: the SDK hub could not be made; the services stay off", AppBootstrap::kHubTemplate);
-    return;
-  }
+  engine::GameObject* hub = engine::Template::LoadAndInstantiate(AppBootstrap::kHubTemplate,
+                                                                 "the SDK hub could not be made; the services stay off");
+  if (!hub) return;
   ApplyServiceSwitches(hub);
   StoreServicesOffWithoutWebClient(hub);
 }
 
 // The consent panel lives for the whole run beside Main; null (logged) without its template.
 PrivacyUI* CreatePrivacyPanel() {
-  auto tpl = engine::Resources::Load<engine::Template>(AppBootstrap::kPrivacyTemplate);
-  engine::GameObject* made = tpl ? tpl->Instantiate() : nullptr;
+  engine::GameObject* made = engine::Template::LoadAndInstantiate(AppBootstrap::kPrivacyTemplate);
   PrivacyUI* panel = made ? made->GetComponent<PrivacyUI>() : nullptr;
   if (!panel) {
     engine::Log::Error("{}: no consent panel; the services start without asking", AppBootstrap::kPrivacyTemplate);
@@ -123,8 +118,7 @@ PrivacyUI* CreatePrivacyPanel() {
 // The development bar chart rides along in development mode only.
 void CreateDevelopmentChart() {
   if (!engine::Application::developmentMode()) return;
-  auto tpl = engine::Resources::Load<engine::Template>(AppBootstrap::kDevChartTemplate);
-  if (!tpl || !tpl->Instantiate()) engine::Log::Error("{}: the development chart could not be made", AppBootstrap::kDevChartTemplate);
+  engine::Template::LoadAndInstantiate(AppBootstrap::kDevChartTemplate, "the development chart could not be made");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "sdk/ServiceConsent.h"
 #include "studio/Bootstrap.h"
-#include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -282,8 +281,7 @@ ThanksUI* SDKManagerV2::FindOrCreateThanksUI() {
     thanksUI.Reset(found);
     return found;
   }
-  auto tpl = engine::Resources::Load<engine::Template>(kThanksTemplate);
-  engine::GameObject* made = tpl ? tpl->Instantiate() : nullptr;
+  engine::GameObject* made = engine::Template::LoadAndInstantiate(kThanksTemplate);
   if (!made) return nullptr;
   scenes.DontDestroyOnLoad(made);
   thanksUI.Reset(made->GetComponent<ThanksUI>());

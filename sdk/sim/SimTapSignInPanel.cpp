@@ -2,7 +2,6 @@
 
 #include "core/Localization.h"
 #include "core/Util.h"
-#include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -25,8 +24,7 @@ SimTapSignInPanel* SimTapSignInPanel::FindOrCreate() {
   if (!engine::SceneManager::HasCurrent()) return nullptr;
   engine::SceneManager& scenes = engine::SceneManager::Current();
   if (auto* found = scenes.FindObjectOfType<SimTapSignInPanel>(true)) return found;
-  auto tpl = engine::Resources::Load<engine::Template>(kTemplate);
-  engine::GameObject* made = tpl ? tpl->Instantiate() : nullptr;
+  engine::GameObject* made = engine::Template::LoadAndInstantiate(kTemplate);
   if (!made) return nullptr;
   scenes.DontDestroyOnLoad(made);
   return made->GetComponent<SimTapSignInPanel>();

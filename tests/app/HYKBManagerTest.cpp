@@ -16,6 +16,8 @@
 #include "engine/EngineTypes.h"
 #include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
+#include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 #include "engine/object/GameObject.h"
 #include "studio/HYKBManager.h"
 #include "core/EventHandler.h"
@@ -52,21 +54,17 @@ TEST(HYKBManagerTest, IdentifierLines) {
 class HYKBFileTest : public ::testing::Test {
  protected:
   HYKBFileTest() {
-    dir = std::filesystem::temp_directory_path() / ("hykb_test_" + std::to_string(::getpid()) + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
     holder = engine::GameObject::CreateDetached("HYKB");
     manager = holder->AddComponent<HYKBManager>();
     manager->fileDir = (dir / "quorgame").string();
     manager->txtDir = manager->fileDir + "/quor.txt";
     LocalClock::SetSource([] { return DateTime{2026, 1, 1, 8, 0, 0, 500}; });
   }
-  ~HYKBFileTest() override {
-    LocalClock::Reset();
-    std::filesystem::remove_all(dir);
-  }
+  ~HYKBFileTest() override { LocalClock::Reset(); }
 
   engine::Engine engine;
-  std::filesystem::path dir;
+  testsupport::ScratchDir scratch{"hykb-test"};
+  std::filesystem::path dir = scratch.path();
   std::unique_ptr<engine::GameObject> holder;
   HYKBManager* manager = nullptr;
 };
@@ -249,8 +247,7 @@ TEST(HYKBManagerMovie, PlaysVideoUrlAndLogsItsEndWhenTheClipEnds) {
   engine::RegisterEngineTypes();
   engine::Engine engine;
   engine::Resources::SetRoot(TRICKPATH_ASSETS);
-  std::vector<std::string> log;
-  const int logId = engine::Log::AddListener([&log](engine::LogLevel, const std::string& line) { log.push_back(line); });
+  testsupport::LogRecorder log;
   auto holder = engine::GameObject::CreateDetached("HYKBManager");
   auto intro = engine::GameObject::CreateDetached("Intro");
   intro->SetActive(false);
@@ -264,7 +261,7 @@ TEST(HYKBManagerMovie, PlaysVideoUrlAndLogsItsEndWhenTheClipEnds) {
   engine::GameObject::Adopt(std::move(intro), holder->transform());
   engine::GameObject::Adopt(std::move(holder), nullptr);
   engine::Log::SetEnabled(true);
-  auto ended = [&log] { return std::count(log.begin(), log.end(), "视频播放结束"); };
+  auto ended = [&log] { return log.Count("视频播放结束"); };
 
   manager->PlayMovie();
   ASSERT_NE(player->clip, nullptr);
@@ -274,7 +271,7 @@ TEST(HYKBManagerMovie, PlaysVideoUrlAndLogsItsEndWhenTheClipEnds) {
   EXPECT_TRUE(player->isPlaying());
   EXPECT_TRUE(player->gameObject()->activeSelf());
   EXPECT_EQ(player->backgroundColor, engine::Color::White());
-  EXPECT_EQ(std::count(log.begin(), log.end(), "开始播放视频"), 1);
+  EXPECT_EQ(log.Count("开始播放视频"), 1);
   player->Skip();
   for (int i = 0; i < 30; ++i) engine.Step(1.f / 30.f);
   EXPECT_TRUE(player->isPlaying()) << "the movie cannot be skipped";
@@ -285,7 +282,6 @@ TEST(HYKBManagerMovie, PlaysVideoUrlAndLogsItsEndWhenTheClipEnds) {
   player->Play();
   for (int i = 0; i < static_cast<int>(length * 30) + 5; ++i) engine.Step(1.f / 30.f);
   EXPECT_EQ(ended(), 1) << "told once per movie";
-  engine::Log::RemoveListener(logId);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/UIManager.h"
 #include "core/Util.h"
 #include "studio/StudioUrls.h"
+#include "support/UiParts.h"
 
 namespace {
 
@@ -58,10 +59,10 @@ class PromoWorld {
     auto* item = root->AddComponent<QuorGameItem>();
     root->AddComponent<engine::Image>();
     item->btn.Reset(root->AddComponent<engine::Button>());
-    item->icon.Reset(engine::GameObject::Create("Icon", root->transform(), true)->AddComponent<engine::Image>());
-    item->name.Reset(engine::GameObject::Create("Name", root->transform(), true)->AddComponent<engine::Text>());
-    item->introduce.Reset(engine::GameObject::Create("Introduce", root->transform(), true)->AddComponent<engine::Text>());
-    item->adText.Reset(engine::GameObject::Create("Ad", root->transform(), true)->AddComponent<engine::Text>());
+    item->icon.Reset(testsupport::AddChild<engine::Image>(root, "Icon"));
+    item->name.Reset(testsupport::AddChild<engine::Text>(root, "Name"));
+    item->introduce.Reset(testsupport::AddChild<engine::Text>(root, "Introduce"));
+    item->adText.Reset(testsupport::AddChild<engine::Text>(root, "Ad"));
     item->adType = adType;
     return item;
   }
@@ -182,8 +183,8 @@ TEST(QuorGameButtons, AreActiveExactlyForATitleTheyCanOpen) {
     auto* button = root->AddComponent<QuorGameButton>();
     button->gameType = type;
     button->gameBtn.Reset(root->AddComponent<engine::Button>());
-    button->gameIcon.Reset(engine::GameObject::Create("Icon", root->transform(), true)->AddComponent<engine::Image>());
-    button->nameText.Reset(engine::GameObject::Create("Name", root->transform(), true)->AddComponent<engine::Text>());
+    button->gameIcon.Reset(testsupport::AddChild<engine::Image>(root, "Icon"));
+    button->nameText.Reset(testsupport::AddChild<engine::Text>(root, "Name"));
     return button;
   };
   QuorGameButton* listed = make(EGameType::Dorvin);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CoreTypes.h"
+#include "support/LogRecorder.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
@@ -18,43 +19,7 @@
 
 namespace coretest {
 
-// Records every log line while alive.
-class LogCapture {
- public:
-  LogCapture() {
-    id_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& line) {
-      lines.emplace_back(level, line);
-    });
-  }
-  ~LogCapture() { engine::Log::RemoveListener(id_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  int CountErrors(const std::string& exactText) const {
-    int n = 0;
-    for (auto& [level, line] : lines) n += level == engine::LogLevel::Error && line == exactText;
-    return n;
-  }
-  bool AnyErrorContaining(const std::vector<std::string>& parts) const {
-    for (auto& [level, line] : lines) {
-      if (level != engine::LogLevel::Error) continue;
-      bool all = true;
-      for (auto& part : parts) all = all && line.find(part) != std::string::npos;
-      if (all) return true;
-    }
-    return false;
-  }
-  int ErrorCount() const {
-    int n = 0;
-    for (auto& entry : lines) n += entry.first == engine::LogLevel::Error;
-    return n;
-  }
-
-  std::vector<std::pair<engine::LogLevel, std::string>> lines;
-
- private:
-  int id_ = 0;
-};
+using LogCapture = testsupport::LogRecorder;
 
 // A mono 16-bit WAV of silence, `seconds` long at 1000 frames per second.
 inline void WriteSilentWav(const std::filesystem::path& file, float seconds) {

@@ -26,6 +26,7 @@
 #include "engine/run/EngineSetup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -35,24 +36,19 @@ using engine::GameObject;
 class CoreToolboxTest : public ::testing::Test {
  protected:
   CoreToolboxTest() {
-    // One folder per test process: ctest runs the tests of this fixture side by side.
-    dataDir = fs::temp_directory_path() / ("tp_core_toolbox_" + std::to_string(::getpid()));
-    fs::remove_all(dataDir);
     settings.headless = true;
     settings.dataDir = dataDir;
     engine::Application::Configure(settings);
     engine::EngineSetup::AddStandardSubsystems(engine, settings);
   }
-  ~CoreToolboxTest() override {
-    LocalClock::Reset();
-    fs::remove_all(dataDir);
-  }
+  ~CoreToolboxTest() override { LocalClock::Reset(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(1.f / 30);
   }
 
   coretest::CleanState clean;
-  fs::path dataDir;
+  testsupport::ScratchDir scratch{"tp-core-toolbox"};
+  fs::path dataDir = scratch.path();
   engine::PlatformSettings settings;
   engine::Engine engine;
 };
@@ -175,7 +171,7 @@ TEST_F(CoreToolboxTest, LayerChangeReachesActiveChildrenOnly) {
   coretest::LogCapture log;
   Util::ChangeObjectLayer(root, "NoSuchLayer", true);
   EXPECT_EQ(root->layer(), 9);
-  EXPECT_TRUE(log.AnyErrorContaining({"Root", "NoSuchLayer"}));
+  EXPECT_GT(log.Errors({"Root", "NoSuchLayer"}), 0);
 }
 
 TEST_F(CoreToolboxTest, CreateItemCopiesUnderTheParentAtTheOriginActive) {

@@ -13,6 +13,7 @@
 #include "core/LocalizationText.h"
 #include "engine/kernel/Engine.h"
 #include "engine/widgets/Button.h"
+#include "support/UiParts.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
@@ -37,8 +38,8 @@ class LanguageControlsTest : public ::testing::Test {
   ChangeLanguagePanel* MakePanel(std::vector<Language> list, bool changeNow) {
     GameObject* root = GameObject::Create("LanguagePanel", nullptr, true);
     auto* panel = root->AddComponent<ChangeLanguagePanel>();
-    panel->languageBtn = GameObject::Create("Button", root->transform(), true)->AddComponent<engine::Button>();
-    panel->languageNameText = GameObject::Create("Name", root->transform(), true)->AddComponent<engine::Text>();
+    panel->languageBtn = testsupport::AddChild<engine::Button>(root, "Button");
+    panel->languageNameText = testsupport::AddChild<engine::Text>(root, "Name");
     panel->languageList = std::move(list);
     panel->changeNow = changeNow;
     panel->languageChangeEvent.AddListener([this] { ++changeEvents; });
@@ -49,8 +50,8 @@ class LanguageControlsTest : public ::testing::Test {
     GameObject* root = GameObject::Create("LanguageBtn", nullptr, true);
     auto* button = root->AddComponent<LanguageBtn>();
     button->languageBtn = root->AddComponent<engine::Button>();
-    button->languageText = GameObject::Create("Name", root->transform(), true)->AddComponent<engine::Text>();
-    button->selectImage = GameObject::Create("Marker", root->transform(), true)->AddComponent<engine::Image>();
+    button->languageText = testsupport::AddChild<engine::Text>(root, "Name");
+    button->selectImage = testsupport::AddChild<engine::Image>(root, "Marker");
     button->curSystemLanguage = language;
     button->selectHide = selectHide;
     return button;
@@ -113,7 +114,7 @@ TEST_F(LanguageControlsTest, EmptyPanelListIsReportedAndPressesDoNothing) {
   coretest::LogCapture log;
   ChangeLanguagePanel* panel = MakePanel({}, true);
   Frame();
-  EXPECT_TRUE(log.AnyErrorContaining({"ChangeLanguagePanel", "LanguagePanel", "languageList"}));
+  EXPECT_GT(log.Errors({"ChangeLanguagePanel", "LanguagePanel", "languageList"}), 0);
   panel->languageBtn->Press();
   EXPECT_EQ(localization->curLanguage, Language::Chinese);
   EXPECT_EQ(changeEvents, 0);

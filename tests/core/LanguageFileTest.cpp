@@ -60,8 +60,8 @@ TEST(LanguageFileParse, DuplicateKeyIsLoggedKeepsTheFirstValueAndReadingGoesOn) 
   EXPECT_EQ(table.at("a"), "1");
   EXPECT_EQ(table.at("b"), "2");
   EXPECT_EQ(table.at("c"), "4") << "the entries after a duplicate are loaded";
-  EXPECT_TRUE(log.AnyErrorContaining({"Lang/English", "line 3", "'a'"}));
-  EXPECT_TRUE(log.AnyErrorContaining({"Lang/English", "line 5", "'b'"}));
+  EXPECT_GT(log.Errors({"Lang/English", "line 3", "'a'"}), 0);
+  EXPECT_GT(log.Errors({"Lang/English", "line 5", "'b'"}), 0);
 }
 
 // Lines that cannot be texts are warned about with file and line and skipped; the rest load.
@@ -104,7 +104,7 @@ TEST(TextAssetLoad, NamesItAfterTheLastPathPartAndDropsAByteOrderMark) {
   EXPECT_EQ(loaded->path(), "Lang/English");
   coretest::LogCapture log;
   EXPECT_EQ(engine::Resources::Load<TextAsset>("Lang/NoSuchLanguage"), nullptr);
-  EXPECT_TRUE(log.AnyErrorContaining({"Lang/NoSuchLanguage"}));
+  EXPECT_GT(log.Errors({"Lang/NoSuchLanguage"}), 0);
 }
 
 }  // namespace

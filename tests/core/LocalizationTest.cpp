@@ -152,7 +152,7 @@ TEST_F(LocalizationTest, FormatThatDoesNotFitItsArgumentsIsLoggedAndReturnedUnfi
   coretest::LogCapture log;
   localization->curLanguageDic["broken"] = "needs {2}";
   EXPECT_EQ(localization->GetFormatString("broken", 1), "needs {2}");
-  EXPECT_TRUE(log.AnyErrorContaining({"broken"}));
+  EXPECT_GT(log.Errors({"broken"}), 0);
 }
 
 TEST_F(LocalizationTest, SettingTheCurrentLanguageAgainDoesNothing) {
@@ -203,7 +203,7 @@ TEST_F(LocalizationTest, DuplicateKeyKeepsTheFirstValueAndTheRestOfTheFileStillL
   EXPECT_EQ(localization->curLanguage, Language::Spanish);
   EXPECT_EQ(localization->GetString("a"), "1");
   EXPECT_EQ(localization->GetString("c"), "4");
-  EXPECT_TRUE(log.AnyErrorContaining({"Spanish", "'a'", "line 3"}));
+  EXPECT_GT(log.Errors({"Spanish", "'a'", "line 3"}), 0);
 }
 
 TEST_F(LocalizationTest, UpdateSystemLanguageStoresTheLanguageName) {

@@ -118,7 +118,7 @@ TEST_F(SceneObjectPoolTest, ManagerMakesThreeControllersUnderItsObject) {
   ASSERT_NE(manager, nullptr);
   coretest::LogCapture log;
   manager->Init();
-  EXPECT_TRUE(log.AnyErrorContaining({"PoolManager", "not found"}));
+  EXPECT_GT(log.Errors({"PoolManager", "not found"}), 0);
   EXPECT_EQ(manager->ModelControler, nullptr);
 
   GameObject* holder = GameObject::Create("PoolManager");

@@ -16,18 +16,21 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/kernel/Engine.h"
+#include "engine/run/ScriptDriver.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
 using engine::AudioSource;
 using engine::PlayerPrefs;
 
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
 // A scratch assets folder with Sound/long (1 s), Sound/short (0.5 s) and Sound/bgm1 (2 s).
 std::filesystem::path SoundAssets() {
+  static const testsupport::ScratchDir scratch("trickpath-core-sound");
   static const std::filesystem::path root = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("trickpath-core-sound-" + std::to_string(::getpid()));
+    const std::filesystem::path& dir = scratch.path();
     coretest::WriteSilentWav(dir / "Sound/long.wav", 1.f);
     coretest::WriteSilentWav(dir / "Sound/short.wav", 0.5f);
     coretest::WriteSilentWav(dir / "Sound/bgm1.wav", 2.f);
@@ -86,14 +89,14 @@ TEST_F(SoundManagerTest, EleventhEffectIsDroppedAndTheFirstChannelToFinishIsReus
     EXPECT_EQ(IndexOf(*manager, channel), i) << "channels are taken in list order";
   }
   EXPECT_EQ(manager->PlayAudio("long", false, 1.f), nullptr);
-  EXPECT_EQ(log.CountErrors("null == audio source"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "null == audio source"), 1);
   for (int i = 0; i < 10; ++i) EXPECT_TRUE(manager->audioChannels[i]->isPlaying()) << "nothing was stolen: " << i;
 
   Frames(20);  // 0.67 s: the short effect on channel 6 has ended, the others play on
   AudioSource* reused = manager->PlayAudio("long", false, 1.f);
   EXPECT_EQ(IndexOf(*manager, reused), 6);
   EXPECT_EQ(manager->PlayAudio("long", false, 1.f), nullptr);
-  EXPECT_EQ(log.CountErrors("null == audio source"), 2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error, "null == audio source"), 2);
 
   Frames(40);  // every effect has ended: the first channel in list order is free again
   EXPECT_EQ(IndexOf(*manager, manager->FindAudioChannel()), 0);

@@ -16,6 +16,7 @@
 #include "core/LocalClock.h"
 #include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/time/Random.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(UtilTest, SplitConversionReturnsTheValuesOrTheFailingPiece) {
       EXPECT_EQ(r.failedToken, c.failedToken) << c.text;
     }
   }
-  EXPECT_TRUE(log.AnyErrorContaining({"ConventStringList2IntList", "'x1'"}));
+  EXPECT_GT(log.Errors({"ConventStringList2IntList", "'x1'"}), 0);
 }
 
 TEST_F(UtilTest, ListConversionTreatsNoneAndMissingStrings) {
@@ -202,7 +203,8 @@ TEST_F(UtilTest, String2MapKeepsTheTrimmedFirstTwoPieces) {
 }
 
 TEST_F(UtilTest, DictionaryFromTextSplitsAtCarriageReturnsAndLineFeeds) {
-  const fs::path root = fs::temp_directory_path() / ("tp_util_dic_" + std::to_string(::getpid()));
+  const testsupport::ScratchDir scratch("tp-util-dic");
+  const fs::path& root = scratch.path();
   fs::create_directories(root / "Config");
   std::ofstream(root / "Config" / "pairs.txt", std::ios::binary) << "one=1\r\ntwo = 2\rthree= 3\n\nbroken";
   coretest::CleanState local(root);
@@ -210,8 +212,7 @@ TEST_F(UtilTest, DictionaryFromTextSplitsAtCarriageReturnsAndLineFeeds) {
   EXPECT_EQ(map, (std::map<std::string, std::string>{{"one", "1"}, {"two", "2"}, {"three", "3"}}));
   coretest::LogCapture log;
   EXPECT_TRUE(Util::GetDicFromText("Config/missing").empty());
-  EXPECT_TRUE(log.AnyErrorContaining({"Config/missing"}));
-  fs::remove_all(root);
+  EXPECT_GT(log.Errors({"Config/missing"}), 0);
 }
 
 TEST_F(UtilTest, GeometryAndMasks) {
@@ -247,7 +248,7 @@ TEST_F(UtilTest, RandomPickCoversTheArrayAndRefusesAnEmptyOne) {
   EXPECT_EQ(seen, (std::vector<bool>{true, true, true}));
   coretest::LogCapture log;
   EXPECT_EQ(Util::GetRandomValueInArray(std::vector<int>{}), 0);
-  EXPECT_EQ(log.ErrorCount(), 1);
+  EXPECT_EQ(log.Errors(), 1);
 }
 
 TEST_F(UtilTest, FileDigestMatchesTheRfc1321Vectors) {
@@ -265,7 +266,8 @@ TEST_F(UtilTest, FileDigestMatchesTheRfc1321Vectors) {
        "57edf4a22be3c955ac49da2e2107b67a"},
       {std::string("\0\xff\n", 3), "daabad9de4c13765beb6e0a4ea14f25f"},
   };
-  const fs::path file = fs::temp_directory_path() / ("tp_util_md5_" + std::to_string(::getpid()) + ".bin");
+  const testsupport::ScratchDir scratch("tp-util-md5");
+  const fs::path file = scratch / "digest.bin";
   for (const Case& c : cases) {
     std::ofstream(file, std::ios::binary) << c.bytes;
     EXPECT_EQ(Util::GetMD5HashFromFile(file.string()), c.md5) << c.bytes;
@@ -275,13 +277,12 @@ TEST_F(UtilTest, FileDigestMatchesTheRfc1321Vectors) {
   std::string big(200000, 'q');
   std::ofstream(file, std::ios::binary) << big;
   EXPECT_EQ(Util::GetMD5HashFromFile(file.string()), Util::MD5Hex(big));
-  fs::remove(file);
 }
 
 TEST_F(UtilTest, FileDigestOfAMissingFileIsEmptyWithAnError) {
   coretest::LogCapture log;
   EXPECT_EQ(Util::GetMD5HashFromFile("/nonexistent/tp/file.bin"), "");
-  EXPECT_TRUE(log.AnyErrorContaining({"GetMD5HashFromFile", "/nonexistent/tp/file.bin"}));
+  EXPECT_GT(log.Errors({"GetMD5HashFromFile", "/nonexistent/tp/file.bin"}), 0);
 }
 
 // Links open the configured addresses; the channel picks the more-games page.

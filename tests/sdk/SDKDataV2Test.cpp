@@ -84,7 +84,7 @@ TEST(SDKDataV2, NoKeyReachesTheLogOrTheAnalyticsFile) {
   std::stringstream analytics;
   analytics << in.rdbuf();
   for (const auto& secret : secrets) {
-    for (const auto& line : log.lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    for (const auto& [level, line] : log.lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     EXPECT_EQ(analytics.str().find(secret), std::string::npos);
   }
   EXPECT_TRUE(log.Contains("app key <set>"));

@@ -316,7 +316,7 @@ TEST(SDKManagerV2, InitSdkRunsOnce) {
   SDKManagerV2* hub = world.MakeHub(true, false);
   hub->InitSdk();
   int starts = 0;
-  for (const auto& l : log.lines) starts += l == "初始化 sdk manager v2";
+  for (const auto& [level, l] : log.lines) starts += l == "初始化 sdk manager v2";
   EXPECT_EQ(starts, 1);
   EXPECT_TRUE(hub->topOnSDK->gameObject()->activeSelf());
   EXPECT_FALSE(hub->umengSDK->gameObject()->activeSelf());

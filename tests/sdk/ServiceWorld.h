@@ -14,6 +14,8 @@
 
 #include "app/AppTypes.h"
 #include "core/CoreTypes.h"
+#include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
@@ -23,6 +25,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/kernel/Engine.h"
+#include "engine/run/ScriptDriver.h"
 #include "engine/run/EngineSetup.h"
 #include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
@@ -36,7 +39,7 @@
 
 namespace sdktest {
 
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
 class RecordingDialogs : public IDialogs {
  public:
@@ -55,32 +58,7 @@ class RecordingDialogs : public IDialogs {
   std::vector<std::pair<std::string, float>> flyTips;
 };
 
-// Every log line while alive.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::Log::AddListener([this](engine::LogLevel, const std::string& line) { lines.push_back(line); });
-  }
-  ~LogLines() { engine::Log::RemoveListener(id_); }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-  bool Has(const std::string& text) const {
-    for (const auto& l : lines) {
-      if (l == text) return true;
-    }
-    return false;
-  }
-  bool Contains(const std::string& part) const {
-    for (const auto& l : lines) {
-      if (l.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
-};
+using LogLines = testsupport::LogRecorder;
 
 // A replaceable Android side: channel string and installed packages.
 class FakeBridge : public engine::AndroidBridge {
@@ -118,7 +96,7 @@ class ServiceWorld {
  public:
   using Tweak = std::function<void(engine::PlatformSettings&)>;
 
-  explicit ServiceWorld(const Tweak& tweak = {}) : dataDir_(MakeDataDir()) {
+  explicit ServiceWorld(const Tweak& tweak = {}) {
     engine::RegisterEngineTypes();
     RegisterCoreTypes();
     RegisterUiTypes();
@@ -156,8 +134,6 @@ class ServiceWorld {
     engine::Application::Reset();
     engine::PlayerPrefs::Instance().DeleteAll();
     engine::Log::SetEchoToStderr(true);
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
   }
   ServiceWorld(const ServiceWorld&) = delete;
   ServiceWorld& operator=(const ServiceWorld&) = delete;
@@ -170,8 +146,7 @@ class ServiceWorld {
   // The build's hub from its template, with the given switches, initialised and
   // stepped once so that its adapters have started.
   SDKManagerV2* MakeHub(bool topOn, bool umeng, bool useThanks = false) {
-    auto tpl = engine::Resources::Load<engine::Template>("SDK/SDKManagerV2");
-    engine::GameObject* made = tpl ? tpl->Instantiate() : nullptr;
+    engine::GameObject* made = engine::Template::LoadAndInstantiate("SDK/SDKManagerV2");
     SDKManagerV2* hub = made ? made->GetComponent<SDKManagerV2>() : nullptr;
     if (!hub) return nullptr;
     hub->TopOn = topOn;
@@ -189,14 +164,8 @@ class ServiceWorld {
   RecordingDialogs dialogs;
 
  private:
-  static std::filesystem::path MakeDataDir() {
-    static int counter = 0;
-    auto dir = std::filesystem::temp_directory_path() /
-               ("trickpath-sdk-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
-  std::filesystem::path dataDir_;
+  testsupport::ScratchDir scratch_{"trickpath-sdk"};
+  std::filesystem::path dataDir_ = scratch_.path();
   std::unique_ptr<engine::Engine> engine_;
 };
 

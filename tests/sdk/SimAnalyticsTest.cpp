@@ -10,14 +10,15 @@
 
 #include "ServiceWorld.h"
 #include "sdk/sim/SimAnalytics.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(SimAnalyticsTest, ATornLastLineIsSkippedWithAWarningAndTheNextRecordStaysWhole) {
-  std::string pattern = (fs::temp_directory_path() / "tp-analytics-XXXXXX").string();
-  const fs::path dir = mkdtemp(pattern.data());
+  const testsupport::ScratchDir scratch("tp-analytics");
+  const fs::path& dir = scratch.path();
   const fs::path file = dir / SimAnalytics::kFileName;
   std::ofstream(file, std::ios::binary) << R"({"seq":1,"call":"Start","args":["<set>",""],"started":true})" "\n"
                                         << R"({"seq":2,"call":"StartLe)";
@@ -32,7 +33,6 @@ TEST(SimAnalyticsTest, ATornLastLineIsSkippedWithAWarningAndTheNextRecordStaysWh
   EXPECT_EQ(records[1]["call"], "StartLevel");
   EXPECT_EQ(records[1]["seq"], 2) << "the numbering goes on from the last whole record";
   EXPECT_TRUE(log.Contains(file.string() + " line 2: not a whole record"));
-  fs::remove_all(dir);
 }
 
 }  // namespace

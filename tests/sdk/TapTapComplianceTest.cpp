@@ -198,7 +198,7 @@ TEST(StoreHubSteps, InitSdkStartsHykbThenTapTapAfterTheAnalytics) {
   EXPECT_TRUE(hub->tapSDK.get()->gameObject()->activeSelf());
   EXPECT_TRUE(hub->tapFcmSDK.get()->gameObject()->activeSelf());
   std::vector<std::string> steps;
-  for (const auto& line : log.lines) {
+  for (const auto& [level, line] : log.lines) {
     if (line == "start umeng init" || line == "INIT FCM SDK-------------------" || line == "Init Tap --------------1" ||
         line == "Init Tap --------------2") {
       steps.push_back(line);

@@ -16,6 +16,7 @@
 #include <openssl/x509v3.h>
 
 #include "engine/platform/WebRequest.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ std::shared_ptr<engine::WebRequest> WaitDone(std::shared_ptr<engine::WebRequest>
 }
 
 TEST(WebRequestTls, AnUntrustedCertificateIsRefusedAndATrustedOneAccepted) {
-  const fs::path dir = fs::temp_directory_path() / ("trickpath-tls-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const testsupport::ScratchDir scratch("trickpath-tls");
+  const fs::path& dir = scratch.path();
   const fs::path cert = dir / "cert.pem";
   const fs::path key = dir / "key.pem";
   ASSERT_TRUE(WriteSelfSigned(cert, key));
@@ -92,7 +93,6 @@ TEST(WebRequestTls, AnUntrustedCertificateIsRefusedAndATrustedOneAccepted) {
 
   server.stop();
   listener.join();
-  fs::remove_all(dir);
 }
 
 }  // namespace

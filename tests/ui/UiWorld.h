@@ -18,6 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
 #include "engine/kernel/Engine.h"
+#include "engine/run/ScriptDriver.h"
 #include "engine/run/EngineSetup.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasScaler.h"
@@ -26,7 +27,7 @@
 
 namespace uitest {
 
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
 class UiWorld {
  public:

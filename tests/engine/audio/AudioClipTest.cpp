@@ -10,6 +10,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/log/Log.h"
+#include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -21,19 +23,11 @@ class AudioClipTest : public ::testing::Test {
   void SetUp() override {
     RegisterAudioTypes();
     previousRoot = Resources::root();
-    root = fs::temp_directory_path() /
-           ("tp_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(::getpid()) + "_" + std::to_string(++runs));
     fs::create_directories(root / "Sound");
     Resources::SetRoot(root);
-    logId = Log::AddListener([this](LogLevel level, const std::string& text) {
-      if (level == LogLevel::Error) errors.push_back(text);
-    });
   }
   void TearDown() override {
-    Log::RemoveListener(logId);
     Resources::SetRoot(previousRoot);
-    fs::remove_all(root);
   }
   // Writes `frames` frames of a ramp per channel; returns false when libsndfile cannot.
   bool WriteSound(const std::string& name, int format, int channels, int rate, int frames) {
@@ -50,11 +44,10 @@ class AudioClipTest : public ::testing::Test {
     return true;
   }
 
-  static inline int runs = 0;  // fresh roots under --gtest_repeat
   fs::path previousRoot;
-  fs::path root;
-  int logId = 0;
-  std::vector<std::string> errors;
+  testsupport::ScratchDir scratch{"tp-audio"};
+  fs::path root = scratch.path();
+  testsupport::LogRecorder errors{LogLevel::Error};
 };
 
 TEST_F(AudioClipTest, DecodesWavIntoPcm16) {
@@ -69,7 +62,7 @@ TEST_F(AudioClipTest, DecodesWavIntoPcm16) {
   ASSERT_EQ(clip->samples().size(), 8000u);
   EXPECT_EQ(clip->samples()[0], -10000);
   EXPECT_EQ(clip->samples()[3], -9700);
-  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(errors.lines.empty());
 }
 
 TEST_F(AudioClipTest, TriesEachExtensionAndConvertsToPcm16) {
@@ -98,15 +91,15 @@ TEST_F(AudioClipTest, TriesEachExtensionAndConvertsToPcm16) {
 TEST_F(AudioClipTest, MissingClipIsLoggedOnceWithItsPath) {
   EXPECT_EQ(Resources::Load<AudioClip>("Sound/nothing_here"), nullptr);
   EXPECT_EQ(Resources::Load<AudioClip>("Sound/nothing_here"), nullptr);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("Sound/nothing_here"), std::string::npos);
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_NE(errors.lines[0].second.find("Sound/nothing_here"), std::string::npos);
 }
 
 TEST_F(AudioClipTest, UndecodableClipIsRefusedNamingTheFile) {
   std::ofstream(root / "Sound" / "broken.wav") << "this is not a sound";
   EXPECT_EQ(Resources::Load<AudioClip>("Sound/broken"), nullptr);
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("broken.wav"), std::string::npos);
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_NE(errors.lines[0].second.find("broken.wav"), std::string::npos);
 }
 
 }  // namespace

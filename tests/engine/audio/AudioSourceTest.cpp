@@ -6,11 +6,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/kernel/Engine.h"
+#include "engine/run/ScriptDriver.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 constexpr int kRate = 1000;  // frames per second of the generated clips
 
 std::shared_ptr<AudioClip> SilentClip(float seconds, const std::string& path = "Sound/test") {

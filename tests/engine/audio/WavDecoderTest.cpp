@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavDecoder.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -36,8 +37,6 @@ TEST(WavDecoderTest, EveryShippedClipDecodesAsLibsndfileDecodesIt) {
 
 class WavFormatsTest : public ::testing::Test {
  protected:
-  void SetUp() override { fs::create_directories(dir); }
-  void TearDown() override { fs::remove_all(dir); }
   // A sine of `frames` frames per channel written by libsndfile in `format`.
   fs::path Write(const std::string& name, int format, int channels, int rate, int frames) {
     fs::path path = dir / name;
@@ -53,7 +52,8 @@ class WavFormatsTest : public ::testing::Test {
     sf_close(f);
     return path;
   }
-  fs::path dir = fs::temp_directory_path() / ("tp_wav_" + std::to_string(::getpid()));
+  testsupport::ScratchDir scratch{"tp-wav"};
+  fs::path dir = scratch.path();
 };
 
 TEST_F(WavFormatsTest, OtherSampleFormatsComeOutAsTheWritten16BitSignal) {

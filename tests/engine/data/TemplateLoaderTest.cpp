@@ -12,6 +12,8 @@
 #include "engine/hooks/BoolEvent.h"
 #include "engine/hooks/VoidEvent.h"
 #include "engine/log/Log.h"
+#include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/kernel/Engine.h"
@@ -77,14 +79,9 @@ class TemplateLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterLamp();
-    root_ = std::filesystem::temp_directory_path() /
-            ("tp_templates_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
     Resources::SetRoot(root_);
   }
-  void TearDown() override { std::filesystem::remove_all(root_); }
   void Write(const std::string& resourcePath, const std::string& text) {
     auto file = root_ / (resourcePath + ".json");
     std::filesystem::create_directories(file.parent_path());
@@ -96,7 +93,9 @@ class TemplateLoaderTest : public ::testing::Test {
     return all;
   }
 
-  std::filesystem::path root_;
+  testsupport::ScratchDir scratch_{"tp-templates"};
+  // One level down, so a file beside the root stays inside the scratch folder.
+  std::filesystem::path root_ = scratch_ / "assets";
   Engine engine;
 };
 
@@ -168,6 +167,22 @@ TEST_F(TemplateLoaderTest, InstantiateRemapsReferencesIntoTheCopy) {
   engine.scenes().DestroyImmediate(a->transform()->Find("Switch")->gameObject());
   la->onFire.Invoke();
   EXPECT_EQ(Resources::Load<Template>("Level/L_Test"), tpl) << "cached per asset";
+}
+
+// The one-call form: a live copy, or null with the caller's consequence after the
+// loader's own reason (and only the loader's when the caller gives none).
+TEST_F(TemplateLoaderTest, LoadAndInstantiateMakesACopyOrLogsTheCallersConsequence) {
+  Write("Level/L_Test", kGoodTemplate);
+  GameObject* made = Template::LoadAndInstantiate("Level/L_Test", "not made");
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made->GetComponent<Lamp>(), nullptr);
+
+  testsupport::LogRecorder log(LogLevel::Error);
+  EXPECT_EQ(Template::LoadAndInstantiate("Level/L_None", "the lamp stays dark"), nullptr);
+  EXPECT_EQ(log.Count("Level/L_None: the lamp stays dark"), 1);
+  testsupport::LogRecorder quiet(LogLevel::Error);
+  EXPECT_EQ(Template::LoadAndInstantiate("Level/L_None"), nullptr);
+  EXPECT_FALSE(quiet.Has("Level/L_None: ")) << "no line of the caller's own";
 }
 
 TEST_F(TemplateLoaderTest, NestedTemplatesTakeOverrides) {
@@ -308,14 +323,12 @@ TEST_F(TemplateLoaderTest, NestingWithinTheLimitStillLoads) {
 TEST_F(TemplateLoaderTest, NestedCycleIsRefused) {
   Write("Pieces/A", R"({ "name": "A", "children": [ { "template": "Pieces/B" } ] })");
   Write("Pieces/B", R"({ "name": "B", "children": [ { "template": "Pieces/A" } ] })");
-  std::string logged;
-  int id = Log::AddListener([&](LogLevel, const std::string& line) { logged += line + "\n"; });
+  testsupport::LogRecorder log;
   TemplateLoadResult r = TemplateLoader::LoadFile("Pieces/A");
-  Log::RemoveListener(id);
   EXPECT_FALSE(r.ok());
   EXPECT_NE(AllErrors(r).find("A/B: nested template 'Pieces/B' could not be loaded"), std::string::npos)
       << AllErrors(r);
-  EXPECT_NE(logged.find("nested template cycle: Pieces/A -> Pieces/B -> Pieces/A"), std::string::npos) << logged;
+  EXPECT_TRUE(log.Contains("nested template cycle: Pieces/A -> Pieces/B -> Pieces/A"));
 }
 
 TEST_F(TemplateLoaderTest, PathsThatEscapeAssetsAreRefused) {

@@ -12,6 +12,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/log/LogFile.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -27,16 +28,9 @@ std::string Read(const fs::path& path) {
 
 class LogFileTest : public ::testing::Test {
  protected:
-  LogFileTest() {
-    std::string pattern = (fs::temp_directory_path() / "tp-logfile-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-  }
-  ~LogFileTest() override {
-    Log::SetTerminalLevel(LogLevel::Info);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  fs::path dir;
+  ~LogFileTest() override { Log::SetTerminalLevel(LogLevel::Info); }
+  testsupport::ScratchDir scratch{"tp-logfile"};
+  fs::path dir = scratch.path();
 };
 
 TEST_F(LogFileTest, EveryLevelGoesToTheFileAndEachRunStartsAFreshOne) {

@@ -198,7 +198,7 @@ TEST_F(PhysicsContactTest, CollidersOnLayersWithoutCategoryAreRefused) {
   GameObject* g = Object("High", {0.f, 0.f}, parent->transform());
   g->set_layer(20);
   g->AddComponent<BoxCollider2D>();
-  EXPECT_TRUE(errors.Contains("Level/High")) << (errors.lines.empty() ? "" : errors.lines[0]);
+  EXPECT_TRUE(errors.Contains("Level/High")) << (errors.lines.empty() ? "" : errors.lines[0].second);
   EXPECT_EQ(world.OverlapPoint({0.f, 0.f}, -1), nullptr);
 }
 

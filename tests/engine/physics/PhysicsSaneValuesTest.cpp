@@ -98,7 +98,7 @@ TEST_F(PhysicsSaneValuesTest, ABodyCarriedOutOfRangeStaysAndIsReportedOnce) {
   box->transform()->SetLocalPosition({1e6f, 0.f, 0.f});
   Frames(5);
   int reports = 0;
-  for (const std::string& line : errors.lines) reports += line.find("Holder/Crate: world position") != std::string::npos;
+  for (const auto& [level, line] : errors.lines) reports += line.find("Holder/Crate: world position") != std::string::npos;
   EXPECT_EQ(reports, 1);
   b2Vec2 at = box->GetComponent<Rigidbody2D>()->body()->GetPosition();
   EXPECT_NEAR(at.x, 1.f, 1e-3f);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/LogRecorder.h"
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Transform.h"
@@ -55,24 +56,9 @@ class ContactProbe : public Behaviour {
 };
 
 // Collects logged errors while alive.
-class ErrorLog {
+class ErrorLog : public testsupport::LogRecorder {
  public:
-  ErrorLog() {
-    id_ = Log::AddListener([this](LogLevel level, const std::string& line) {
-      if (level == LogLevel::Error) lines.push_back(line);
-    });
-  }
-  ~ErrorLog() { Log::RemoveListener(id_); }
-  bool Contains(const std::string& text) const {
-    for (auto& l : lines) {
-      if (l.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-
- private:
-  int id_ = 0;
+  ErrorLog() : LogRecorder(LogLevel::Error) {}
 };
 
 class PhysicsScene : public ::testing::Test {

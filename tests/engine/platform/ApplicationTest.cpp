@@ -5,6 +5,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/UrlOpener.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -109,12 +110,11 @@ TEST_F(ApplicationTest, QuitCallsTheRunnersHandler) {
 
 TEST_F(ApplicationTest, DataFolderIsCreatedWhenAskedFor) {
   PlatformSettings settings;
-  settings.dataDir = fs::temp_directory_path() / ("tp_app_" + std::to_string(::getpid())) / "nested";
-  fs::remove_all(settings.dataDir.parent_path());
+  const testsupport::ScratchDir scratch("tp-app");
+  settings.dataDir = scratch / "nested";
   Application::Configure(settings);
   EXPECT_EQ(Application::persistentDataPath(), settings.dataDir);
   EXPECT_TRUE(fs::is_directory(settings.dataDir));
-  fs::remove_all(settings.dataDir.parent_path());
 }
 
 TEST(UrlOpener, SpawnsWithoutAShell) {

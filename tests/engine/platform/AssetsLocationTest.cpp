@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/platform/AssetsLocation.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -14,12 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct AssetsLocationTest : ::testing::Test {
-  AssetsLocationTest() {
-    std::string pattern = (fs::temp_directory_path() / "tp-assets-XXXXXX").string();
-    root = mkdtemp(pattern.data());
-    fs::create_directories(root / "usr" / "bin");
-  }
-  ~AssetsLocationTest() override { fs::remove_all(root); }
+  AssetsLocationTest() { fs::create_directories(root / "usr" / "bin"); }
 
   void MakeAssets(const fs::path& folder) {
     fs::create_directories(folder);
@@ -33,7 +29,8 @@ struct AssetsLocationTest : ::testing::Test {
   }
   std::optional<fs::path> Find() { return AssetsLocation::Find(Env(), root / "usr" / "bin", error); }
 
-  fs::path root;
+  testsupport::ScratchDir scratch{"tp-assets"};
+  fs::path root = scratch.path();
   std::map<std::string, std::string> env;
   std::string error;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/platform/DesktopAndroidBridge.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -13,11 +14,11 @@ namespace {
 class DesktopAndroidBridgeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    settings.dataDir = fs::temp_directory_path() / ("tp_bridge_" + std::to_string(::getpid()));
+    settings.dataDir = scratch / "data";
     settings.channel = "huawei";
     settings.installedPackages = {"com.tencent.mm"};
   }
-  void TearDown() override { fs::remove_all(settings.dataDir); }
+  testsupport::ScratchDir scratch{"tp-bridge"};
   PlatformSettings settings;
 };
 

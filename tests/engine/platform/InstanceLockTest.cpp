@@ -8,16 +8,12 @@
 #include <fstream>
 
 #include "engine/platform/InstanceLock.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "tp-lock-XXXXXX").string();
-  return mkdtemp(pattern.data());
-}
 
 // Whether another process could take the folder's lock now.
 bool OtherProcessGetsIt(const fs::path& dir) {
@@ -33,8 +29,10 @@ bool OtherProcessGetsIt(const fs::path& dir) {
 }
 
 TEST(InstanceLockTest, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstCloses) {
-  const fs::path dir = TempDir();
-  const fs::path other = TempDir();
+  const testsupport::ScratchDir scratch("tp-lock");
+  const testsupport::ScratchDir otherScratch("tp-lock");
+  const fs::path& dir = scratch.path();
+  const fs::path& other = otherScratch.path();
   {
     InstanceLock first;
     std::string error;
@@ -48,13 +46,12 @@ TEST(InstanceLockTest, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstCloses) {
     EXPECT_NE(error.find(dir.string()), std::string::npos) << error;
   }
   EXPECT_TRUE(OtherProcessGetsIt(dir));
-  fs::remove_all(dir);
-  fs::remove_all(other);
 }
 
 // What lies in the folder can be deleted under a running game; the lock stays.
 TEST(InstanceLockTest, DeletingTheFolderContentsDoesNotFreeIt) {
-  const fs::path dir = TempDir();
+  const testsupport::ScratchDir scratch("tp-lock");
+  const fs::path& dir = scratch.path();
   InstanceLock first;
   std::string error;
   ASSERT_EQ(first.Acquire(dir, error), InstanceLock::Result::Acquired) << error;
@@ -64,14 +61,14 @@ TEST(InstanceLockTest, DeletingTheFolderContentsDoesNotFreeIt) {
   EXPECT_FALSE(OtherProcessGetsIt(dir));
   first.Release();
   EXPECT_TRUE(OtherProcessGetsIt(dir));
-  fs::remove_all(dir);
 }
 
 // Root writes through file modes, so there only a read-only mount shows this
 // (tests/support/storage_faults.sh).
 TEST(InstanceLockTest, AReadOnlyFolderIsReportedAsSuch) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into a folder of mode 0555";
-  const fs::path dir = TempDir();
+  const testsupport::ScratchDir scratch("tp-lock");
+  const fs::path& dir = scratch.path();
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
   InstanceLock lock;
   std::string error;
@@ -79,7 +76,6 @@ TEST(InstanceLockTest, AReadOnlyFolderIsReportedAsSuch) {
   EXPECT_NE(error.find("read-only"), std::string::npos) << error;
   EXPECT_EQ(lock.Acquire(dir / "inner", error), InstanceLock::Result::ReadOnly);
   fs::permissions(dir, fs::perms::owner_all);
-  fs::remove_all(dir);
 }
 
 }  // namespace

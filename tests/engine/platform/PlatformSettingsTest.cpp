@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/platform/PlatformSettings.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -22,12 +23,6 @@ EnvLookup FakeEnvironment(std::map<std::string, std::string> vars) {
 
 class PlatformSettingsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dataDir = fs::temp_directory_path() / ("tp_settings_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
-    fs::create_directories(dataDir);
-  }
-  void TearDown() override { fs::remove_all(dataDir); }
-
   std::optional<PlatformSettings> Parse(std::vector<std::string> args, std::string& error,
                                         std::map<std::string, std::string> env = {{"LANG", "en_US.UTF-8"}}) {
     args.insert(args.begin(), "trickpath");
@@ -41,8 +36,8 @@ class PlatformSettingsTest : public ::testing::Test {
   }
   void WriteSettings(const std::string& text) { std::ofstream(dataDir / "settings.json") << text; }
 
-  static inline int runs = 0;
-  fs::path dataDir;
+  testsupport::ScratchDir scratch{"tp-settings"};
+  fs::path dataDir = scratch.path();
 };
 
 TEST_F(PlatformSettingsTest, ReadsEveryOption) {

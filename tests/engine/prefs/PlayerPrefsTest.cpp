@@ -16,6 +16,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 
 #include <sqlite3.h>
 
@@ -37,20 +39,9 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
 // A fresh data folder per test, and the log lines written during it.
 class PlayerPrefsTest : public ::testing::Test {
  protected:
-  PlayerPrefsTest() {
-    std::string pattern = (fs::temp_directory_path() / "tp-prefs-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-    logId = Log::AddListener([this](LogLevel level, const std::string& line) { logLines.emplace_back(level, line); });
-  }
-  ~PlayerPrefsTest() override {
-    Log::RemoveListener(logId);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-
   int CountLog(LogLevel level) const {
     int n = 0;
-    for (auto& [l, text] : logLines) n += l == level;
+    for (auto& [l, text] : log.lines) n += l == level;
     return n;
   }
   static std::vector<fs::path> CorruptCopies(const fs::path& folder) {
@@ -61,9 +52,9 @@ class PlayerPrefsTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dir;
-  int logId = 0;
-  std::vector<std::pair<LogLevel, std::string>> logLines;
+  testsupport::ScratchDir scratch{"tp-prefs"};
+  fs::path dir = scratch.path();
+  testsupport::LogRecorder log;
 };
 
 TEST_F(PlayerPrefsTest, ValuesRoundTripAndSurviveReopen) {
@@ -216,7 +207,7 @@ TEST_F(PlayerPrefsTest, CorruptFileIsMovedAsideAndAFreshStoreWorks) {
     fs::path data = dir / what;
     fs::create_directories(data);
     WriteFile(data / PlayerPrefs::kFileName, bytes);
-    logLines.clear();
+    log.lines.clear();
     {
       PlayerPrefs prefs;
       EXPECT_TRUE(prefs.Open(data));
@@ -413,9 +404,9 @@ TEST_F(PlayerPrefsTest, AHugeKeyIsCutInTheLog) {
   Log::SetEchoToStderr(false);
   prefs.SetFloat(std::string(1 << 20, 'k'), std::numeric_limits<float>::quiet_NaN());
   Log::SetEchoToStderr(true);
-  ASSERT_EQ(logLines.size(), 1u);
-  EXPECT_LT(logLines[0].second.size(), 300u);
-  EXPECT_NE(logLines[0].second.find("(1048576 bytes)"), std::string::npos) << logLines[0].second;
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_LT(log.lines[0].second.size(), 300u);
+  EXPECT_NE(log.lines[0].second.find("(1048576 bytes)"), std::string::npos) << log.lines[0].second;
 }
 
 // An int beyond int32 stays readable whole and is never lowered by SetIntAtLeast.

@@ -8,6 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/run/WindowPlacement.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -16,16 +17,8 @@ namespace {
 
 class WindowPlacementTest : public ::testing::Test {
  protected:
-  WindowPlacementTest() {
-    std::string pattern = (fs::temp_directory_path() / "tp-window-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-    PlayerPrefs::Instance().Open(dir);
-  }
-  ~WindowPlacementTest() override {
-    PlayerPrefs::Instance().Close();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
+  WindowPlacementTest() { PlayerPrefs::Instance().Open(dir); }
+  ~WindowPlacementTest() override { PlayerPrefs::Instance().Close(); }
   RenderSettings Restored(bool sizeGiven = false) {
     PlatformSettings platform;
     platform.sizeGiven = sizeGiven;
@@ -35,7 +28,8 @@ class WindowPlacementTest : public ::testing::Test {
     return render;
   }
 
-  fs::path dir;
+  testsupport::ScratchDir scratch{"tp-window"};
+  fs::path dir = scratch.path();
 };
 
 TEST_F(WindowPlacementTest, TheWindowComesBackAsItWasLeftAfterAReopen) {

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/kernel/Engine.h"
+#include "engine/run/ScriptDriver.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/SceneManager.h"
 #include "engine/time/CoroutineRunner.h"
@@ -22,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
 class Counter : public Behaviour {
  public:

@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "support/HeadlessProcess.h"
+#include "support/LogRecorder.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/kernel/Engine.h"
+#include "engine/run/ScriptDriver.h"
 #include "engine/run/EngineSetup.h"
 #include "game/character/CharacterTypes.h"
 #include "game/character/UnitMovement.h"
@@ -27,30 +29,10 @@
 
 namespace gametest {
 
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 constexpr int kGroundLayer = 8;
 
-// Records every log line while alive.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& line) {
-      lines.emplace_back(level, line);
-    });
-  }
-  ~LogLines() { engine::Log::RemoveListener(id_); }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-  int Count(engine::LogLevel level, const std::string& text) const {
-    int n = 0;
-    for (auto& [l, line] : lines) n += l == level && line == text;
-    return n;
-  }
-  std::vector<std::pair<engine::LogLevel, std::string>> lines;
-
- private:
-  int id_ = 0;
-};
+using LogLines = testsupport::LogRecorder;
 
 using ProcessState = HeadlessProcess;
 

@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "support/HeadlessProcess.h"
+#include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
@@ -27,6 +29,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/kernel/Engine.h"
+#include "engine/run/ScriptDriver.h"
 #include "engine/run/EngineSetup.h"
 #include "game/GameTypes.h"
 #include "game/character/GameCamera.h"
@@ -41,41 +44,9 @@
 
 namespace flowtest {
 
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
-// Records every log line while alive.
-class LogLines {
- public:
-  LogLines() {
-    id_ = engine::Log::AddListener([this](engine::LogLevel level, const std::string& line) {
-      lines.emplace_back(level, line);
-    });
-  }
-  ~LogLines() { engine::Log::RemoveListener(id_); }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-
-  int Count(const std::string& exact) const {
-    int n = 0;
-    for (auto& [level, line] : lines) n += line == exact;
-    return n;
-  }
-  // Error lines holding every part.
-  int Errors(const std::vector<std::string>& parts = {}) const {
-    int n = 0;
-    for (auto& [level, line] : lines) {
-      if (level != engine::LogLevel::Error) continue;
-      bool all = true;
-      for (auto& part : parts) all = all && line.find(part) != std::string::npos;
-      n += all;
-    }
-    return n;
-  }
-  std::vector<std::pair<engine::LogLevel, std::string>> lines;
-
- private:
-  int id_ = 0;
-};
+using LogLines = testsupport::LogRecorder;
 
 using ProcessState = HeadlessProcess;
 
@@ -83,9 +54,6 @@ using ProcessState = HeadlessProcess;
 class LevelAssets {
  public:
   LevelAssets() {
-    static std::atomic<int> counter{0};
-    root = std::filesystem::temp_directory_path() /
-           ("tp_flow_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     std::filesystem::create_directories(root / "Level");
     Write("L_Guide", R"({ "name": "L_Guide",
       "components": [ { "type": "GameLevel", "posTsf": "#Start", "posTarget": "#Goal" } ],
@@ -96,10 +64,6 @@ class LevelAssets {
     Write("L_Clock", R"({ "name": "L_Clock", "components": [ { "type": "GameLevel" } ] })");
     Write("L_Run", R"({ "name": "L_Run", "children": [ { "name": "Thing" } ] })");
   }
-  ~LevelAssets() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
   LevelAssets(const LevelAssets&) = delete;
   LevelAssets& operator=(const LevelAssets&) = delete;
 
@@ -107,7 +71,8 @@ class LevelAssets {
     std::ofstream(root / "Level" / (name + ".json")) << json;
   }
 
-  std::filesystem::path root;
+  testsupport::ScratchDir scratch{"tp-flow"};
+  std::filesystem::path root = scratch.path();
 };
 
 class FlowWorld {

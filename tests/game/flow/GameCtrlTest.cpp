@@ -13,6 +13,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
+#include "support/ScratchDir.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/umeng/UmengSDK.h"
 #include "tests/game/flow/FlowWorld.h"
@@ -277,19 +278,12 @@ TEST_F(GameCtrlTest, TemplateWithoutStartPutsTheUnitAtTheOrigin) {
 // cases that need a second connection; closed again at the end.
 class PrefsOnFile {
  public:
-  PrefsOnFile() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tp-flow-prefs-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-    engine::PlayerPrefs::Instance().Open(dir);
-  }
-  ~PrefsOnFile() {
-    engine::PlayerPrefs::Instance().Close();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
+  PrefsOnFile() { engine::PlayerPrefs::Instance().Open(dir); }
+  ~PrefsOnFile() { engine::PlayerPrefs::Instance().Close(); }
   PrefsOnFile(const PrefsOnFile&) = delete;
   PrefsOnFile& operator=(const PrefsOnFile&) = delete;
-  std::filesystem::path dir;
+  testsupport::ScratchDir scratch{"tp-flow-prefs"};
+  std::filesystem::path dir = scratch.path();
 };
 
 TEST_F(GameCtrlTest, StoredProgressOutsideTheCatalogueReadsAsItsNearestEnd) {

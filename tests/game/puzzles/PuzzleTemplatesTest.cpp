@@ -14,6 +14,7 @@
 #include "game/puzzles/L9ClickButton.h"
 #include "game/GameTypes.h"
 #include "game/puzzles/LNumber.h"
+#include "support/ScratchDir.h"
 #include "tests/game/puzzles/PuzzleWorld.h"
 
 namespace {
@@ -25,7 +26,6 @@ class PuzzleTemplatesTest : public ::testing::Test {
  protected:
   PuzzleTemplatesTest() {
     RegisterGameTypes();
-    root = fs::temp_directory_path() / ("trickpath-puzzles-" + std::to_string(::getpid()));
     fs::create_directories(root / "Level");
     for (const char* name : {"T_PuzzleDigitLockDoor.json", "T_PuzzleDragPlank.json"}) {
       fs::copy_file(fs::path(TRICKPATH_TEST_DATA) / "Level" / name, root / "Level" / name,
@@ -40,7 +40,6 @@ class PuzzleTemplatesTest : public ::testing::Test {
   ~PuzzleTemplatesTest() override {
     engine::Resources::SetRoot(TRICKPATH_ASSETS);
     engine::Resources::ClearCache();
-    fs::remove_all(root);
   }
 
   // Loads the template as a level; its root, or null.
@@ -61,7 +60,8 @@ class PuzzleTemplatesTest : public ::testing::Test {
   }
 
   puzzletest::PuzzleWorld world;
-  fs::path root;
+  testsupport::ScratchDir scratch{"trickpath-puzzles"};
+  fs::path root = scratch.path();
 };
 
 TEST_F(PuzzleTemplatesTest, DigitLockOpensTheDoorAtThirtyNine) {

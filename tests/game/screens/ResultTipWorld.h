@@ -11,8 +11,11 @@
 #include "sdk/IAdNetwork.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/umeng/UmengSDK.h"
+#include "support/UiParts.h"
 
 namespace resulttiptest {
+
+using testsupport::AddChild;
 
 // Records advertising calls and keeps the last reward callback.
 class FakeAds : public engine::Behaviour, public IAdNetwork {
@@ -68,31 +71,31 @@ class ResultTipWorld {
     result = world.ctrl->resultPanel.get();
     tip = world.ctrl->tipPanel.get();
     engine::Transform* rroot = result->rootRect.get();
-    result->buttonNext = MakeButton("Next", rroot);
-    result->buttonRestart = MakeButton("Restart", rroot);
-    result->buttonMain = MakeButton("Main", rroot);
-    result->buttonQQ = MakeButton("QQ", rroot);
-    result->supportBtn = MakeButton("Support", rroot);
-    result->rateUsBtn = MakeButton("RateUs", rroot);
-    result->resultText = MakeText("ResultText", rroot);
-    result->supportText = MakeText("SupportText", rroot);
-    result->rateUsText = MakeText("RateText", rroot);
-    result->trickText = MakeText("TrickText", rroot);
+    result->buttonNext = AddChild<engine::Button>(rroot, "Next");
+    result->buttonRestart = AddChild<engine::Button>(rroot, "Restart");
+    result->buttonMain = AddChild<engine::Button>(rroot, "Main");
+    result->buttonQQ = AddChild<engine::Button>(rroot, "QQ");
+    result->supportBtn = AddChild<engine::Button>(rroot, "Support");
+    result->rateUsBtn = AddChild<engine::Button>(rroot, "RateUs");
+    result->resultText = AddChild<engine::Text>(rroot, "ResultText");
+    result->supportText = AddChild<engine::Text>(rroot, "SupportText");
+    result->rateUsText = AddChild<engine::Text>(rroot, "RateText");
+    result->trickText = AddChild<engine::Text>(rroot, "TrickText");
     result->moreGameItem = engine::GameObject::Create("MoreGameItem", rroot, true);
     engine::GameObject* final = engine::GameObject::Create("FinalLevelRoot", rroot, true);
     result->finalLevelRoot = final->transform();
-    result->finalLevelTipText = MakeText("FinalLevelTipText", final->transform());
+    result->finalLevelTipText = AddChild<engine::Text>(final->transform(), "FinalLevelTipText");
     result->BtnEvent();
 
     engine::Transform* troot = tip->rootRect.get();
     tip->rootRect->gameObject()->SetActive(false);
-    tip->btnClose = MakeButton("Close", troot);
-    tip->buttonSkip = MakeButton("Skip", troot);
-    tip->btnAds = MakeButton("Ads", troot);
-    tip->tipText = MakeText("TipText", troot);
-    tip->skipText = MakeText("SkipText", troot);
-    tip->adsText = MakeText("AdsText", troot);
-    tip->titleText = MakeText("TitleText", troot);
+    tip->btnClose = AddChild<engine::Button>(troot, "Close");
+    tip->buttonSkip = AddChild<engine::Button>(troot, "Skip");
+    tip->btnAds = AddChild<engine::Button>(troot, "Ads");
+    tip->tipText = AddChild<engine::Text>(troot, "TipText");
+    tip->skipText = AddChild<engine::Text>(troot, "SkipText");
+    tip->adsText = AddChild<engine::Text>(troot, "AdsText");
+    tip->titleText = AddChild<engine::Text>(troot, "TitleText");
     tip->lockObj = engine::GameObject::Create("Lock", troot, true);
     tip->BtnEvent();
 
@@ -110,13 +113,6 @@ class ResultTipWorld {
   TipPanel* tip = nullptr;
   FakeAds* ads = nullptr;
 
- private:
-  static engine::Button* MakeButton(const std::string& name, engine::Transform* parent) {
-    return engine::GameObject::Create(name, parent, true)->AddComponent<engine::Button>();
-  }
-  static engine::Text* MakeText(const std::string& name, engine::Transform* parent) {
-    return engine::GameObject::Create(name, parent, true)->AddComponent<engine::Text>();
-  }
 };
 
 }  // namespace resulttiptest

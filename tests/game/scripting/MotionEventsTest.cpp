@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
+#include "engine/run/ScriptDriver.h"
 #include "game/character/UnitAnimation.h"
 #include "game/scripting/EventAwaysJump.h"
 #include "game/scripting/EventMoveAdd.h"
@@ -25,7 +26,7 @@ namespace {
 using toolboxtest::HookCounter;
 using toolboxtest::ToolboxWorld;
 
-constexpr float kFrame = 1.f / 30;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
 bool Near(glm::vec3 a, glm::vec3 b, float tolerance = 1e-3f) { return glm::length(a - b) < tolerance; }
 

@@ -13,6 +13,7 @@
 #include "game/scripting/ConditionActive.h"
 #include "game/scripting/EventResult.h"
 #include "game/scripting/TriggerCollision.h"
+#include "support/ScratchDir.h"
 #include "tests/game/character/GameWorld.h"
 
 namespace {
@@ -39,7 +40,6 @@ constexpr const char* kPiece = R"({
 class ScriptingDataTest : public ::testing::Test {
  protected:
   ScriptingDataTest() {
-    root = std::filesystem::temp_directory_path() / ("trickpath-char-data-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Pieces");
     std::ofstream(root / "Pieces/Piece.json") << kPiece;
     engine::Resources::SetRoot(root);
@@ -48,11 +48,11 @@ class ScriptingDataTest : public ::testing::Test {
   ~ScriptingDataTest() override {
     engine::Resources::SetRoot(TRICKPATH_ASSETS);
     engine::Resources::ClearCache();
-    std::filesystem::remove_all(root);
   }
 
   gametest::GameWorld world;
-  std::filesystem::path root;
+  testsupport::ScratchDir scratch{"trickpath-char-data"};
+  std::filesystem::path root = scratch.path();
 };
 
 TEST_F(ScriptingDataTest, APieceLoadsWithEveryFieldAndHook) {

@@ -21,6 +21,7 @@
 #include "game/scripting/TriggerCounter.h"
 #include "game/scripting/TriggerLight.h"
 #include "game/scripting/TriggerOnShake.h"
+#include "support/ScratchDir.h"
 #include "tests/game/scripting/ToolboxWorld.h"
 
 namespace {
@@ -76,7 +77,6 @@ constexpr const char* kPiece = R"({
 class ToolboxDataTest : public ::testing::Test {
  protected:
   ToolboxDataTest() {
-    root = std::filesystem::temp_directory_path() / ("trickpath-toolbox-data-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "Pieces");
     std::ofstream(root / "Pieces/Toolbox.json") << kPiece;
     engine::Resources::SetRoot(root);
@@ -85,11 +85,11 @@ class ToolboxDataTest : public ::testing::Test {
   ~ToolboxDataTest() override {
     engine::Resources::SetRoot(TRICKPATH_ASSETS);
     engine::Resources::ClearCache();
-    std::filesystem::remove_all(root);
   }
 
   toolboxtest::ToolboxWorld world;
-  std::filesystem::path root;
+  testsupport::ScratchDir scratch{"trickpath-toolbox-data"};
+  std::filesystem::path root = scratch.path();
 };
 
 TEST_F(ToolboxDataTest, EveryComponentLoadsWithItsFieldsAndHooks) {

@@ -13,6 +13,7 @@
 #include "game/flow/GameLevel.h"
 #include "game/flow/ProjectSettings.h"
 #include "game/scripting/EventTweenPosition.h"
+#include "support/ScratchDir.h"
 #include "tests/game/scripting/ToolboxWorld.h"
 
 namespace {
@@ -22,7 +23,6 @@ namespace fs = std::filesystem;
 class ToolboxTemplatesTest : public ::testing::Test {
  protected:
   ToolboxTemplatesTest() {
-    root = fs::temp_directory_path() / ("trickpath-toolbox-" + std::to_string(::getpid()));
     fs::create_directories(root / "Level");
     for (const char* name : {"T_ToolboxCounterDoor.json", "T_ToolboxPingPong.json"}) {
       fs::copy_file(fs::path(TRICKPATH_TEST_DATA) / "Level" / name, root / "Level" / name,
@@ -37,7 +37,6 @@ class ToolboxTemplatesTest : public ::testing::Test {
   ~ToolboxTemplatesTest() override {
     engine::Resources::SetRoot(TRICKPATH_ASSETS);
     engine::Resources::ClearCache();
-    fs::remove_all(root);
   }
 
   // Instantiates "Level/<name>" at the scene root, makes it the controller's level and
@@ -66,7 +65,8 @@ class ToolboxTemplatesTest : public ::testing::Test {
   float UnitX() const { return unit->transform()->position().x; }
 
   toolboxtest::ToolboxWorld world;
-  fs::path root;
+  testsupport::ScratchDir scratch{"trickpath-toolbox"};
+  fs::path root = scratch.path();
   engine::GameObject* level = nullptr;
   UnitMovement* unit = nullptr;
 };
