@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "sdk/AdSdks.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/TapTapServices.h"
@@ -55,6 +56,10 @@ void ChooseTapTapService() {
 void StartStoreSimulator() {
   const engine::PlatformSettings& settings = engine::Application::settings();
   if (!settings.storeSimulator) return;
+  if (!engine::Platform::HasThreads()) {
+    engine::Log::Error("--store-sim: the store simulator needs threads, which this platform does not have");
+    return;
+  }
   static std::unique_ptr<StoreSimulator> simulator;  // stopped when the process ends
   if (!simulator) {
     StoreSimConfig config;
@@ -81,6 +86,16 @@ void ApplyServiceSwitches(engine::GameObject* hubObject) {
   }
 }
 
+// The store services (TapTap, HYKB) talk to their web services; without a web client
+// (the browser build) they start switched off.
+void StoreServicesOffWithoutWebClient(engine::GameObject* hubObject) {
+  SDKManagerV2* hub = hubObject ? hubObject->GetComponent<SDKManagerV2>() : nullptr;
+  if (!hub || engine::Platform::HasWebClient() || (!hub->TapTap && !hub->HYKB)) return;
+  hub->TapTap = false;
+  hub->HYKB = false;
+  engine::Log::Info("the store services (TapTap, HYKB) stay off: no web client on this platform");
+}
+
 void CreateHub() {
   auto tpl = engine::Resources::Load<engine::Template>(AppBootstrap::kHubTemplate);
   engine::GameObject* hub = tpl ? tpl->Instantiate() : nullptr;
@@ -89,6 +104,7 @@ void CreateHub() {
     return;
   }
   ApplyServiceSwitches(hub);
+  StoreServicesOffWithoutWebClient(hub);
 }
 
 // The consent panel lives for the whole run beside Main; null (logged) without its template.

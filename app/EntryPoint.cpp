@@ -19,10 +19,12 @@
 #include "engine/platform/AssetsLocation.h"
 #include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/platform/InstanceLock.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/run/EngineSetup.h"
 #include "engine/run/HeadlessRunner.h"
 #include "engine/run/WindowPlacement.h"
+#include "engine/run/WebRunner.h"
 #include "engine/run/WindowedRunner.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Random.h"
@@ -120,12 +122,17 @@ int main(int argc, char** argv) {
       AppBootstrap::Boot(build);
       if (settings.level > 0) StartInLevel(engine, settings.level);
     };
-    status = settings.headless ? engine::HeadlessRunner::Run(engine, settings, boot, [](engine::ScriptDriver& d) {
-                                   GameCommands::Register(d);
-                                   ServiceCommands::Register(d);
-                                   StoreCommands::Register(d);
-                                 })
-                               : engine::WindowedRunner::Run(engine, boot);
+    auto commands = [](engine::ScriptDriver& d) {
+      GameCommands::Register(d);
+      ServiceCommands::Register(d);
+      StoreCommands::Register(d);
+    };
+    if (engine::Platform::IsWeb()) {
+      status = engine::WebRunner::Run(engine, settings, boot, commands);
+    } else {
+      status = settings.headless ? engine::HeadlessRunner::Run(engine, settings, boot, commands)
+                                 : engine::WindowedRunner::Run(engine, boot);
+    }
     if (auto* render = engine.Find<engine::RenderSystem>(); render && !settings.headless) {
       engine::WindowPlacement::Remember(*render);
     }

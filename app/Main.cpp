@@ -22,6 +22,7 @@
 namespace {
 
 constexpr float kRefusedTipSeconds = 4.f;
+constexpr float kProgressNotKeptSeconds = 6.f;
 
 // A text of the game scene's language, or `fallback` before a language is loaded.
 std::string GameText(const char* key, const char* fallback) {
@@ -68,6 +69,7 @@ void Main::Awake() {
 }
 
 void Main::Start() {
+  progressWarningPending_ = engine::Application::settings().noPersist;
   InitUtid();
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   InitQZGameData();
@@ -90,13 +92,29 @@ void Main::StartServices() {
 }
 
 void Main::Update() {
-  // The question waits for the game scene: the intro plays first.
-  if (!consentPending_) return;
+  // The question and the warning wait for the game scene: the intro plays first.
+  if (!consentPending_ && !progressWarningPending_) return;
+  if (!InConsentScene()) return;
+  if (progressWarningPending_) {
+    progressWarningPending_ = false;
+    ShowProgressNotKept();
+  }
+  if (consentPending_) {
+    consentPending_ = false;
+    ShowConsent();
+  }
+}
+
+bool Main::InConsentScene() const {
   engine::SceneManager& scenes = engine::SceneManager::Current();
-  if (scenes.hasAsyncLoads() || scenes.hasPendingLoad()) return;
-  if (!consentScene.empty() && (!scenes.activeScene() || scenes.activeScene()->name() != consentScene)) return;
-  consentPending_ = false;
-  ShowConsent();
+  if (scenes.hasAsyncLoads() || scenes.hasPendingLoad()) return false;
+  return consentScene.empty() || (scenes.activeScene() && scenes.activeScene()->name() == consentScene);
+}
+
+void Main::ShowProgressNotKept() {
+  engine::Log::Warning("--no-persist: the player's progress will not be kept after this page closes");
+  Dialogs::Get().ShowFlyTip(GameText("progress_not_kept", "This browser does not let the game save: progress will not be kept."),
+                            kProgressNotKeptSeconds);
 }
 
 void Main::ShowConsent() {

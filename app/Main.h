@@ -110,6 +110,8 @@ class Main : public Singleton<Main>, public Bootstrap {
   // The consent gate in front of SDKManagerV2.InitSDKManager (see the class comment).
   void StartServices();
   bool consentPending() const { return consentPending_; }
+  // --no-persist: the player is told once, in the game scene, that progress will not be kept.
+  bool progressWarningPending() const { return progressWarningPending_; }
 
   // Returns the reported string on Android, the empty string elsewhere.
   std::string GetChannel();
@@ -159,6 +161,9 @@ class Main : public Singleton<Main>, public Bootstrap {
   void ShowConsent();
   void OnConsentGiven();
   void OnConsentRefused();
+  bool InConsentScene() const;
+  void ShowProgressNotKept();
   bool consentPending_ = false;
+  bool progressWarningPending_ = false;
   void AddCatalogueEntry(const QuorGameData& data);
 };

@@ -1,6 +1,6 @@
 #include "core/TransferCode.h"
 
-#include <openssl/sha.h>
+#include <nettle/sha2.h>
 
 #include <array>
 #include <cctype>
@@ -40,10 +40,13 @@ class Bits {
 };
 
 std::uint64_t CheckOf(std::uint64_t formatAndState) {
-  std::array<unsigned char, 5> bytes{};
-  for (int i = 0; i < 5; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<unsigned char>(formatAndState >> (8 * (4 - i)));
-  std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-  SHA256(bytes.data(), bytes.size(), digest.data());
+  std::array<std::uint8_t, 5> bytes{};
+  for (int i = 0; i < 5; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(formatAndState >> (8 * (4 - i)));
+  std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
+  sha256_ctx ctx;
+  sha256_init(&ctx);
+  sha256_update(&ctx, bytes.size(), bytes.data());
+  sha256_digest(&ctx, digest.size(), digest.data());
   return ((std::uint64_t{digest[0]} << 16) | (std::uint64_t{digest[1]} << 8) | digest[2]) >> (24 - kCheckBits);
 }
 

@@ -2,7 +2,8 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
-#include <openssl/evp.h>
+#include <nettle/md5.h>
+#include <nettle/sha1.h>
 
 #include <algorithm>
 #include <cctype>
@@ -317,22 +318,35 @@ void Util::LogEmptyRandomPick() { engine::Log::Error("Util.GetRandomValueInArray
 
 namespace {
 
-std::string DigestHex(const std::string& bytes, const EVP_MD* md) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, md, nullptr) != 1) return {};
+std::string Hex(const std::uint8_t* digest, std::size_t length) {
   std::string hex;
-  for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
+  for (std::size_t i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
   return hex;
 }
+
+const std::uint8_t* BytesOf(const std::string& text) { return reinterpret_cast<const std::uint8_t*>(text.data()); }
 
 }  // namespace
 
 std::string Util::TrimSpaces(const std::string& text) { return Trim(text); }
 
-std::string Util::MD5Hex(const std::string& bytes) { return DigestHex(bytes, EVP_md5()); }
+std::string Util::MD5Hex(const std::string& bytes) {
+  md5_ctx ctx;
+  md5_init(&ctx);
+  md5_update(&ctx, bytes.size(), BytesOf(bytes));
+  std::uint8_t digest[MD5_DIGEST_SIZE];
+  md5_digest(&ctx, sizeof digest, digest);
+  return Hex(digest, sizeof digest);
+}
 
-std::string Util::SHA1Hex(const std::string& bytes) { return DigestHex(bytes, EVP_sha1()); }
+std::string Util::SHA1Hex(const std::string& bytes) {
+  sha1_ctx ctx;
+  sha1_init(&ctx);
+  sha1_update(&ctx, bytes.size(), BytesOf(bytes));
+  std::uint8_t digest[SHA1_DIGEST_SIZE];
+  sha1_digest(&ctx, sizeof digest, digest);
+  return Hex(digest, sizeof digest);
+}
 
 std::string Util::GetMD5HashFromFile(const std::string& filePath) {
   std::ifstream in(filePath, std::ios::binary);
@@ -340,26 +354,20 @@ std::string Util::GetMD5HashFromFile(const std::string& filePath) {
     engine::Log::Error("GetMD5HashFromFile() fail, error: cannot open '{}'", filePath);
     return {};
   }
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) {
-    engine::Log::Error("GetMD5HashFromFile() fail, error: no MD5 digest available");
-    return {};
-  }
-  char buffer[65536];
+  md5_ctx ctx;
+  md5_init(&ctx);
+  std::string buffer(65536, '\0');
   while (in) {
-    in.read(buffer, sizeof buffer);
-    if (in.gcount() > 0) EVP_DigestUpdate(ctx.get(), buffer, static_cast<std::size_t>(in.gcount()));
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    if (in.gcount() > 0) md5_update(&ctx, static_cast<std::size_t>(in.gcount()), BytesOf(buffer));
   }
   if (in.bad()) {
     engine::Log::Error("GetMD5HashFromFile() fail, error: reading '{}' failed", filePath);
     return {};
   }
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  EVP_DigestFinal_ex(ctx.get(), digest, &length);
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
-  return hex;
+  std::uint8_t digest[MD5_DIGEST_SIZE];
+  md5_digest(&ctx, sizeof digest, digest);
+  return Hex(digest, sizeof digest);
 }
 
 std::optional<engine::PixelImage> Util::GetCamViewTex(engine::Camera* cam) {

@@ -1,22 +1,38 @@
 #include "engine/audio/AudioClip.h"
 
+#ifndef __EMSCRIPTEN__
 #include <sndfile.h>
+#endif
 
 #include <set>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/WavDecoder.h"
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
 namespace {
+#ifdef __EMSCRIPTEN__
+// No libsndfile in the browser: WAV only, through SDL.
+const std::vector<std::string> kClipExtensions = {".wav"};
+#else
+const std::vector<std::string> kClipExtensions = {".wav", ".ogg", ".flac"};
+
 // Anything longer is almost certainly a mistake in the data (10 minutes of stereo
 // at 48 kHz is about 110 MB of PCM).
-constexpr sf_count_t kMaxFrames = sf_count_t{48000} * 60 * 10;
+constexpr sf_count_t kMaxFrames = sf_count_t{WavDecoder::kMaxFrames};
 
 struct SndFileCloser {
   void operator()(SNDFILE* f) const { sf_close(f); }
 };
+#endif
+
+std::string ExtensionList() {
+  std::string list;
+  for (const std::string& e : kClipExtensions) list += (list.empty() ? "" : ", ") + e;
+  return list;
+}
 
 std::set<std::string>& ReportedPaths() {
   static std::set<std::string> reported;
@@ -38,6 +54,9 @@ std::size_t AudioClip::frameCount() const { return samples_.size() / static_cast
 float AudioClip::length() const { return static_cast<float>(frameCount()) / static_cast<float>(frequency_); }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string& error) {
+#ifdef __EMSCRIPTEN__
+  return WavDecoder::Decode(file, error);
+#else
   SF_INFO info{};
   std::unique_ptr<SNDFILE, SndFileCloser> handle(sf_open(file.c_str(), SFM_READ, &info));
   if (!handle) {
@@ -57,12 +76,13 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, 
   if (read < 0) read = 0;
   samples.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
   return std::make_shared<AudioClip>(std::move(samples), info.channels, info.samplerate);
+#endif
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& resourcePath) {
-  auto file = Resources::Resolve(resourcePath, {".wav", ".ogg", ".flac"});
+  auto file = Resources::Resolve(resourcePath, kClipExtensions);
   if (!file) {
-    ReportOnce(resourcePath, "missing clip '" + resourcePath + "' (looked for .wav, .ogg, .flac under " +
+    ReportOnce(resourcePath, "missing clip '" + resourcePath + "' (looked for " + ExtensionList() + " under " +
                                  Resources::root().string() + ")");
     return nullptr;
   }

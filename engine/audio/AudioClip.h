@@ -2,6 +2,7 @@
 // A decoded sound: interleaved signed 16-bit PCM, `channels` samples per frame at
 // `frequency` frames per second. Decoded with libsndfile from .wav, .ogg or .flac;
 // loaded through Resources ("Sound/jump" finds assets/Sound/jump.wav, .ogg, .flac).
+// The browser build has no libsndfile and decodes .wav only (WavDecoder).
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -532,6 +532,8 @@ void InputSystem::QueueSdlEvent(const SDL_Event& event) {
       e.kind = InputEvent::Kind::Quit;
       break;
     case SDL_WINDOWEVENT:
+    case SDL_RENDER_TARGETS_RESET:  // the renderer's textures are lost: the window listener rebuilds them
+    case SDL_RENDER_DEVICE_RESET:
       e.kind = InputEvent::Kind::Window;
       e.window = event;
       break;

@@ -108,6 +108,7 @@ class InputSystem : public Subsystem {
   // Called on F11 or Alt+Return key-down.
   void SetFullscreenToggle(std::function<void()> toggle) { fullscreenToggle_ = std::move(toggle); }
   // Called with every SDL window event (resize, focus, ...), during BeginFrame.
+  // Window events and the renderer's reset events, in frame order.
   void SetWindowEventListener(std::function<void(const SDL_Event&)> listener) {
     windowListener_ = std::move(listener);
   }

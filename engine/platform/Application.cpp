@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/UrlOpener.h"
 
 namespace engine {
@@ -29,15 +30,22 @@ void Application::Configure(const PlatformSettings& settings) {
   s.urlMode = settings.headless ? UrlMode::Record : UrlMode::Launch;
   s.quitRequested = false;
   s.targetFrameRate = kDefaultFrameRate;
+  Platform::SetThreadsAllowed(!settings.noThreads);
 }
 
-void Application::Reset() { State() = ApplicationState{}; }
+void Application::Reset() {
+  State() = ApplicationState{};
+  Platform::SetThreadsAllowed(true);
+  Platform::SetWebClientAllowed(true);
+}
 
 const PlatformSettings& Application::settings() { return State().settings; }
 
 RuntimePlatform Application::platform() {
 #if defined(__ANDROID__)
   return RuntimePlatform::Android;
+#elif defined(__EMSCRIPTEN__)
+  return RuntimePlatform::WebGLPlayer;
 #else
   return RuntimePlatform::LinuxPlayer;
 #endif

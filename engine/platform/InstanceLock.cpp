@@ -8,12 +8,16 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/platform/Platform.h"
+
 namespace engine {
 
 InstanceLock::~InstanceLock() { Release(); }
 
 bool InstanceLock::Acquire(const std::filesystem::path& folder, std::string& error) {
   Release();
+  // Nothing to lock against where files take no locks (the browser: one game per tab).
+  if (!Platform::HasFileLocks()) return true;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path path = folder / kFileName;

@@ -1,7 +1,8 @@
 #pragma once
 // One running game per data folder: two games writing the same preferences would
 // lose progress. Acquire takes an advisory lock on <folder>/trickpath.lock, held
-// until the lock is destroyed (the system drops it too if the process dies).
+// until the lock is destroyed (the system drops it too if the process dies). Where
+// the platform has no file locks (Platform::HasFileLocks) Acquire succeeds without one.
 //
 //   engine::InstanceLock lock;
 //   if (!lock.Acquire(dataDir, error)) { print error; exit; }

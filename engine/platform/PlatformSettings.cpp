@@ -119,6 +119,8 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
   app.add_flag("--offline", s.offline, "simulate no network");
   app.add_flag("--store-sim", s.storeSimulator, "answer the store web services with the loopback simulator");
   app.add_flag("--render-all", s.renderAll, "headless: draw every frame, not only the frames that are saved");
+  app.add_flag("--no-threads", s.noThreads, "start no worker threads (web requests and ad loads on the main loop, as in the browser)");
+  app.add_flag("--no-persist", s.noPersist, "the saved progress cannot be kept (the page could not open its store); tell the player");
   app.add_flag("--startup", s.startup, "scripted runs: go through the start-up scene (intro, consent) first");
   app.add_option("--level", s.level, "start straight in level N")->check(CLI::PositiveNumber);
   auto* settingsOption = app.add_option("--settings", settingsPath, "settings file (default <data>/settings.json)");

@@ -6,7 +6,7 @@
 //
 //   trickpath [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--lang L]
 //             [--channel C] [--screenshot DIR] [--dev] [--offline] [--render-all] [--level N] [--startup]
-//             [--settings FILE] [--size WxH] [--store-sim]
+//             [--settings FILE] [--size WxH] [--store-sim] [--no-threads] [--no-persist]
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -35,6 +35,8 @@ struct PlatformSettings {
   bool renderAll = false;               // --render-all: headless runs draw every frame
   int level = 0;                        // --level N (1-based); 0: the normal start-up
   bool startup = false;                 // --startup: a scripted run goes through the start-up scene
+  bool noThreads = false;               // --no-threads: no worker threads, as in the browser
+  bool noPersist = false;               // --no-persist: the page's store failed; progress is not kept
 
   // A headless scripted run starts in the game scene with the services on, as
   // scripts written before the start-up scene expect, unless given --startup.

@@ -7,7 +7,12 @@
 #include <cctype>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 
 extern char** environ;
 
@@ -23,6 +28,22 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
   return std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
   });
+}
+
+// Without threads, children started earlier are reaped here, without waiting.
+std::vector<pid_t>& Unreaped() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+
+void ReapFinished() {
+  auto& pids = Unreaped();
+  pids.erase(std::remove_if(pids.begin(), pids.end(),
+                            [](pid_t pid) {
+                              int status = 0;
+                              return waitpid(pid, &status, WNOHANG) != 0;
+                            }),
+             pids.end());
 }
 }  // namespace
 
@@ -42,6 +63,7 @@ bool UrlOpener::Open(const std::string& url) {
     Log::Warning("UrlOpener: refused '{}' (only http, https and mailto addresses open)", url);
     return false;
   }
+  if (Platform::IsWeb()) return OpenInPage(url);
   auto argv = CommandFor(url);
   bool started = CurrentSpawner() ? CurrentSpawner()(argv) : SpawnDetached(argv);
   if (!started) Log::Warning("UrlOpener: could not start {} for '{}'", argv[0], url);
@@ -57,11 +79,26 @@ bool UrlOpener::SpawnDetached(const std::vector<std::string>& argv) {
   args.push_back(nullptr);
   pid_t pid = 0;
   if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+  if (!Platform::HasThreads()) {
+    ReapFinished();
+    Unreaped().push_back(pid);
+    return true;
+  }
   std::thread([pid] {
     int status = 0;
     waitpid(pid, &status, 0);
   }).detach();
   return true;
 }
+
+#ifdef __EMSCRIPTEN__
+bool UrlOpener::OpenInPage(const std::string& url) {
+  // noopener: the opened page gets no handle back to the game's tab.
+  EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+  return true;
+}
+#else
+bool UrlOpener::OpenInPage(const std::string& url) { return false; }
+#endif
 
 }  // namespace engine

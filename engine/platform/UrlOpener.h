@@ -2,6 +2,7 @@
 // Opens web and mail addresses with the desktop's opener (xdg-open). The address is
 // handed over as one argument of a directly started process, never through a shell,
 // so nothing in it is interpreted. Only http://, https:// and mailto: addresses pass.
+// In the browser build the page opens the address in a new tab instead.
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,8 +24,12 @@ class UrlOpener {
 
   // Replaces the way processes are started (tests); an empty one restores SpawnDetached.
   static void SetSpawner(Spawner spawner);
-  // posix_spawnp with the process environment; the child is reaped in the background.
+  // posix_spawnp with the process environment; the child is reaped in the background
+  // (without threads: by the next call, so at most one finished child waits).
   static bool SpawnDetached(const std::vector<std::string>& argv);
+
+ private:
+  static bool OpenInPage(const std::string& url);
 };
 
 }  // namespace engine

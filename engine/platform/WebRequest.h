@@ -2,7 +2,10 @@
 // One form post over libcurl, run on a thread of its own so the main thread never
 // waits on the network. The main thread polls isDone() (a coroutine awaits it with
 // WaitFor) and reads the answer afterwards; nothing of the answer is touched by the
-// main thread before isDone() is true, and nothing by the worker after it.
+// main thread before isDone() is true, and nothing by the worker after it. Without
+// threads (Platform::HasThreads) the post runs on the main loop instead, moved on by
+// each isDone() and Pending(); without a web client (the browser build) it is done
+// at once with the error kNoWebClient.
 //
 //   auto req = WebRequest::PostForm(url, form, settings);
 //   const WebRequest* waiting = req.get();  // the frame keeps req alive
@@ -29,7 +32,9 @@ class WebRequest {
   static std::shared_ptr<WebRequest> PostForm(const std::string& url, const WebForm& form,
                                               const HttpSettings& settings = {});
 
-  bool isDone() const { return done_.load(std::memory_order_acquire); }
+  static constexpr const char* kNoWebClient = "no web client on this platform";
+
+  bool isDone() const;
   // The HTTP status; 0 when there was no answer (or before isDone()).
   long responseCode() const { return isDone() ? status_ : 0; }
   // The answer body ("" before isDone(), on a transport error or an oversized body).
@@ -53,6 +58,7 @@ class WebRequest {
   std::string error_;
   std::string empty_;
   std::atomic<bool> done_{false};
+  bool onMainLoop_ = false;
 };
 
 }  // namespace engine

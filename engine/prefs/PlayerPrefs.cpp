@@ -18,6 +18,7 @@
 #include <limits>
 
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
@@ -87,7 +88,7 @@ bool Exists(const std::filesystem::path& p) {
 
 }  // namespace
 
-PlayerPrefs::PlayerPrefs() = default;
+PlayerPrefs::PlayerPrefs() : commitHook_(&Platform::Persist) {}
 
 PlayerPrefs::~PlayerPrefs() { CloseDatabase(); }
 
@@ -141,7 +142,10 @@ void PlayerPrefs::OpenInMemory() {
 
 PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& location) {
   CloseDatabase();
-  int rc = sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Where files cannot be locked (the browser's virtual folder, one game per tab) the
+  // unix VFS without locks, rather than locks that only pretend.
+  const char* vfs = Platform::HasFileLocks() ? nullptr : "unix-none";
+  int rc = sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
   if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     if (ApplySettingsAndCheck() && PrepareStatements()) return OpenResult::Ok;
@@ -258,7 +262,10 @@ bool PlayerPrefs::WriteValue(const std::string& key, ValueType type,
     if (rc == SQLITE_OK) rc = sqlite3_step(s.set);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   });
-  if (written) NotifyWrite(key, valueAsString);
+  if (written) {
+    Committed();
+    NotifyWrite(key, valueAsString);
+  }
   return written;
 }
 
@@ -295,6 +302,7 @@ std::optional<std::int32_t> PlayerPrefs::SetIntAtLeast(const std::string& key, s
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   });
   if (!written) return std::nullopt;
+  Committed();
   NotifyWrite(key, std::to_string(stored));
   return stored;
 }
@@ -363,21 +371,27 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
   ++generation_;
-  Execute("deleting key '" + key + "'", [&](const Statements& s) {
+  const bool deleted = Execute("deleting key '" + key + "'", [&](const Statements& s) {
     StatementUse use(s.remove);
     int rc = BindKey(s.remove, key);
     if (rc == SQLITE_OK) rc = sqlite3_step(s.remove);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   });
+  if (deleted) Committed();
+}
+
+void PlayerPrefs::Committed() {
+  if (onFile_ && commitHook_) commitHook_();
 }
 
 void PlayerPrefs::DeleteAll() {
   ++generation_;
-  Execute("deleting all keys", [&](const Statements& s) {
+  const bool deleted = Execute("deleting all keys", [&](const Statements& s) {
     StatementUse use(s.removeAll);
     int rc = sqlite3_step(s.removeAll);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   });
+  if (deleted) Committed();
 }
 
 int PlayerPrefs::AddWriteListener(WriteListener listener) {

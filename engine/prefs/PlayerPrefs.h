@@ -18,6 +18,8 @@
 // - Until Open is called the store lives in memory; the first use logs one warning.
 //   Open starts over from the file: values kept in memory before it are dropped.
 // - Main thread only.
+// - After every committed write or delete on the file the commit hook runs (by
+//   default Platform::Persist: the browser copies the file to IndexedDB).
 //
 // Game code reaches the program's store through the facade PlayerPrefs::Instance()
 // (one process-wide store, opened on the data folder by the bootstrap):
@@ -40,6 +42,7 @@ class PlayerPrefs {
   // Called after every committed Set: the key and the value as text (ints in decimal,
   // floats in their shortest round-trip form, strings verbatim). Deletes are not reported.
   using WriteListener = std::function<void(const std::string& key, const std::string& valueAsString)>;
+  using CommitHook = std::function<void()>;
 
   static constexpr const char* kFileName = "prefs.db";
 
@@ -79,6 +82,8 @@ class PlayerPrefs {
 
   int AddWriteListener(WriteListener listener);
   void RemoveWriteListener(int id);
+  // Replaces what runs after each committed change of the file (an empty hook: nothing).
+  void SetCommitHook(CommitHook hook) { commitHook_ = std::move(hook); }
 
   // Changes with every write, delete and change of database, so a caller may keep
   // what it read (a value wanted every frame) until this moves on.
@@ -116,6 +121,7 @@ class PlayerPrefs {
   // Calls `readValue` with the "get" statement on its row when the key holds `type`.
   void ReadValue(const std::string& key, ValueType type, const std::function<void(sqlite3_stmt*)>& readValue);
   void NotifyWrite(const std::string& key, const std::string& value);
+  void Committed();
 
   sqlite3* db_ = nullptr;
   Statements statements_;
@@ -125,6 +131,7 @@ class PlayerPrefs {
   int nextListenerId_ = 1;
   std::uint64_t generation_ = 0;
   std::map<int, WriteListener> listeners_;
+  CommitHook commitHook_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "engine/platform/WebGLContextWatch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IRenderLayer.h"
 #include "engine/render/RenderTypes.h"
@@ -95,6 +96,12 @@ bool RenderSystem::CreateWindowed() {
     return false;
   }
   fullscreen_ = settings_.fullscreen;
+  if (!CreateWindowRenderer()) return false;
+  WebGLContextWatch::Start();
+  return true;
+}
+
+bool RenderSystem::CreateWindowRenderer() {
   Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
   if (settings_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
@@ -298,6 +305,10 @@ bool RenderSystem::SavePNG(const std::string& path) {
 }
 
 bool RenderSystem::HandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    RecoverFromReset(event.type == SDL_RENDER_DEVICE_RESET);
+    return true;
+  }
   if (event.type == SDL_WINDOWEVENT && window_ && event.window.windowID == SDL_GetWindowID(window_)) {
     if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
       RefreshScreenSize();
@@ -314,6 +325,28 @@ bool RenderSystem::HandleEvent(const SDL_Event& event) {
     }
   }
   return false;
+}
+
+void RenderSystem::RecoverFromReset(bool deviceLost) {
+  if (!renderer_) return;
+  Log::Warning("Render: the {} was reset; every cached texture is dropped and made again",
+               deviceLost ? "drawing device" : "set of render targets");
+  if (!deviceLost || !window_) {
+    renderer_->DropTextures();
+    return;
+  }
+  // The old renderer's own state (its shaders) died with the device: a new one, with
+  // the textures let go while the old one still exists.
+  renderer_->DropTextures();
+  SDL_DestroyRenderer(sdlRenderer_);
+  sdlRenderer_ = nullptr;
+  if (!CreateWindowRenderer()) {
+    Log::Error("Render: no renderer could be made again after the reset; nothing more is drawn");
+    renderer_.reset();
+    return;
+  }
+  renderer_->DropTextures(sdlRenderer_);
+  RefreshScreenSize();
 }
 
 void RenderSystem::ToggleFullscreen() {

@@ -15,6 +15,10 @@
 //
 // Window events: the input system hands SDL events to HandleEvent (window resize,
 // F11 and Alt+Enter toggle fullscreen); ToggleFullscreen can also be called directly.
+// A render reset (SDL_RENDER_TARGETS_RESET; SDL_RENDER_DEVICE_RESET, which the
+// browser build also raises when its WebGL context comes back after a loss) drops
+// every cached texture, and on a device reset makes the window's renderer again, so
+// the next frame draws everything anew; it is logged.
 // Headless, one code path draws into a software surface; SavePNG/ReadPixels capture it.
 #include <SDL2/SDL.h>
 
@@ -96,7 +100,9 @@ class RenderSystem : public Subsystem {
   void Draw(Engine& engine);
   bool CreateHeadless();
   bool CreateWindowed();
+  bool CreateWindowRenderer();
   void LogWindowRenderer();
+  void RecoverFromReset(bool deviceLost);
   static bool OnSomeDisplay(int x, int y);
   void DrawCamera(SceneManager& scenes, Camera& camera);
   void DrawLayers(SceneManager& scenes);

@@ -76,6 +76,23 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl), textLines_(sd
   outputHeight_ = static_cast<float>(outputSize().y);
 }
 
+void Renderer::DropTextures(SDL_Renderer* replacement) {
+  textures_.Clear();
+  slices_.Clear();
+  baked_.Clear();
+  textLines_.Clear();
+  fill_ = Texture();
+  if (!replacement) return;
+  sdl_ = replacement;
+  textures_ = TextureCache(replacement);
+  textLines_ = TextLineCache(replacement);
+  outputHeight_ = static_cast<float>(outputSize().y);
+}
+
+std::size_t Renderer::cachedTextures() const {
+  return textures_.size() + slices_.size() + baked_.size() + textLines_.size() + (fill_ ? 1 : 0);
+}
+
 glm::ivec2 Renderer::outputSize() const {
   int w = 0, h = 0;
   if (!sdl_) return {0, 0};

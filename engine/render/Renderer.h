@@ -39,6 +39,12 @@ class Renderer {
   SDL_Renderer* sdl() const { return sdl_; }
   // Pixel size of the current target (window drawable, surface or render texture).
   glm::ivec2 outputSize() const;
+  // Drops every cached texture (sprites, nine-slices, baked copies, text lines, the
+  // fill), so each is made again when next drawn; given a replacement, the caches
+  // make them with that SDL renderer from then on (the old one's device was lost).
+  void DropTextures(SDL_Renderer* replacement = nullptr);
+  // Textures held by the caches (tests).
+  std::size_t cachedTextures() const;
   // Frame bookkeeping for the caches (RenderSystem calls it once per frame).
   void BeginFrame();
 

@@ -25,6 +25,7 @@ class TextLineCache {
   const Texture* Get(Font& font, const std::string& text, int pixelSize, FontStyle style);
   void NextFrame() { ++frame_; }
   void Prune();
+  void Clear() { lines_.clear(); }
   std::size_t size() const { return lines_.size(); }
 
  private:

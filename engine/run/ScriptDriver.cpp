@@ -39,6 +39,7 @@ void ScriptDriver::RunFrames(int frames) {
   for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {
     for (auto& hook : beforeFrame_) hook();
     engine_.Step(kFrameSeconds);
+    if (afterFrame_) afterFrame_();
   }
 }
 

@@ -40,6 +40,8 @@ class ScriptDriver {
   // Runs frames until `done` returns true or `seconds` pass; true if done.
   bool RunUntil(const std::function<bool()>& done, float seconds);
   void AddBeforeFrame(std::function<void()> hook) { beforeFrame_.push_back(std::move(hook)); }
+  // Runs after every stepped frame (the page's runner gives the browser its turn there).
+  void SetAfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
 
   // Output: one JSON line with "event", "t" and "frame" added.
   void Emit(const std::string& event, nlohmann::json fields = nlohmann::json::object());
@@ -69,6 +71,7 @@ class ScriptDriver {
   std::string scriptName_;
   std::map<std::string, Command> commands_;
   std::vector<std::function<void()>> beforeFrame_;
+  std::function<void()> afterFrame_;
   std::function<void()> boot_;
   nlohmann::json summary_ = nlohmann::json::object();
   bool started_ = false;

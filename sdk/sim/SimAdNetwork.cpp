@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "sdk/SDKDataV2.h"
 #include "sdk/sim/SimAdOverlay.h"
 #include "sdk/sim/SimAdRunner.h"
@@ -29,6 +30,8 @@ SimAdNetwork::~SimAdNetwork() { StopWorkers(); }
 void SimAdNetwork::Configure(const SimAdSettings& settings) {
   Reset();
   settings_ = settings;
+  // Without threads (the browser) loads count game frames, as headless ones do.
+  if (!engine::Platform::HasThreads()) settings_.threaded = false;
   random_.seed(settings.seed);
 }
 

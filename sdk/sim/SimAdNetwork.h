@@ -3,7 +3,8 @@
 // the Admob and TapAd adapters (as a single network) when there is no phone; the
 // bootstrap puts it there (AdSdks). It keeps a real SDK's contract:
 //   - Load(format, placement) completes later: on a worker thread after loadSeconds
-//     (threaded), or after loadFrames game frames on the main thread (headless), with
+//     (threaded), or after loadFrames game frames on the main thread (headless, or
+//     where the platform has no threads), with
 //     fill and failure drawn from a seeded source at the time of the request;
 //   - listeners may therefore be called on any thread: copy what you need and hand
 //     the work to the main thread;
@@ -46,6 +47,7 @@ class SimAdNetwork : public IAdMediationSdk, public ISingleAdNetworkSdk {
   ~SimAdNetwork() override;
 
   // Replaces the settings and forgets every placement (pending loads are dropped).
+  // Without threads on the platform, `threaded` is turned off.
   void Configure(const SimAdSettings& settings);
   // Back to a fresh network with the same settings: loads dropped, workers joined,
   // listeners removed, overlay closed without events.

@@ -1,5 +1,22 @@
 #include "sdk/sim/StoreSimulator.h"
 
+#ifdef __EMSCRIPTEN__
+// A page cannot listen on a port: in the browser build the simulator never starts.
+namespace httplib {
+class Server {};
+}  // namespace httplib
+
+StoreSimulator::StoreSimulator(StoreSimConfig config) : config_(std::move(config)) {}
+StoreSimulator::~StoreSimulator() = default;
+int StoreSimulator::Start(int) { return -1; }
+void StoreSimulator::Stop() {}
+void StoreSimulator::Script(const std::string&, StoreSimAnswer) {}
+std::vector<StoreSimulator::Received> StoreSimulator::received() const { return {}; }
+void StoreSimulator::SetConfig(StoreSimConfig config) { config_ = std::move(config); }
+std::string StoreSimulator::Received::Field(const std::string&) const { return {}; }
+
+#else
+
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -248,3 +265,5 @@ void StoreSimulator::AnswerUpdate(const Received& form, const StoreSimAnswer& an
          {{"msg", ""}, {"download_url", "http://127.0.0.1/download"}, {"force_update", config.forceUpdate},
           {"tiptxt", ""}, {"last_client_version", config.lastClientVersion}}}});
 }
+
+#endif

@@ -113,4 +113,21 @@ TEST(ConsentGateScripted, AScriptWithoutStartupStartsTheServicesAsBefore) {
   EXPECT_TRUE(hub->sdkInitialised());
 }
 
+TEST(ProgressNotKept, WithNoPersistThePlayerIsToldOnceAndTheGameGoesOn) {
+  ServiceConsent::Set(ServiceConsent::State::NotAsked);
+  for (bool noPersist : {false, true}) {
+    ServiceWorld world([noPersist](engine::PlatformSettings& s) { s.noPersist = noPersist; });
+    engine::PlayerPrefs::Instance().SetInt("showPrivacy", 1);
+    auto detached = engine::GameObject::CreateDetached("Main");
+    Main* main = detached->AddComponent<Main>();
+    engine::GameObject::Adopt(std::move(detached), nullptr);
+    world.Step(10);
+    EXPECT_FALSE(main->progressWarningPending());
+    std::size_t told = 0;
+    for (const auto& tip : world.dialogs.flyTips) told += tip.first.find("progress will not be kept") != std::string::npos;
+    EXPECT_EQ(told, noPersist ? 1u : 0u) << "noPersist " << noPersist;
+    EXPECT_TRUE(engine::SceneManager::Current().FindObjectOfType<SDKManagerV2>(true)->sdkInitialised());
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <thread>
 
+#include "engine/platform/Platform.h"
 #include "sdk/ServiceWorld.h"
 #include "sdk/TopOnRewardVideo.h"
 #include "sdk/TopOnSDK.h"
@@ -65,6 +66,29 @@ TEST(TopOnAdapter, ThreadedLoadCompletesOnAWorkerAndIsHandledOnTheMainThread) {
   EXPECT_FALSE(log.Contains("Developer callback onAdLoad :"));
   world.Step();
   EXPECT_TRUE(log.Contains("Developer callback onAdLoad :"));
+}
+
+TEST(TopOnAdapter, WithoutThreadsAThreadedLoadCountsFramesOnTheMainThread) {
+  ServiceWorld world;  // configures the application, threads allowed
+  engine::Platform::SetThreadsAllowed(false);
+  SimAdSettings threaded = sdktest::FastAds();
+  threaded.threaded = true;
+  SimAdNetwork::Instance().Configure(threaded);
+  EXPECT_FALSE(SimAdNetwork::Instance().settings().threaded);
+  SDKManagerV2* hub = world.MakeHub(true, false);
+  TopOnRewardVideo* video = hub->topOnSDK->rewardVideo.get();
+  std::vector<std::thread::id> deliveredOn;
+  int id = SimAdNetwork::Instance().AddListener(SimAdFormat::RewardedVideo, [&](const SimAdEvent& e) {
+    if (e.type == SimAdEventType::Loaded) deliveredOn.push_back(std::this_thread::get_id());
+  });
+
+  hub->LoadRewardVideo();
+  for (int i = 0; i <= threaded.loadFrames + 1; ++i) world.Step();
+  SimAdNetwork::Instance().RemoveListener(id);
+  engine::Platform::SetThreadsAllowed(true);
+  ASSERT_EQ(deliveredOn.size(), 1u);
+  EXPECT_EQ(deliveredOn[0], std::this_thread::get_id());
+  EXPECT_TRUE(SimAdNetwork::Instance().IsReady(video->placementId));
 }
 
 TEST(TopOnAdapter, CloseWithoutRewardEventPaysNothing) {

@@ -1,5 +1,6 @@
 // The HTTP client against the store simulator over loopback: answers, the error
-// record, a time-out, a dropped connection, the body cap, and forms sent in order.
+// record, a time-out, a dropped connection, the body cap, and forms sent in order;
+// each on a worker thread and on the main loop (no threads, as in the browser).
 #include <chrono>
 #include <thread>
 
@@ -7,6 +8,7 @@
 
 #include "sdk/sim/StoreSimulator.h"
 #include "core/Util.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/WebRequest.h"
 #include "studio/StoreSettings.h"
 
@@ -32,9 +34,14 @@ engine::WebForm SignedGiftForm(const std::string& code) {
   return form;
 }
 
-class WebRequestTest : public ::testing::Test {
+// The parameter: worker threads allowed.
+class WebRequestTest : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { ASSERT_GT(sim.Start(), 0); }
+  void SetUp() override {
+    engine::Platform::SetThreadsAllowed(GetParam());
+    ASSERT_GT(sim.Start(), 0);
+  }
+  void TearDown() override { engine::Platform::SetThreadsAllowed(true); }
   std::string GiftUrl() const { return sim.Host() + StoreSettings::kGiftPath; }
   StoreSimulator sim;
 };
@@ -49,7 +56,7 @@ TEST(WebFormTest, EncodesInOrderAndMasksSecrets) {
   EXPECT_EQ(engine::WebForm::Escape("兑"), "%E5%85%91");
 }
 
-TEST_F(WebRequestTest, SuccessAndErrorRecordsComeBackWithTheirStatus) {
+TEST_P(WebRequestTest, SuccessAndErrorRecordsComeBackWithTheirStatus) {
   auto ok = WaitDone(engine::WebRequest::PostForm(GiftUrl(), SignedGiftForm("TRICKPATH01")));
   ASSERT_TRUE(ok->isDone());
   EXPECT_EQ(ok->responseCode(), 200);
@@ -68,7 +75,7 @@ TEST_F(WebRequestTest, SuccessAndErrorRecordsComeBackWithTheirStatus) {
   EXPECT_EQ(fields[5].first, "sign");
 }
 
-TEST_F(WebRequestTest, TransportFailuresGiveNoStatusAndNoBody) {
+TEST_P(WebRequestTest, TransportFailuresGiveNoStatusAndNoBody) {
   struct Case {
     const char* name;
     StoreSimAnswer answer;
@@ -93,14 +100,14 @@ TEST_F(WebRequestTest, TransportFailuresGiveNoStatusAndNoBody) {
   }
 }
 
-TEST_F(WebRequestTest, AServerErrorIsAnAnswer) {
+TEST_P(WebRequestTest, AServerErrorIsAnAnswer) {
   sim.Script(StoreSettings::kGiftPath, StoreSimAnswer::WithStatus(500));
   auto req = WaitDone(engine::WebRequest::PostForm(GiftUrl(), SignedGiftForm("TRICKPATH01")));
   EXPECT_EQ(req->responseCode(), 500);
   EXPECT_EQ(req->error(), "");
 }
 
-TEST_F(WebRequestTest, RefusesOtherSchemesAndClosedPorts) {
+TEST_P(WebRequestTest, RefusesOtherSchemesAndClosedPorts) {
   for (const std::string& url : {std::string("file:///etc/passwd"), std::string("http://127.0.0.1:1/x")}) {
     auto req = WaitDone(engine::WebRequest::PostForm(url, {}));
     EXPECT_EQ(req->responseCode(), 0) << url;
@@ -109,7 +116,7 @@ TEST_F(WebRequestTest, RefusesOtherSchemesAndClosedPorts) {
   }
 }
 
-TEST_F(WebRequestTest, DroppingTheHandleWhileItRunsIsSafe) {
+TEST_P(WebRequestTest, DroppingTheHandleWhileItRunsIsSafe) {
   sim.Script(StoreSettings::kGiftPath, StoreSimAnswer::Delay(200));
   const int before = engine::WebRequest::Pending();
   engine::WebRequest::PostForm(GiftUrl(), SignedGiftForm("TRICKPATH01"));
@@ -119,5 +126,8 @@ TEST_F(WebRequestTest, DroppingTheHandleWhileItRunsIsSafe) {
   }
   EXPECT_EQ(engine::WebRequest::Pending(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(ThreadsAndMainLoop, WebRequestTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Worker" : "MainLoop"; });
 
 }  // namespace

@@ -325,3 +325,21 @@ TEST_F(InputSystemTest, FocusIsRefusedForANonReceiver) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputSystemRenderReset, RenderResetsReachTheWindowListenerInFrameOrder) {
+  Engine engine;
+  InputSystem& input = engine.Add<InputSystem>();
+  std::vector<Uint32> heard;
+  input.SetWindowEventListener([&](const SDL_Event& e) { heard.push_back(e.type); });
+  for (Uint32 type : {Uint32{SDL_RENDER_TARGETS_RESET}, Uint32{SDL_RENDER_DEVICE_RESET}}) {
+    SDL_Event e{};
+    e.type = type;
+    input.QueueSdlEvent(e);
+  }
+  engine.Step(1.f / 30);
+  EXPECT_EQ(heard, (std::vector<Uint32>{SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}));
+}
+
+}  // namespace

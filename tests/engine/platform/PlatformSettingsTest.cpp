@@ -48,7 +48,8 @@ class PlatformSettingsTest : public ::testing::Test {
 TEST_F(PlatformSettingsTest, ReadsEveryOption) {
   std::string error;
   auto s = Parse(WithDataDir({"--headless", "--script", "a.txt", "--seed", "42", "--lang", "zh-TW", "--channel",
-                              "huawei", "--screenshot", "shots", "--dev", "--offline", "--level", "7"}),
+                              "huawei", "--screenshot", "shots", "--dev", "--offline", "--level", "7",
+                              "--no-threads", "--no-persist"}),
                  error);
   ASSERT_TRUE(s) << error;
   EXPECT_TRUE(s->headless);
@@ -61,6 +62,8 @@ TEST_F(PlatformSettingsTest, ReadsEveryOption) {
   EXPECT_TRUE(s->developmentMode);
   EXPECT_TRUE(s->offline);
   EXPECT_EQ(s->level, 7);
+  EXPECT_TRUE(s->noThreads);
+  EXPECT_TRUE(s->noPersist);
 }
 
 TEST_F(PlatformSettingsTest, DefaultsWithoutOptions) {

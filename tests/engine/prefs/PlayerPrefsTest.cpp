@@ -274,6 +274,32 @@ TEST_F(PlayerPrefsTest, WriteListenersSeeCommittedSetsUntilRemoved) {
   EXPECT_FALSE(prefs.HasKey("nan"));
 }
 
+// The browser copies the file to IndexedDB in the commit hook: by then the change
+// must be in the file, and every change must call it.
+TEST_F(PlayerPrefsTest, TheCommitHookRunsAfterEveryChangeIsInTheFile) {
+  PlayerPrefs memory;
+  int memoryCommits = 0;
+  memory.SetCommitHook([&] { ++memoryCommits; });
+  memory.SetInt("k", 1);
+  EXPECT_EQ(memoryCommits, 0) << "nothing to copy while the store is in memory";
+
+  PlayerPrefs prefs;
+  ASSERT_TRUE(prefs.Open(dir));
+  std::vector<std::string> onDisk;  // what another reader of the file sees at each call
+  prefs.SetCommitHook([&] {
+    PlayerPrefs reader;
+    ASSERT_TRUE(reader.Open(dir));
+    onDisk.push_back(std::to_string(reader.GetInt("level", -1)) + "/" + reader.GetString("name", "-"));
+  });
+  prefs.SetInt("level", 3);
+  prefs.SetString("name", "a");
+  prefs.SetIntAtLeast("level", 5);
+  prefs.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());  // refused: nothing changed
+  prefs.DeleteKey("name");
+  prefs.DeleteAll();
+  EXPECT_EQ(onDisk, (std::vector<std::string>{"3/-", "3/a", "5/a", "5/-", "-1/-"}));
+}
+
 // The progress write: the larger of stored and new survives, whatever was there before.
 TEST_F(PlayerPrefsTest, SetIntAtLeastKeepsTheLarger) {
   struct Row {

@@ -404,6 +404,23 @@ TEST_F(HeadlessTextTest, TextMeshDrawsChineseAndLatinAroundItsAnchor) {
   EXPECT_GT(InkIn(img, *camera, {0.f, -2.8f}, {4.f, -2.f}), 50);
 }
 
+// A lost drawing context (WebGL in the browser) arrives as a render reset: every
+// cached texture goes, and the next frame draws the same picture again.
+TEST_F(HeadlessTextTest, ARenderResetDropsEveryCachedTextureAndTheNextFrameDrawsAgain) {
+  const PixelImage before = Frame();
+  Frame();  // sizes asked for twice are made now
+  ASSERT_GT(render.renderer().cachedTextures(), 0u);
+  for (Uint32 type : {Uint32{SDL_RENDER_TARGETS_RESET}, Uint32{SDL_RENDER_DEVICE_RESET}}) {
+    SDL_Event reset{};
+    reset.type = type;
+    EXPECT_TRUE(render.HandleEvent(reset));
+    EXPECT_EQ(render.renderer().cachedTextures(), 0u) << type;
+    const PixelImage after = Frame();
+    EXPECT_EQ(after.rgba, before.rgba) << type;
+    EXPECT_GT(render.renderer().cachedTextures(), 0u) << type;
+  }
+}
+
 TEST_F(HeadlessTextTest, TextTurnsWithAnUpsideDownCamera) {
   camera->transform()->SetEulerAngles({0.f, 0.f, 180.f});
   PixelImage img = Frame();
