@@ -35,5 +35,6 @@ add_custom_target(web_site ALL
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE_DIR:trickpath>/trickpath.js
           $<TARGET_FILE_DIR:trickpath>/trickpath.wasm $<TARGET_FILE_DIR:trickpath>/trickpath.data
           ${TRICKPATH_WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${TRICKPATH_WEB_SITE} -P ${CMAKE_SOURCE_DIR}/cmake/WebSiteManifest.cmake
   DEPENDS trickpath ${tp_web_page}
   COMMENT "Web site in ${TRICKPATH_WEB_SITE}")
