@@ -6,7 +6,8 @@
 // What tests and tools read: window.trickpathLines (the game's standard output,
 // one entry per line, also printed with console.log), window.trickpathErrors (its
 // standard error), window.trickpathExit (the exit status once the game has ended),
-// window.trickpathState ('loading', 'running', 'exited', 'failed'),
+// window.trickpathState ('loading', 'running', 'exited', 'failed'), window.trickpathArgs
+// (the arguments main was given),
 // window.trickpathPersisted (saves written to IndexedDB) and
 // window.trickpathTimes (milliseconds after navigation: runtime ready, first draw).
 'use strict';
@@ -15,6 +16,7 @@
   const GAME_FILES = ['trickpath.wasm', 'trickpath.data'];
   const DATA_DIR = '/data';
   const SCRIPT_ROOT = '/site';
+  const SCREENSHOT_DIR = '/screenshots';
   const STORE_TIMEOUT_MS = 4000;
   const STANDARD_GRAVITY = 9.80665;
 
@@ -437,12 +439,15 @@
         console.error(`trickpath: ${script.problem}`);
         window.trickpathScriptProblem = script.problem;
       }
-      args.push('--headless', '--script', script.path);
+      // Level solutions save screenshots as the desktop's tests do; they stay in memory.
+      FS.mkdir(SCREENSHOT_DIR);
+      args.push('--headless', '--script', script.path, '--screenshot', SCREENSHOT_DIR);
       const seed = nonEmpty('seed');
       const lang = nonEmpty('lang');
       if (seed !== null) args.push('--seed', seed);
       if (lang !== null) args.push('--lang', lang);
     }
+    window.trickpathArgs = args;
     el('loading').hidden = true;
     window.trickpathState = 'running';
     window.dispatchEvent(new Event('trickpath-running'));
