@@ -21,7 +21,7 @@ GameDriverOutput::GameDriverOutput(engine::ScriptDriver& driver) : driver_(drive
   if (auto* audio = driver_.engine().Find<engine::AudioSystem>()) {
     soundId_ = audio->AddClipStartedListener([this](const engine::ClipStartedEvent& e) { ClaimSound(e); });
   }
-  engine::DriverOutput::SetSoundClaim([this](const engine::ClipStartedEvent& e) {
+  engine::DriverOutput::SetSoundClaim([](const engine::ClipStartedEvent& e) {
     // The listener above prints the claimed ones; here only the decision is needed.
     SoundManager* sound = engine::SceneManager::Current().FindObjectOfType<SoundManager>();
     return sound && sound->gameObject()->name() == e.sourceName;

@@ -27,8 +27,9 @@ std::unique_ptr<GameObject> CopyStructure(const GameObject& src, CloneMap& map, 
     if (c.get() == src.transform()) continue;
     const TypeInfo* type = registry.Of(*c);
     if (!type || !type->factory) {
+      const Component& component = *c;
       Log::Error("Instantiate: component {} of '{}' is not registered and was not copied",
-                 type ? type->name : typeid(*c).name(), src.Path());
+                 type ? type->name : typeid(component).name(), src.Path());
       continue;
     }
     Component* copy = dst->AddComponent(type->factory());

@@ -30,6 +30,7 @@ bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
   });
 }
 
+#ifndef __EMSCRIPTEN__
 // Without threads, children started earlier are reaped here, without waiting.
 std::vector<pid_t>& Unreaped() {
   static std::vector<pid_t> pids;
@@ -45,6 +46,7 @@ void ReapFinished() {
                             }),
              pids.end());
 }
+#endif
 }  // namespace
 
 bool UrlOpener::IsAllowed(const std::string& url) {
@@ -73,6 +75,9 @@ bool UrlOpener::Open(const std::string& url) {
 void UrlOpener::SetSpawner(Spawner spawner) { CurrentSpawner() = std::move(spawner); }
 
 bool UrlOpener::SpawnDetached(const std::vector<std::string>& argv) {
+#ifdef __EMSCRIPTEN__
+  return false;  // a page starts no processes (Open hands the address to the page)
+#else
   if (argv.empty()) return false;
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -89,6 +94,7 @@ bool UrlOpener::SpawnDetached(const std::vector<std::string>& argv) {
     waitpid(pid, &status, 0);
   }).detach();
   return true;
+#endif
 }
 
 #ifdef __EMSCRIPTEN__

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/platform/DecimalText.h"
+
 namespace engine {
 namespace {
 struct NamedColor {
@@ -55,7 +57,7 @@ std::string_view Unquote(std::string_view v) {
 std::optional<float> ParseSize(std::string_view v) {
   v = Unquote(v);
   float value = 0.f;
-  auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+  auto [end, ec] = DecimalText::Parse(v.data(), v.data() + v.size(), value);
   if (ec != std::errc() || end != v.data() + v.size() || !(value > 0.f)) return std::nullopt;
   return value;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/object/SaneValue.h"
+#include "engine/platform/DecimalText.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // A number spelled over the whole word; `overflow` when it is one beyond double.
 bool WholeWord(const std::string& word, double& out, bool& overflow) {
   const char* end = word.data() + word.size();
-  auto [p, ec] = std::from_chars(word.data(), end, out);
+  auto [p, ec] = DecimalText::Parse(word.data(), end, out);
   overflow = ec == std::errc::result_out_of_range;
   return p == end && !word.empty() && (ec == std::errc() || overflow);
 }

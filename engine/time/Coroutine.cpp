@@ -6,11 +6,12 @@
 
 namespace engine {
 
-std::coroutine_handle<> Coroutine::FinalAwaiter::await_suspend(Handle self) noexcept {
-  Handle parent = self.promise().parent;
-  if (!parent) return std::noop_coroutine();
+void Coroutine::FinalAwaiter::await_suspend(Handle self) noexcept {
+  const Handle parent = self.promise().parent;
+  if (!parent || self.promise().inFirstPart) return;
   parent.promise().child = {};
-  return parent;
+  // Last: the parent may destroy this frame, and this awaiter with it.
+  parent.resume();
 }
 
 void Coroutine::promise_type::unhandled_exception() const {
@@ -23,10 +24,16 @@ void Coroutine::promise_type::unhandled_exception() const {
   }
 }
 
-std::coroutine_handle<> Coroutine::NestedAwaiter::await_suspend(Handle awaiting) noexcept {
-  nested.promise().parent = awaiting;
-  awaiting.promise().child = nested;
-  return nested;
+bool Coroutine::NestedAwaiter::await_suspend(Handle awaiting) noexcept {
+  const Handle step = nested;  // this awaiter lives in the awaiting frame
+  step.promise().parent = awaiting;
+  awaiting.promise().child = step;
+  step.promise().inFirstPart = true;
+  step.resume();
+  step.promise().inFirstPart = false;
+  if (!step.done()) return true;
+  awaiting.promise().child = {};
+  return false;
 }
 
 Coroutine& Coroutine::operator=(Coroutine&& other) noexcept {

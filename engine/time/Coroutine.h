@@ -13,6 +13,12 @@
 // body is logged and ends that coroutine. A coroutine lambda's captures live in the
 // lambda object, not in the frame: keep the lambda alive, or pass values as
 // parameters (those are copied into the frame).
+//
+// Control passes between nested coroutines by plain resume() calls, not by symmetric
+// transfer: a returned handle needs a guaranteed tail call, which WebAssembly has
+// only with its tail-call feature (missing in older Safari). A nested coroutine that
+// finishes in its first part hands back without a call, so the stack grows only with
+// the nesting depth, never with the number of awaits.
 #include <coroutine>
 #include <utility>
 
@@ -25,10 +31,11 @@ class Coroutine {
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
 
-  // Hands control back to the awaiting coroutine when a nested one finishes.
+  // Hands control back to the awaiting coroutine when a nested one finishes later
+  // than its first part (one that finishes at once is handled by NestedAwaiter).
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle self) noexcept;
+    void await_suspend(Handle self) noexcept;
     void await_resume() const noexcept {}
   };
 
@@ -36,6 +43,7 @@ class Coroutine {
     CoroutineWait wait;
     Handle parent;  // the coroutine awaiting this one, if nested
     Handle child;   // the nested coroutine this one awaits
+    bool inFirstPart = false;  // run by NestedAwaiter, which resumes the parent itself
 
     Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }
@@ -44,11 +52,12 @@ class Coroutine {
     void unhandled_exception() const;
   };
 
-  // Runs a coroutine as a nested step of the awaiting one.
+  // Runs a coroutine as a nested step of the awaiting one: its first part at once;
+  // the awaiting one goes on without suspending when that part finishes it.
   struct NestedAwaiter {
     Handle nested;
     bool await_ready() const noexcept { return !nested || nested.done(); }
-    std::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
+    bool await_suspend(Handle awaiting) noexcept;
     void await_resume() const noexcept {}
   };
 

@@ -244,6 +244,45 @@ TEST_F(CoroutineRunnerTest, AwaitingACoroutineRunsItAsANestedStep) {
   EXPECT_FALSE(runner.IsRunning(h));
 }
 
+// Nested steps hand over by calls: ones that finish at once must not pile up on the
+// stack however many are awaited, and three levels that wait hand back in order.
+TEST_F(CoroutineRunnerTest, ManyNestedStepsThatFinishAtOnceAndDeepOnesThatWait) {
+  int finished = 0;
+  auto quick = [&finished]() -> Coroutine {
+    ++finished;
+    co_return;
+  };
+  auto many = [&]() -> Coroutine {
+    for (int i = 0; i < 200000; ++i) co_await quick();
+    journal.push_back(FrameTag("many-done"));
+  };
+  runner.Start(probe, many());
+  EXPECT_EQ(finished, 200000);
+  EXPECT_EQ(Take(), (Journal{"many-done@0"}));
+
+  auto inner = [this]() -> Coroutine {
+    co_await NextFrame{};
+    journal.push_back(FrameTag("inner"));
+  };
+  auto middle = [&]() -> Coroutine {
+    co_await inner();
+    journal.push_back(FrameTag("middle"));
+    co_await inner();
+    journal.push_back(FrameTag("middle-end"));
+  };
+  auto outer = [&]() -> Coroutine {
+    co_await middle();
+    journal.push_back(FrameTag("outer"));
+  };
+  CoroutineHandle h = runner.Start(probe, outer());
+  Frames(3);
+  Journal j = Take();
+  std::erase(j, "Update");
+  std::erase(j, "LateUpdate");
+  EXPECT_EQ(j, (Journal{"inner@1", "middle@1", "inner@2", "middle-end@2", "outer@2"}));
+  EXPECT_FALSE(runner.IsRunning(h));
+}
+
 TEST_F(CoroutineRunnerTest, ExceptionEndsOnlyThatCoroutine) {
   auto thrower = []() -> Coroutine {
     co_await NextFrame{};
