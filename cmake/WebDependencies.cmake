@@ -53,7 +53,8 @@ tp_web_library(Threads::Threads)
 
 # Emscripten 3.1.6's libc++ predates <coroutine> and has only <experimental/coroutine>,
 # which clang 14 accepts for C++20 coroutines with a deprecation warning. The same
-# header with its names moved into std is the <coroutine> the game's code expects.
+# header with its names moved into std, and resume and destroy callable on a const
+# handle as in C++20, is the <coroutine> the game's code expects.
 set(web_compat "${CMAKE_BINARY_DIR}/compat-include")
 find_file(TP_EXPERIMENTAL_COROUTINE experimental/coroutine
   PATHS "${EMSCRIPTEN_SYSROOT}/include/c++/v1" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
@@ -63,7 +64,9 @@ endif()
 file(READ "${TP_EXPERIMENTAL_COROUTINE}" coroutine_text)
 foreach(pair "_LIBCPP_BEGIN_NAMESPACE_EXPERIMENTAL_COROUTINES|_LIBCPP_BEGIN_NAMESPACE_STD"
              "_LIBCPP_END_NAMESPACE_EXPERIMENTAL_COROUTINES|_LIBCPP_END_NAMESPACE_STD"
-             "_VSTD_CORO::|std::" "_LIBCPP_EXPERIMENTAL_COROUTINE|TP_WEB_STD_COROUTINE")
+             "_VSTD_CORO::|std::" "_LIBCPP_EXPERIMENTAL_COROUTINE|TP_WEB_STD_COROUTINE"
+             "void operator()() {|void operator()() const {" "void resume() {|void resume() const {"
+             "void destroy() {|void destroy() const {")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 from)
   list(GET pair 1 to)

@@ -18,6 +18,9 @@ set(TP_WEB_LINK_OPTIONS
   -sINVOKE_RUN=0 -sEXIT_RUNTIME=1
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV']"
   -sENVIRONMENT=web -sMAX_WEBGL_VERSION=2
+  # A scripted run gives the browser its turn between frames (emscripten_sleep) from
+  # inside the driver's loop; asyncify saves and restores that stack.
+  -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=1048576
   # Our SDL2 is in the link; emscripten's own SDL 1 emulation must stay out of it.
   -sUSE_SDL=0
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"

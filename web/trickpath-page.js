@@ -497,12 +497,9 @@
         window.trickpathTimes.runtimeReady = performance.now();
         startGame(Module).catch((e) => fail('The game could not start', String((e && e.message) || e)));
       },
+      // Only the runtime's real end: main returning while a scripted run waits for
+      // the browser's turn (asyncify) is not one.
       onExit: finished,
-      // Every exit passes here, also one the runtime does not see as its end.
-      quit: (status, toThrow) => {
-        finished(status);
-        throw toThrow;
-      },
       onAbort: (what) => fail('The game stopped unexpectedly', String(what || 'abort')),
     };
     window.Module = Module;
