@@ -26,6 +26,8 @@ export function chromiumArgs() {
     '--no-first-run',
     '--no-default-browser-check',
     '--mute-audio',
+    // Containers often give /dev/shm only a few megabytes.
+    '--disable-dev-shm-usage',
     // Timers and animation frames of a page in the background are not slowed.
     '--disable-background-timer-throttling',
     '--disable-renderer-backgrounding',
