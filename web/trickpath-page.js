@@ -1,15 +1,17 @@
 // The page around the game's WebAssembly build: checks what the browser offers,
 // downloads the game with a progress bar, mounts the save (IndexedDB) at /data and
-// starts the game's main. With ?script=PATH[&seed=N][&lang=L] it runs that driver
+// starts the game's main. With ?script=PATH[&seed=N][&lang=L][&render=all] it runs that driver
 // script as `trickpath --headless --script` does; without it, it is a player's start.
 //
 // What tests and tools read: window.trickpathLines (the game's standard output,
-// one entry per line, also printed with console.log), window.trickpathErrors (its
+// one entry per line, also printed with console.log; trickpathLineTimes holds when
+// each came, in milliseconds after navigation), window.trickpathErrors (its
 // standard error), window.trickpathExit (the exit status once the game has ended),
 // window.trickpathState ('loading', 'running', 'exited', 'failed'), window.trickpathArgs
 // (the arguments main was given),
 // window.trickpathPersisted (saves written to IndexedDB) and
-// window.trickpathTimes (milliseconds after navigation: runtime ready, first draw).
+// window.trickpathTimes (milliseconds after navigation: runtime ready, main called,
+// first draw, exit).
 'use strict';
 
 (() => {
@@ -27,6 +29,7 @@
   const canvas = el('canvas');
 
   window.trickpathLines = [];
+  window.trickpathLineTimes = [];
   window.trickpathErrors = [];
   window.trickpathExit = undefined;
   window.trickpathState = 'loading';
@@ -313,6 +316,7 @@
 
   function finished(status) {
     if (window.trickpathExit !== undefined) return;
+    window.trickpathTimes.exit = performance.now();
     window.trickpathExit = status;
     if (window.trickpathState !== 'failed') window.trickpathState = 'exited';
     if (status === 0) {
@@ -446,6 +450,8 @@
       const lang = nonEmpty('lang');
       if (seed !== null) args.push('--seed', seed);
       if (lang !== null) args.push('--lang', lang);
+      // The benchmark draws every frame, as a window would.
+      if (params.get('render') === 'all') args.push('--render-all');
     }
     window.trickpathArgs = args;
     el('loading').hidden = true;
@@ -453,6 +459,7 @@
     window.dispatchEvent(new Event('trickpath-running'));
     window.addEventListener('pagehide', () => Module.trickpathPersist());
     canvas.focus();
+    window.trickpathTimes.main = performance.now();
     Module.callMain(args);
   }
 
@@ -487,6 +494,7 @@
       print: (line) => {
         console.log(line);
         window.trickpathLines.push(line);
+        window.trickpathLineTimes.push(performance.now());
       },
       printErr: (line) => {
         console.warn(line);

@@ -497,9 +497,9 @@ async function main() {
       for (let test = queue.shift(); test; test = queue.shift()) {
         const t0 = Date.now();
         try {
-          await withTimeout(test.run(browser, tools), RUN_TIMEOUT_MS + 60000, test.name);
+          const note = await withTimeout(test.run(browser, tools), RUN_TIMEOUT_MS + 60000, test.name);
           ++passed;
-          console.log(`ok    ${test.name} (${((Date.now() - t0) / 1000).toFixed(1)} s)`);
+          console.log(`ok    ${test.name} (${((Date.now() - t0) / 1000).toFixed(1)} s)${typeof note === 'string' ? `: ${note}` : ''}`);
         } catch (e) {
           ++failed;
           console.log(`FAIL  ${test.name} (${((Date.now() - t0) / 1000).toFixed(1)} s): ${e.message.split('\n')[0]}`);
