@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
   engine::DesktopAndroidBridge bridge(settings);
   engine::AndroidBridge::SetInstance(&bridge);
   engine::Random::Global().Seed(static_cast<std::uint32_t>(settings.seed.value_or(engine::Random::kDefaultSeed)));
+  engine::PlayerPrefs::Instance().SetFileLocks(engine::Platform::HasFileLocks());
+  engine::PlayerPrefs::Instance().SetCommitHook(&engine::Platform::Persist);
   engine::PlayerPrefs::Instance().Open(settings.dataDir);
 
   int status = 0;

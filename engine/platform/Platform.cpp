@@ -22,7 +22,6 @@ bool Platform::IsWeb() { return true; }
 bool Platform::HasThreads() { return false; }
 bool Platform::HasFileLocks() { return false; }
 bool Platform::HasWebClient() { return false; }
-bool Platform::NeedsPersist() { return true; }
 // The page copies the virtual folder to IndexedDB (it owns the sync and its errors).
 void Platform::Persist() { EM_ASM({ if (Module.trickpathPersist) Module.trickpathPersist(); }); }
 #else
@@ -30,7 +29,6 @@ bool Platform::IsWeb() { return false; }
 bool Platform::HasThreads() { return ThreadsAllowed(); }
 bool Platform::HasFileLocks() { return true; }
 bool Platform::HasWebClient() { return WebClientAllowed(); }
-bool Platform::NeedsPersist() { return false; }
 void Platform::Persist() {}
 #endif
 

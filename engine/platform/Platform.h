@@ -21,9 +21,8 @@ class Platform {
   // client for us; off on the desktop when SetWebClientAllowed(false), for tests).
   static bool HasWebClient();
   static void SetWebClientAllowed(bool allowed);
-  // Files are kept in a store that must be told after each write (the browser's
-  // IndexedDB); Persist() tells it. Nothing to do on the desktop.
-  static bool NeedsPersist();
+  // Tells the store behind the data folder that a file was written (the browser's
+  // IndexedDB, which the page syncs); nothing to do on the desktop.
   static void Persist();
 };
 

@@ -18,7 +18,6 @@
 #include <limits>
 
 #include "engine/log/Log.h"
-#include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
@@ -88,7 +87,7 @@ bool Exists(const std::filesystem::path& p) {
 
 }  // namespace
 
-PlayerPrefs::PlayerPrefs() : commitHook_(&Platform::Persist) {}
+PlayerPrefs::PlayerPrefs() = default;
 
 PlayerPrefs::~PlayerPrefs() { CloseDatabase(); }
 
@@ -144,7 +143,7 @@ PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& location) {
   CloseDatabase();
   // Where files cannot be locked (the browser's virtual folder, one game per tab) the
   // unix VFS without locks, rather than locks that only pretend.
-  const char* vfs = Platform::HasFileLocks() ? nullptr : "unix-none";
+  const char* vfs = fileLocks_ ? nullptr : "unix-none";
   int rc = sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, vfs);
   if (rc == SQLITE_OK) {
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);

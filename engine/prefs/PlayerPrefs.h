@@ -18,8 +18,10 @@
 // - Until Open is called the store lives in memory; the first use logs one warning.
 //   Open starts over from the file: values kept in memory before it are dropped.
 // - Main thread only.
-// - After every committed write or delete on the file the commit hook runs (by
-//   default Platform::Persist: the browser copies the file to IndexedDB).
+// - After every committed write or delete on the file the commit hook runs (the
+//   program sets Platform::Persist: the browser copies the file to IndexedDB).
+// - Where the platform has no file locks (the browser's virtual folder) the program
+//   calls SetFileLocks(false) before Open: SQLite then uses its VFS without locks.
 //
 // Game code reaches the program's store through the facade PlayerPrefs::Instance()
 // (one process-wide store, opened on the data folder by the bootstrap):
@@ -84,6 +86,8 @@ class PlayerPrefs {
   void RemoveWriteListener(int id);
   // Replaces what runs after each committed change of the file (an empty hook: nothing).
   void SetCommitHook(CommitHook hook) { commitHook_ = std::move(hook); }
+  // Whether SQLite locks the file (default); takes effect at the next Open.
+  void SetFileLocks(bool locks) { fileLocks_ = locks; }
 
   // Changes with every write, delete and change of database, so a caller may keep
   // what it read (a value wanted every frame) until this moves on.
@@ -132,6 +136,7 @@ class PlayerPrefs {
   std::uint64_t generation_ = 0;
   std::map<int, WriteListener> listeners_;
   CommitHook commitHook_;
+  bool fileLocks_ = true;
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
-#include "engine/platform/WebGLContextWatch.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IRenderLayer.h"
 #include "engine/render/RenderTypes.h"
@@ -96,9 +95,7 @@ bool RenderSystem::CreateWindowed() {
     return false;
   }
   fullscreen_ = settings_.fullscreen;
-  if (!CreateWindowRenderer()) return false;
-  WebGLContextWatch::Start();
-  return true;
+  return CreateWindowRenderer();
 }
 
 bool RenderSystem::CreateWindowRenderer() {

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/platform/DecimalText.h"
+#include "engine/object/DecimalText.h"
 
 namespace engine {
 namespace {

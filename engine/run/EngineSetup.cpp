@@ -7,6 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/WorldPointerRaycaster.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/WebGLContextWatch.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/run/WindowPlacement.h"
 #include "engine/time/CoroutineRunner.h"
@@ -43,6 +44,7 @@ void EngineSetup::AddStandardSubsystems(Engine& engine, const PlatformSettings& 
   if (!settings.fontPath.empty()) rs.fontPath = settings.fontPath;
   if (!settings.headless) WindowPlacement::Restore(settings, rs);
   auto& render = engine.Add<RenderSystem>(rs);
+  if (!settings.headless) WebGLContextWatch::Start();
   input.SetWindowEventListener([&render](const SDL_Event& e) { render.HandleEvent(e); });
   input.SetFullscreenToggle([&render] { render.ToggleFullscreen(); });
 }

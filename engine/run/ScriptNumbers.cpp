@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/object/SaneValue.h"
-#include "engine/platform/DecimalText.h"
+#include "engine/object/DecimalText.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 namespace engine {
 
 void Coroutine::FinalAwaiter::await_suspend(Handle self) noexcept {
-  const Handle parent = self.promise().parent;
+  Handle parent = self.promise().parent;
   if (!parent || self.promise().inFirstPart) return;
   parent.promise().child = {};
   // Last: the parent may destroy this frame, and this awaiter with it.
@@ -25,7 +25,7 @@ void Coroutine::promise_type::unhandled_exception() const {
 }
 
 bool Coroutine::NestedAwaiter::await_suspend(Handle awaiting) noexcept {
-  const Handle step = nested;  // this awaiter lives in the awaiting frame
+  Handle step = nested;  // this awaiter lives in the awaiting frame
   step.promise().parent = awaiting;
   awaiting.promise().child = step;
   step.promise().inFirstPart = true;

@@ -300,6 +300,24 @@ TEST_F(PlayerPrefsTest, TheCommitHookRunsAfterEveryChangeIsInTheFile) {
   EXPECT_EQ(onDisk, (std::vector<std::string>{"3/-", "3/a", "5/a", "5/-", "-1/-"}));
 }
 
+// The browser's folder takes no locks: the store opens through SQLite's VFS without
+// them and keeps what it is given.
+TEST_F(PlayerPrefsTest, TheStoreWorksWithoutFileLocks) {
+  {
+    PlayerPrefs prefs;
+    prefs.SetFileLocks(false);
+    ASSERT_TRUE(prefs.Open(dir));
+    EXPECT_TRUE(prefs.isOpenOnFile());
+    prefs.SetInt("level", 7);
+    EXPECT_EQ(prefs.SetIntAtLeast("level", 9), 9);
+  }
+  PlayerPrefs again;
+  again.SetFileLocks(false);
+  ASSERT_TRUE(again.Open(dir));
+  EXPECT_EQ(again.GetInt("level"), 9);
+  EXPECT_EQ(CountLog(LogLevel::Error), 0);
+}
+
 // The progress write: the larger of stored and new survives, whatever was there before.
 TEST_F(PlayerPrefsTest, SetIntAtLeastKeepsTheLarger) {
   struct Row {

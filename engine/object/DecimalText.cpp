@@ -1,4 +1,4 @@
-#include "engine/platform/DecimalText.h"
+#include "engine/object/DecimalText.h"
 
 #include <cctype>
 #include <cerrno>

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/platform/DecimalText.h"
+#include "engine/object/DecimalText.h"
 
 using engine::DecimalText;
 
