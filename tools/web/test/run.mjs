@@ -16,7 +16,9 @@ const options = parseOptions(process.argv.slice(2));
 const root = path.resolve(options.root || '.');
 const site = path.resolve(options.site || path.join(root, 'build-web/site'));
 const outDir = path.resolve(options.out || path.join(path.dirname(site), 'test-output'));
-const browsers = Number(options.browsers || process.env.WEB_TEST_BROWSERS || Math.max(1, Math.min(4, os.cpus().length)));
+// The cores this process may use (CI pins two), not the machine's.
+const cores = typeof os.availableParallelism === 'function' ? os.availableParallelism() : os.cpus().length;
+const browsers = Number(options.browsers || process.env.WEB_TEST_BROWSERS || Math.max(1, Math.min(4, cores)));
 const only = options.only ? new RegExp(options.only) : null;
 const RUN_TIMEOUT_MS = 180000;
 // The headless driver's screen, in which it reports screen rectangles.
