@@ -380,6 +380,45 @@ const pageTests = [
     },
   },
   {
+    name: 'a lost WebGL context comes back and the game draws again',
+    run: async (browser, tools) => {
+      const context = await browser.newContext({ viewport: VIEW });
+      try {
+        const page = await context.newPage();
+        await page.goto(`${baseUrl}index.html`);
+        await page.waitForFunction(() => window.trickpathTimes.firstDraw !== undefined, null, { timeout: 60000 });
+        await sleep(3500);
+        const lost = await page.evaluate(() => {
+          const c = document.getElementById('canvas');
+          const gl = c.getContext('webgl2') || c.getContext('webgl');
+          const ext = gl && gl.getExtension('WEBGL_lose_context');
+          if (!ext) return false;
+          window.trickpathTestLoseContext = ext;
+          ext.loseContext();
+          return true;
+        });
+        check(lost, 'no WEBGL_lose_context on the game\'s canvas');
+        await sleep(1000);
+        const dark = await tools.stats(await page.screenshot());
+        check(dark.commonest > 0.9, `the canvas still shows a picture without its context (${dark.colours} colours)`);
+        await page.evaluate(() => window.trickpathTestLoseContext.restoreContext());
+        await page.waitForFunction(() => document.getElementById('notice').textContent.includes('back'), null, { timeout: 10000 });
+        let shot;
+        const by = Date.now() + 15000;
+        for (;;) {
+          await sleep(500);
+          shot = await page.screenshot();
+          const s = await tools.stats(shot);
+          if (s.colours >= 32 && s.commonest < 0.9) break;
+          check(Date.now() < by, `nothing drawn after the context came back (${s.colours} colours)`);
+        }
+        check(await page.evaluate(() => window.trickpathState === 'running'), 'the game stopped');
+      } finally {
+        await context.close();
+      }
+    },
+  },
+  {
     name: 'a script address that does not load gives the error line and a message',
     run: async (browser) => {
       const context = await browser.newContext();
