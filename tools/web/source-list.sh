@@ -12,12 +12,15 @@ deb822_entries() {
   awk -v want="$codename" '
     function flush(   n, i, j, u, s, opt) {
       if (types ~ /(^| )deb( |$)/ && tolower(enabled) != "no" && uris != "") {
-        opt = (signed != "") ? "[signed-by=" signed "] " : ""
+        opt = (signed != "") ? " signed-by=" signed : ""
+        if (valid != "") opt = opt " check-valid-until=" valid
+        if (trusted != "") opt = opt " trusted=" trusted
+        opt = (opt != "") ? "[" substr(opt, 2) "] " : ""
         n = split(uris, u, " "); m = split(suites, s, " ")
         for (i = 1; i <= n; i++) for (j = 1; j <= m; j++)
           if (s[j] == want) print "deb-src " opt u[i] " " s[j] " " comps
       }
-      types = uris = suites = comps = signed = enabled = ""
+      types = uris = suites = comps = signed = enabled = valid = trusted = ""
     }
     /^[ \t]*#/ { next }
     /^[ \t]*$/ { flush(); next }
@@ -29,6 +32,8 @@ deb822_entries() {
       else if (key == "Components") comps = val
       else if (key == "Signed-By") signed = val
       else if (key == "Enabled") enabled = val
+      else if (key == "Check-Valid-Until") valid = val
+      else if (key == "Trusted") trusted = val
     }
     END { flush() }' "$@"
 }
@@ -57,8 +62,16 @@ all_entries() {
   if [ "${#sources[@]}" -gt 0 ]; then deb822_entries "${sources[@]}"; fi
 }
 entries=$(all_entries | sort -u)
-# Only Debian's own archive (a URI ending in /debian): other vendors' repositories
-# rarely carry sources, and a missing index would fail the update.
-debian=$(printf '%s\n' "$entries" | awk '$0 ~ /[^ ]+\/debian\/? [^ ]+ / || $0 ~ /[^ ]+\/debian\/? /' | grep . || true)
+# Only Debian's own archive (a URI naming debian, signed by Debian's archive key when a
+# key is named: deb.debian.org, a mirror, snapshot.debian.org): other vendors'
+# repositories rarely carry sources, and a missing index would fail the update.
+debian=$(printf '%s\n' "$entries" | awk '{
+    uri = ""; key = ""
+    for (i = 2; i <= NF; i++) {
+      if ($i ~ /^\[?signed-by=/) { key = $i; sub(/^\[?signed-by=/, "", key); sub(/\]$/, "", key) }
+      else if ($i ~ /:\/\//) { uri = $i; break }
+    }
+    if (uri ~ /debian/ && (key == "" || key ~ /debian-archive-keyring/)) print
+  }' | grep . || true)
 [ -n "$debian" ] || { echo "source-list: no Debian apt source for $codename in /etc/apt" >&2; exit 1; }
 printf '%s\n' "$debian"
