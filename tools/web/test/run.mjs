@@ -462,6 +462,24 @@ const pageTests = [
     },
   },
   {
+    name: 'the site\'s settings.json becomes the data folder\'s settings file',
+    run: async (browser) => {
+      const context = await browser.newContext();
+      try {
+        // A bad field shows that the game read the copy: it refuses it by name.
+        await context.route('**/settings.json', (route) => route.fulfill({
+          status: 200, contentType: 'application/json', body: '{ "fontPath": 5 }',
+        }));
+        const result = await runPage(context, driverUrl('/tests/levels/L_Guide_touch.script'), { keep: true });
+        check(result.exit === 2, `exit ${result.exit}: ${describe(result)}`);
+        const detail = await result.page.evaluate(() => document.getElementById('failure-detail').textContent);
+        check(/\/data\/settings\.json: field 'fontPath'/.test(detail), `message: ${detail}`);
+      } finally {
+        await context.close();
+      }
+    },
+  },
+  {
     name: 'the loading bar shows bytes and percent; a failed download is told',
     run: async (browser) => {
       const context = await browser.newContext();
