@@ -17,6 +17,9 @@ set(TP_WEB_LINK_OPTIONS
   # exit status of a driver run.
   -sINVOKE_RUN=0 -sEXIT_RUNTIME=1
   "-sEXPORTED_RUNTIME_METHODS=['callMain','FS','ENV']"
+  # Named, so the linker takes the device-motion entry point out of the engine library
+  # although nothing in the game calls it.
+  "-sEXPORTED_FUNCTIONS=['_main','_trickpath_set_acceleration']"
   -sENVIRONMENT=web -sMAX_WEBGL_VERSION=2
   # A scripted run gives the browser its turn between frames (emscripten_sleep) from
   # inside the driver's loop; asyncify saves and restores that stack.

@@ -356,13 +356,19 @@
       window.addEventListener('devicemotion', onMotion);
       return;
     }
-    // iOS asks the player, and only from within a tap.
+    // Where the browser asks the player first (iOS; Chromium has the call too), the
+    // question may only come from within a tap, a click or a key.
+    const gestures = ['touchend', 'pointerup', 'keydown'];
+    let asked = false;
     const ask = () => {
+      if (asked) return;
+      asked = true;
+      gestures.forEach((g) => document.removeEventListener(g, ask, true));
       DeviceMotionEvent.requestPermission()
         .then((state) => { if (state === 'granted') window.addEventListener('devicemotion', onMotion); })
         .catch(() => { /* the shake keys still work */ });
     };
-    document.addEventListener('touchend', ask, { once: true });
+    gestures.forEach((g) => document.addEventListener(g, ask, true));
   }
 
   function offerFullscreen() {

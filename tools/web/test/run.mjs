@@ -462,6 +462,42 @@ const pageTests = [
     },
   },
   {
+    name: 'device motion reaches the game in g with the game\'s sign',
+    run: async (browser) => {
+      const context = await browser.newContext();
+      try {
+        const page = await context.newPage();
+        await page.goto(`${baseUrl}index.html`);
+        await page.waitForFunction(() => window.trickpathState === 'running', null, { timeout: 60000 });
+        // The first key press is where the page asks for the motion sensor.
+        await page.keyboard.press('Shift');
+        await sleep(300);
+        const seen = await page.evaluate(() => {
+          const real = window.Module._trickpath_set_acceleration;
+          if (typeof real !== 'function') return 'the game exports no trickpath_set_acceleration';
+          const calls = [];
+          window.Module._trickpath_set_acceleration = (x, y, z) => {
+            calls.push([x, y, z]);
+            real(x, y, z);
+          };
+          // Upright and at rest, as a phone's browser reports it.
+          window.dispatchEvent(new DeviceMotionEvent('devicemotion', {
+            accelerationIncludingGravity: { x: 0, y: 9.80665, z: 0 }, interval: 16,
+          }));
+          window.Module._trickpath_set_acceleration = real;
+          return calls;
+        });
+        check(Array.isArray(seen), seen);
+        check(seen.length === 1, `${seen.length} calls`);
+        const [x, y, z] = seen[0];
+        check(Math.abs(x) < 1e-6 && Math.abs(y + 1) < 1e-6 && Math.abs(z) < 1e-6, `got (${x}, ${y}, ${z})`);
+        check(await page.evaluate(() => window.trickpathState === 'running'), 'the game stopped');
+      } finally {
+        await context.close();
+      }
+    },
+  },
+  {
     name: 'the site\'s settings.json becomes the data folder\'s settings file',
     run: async (browser) => {
       const context = await browser.newContext();
