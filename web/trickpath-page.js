@@ -51,6 +51,7 @@
   }
 
   let noticeTimer = 0;
+  let progressKept = true;
   function notice(text, ms = 6000) {
     const box = el('notice');
     box.textContent = text;
@@ -320,7 +321,8 @@
     window.trickpathExit = status;
     if (window.trickpathState !== 'failed') window.trickpathState = 'exited';
     if (status === 0) {
-      if (!driverMode) notice('The game has ended. Reload the page to play again.', 0);
+      // The warning that progress is not kept stays up.
+      if (progressKept) notice(driverMode ? 'The script ran to its end.' : 'The game has ended. Reload the page to play again.', 0);
       return;
     }
     const error = lastErrorLine();
@@ -436,6 +438,7 @@
   async function startGame(Module) {
     const FS = Module.FS;
     const persistent = await mountSave(FS);
+    progressKept = persistent;
     Module.trickpathPersist = persistent ? persistence(FS) : () => {};
     await copySiteSettings(FS);
     const args = ['--data-dir', DATA_DIR];
@@ -449,6 +452,8 @@
         console.error(`trickpath: ${script.problem}`);
         window.trickpathScriptProblem = script.problem;
       }
+      // A scripted run draws only the frames it saves: the page says what runs.
+      if (persistent) notice(`Running the script ${scriptParam}…`, 0);
       // Level solutions save screenshots as the desktop's tests do; they stay in memory.
       FS.mkdir(SCREENSHOT_DIR);
       args.push('--headless', '--script', script.path, '--screenshot', SCREENSHOT_DIR);
