@@ -3,6 +3,9 @@
 # Idempotent and non-interactive; safe to run again.
 #   scripts/setup.sh --check   exit 0 when every package is installed, 1 otherwise
 #                              (installs and configures nothing)
+#   scripts/setup.sh --web     what the browser build and its tests need instead
+#                              (scripts/web.sh): emscripten, Chromium, node and npm, the
+#                              header-only libraries, and playwright-core in tools/web/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +21,21 @@ PACKAGES=(
   desktop-file-utils appstream file dpkg-dev lintian
   clang libclang-rt-14-dev
 )
+
+# The browser build: emscripten, the host tools that build the libraries from their
+# Debian sources (dpkg-source, tclsh for SQLite's amalgamation), the header-only
+# libraries and the font packed into the site, Chromium for the tests.
+WEB_PACKAGES=(
+  emscripten chromium
+  build-essential cmake ninja-build dpkg-dev tcl ca-certificates
+  nlohmann-json3-dev libglm-dev libtweeny-dev libfmt-dev libcli11-dev fonts-wqy-microhei
+)
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES=("${WEB_PACKAGES[@]}")
+  # node and npm may come from elsewhere than Debian (the same commands serve).
+  command -v node > /dev/null || PACKAGES+=(nodejs)
+  command -v npm > /dev/null || PACKAGES+=(npm)
+fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -42,6 +60,14 @@ if [ "${#missing[@]}" -gt 0 ]; then
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 else
   echo "setup: all packages present"
+fi
+
+if [ "${1:-}" = "--web" ]; then
+  # playwright-core drives the system Chromium: it downloads no browser of its own.
+  export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
+  (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
+  echo "setup: web tools ready (scripts/web.sh build)"
+  exit 0
 fi
 
 BUILD_DIR="${BUILD_DIR:-build}"
