@@ -1,9 +1,8 @@
 #include "app/AppBootstrap.h"
 
-#include "app/Main.h"
-
 #include <memory>
 
+#include "app/Main.h"
 #include "engine/data/Template.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -12,10 +11,10 @@
 #include "engine/platform/Platform.h"
 #include "sdk/AdSdks.h"
 #include "sdk/SDKManagerV2.h"
-#include "sdk/taptap/TapTapServices.h"
 #include "sdk/sim/SimAdNetwork.h"
 #include "sdk/sim/SimTapTapService.h"
 #include "sdk/sim/StoreSimulator.h"
+#include "sdk/taptap/TapTapServices.h"
 #include "studio/StoreSettings.h"
 #include "ui/PrivacyUI.h"
 
@@ -45,7 +44,8 @@ void ChooseTapTapService() {
   const engine::PlatformSettings& settings = engine::Application::settings();
   SimTapSettings tapSettings;
   std::string error;
-  if (!tapSettings.Apply(settings.file, error)) engine::Log::Error("{} (the TapTap stand-in keeps its defaults)", error);
+  if (!tapSettings.Apply(settings.file, error))
+    engine::Log::Error("{} (the TapTap stand-in keeps its defaults)", error);
   SimTapTapService::Instance().Configure(tapSettings, settings.dataDir);
   TapTapServices::Use(&SimTapTapService::Instance());
 }
@@ -56,7 +56,8 @@ void StartStoreSimulator() {
   const engine::PlatformSettings& settings = engine::Application::settings();
   if (!settings.storeSimulator) return;
   if (!engine::Platform::HasThreads()) {
-    engine::Log::Error("--store-sim: the store simulator needs threads, which this platform does not have");
+    engine::Log::Error(
+        "--store-sim: the store simulator needs threads, which this platform does not have");
     return;
   }
   static std::unique_ptr<StoreSimulator> simulator;  // stopped when the process ends
@@ -96,8 +97,8 @@ void StoreServicesOffWithoutWebClient(engine::GameObject* hubObject) {
 }
 
 void CreateHub() {
-  engine::GameObject* hub = engine::Template::LoadAndInstantiate(AppBootstrap::kHubTemplate,
-                                                                 "the SDK hub could not be made; the services stay off");
+  engine::GameObject* hub = engine::Template::LoadAndInstantiate(
+      AppBootstrap::kHubTemplate, "the SDK hub could not be made; the services stay off");
   if (!hub) return;
   ApplyServiceSwitches(hub);
   StoreServicesOffWithoutWebClient(hub);
@@ -108,7 +109,8 @@ PrivacyUI* CreatePrivacyPanel() {
   engine::GameObject* made = engine::Template::LoadAndInstantiate(AppBootstrap::kPrivacyTemplate);
   PrivacyUI* panel = made ? made->GetComponent<PrivacyUI>() : nullptr;
   if (!panel) {
-    engine::Log::Error("{}: no consent panel; the services start without asking", AppBootstrap::kPrivacyTemplate);
+    engine::Log::Error("{}: no consent panel; the services start without asking",
+                       AppBootstrap::kPrivacyTemplate);
     return nullptr;
   }
   engine::SceneManager::Current().DontDestroyOnLoad(made);
@@ -118,7 +120,8 @@ PrivacyUI* CreatePrivacyPanel() {
 // The development bar chart rides along in development mode only.
 void CreateDevelopmentChart() {
   if (!engine::Application::developmentMode()) return;
-  engine::Template::LoadAndInstantiate(AppBootstrap::kDevChartTemplate, "the development chart could not be made");
+  engine::Template::LoadAndInstantiate(AppBootstrap::kDevChartTemplate,
+                                       "the development chart could not be made");
 }
 
 }  // namespace
@@ -138,7 +141,8 @@ Main* AppBootstrap::Boot(const BuildSettings& build) {
   main->showVersion = build.version;
   main->gameType = EGameType::TrickPath;
   main->adGameList = {EGameType::Brimble, EGameType::Caskel, EGameType::Dorvin, EGameType::Ambrel};
-  if (!engine::Application::settings().ScriptSkipsStartup()) main->privacyUI.Reset(CreatePrivacyPanel());
+  if (!engine::Application::settings().ScriptSkipsStartup())
+    main->privacyUI.Reset(CreatePrivacyPanel());
   main->consentScene = build.gameScene;
   engine::GameObject::Adopt(std::move(detached), nullptr);
   return main;

@@ -3,8 +3,8 @@
 // start scene has loaded and before its first frame: the desktop ad network's
 // settings (SimAdSettings), the SDK hub from its template "SDK/SDKManagerV2", and
 // the Main object configured from the build's record (title TrickPath, version text,
-// debug flag), and in development mode the bar chart UI/CuruePanel. Main's first frame then initialises the services, or shows the
-// no-network box.
+// debug flag), and in development mode the bar chart UI/CuruePanel. Main's first frame then
+// initialises the services, or shows the no-network box.
 #include "app/BuildSettings.h"
 
 class Main;

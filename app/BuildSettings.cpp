@@ -19,24 +19,30 @@ BuildSettings BuildSettings::Load() {
     std::string parseError;
     std::optional<nlohmann::json> document = engine::JsonText::Parse(*text, parseError);
     if (!document || !document->is_object()) {
-      engine::Log::Error("BuildSettings.json: {}; using the defaults", document ? "not a JSON object" : parseError);
+      engine::Log::Error("BuildSettings.json: {}; using the defaults",
+                         document ? "not a JSON object" : parseError);
       return b;
     }
     const nlohmann::json& j = *document;
     auto readString = [&](const char* key, std::string& out) {
       if (!j.contains(key)) return;
-      if (j[key].is_string()) out = j[key].get<std::string>();
-      else engine::Log::Error("BuildSettings.json: field '{}' must be a string", key);
+      if (j[key].is_string())
+        out = j[key].get<std::string>();
+      else
+        engine::Log::Error("BuildSettings.json: field '{}' must be a string", key);
     };
     readString("startScene", b.startScene);
     readString("gameScene", b.gameScene);
     readString("channel", b.channel);
     if (j.contains("version"))
-      engine::Log::Warning("BuildSettings.json: field 'version' is ignored; the version is the build's ({})",
-                           b.version);
+      engine::Log::Warning(
+          "BuildSettings.json: field 'version' is ignored; the version is the build's ({})",
+          b.version);
     if (j.contains("debug")) {
-      if (j["debug"].is_boolean()) b.debug = j["debug"].get<bool>();
-      else engine::Log::Error("BuildSettings.json: field 'debug' must be true or false");
+      if (j["debug"].is_boolean())
+        b.debug = j["debug"].get<bool>();
+      else
+        engine::Log::Error("BuildSettings.json: field 'debug' must be true or false");
     }
   } catch (const nlohmann::json::exception& e) {
     engine::Log::Error("BuildSettings.json: {}", e.what());

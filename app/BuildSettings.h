@@ -1,8 +1,8 @@
 #pragma once
 // The build's own record (assets/BuildSettings.json): the scene the game starts
-// in and the game scene, the debug flag that switches logging, the distribution channel when none is
-// given on the command line or in the user's settings. The version text is the build's
-// (CMake's project version), never the file's.
+// in and the game scene, the debug flag that switches logging, the distribution channel when none
+// is given on the command line or in the user's settings. The version text is the build's (CMake's
+// project version), never the file's.
 #include <string>
 
 class BuildSettings {

@@ -17,7 +17,8 @@ ChannelIdentity::Found ChannelIdentity::OnAndroid(const std::string& reported) {
   return {channel, "_" + std::to_string(static_cast<std::int32_t>(channel))};
 }
 
-ChannelIdentity::Found ChannelIdentity::OnDesktop(const std::string& reported, EChannelType configured) {
+ChannelIdentity::Found ChannelIdentity::OnDesktop(const std::string& reported,
+                                                  EChannelType configured) {
   // The settings' channel stands in for the value set in the editor.
   const EChannelType channel = ParseChannelType(reported).value_or(configured);
   return {channel, std::string("_") + ToString(channel)[0]};

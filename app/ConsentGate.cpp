@@ -23,7 +23,8 @@ void StartHub() {
 ConsentGate::~ConsentGate() { *alive_ = false; }
 
 void ConsentGate::StartServices(bool havePanel) {
-  if (engine::Application::settings().ScriptSkipsStartup() || ServiceConsent::NotNeeded(havePanel)) {
+  if (engine::Application::settings().ScriptSkipsStartup() ||
+      ServiceConsent::NotNeeded(havePanel)) {
     StartHub();
     return;
   }
@@ -59,7 +60,8 @@ void ConsentGate::Update(engine::Ref<PrivacyUI> panel, const std::string& consen
 bool ConsentGate::PlayerSceneReady(const std::string& consentScene) {
   engine::SceneManager& scenes = engine::SceneManager::Current();
   if (scenes.hasAsyncLoads() || scenes.hasPendingLoad()) return false;
-  return consentScene.empty() || (scenes.activeScene() && scenes.activeScene()->name() == consentScene);
+  return consentScene.empty() ||
+         (scenes.activeScene() && scenes.activeScene()->name() == consentScene);
 }
 
 void ConsentGate::ShowConsent(engine::Ref<PrivacyUI> panel) {
@@ -94,15 +96,18 @@ void ConsentGate::OnConsentRefused(PrivacyUI* panel) {
 }
 
 void ConsentGate::ShowProgressNotKept() {
-  engine::Log::Warning("--no-persist: the player's progress will not be kept after this page closes");
+  engine::Log::Warning(
+      "--no-persist: the player's progress will not be kept after this page closes");
   Dialogs::Get().ShowFlyTip(GameText::Get("progress_not_kept"), kProgressNotKeptSeconds);
 }
 
 void ConsentGate::ShowNoNetworkBox() {
-  Dialogs::Get().ShowMessageBox(GameText::Get("no_network_text"), GameText::Get("no_network_ok"), [] {
-    // A phone app quits here. On a desktop that would be a dead end for a game that
-    // plays offline: the box closes and the game goes on with no outside service
-    // (hints then come through the thanks letter).
-    if (engine::Application::platform() == engine::RuntimePlatform::Android) engine::Application::Quit();
-  });
+  Dialogs::Get().ShowMessageBox(
+      GameText::Get("no_network_text"), GameText::Get("no_network_ok"), [] {
+        // A phone app quits here. On a desktop that would be a dead end for a game that
+        // plays offline: the box closes and the game goes on with no outside service
+        // (hints then come through the thanks letter).
+        if (engine::Application::platform() == engine::RuntimePlatform::Android)
+          engine::Application::Quit();
+      });
 }

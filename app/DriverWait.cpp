@@ -11,7 +11,8 @@ constexpr auto kRealTimeSleep = std::chrono::milliseconds(2);
 
 }  // namespace
 
-bool DriverWait::Until(engine::ScriptDriver& d, const std::function<bool()>& done, float limitSeconds, Clock clock) {
+bool DriverWait::Until(engine::ScriptDriver& d, const std::function<bool()>& done,
+                       float limitSeconds, Clock clock) {
   if (clock == Clock::Game) return d.RunUntil(done, limitSeconds);
   const auto until = std::chrono::steady_clock::now() +
                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(

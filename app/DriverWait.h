@@ -21,6 +21,7 @@ class DriverWait {
   enum class Clock { Game, Real };
 
   // False when `limitSeconds` passed first.
-  static bool Until(engine::ScriptDriver& d, const std::function<bool()>& done, float limitSeconds, Clock clock);
+  static bool Until(engine::ScriptDriver& d, const std::function<bool()>& done, float limitSeconds,
+                    Clock clock);
   static void Settle(engine::ScriptDriver& d);
 };

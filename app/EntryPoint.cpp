@@ -9,7 +9,6 @@
 #include "app/AppTypes.h"
 #include "app/BuildSettings.h"
 #include "app/GameCommands.h"
-#include "game/flow/GameCtrl.h"
 #include "app/ServiceCommands.h"
 #include "app/StoreCommands.h"
 #include "core/CoreTypes.h"
@@ -22,14 +21,15 @@
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/run/EngineSetup.h"
 #include "engine/run/HeadlessRunner.h"
-#include "engine/run/WindowPlacement.h"
 #include "engine/run/WebRunner.h"
+#include "engine/run/WindowPlacement.h"
 #include "engine/run/WindowedRunner.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/time/Random.h"
 #include "game/GameTypes.h"
+#include "game/flow/GameCtrl.h"
 #include "game/flow/ProjectSettings.h"
 
 namespace {
@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
   }
   engine::PlatformSettings settings = *parsed;
 
-  auto assets = engine::AssetsLocation::Find(engine::ProcessEnvironment(), engine::AssetsLocation::ExecutableDir(), error);
+  auto assets = engine::AssetsLocation::Find(engine::ProcessEnvironment(),
+                                             engine::AssetsLocation::ExecutableDir(), error);
   if (!assets) {
     std::fprintf(stderr, "trickpath: %s\n", error.c_str());
     return 1;
@@ -99,11 +100,13 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetEnabled(build.debug || settings.developmentMode);
   // The terminal is for what a player or packager needs; the whole log is in the file.
-  engine::Log::SetTerminalLevel(settings.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+  engine::Log::SetTerminalLevel(settings.verbose ? engine::LogLevel::Info
+                                                 : engine::LogLevel::Warning);
   engine::LogFile logFile;
   logFile.Open(settings.dataDir);
   if (!settings.settingsIgnored.empty()) {
-    const std::string warning = settings.settingsIgnored + "; the file was ignored, the game starts on its defaults";
+    const std::string warning =
+        settings.settingsIgnored + "; the file was ignored, the game starts on its defaults";
     if (engine::Log::IsEnabled()) {
       engine::Log::Warning("{}", warning);
     } else {
@@ -117,7 +120,8 @@ int main(int argc, char** argv) {
   engine::Application::Configure(settings);
   engine::DesktopAndroidBridge bridge(settings);
   engine::AndroidBridge::SetInstance(&bridge);
-  engine::Random::Global().Seed(static_cast<std::uint32_t>(settings.seed.value_or(engine::Random::kDefaultSeed)));
+  engine::Random::Global().Seed(
+      static_cast<std::uint32_t>(settings.seed.value_or(engine::Random::kDefaultSeed)));
   engine::PlayerPrefs::Instance().SetFileLocks(engine::Platform::HasFileLocks());
   engine::PlayerPrefs::Instance().SetCommitHook(&engine::Platform::Persist);
   engine::PlayerPrefs::Instance().Open(settings.dataDir);

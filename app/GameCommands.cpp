@@ -1,8 +1,8 @@
 #include "app/GameCommands.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
+
+#include <charconv>
 #include <memory>
 #include <string>
 
@@ -10,8 +10,8 @@
 #include "app/ScreenCommands.h"
 #include "core/LocalClock.h"
 #include "engine/run/ScriptDriver.h"
-#include "game/character/UnitMovement.h"
 #include "engine/run/ScriptNumbers.h"
+#include "game/character/UnitMovement.h"
 #include "game/flow/GameCtrl.h"
 #include "game/flow/KeepInView.h"
 
@@ -46,7 +46,8 @@ int LevelIdOf(ScriptDriver& d, const ScriptLine& line, GameCtrl& ctrl, const std
   int id = 0;
   if (ParseInt(word, id)) {
     if (ctrl.GetLevelData(id)) return id;
-    d.Fail(line, "level " + word + " is not in the catalogue (1.." + std::to_string(ctrl.LevelDatas().size()) + ")");
+    d.Fail(line, "level " + word + " is not in the catalogue (1.." +
+                     std::to_string(ctrl.LevelDatas().size()) + ")");
     return 0;
   }
   for (const LevelData& data : ctrl.LevelDatas()) {
@@ -66,7 +67,8 @@ void LevelCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& out
   if (!id) return;
   const int loadsBefore = output.loads();
   ctrl->LoadLevelAndPlay(id);
-  if (output.loads() == loadsBefore) d.Fail(line, "level '" + line.word(1) + "' could not be loaded (see the log)");
+  if (output.loads() == loadsBefore)
+    d.Fail(line, "level '" + line.word(1) + "' could not be loaded (see the log)");
 }
 
 // Adds a template name to this run's catalogue without loading it, so a test can
@@ -112,7 +114,8 @@ void ExpectResultCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutp
     return;
   }
   const bool success = *output.decided();
-  if (success != (want == "success")) d.Fail(line, std::string("the result was ") + (success ? "success" : "failure"));
+  if (success != (want == "success"))
+    d.Fail(line, std::string("the result was ") + (success ? "success" : "failure"));
 }
 
 // The player unit is still in play: its centre inside the game camera's view, or the
@@ -130,14 +133,17 @@ void ExpectUnitInsideCommand(ScriptDriver& d, const ScriptLine& line, GameDriver
   if (!KeepInView::ViewRect(min, max)) return d.Fail(line, "no game camera");
   const glm::vec3 p = unit->transform()->position();
   if (p.x < min.x || p.x > max.x || p.y < min.y || p.y > max.y) {
-    d.Fail(line, fmt::format("the unit is out of the view at ({:.2f}, {:.2f}) and the attempt goes on", p.x, p.y));
+    d.Fail(line,
+           fmt::format("the unit is out of the view at ({:.2f}, {:.2f}) and the attempt goes on",
+                       p.x, p.y));
   }
 }
 
 // "HH:MM" or "HH:MM:SS" as a time of day; false when malformed or out of range.
 bool ParseTimeOfDay(const std::string& s, DateTime& out) {
   const auto firstColon = s.find(':');
-  const auto secondColon = firstColon == std::string::npos ? std::string::npos : s.find(':', firstColon + 1);
+  const auto secondColon =
+      firstColon == std::string::npos ? std::string::npos : s.find(':', firstColon + 1);
   const std::string hour = s.substr(0, firstColon);
   const std::string minute =
       firstColon == std::string::npos ? "" : s.substr(firstColon + 1, secondColon - firstColon - 1);
@@ -184,17 +190,24 @@ void ExpectProgressCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOu
 void GameCommands::Register(ScriptDriver& driver) {
   auto output = std::make_shared<GameDriverOutput>(driver);
   driver.AddBeforeFrame([output] { output->Attach(); });
-  driver.Register("level", [output](ScriptDriver& d, const ScriptLine& line) { LevelCommand(d, line, *output); });
-  driver.Register("catalogue",
-                  [output](ScriptDriver& d, const ScriptLine& line) { CatalogueAddCommand(d, line, *output); });
-  driver.Register("expect state",
-                  [output](ScriptDriver& d, const ScriptLine& line) { ExpectStateCommand(d, line, *output); });
-  driver.Register("expect result",
-                  [output](ScriptDriver& d, const ScriptLine& line) { ExpectResultCommand(d, line, *output); });
-  driver.Register("expect progress",
-                  [output](ScriptDriver& d, const ScriptLine& line) { ExpectProgressCommand(d, line, *output); });
-  driver.Register("expect unit",
-                  [output](ScriptDriver& d, const ScriptLine& line) { ExpectUnitInsideCommand(d, line, *output); });
+  driver.Register("level", [output](ScriptDriver& d, const ScriptLine& line) {
+    LevelCommand(d, line, *output);
+  });
+  driver.Register("catalogue", [output](ScriptDriver& d, const ScriptLine& line) {
+    CatalogueAddCommand(d, line, *output);
+  });
+  driver.Register("expect state", [output](ScriptDriver& d, const ScriptLine& line) {
+    ExpectStateCommand(d, line, *output);
+  });
+  driver.Register("expect result", [output](ScriptDriver& d, const ScriptLine& line) {
+    ExpectResultCommand(d, line, *output);
+  });
+  driver.Register("expect progress", [output](ScriptDriver& d, const ScriptLine& line) {
+    ExpectProgressCommand(d, line, *output);
+  });
+  driver.Register("expect unit", [output](ScriptDriver& d, const ScriptLine& line) {
+    ExpectUnitInsideCommand(d, line, *output);
+  });
   driver.Register("clock", [](ScriptDriver& d, const ScriptLine& line) { ClockCommand(d, line); });
   ScreenCommands::Register(driver);
 }

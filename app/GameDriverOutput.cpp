@@ -19,7 +19,8 @@ bool Plays(const engine::AudioSource* source, const std::string& clipPath) {
 
 GameDriverOutput::GameDriverOutput(engine::ScriptDriver& driver) : driver_(driver) {
   if (auto* audio = driver_.engine().Find<engine::AudioSystem>()) {
-    soundId_ = audio->AddClipStartedListener([this](const engine::ClipStartedEvent& e) { ClaimSound(e); });
+    soundId_ =
+        audio->AddClipStartedListener([this](const engine::ClipStartedEvent& e) { ClaimSound(e); });
   }
   engine::DriverOutput::SetSoundClaim([](const engine::ClipStartedEvent& e) {
     // The listener above prints the claimed ones; here only the decision is needed.
@@ -31,7 +32,8 @@ GameDriverOutput::GameDriverOutput(engine::ScriptDriver& driver) : driver_(drive
 
 GameDriverOutput::~GameDriverOutput() {
   engine::DriverOutput::SetSoundClaim({});
-  if (auto* audio = driver_.engine().Find<engine::AudioSystem>()) audio->RemoveClipStartedListener(soundId_);
+  if (auto* audio = driver_.engine().Find<engine::AudioSystem>())
+    audio->RemoveClipStartedListener(soundId_);
   Detach();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's driver output lines (docs/driver.md, "Game commands"): "state",
-// "level_loaded", "level_released", "result" (with "stored"), "music" and "sound", plus the summary's
-// "results" and "maxLevel". Listens to the game scene's GameCtrl (attached by Attach,
+// "level_loaded", "level_released", "result" (with "stored"), "music" and "sound", plus the
+// summary's "results" and "maxLevel". Listens to the game scene's GameCtrl (attached by Attach,
 // which the driver calls before every frame, since the controller appears with its
 // scene) and to the audio system. Clip starts of SoundManager's channels are claimed
 // from the engine's generic "sound" line and printed as "music" (the music channel) or
@@ -16,7 +16,7 @@
 namespace engine {
 class ScriptDriver;
 struct ClipStartedEvent;
-}
+}  // namespace engine
 class GameCtrl;
 
 class GameDriverOutput {

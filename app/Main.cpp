@@ -100,7 +100,9 @@ void Main::AddCatalogueEntry(const QuorGameData& data) {
   }
 }
 
-const QuorGameData* Main::GetQuorGameData(EGameType type) const { return TitleCatalogue::Find(quorGameDataList, type); }
+const QuorGameData* Main::GetQuorGameData(EGameType type) const {
+  return TitleCatalogue::Find(quorGameDataList, type);
+}
 
 const QuorGameData* Main::GetCurQuorGameData() {
   const QuorGameData* data = GetQuorGameData(gameType);
@@ -134,7 +136,8 @@ void Main::OpenGameOnMarket(const QuorGameData* data, bool isKB) {
 
 void Main::AndroidNativeShare(const std::string& shareText) {
   // The bridge is the "{identifier}.App" class on Android.
-  if (engine::AndroidBridge* bridge = engine::AndroidBridge::Instance()) bridge->Share(shareText, "");
+  if (engine::AndroidBridge* bridge = engine::AndroidBridge::Instance())
+    bridge->Share(shareText, "");
 }
 
 bool Main::CheckInstall(const std::string& packageName) const {
@@ -144,7 +147,8 @@ bool Main::CheckInstall(const std::string& packageName) const {
 }
 
 void Main::OpenPrivacy() {
-  const bool western = channelType == EChannelType::GooglePlay || channelType == EChannelType::AppleStore;
+  const bool western =
+      channelType == EChannelType::GooglePlay || channelType == EChannelType::AppleStore;
   StudioUrls::Open(western ? StudioUrls::kPrivacyGoogle : StudioUrls::kPrivacy);
 }
 
@@ -155,7 +159,8 @@ void Main::OpenPrivacyOzoGame() { StudioUrls::Open(StudioUrls::kPrivacyOzoGame);
 void Main::OpenUserAgreementOzoGame() { StudioUrls::Open(StudioUrls::kUserAgreementOzoGame); }
 
 void Main::OpenAgeTip() {
-  const std::string url = StudioUrls::Get(StudioUrls::kAgeTipPrefix + std::string(ToString(gameType)));
+  const std::string url =
+      StudioUrls::Get(StudioUrls::kAgeTipPrefix + std::string(ToString(gameType)));
   if (url.empty()) engine::Log::Error("暂未设置适龄提示URL，，请设置");
   engine::Application::OpenURL(url);
 }

@@ -24,8 +24,8 @@
 #include "app/ConsentGate.h"
 #include "app/UserIdStore.h"
 #include "core/DateTime.h"
-#include "engine/object/Ref.h"
 #include "core/Singleton.h"
+#include "engine/object/Ref.h"
 #include "studio/Bootstrap.h"
 #include "studio/EChannelType.h"
 #include "studio/EGameType.h"
@@ -53,7 +53,7 @@ class Main : public Singleton<Main>, public Bootstrap {
   std::int32_t curVersion = 1;
   EGameType gameType = EGameType::None;
   EChannelType channelType = EChannelType::None;
-  std::string utid;  // run-time
+  std::string utid;                            // run-time
   std::vector<QuorGameData> quorGameDataList;  // run-time
   std::optional<QuorGameData> curGameData;     // run-time
   std::vector<EGameType> adGameList;
@@ -124,7 +124,9 @@ class Main : public Singleton<Main>, public Bootstrap {
   std::string GetKBGameId() const { return ""; }
 
   // UserIdStore's clock and identifier.
-  static std::int64_t MillisecondsSince1970(const DateTime& now) { return UserIdStore::MillisecondsSince1970(now); }
+  static std::int64_t MillisecondsSince1970(const DateTime& now) {
+    return UserIdStore::MillisecondsSince1970(now);
+  }
   static std::string NewUtid() { return UserIdStore::NewId(); }
 
   // Hook wrappers.

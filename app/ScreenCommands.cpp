@@ -1,13 +1,13 @@
 #include "app/ScreenCommands.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
-
-#include <fmt/format.h>
-#include <fmt/ranges.h>
 
 #include "core/LevelCatalogue.h"
 #include "core/Localization.h"
@@ -30,7 +30,8 @@ using engine::ScriptDriver;
 using engine::ScriptLine;
 
 std::string ClassName(const BasePanelUI& panel) {
-  const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find(std::type_index(typeid(panel)));
+  const engine::TypeInfo* info =
+      engine::TypeRegistry::Instance().Find(std::type_index(typeid(panel)));
   return info ? info->name : std::string();
 }
 
@@ -92,18 +93,21 @@ void ExpectTricksFit(ScriptDriver& d, const ScriptLine& line) {
   ResultPanel* panel = dynamic_cast<ResultPanel*>(FindPanel("ResultPanel"));
   if (!panel || !panel->IsShow()) return d.Fail(line, "the result screen is not shown");
   engine::Text* trick = panel->trickText.get();
-  if (!trick || !trick->isActiveAndEnabled()) return d.Fail(line, "the result screen shows no trick line");
+  if (!trick || !trick->isActiveAndEnabled())
+    return d.Fail(line, "the result screen shows no trick line");
   Localization* loc = Localization::Instance();
   if (!loc) return d.Fail(line, "no localization");
   const std::string shown = trick->text;
   std::vector<std::string> misfits;
   for (std::string_view level : kLevelTemplateNames) {
     trick->text = loc->GetString(LevelTrickKey(level));
-    for (std::string& misfit : engine::TextFit::Misfits()) misfits.push_back(std::string(level) + ": " + misfit);
+    for (std::string& misfit : engine::TextFit::Misfits())
+      misfits.push_back(std::string(level) + ": " + misfit);
   }
   trick->text = shown;
   if (!misfits.empty()) {
-    d.Fail(line, fmt::format("{} text(s) leave their box: {}", misfits.size(), fmt::join(misfits, "; ")));
+    d.Fail(line,
+           fmt::format("{} text(s) leave their box: {}", misfits.size(), fmt::join(misfits, "; ")));
   }
 }
 
@@ -127,7 +131,9 @@ class ScreenLines {
                              {"object", panel.gameObject()->name()},
                              {"shown", shown}});
     });
-    tipId_ = UIManager::AddFlyTipListener([&driver](const std::string& tip) { driver.Emit("flytip", {{"text", tip}}); });
+    tipId_ = UIManager::AddFlyTipListener([&driver](const std::string& tip) {
+      driver.Emit("flytip", {{"text", tip}});
+    });
   }
   ~ScreenLines() {
     BasePanelUI::RemoveShowListener(showId_);
@@ -145,8 +151,11 @@ class ScreenLines {
 
 void ScreenCommands::Register(ScriptDriver& driver) {
   auto lines = std::make_shared<ScreenLines>(driver);
-  driver.Register("expect screen", [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, true); });
-  driver.Register("expect hidden", [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, false); });
+  driver.Register("expect screen",
+                  [lines](ScriptDriver& d, const ScriptLine& line) { ExpectShown(d, line, true); });
+  driver.Register("expect hidden", [lines](ScriptDriver& d, const ScriptLine& line) {
+    ExpectShown(d, line, false);
+  });
   driver.Register("expect focus", ExpectFocus);
   driver.Register("expect tricks", ExpectTricksFit);
   driver.Register("carousel", ShowCarousel);

@@ -109,7 +109,8 @@ void ExpectAdNetwork(ScriptDriver& d, const ScriptLine& line) {
   if (!hub) return;
   std::string name;
   hub->ServingNetwork(name);
-  if (name != line.word(3)) d.Fail(line, "expected ad network " + line.word(3) + ", serving: " + name);
+  if (name != line.word(3))
+    d.Fail(line, "expected ad network " + line.word(3) + ", serving: " + name);
 }
 
 void ExpectAdCommand(ScriptDriver& d, const ScriptLine& line) {
@@ -137,5 +138,6 @@ void ExpectAdCommand(ScriptDriver& d, const ScriptLine& line) {
 void ServiceCommands::Register(ScriptDriver& driver) {
   auto output = std::make_shared<ServiceDriverOutput>(driver);
   driver.Register("ad", [output](ScriptDriver& d, const ScriptLine& line) { AdCommand(d, line); });
-  driver.Register("expect ad", [output](ScriptDriver& d, const ScriptLine& line) { ExpectAdCommand(d, line); });
+  driver.Register("expect ad",
+                  [output](ScriptDriver& d, const ScriptLine& line) { ExpectAdCommand(d, line); });
 }

@@ -34,7 +34,8 @@ void Input(ScriptDriver& d, const ScriptLine& line) {
 // Until no request is pending; web answers take real time.
 void StoreWait(ScriptDriver& d, const ScriptLine& line) {
   const bool answered = DriverWait::Until(
-      d, [] { return engine::WebRequest::Pending() == 0; }, DriverWait::kLimitSeconds, DriverWait::Clock::Real);
+      d, [] { return engine::WebRequest::Pending() == 0; }, DriverWait::kLimitSeconds,
+      DriverWait::Clock::Real);
   if (!answered) {
     d.Fail(line, "a web request is still waiting for its answer");
     return;
@@ -59,7 +60,9 @@ void TapCommand(ScriptDriver& d, const ScriptLine& line) {
     int code = 0;
     std::string problem;
     if (!engine::ScriptNumbers::Int(line.word(2), code, problem)) {
-      d.Fail(line, problem.empty() ? "taptap compliance: '" + line.word(2) + "' is not a whole number" : "taptap compliance: " + problem);
+      d.Fail(line, problem.empty()
+                       ? "taptap compliance: '" + line.word(2) + "' is not a whole number"
+                       : "taptap compliance: " + problem);
       return;
     }
     SimTapTapService::Instance().SetNextComplianceCode(code);
@@ -86,13 +89,15 @@ void TapCommand(ScriptDriver& d, const ScriptLine& line) {
 }
 
 void ExpectTap(ScriptDriver& d, const ScriptLine& line) {
-  if (line.size() != 4 || line.word(2) != "signin" || (line.word(3) != "shown" && line.word(3) != "hidden")) {
+  if (line.size() != 4 || line.word(2) != "signin" ||
+      (line.word(3) != "shown" && line.word(3) != "hidden")) {
     d.Fail(line, "usage: expect taptap signin shown|hidden");
     return;
   }
   SimTapSignInPanel* panel = SignIn();
   const bool shown = panel && panel->IsShow();
-  if (shown != (line.word(3) == "shown")) d.Fail(line, std::string("the sign-in dialog is ") + (shown ? "shown" : "hidden"));
+  if (shown != (line.word(3) == "shown"))
+    d.Fail(line, std::string("the sign-in dialog is ") + (shown ? "shown" : "hidden"));
 }
 
 void ExpectFree(ScriptDriver& d, const ScriptLine& line) {
@@ -107,7 +112,8 @@ void ExpectFree(ScriptDriver& d, const ScriptLine& line) {
                                  : "expect free hints: " + problem);
     return;
   }
-  if (FreeHints::Count() != wanted) d.Fail(line, "free hints: " + std::to_string(FreeHints::Count()));
+  if (FreeHints::Count() != wanted)
+    d.Fail(line, "free hints: " + std::to_string(FreeHints::Count()));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@ std::vector<QuorGameData> TitleCatalogue::Build(EChannelType channel) {
   std::vector<QuorGameData> titles;
   const std::vector<QuorGameRow>& rows = QuorGameCatalogue::Rows();
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (static_cast<int>(i) >= QuorGameCatalogue::kAlwaysListed && channel != EChannelType::AppleStore) break;
+    if (static_cast<int>(i) >= QuorGameCatalogue::kAlwaysListed &&
+        channel != EChannelType::AppleStore)
+      break;
     titles.push_back(FromRow(rows[i]));
   }
   return titles;
@@ -37,13 +39,15 @@ const QuorGameData* TitleCatalogue::Find(const std::vector<QuorGameData>& titles
   return nullptr;
 }
 
-const QuorGameData* TitleCatalogue::RandomOther(const std::vector<QuorGameData>& titles, EGameType current) {
+const QuorGameData* TitleCatalogue::RandomOther(const std::vector<QuorGameData>& titles,
+                                                EGameType current) {
   bool anyOther = false;
   for (const QuorGameData& data : titles) anyOther = anyOther || data.gameType != current;
   if (!anyOther) return nullptr;
   const int count = static_cast<int>(titles.size());
   while (true) {
-    const QuorGameData& pick = titles[static_cast<std::size_t>(engine::Random::Global().Range(0, count))];
+    const QuorGameData& pick =
+        titles[static_cast<std::size_t>(engine::Random::Global().Range(0, count))];
     if (pick.gameType != current) return &pick;
   }
 }

@@ -18,7 +18,8 @@ class TitleCatalogue {
   static QuorGameData FromRow(const QuorGameRow& row);
   static const QuorGameData* Find(const std::vector<QuorGameData>& titles, EGameType type);
   // A random entry of another title than `current`; null when there is none.
-  static const QuorGameData* RandomOther(const std::vector<QuorGameData>& titles, EGameType current);
+  static const QuorGameData* RandomOther(const std::vector<QuorGameData>& titles,
+                                         EGameType current);
   // The store page the channel opens (`isKB`: the HYKB page, Google Play's on that channel).
   static std::string MarketUrl(const QuorGameData& data, EChannelType channel, bool isKB);
 };

@@ -7,9 +7,9 @@
 #include "engine/EngineTypes.h"
 #include "engine/data/Instantiator.h"
 #include "engine/data/TemplateLoader.h"
+#include "engine/kernel/Engine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/kernel/Engine.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ BENCHMARK(BM_LoadAndInstantiate500)->Unit(benchmark::kMillisecond);
 void BM_Frames500Behaviours(benchmark::State& state) {
   RegisterSpinner();
   engine::Engine e;
-  for (int i = 0; i < 500; ++i) engine::GameObject::Create("S" + std::to_string(i))->AddComponent<Spinner>();
+  for (int i = 0; i < 500; ++i)
+    engine::GameObject::Create("S" + std::to_string(i))->AddComponent<Spinner>();
   for (auto _ : state) {
     for (int f = 0; f < 10000; ++f) e.Step(1.f / 30);
   }

@@ -27,8 +27,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +36,7 @@
 #include "core/CoreTypes.h"
 #include "core/LevelCatalogue.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Application.h"
@@ -44,7 +45,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/kernel/Engine.h"
 #include "engine/run/EngineSetup.h"
 #include "game/GameTypes.h"
 #include "game/flow/GameCtrl.h"
@@ -89,11 +89,12 @@ class Game {
 
  private:
   Game() {
-    dataDir_ = std::filesystem::temp_directory_path() / ("tp_frame_bench_" + std::to_string(::getpid()));
+    dataDir_ =
+        std::filesystem::temp_directory_path() / ("tp_frame_bench_" + std::to_string(::getpid()));
     const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
     const std::string data = dataDir_.string();
-    const char* argv[] = {"frame_bench", "--headless", "--render-all", "--size", size.c_str(), "--data-dir",
-                          data.c_str()};
+    const char* argv[] = {"frame_bench", "--headless", "--render-all", "--size",
+                          size.c_str(),  "--data-dir", data.c_str()};
     std::string error;
     settings_ = *engine::PlatformSettings::Parse(7, argv, error);
     engine::EngineSetup::PrepareProcess(AssetsRoot());
@@ -167,7 +168,8 @@ class MinimalLoop {
     SDL_RenderClear(sdl_);
     for (int i = 0; i < layers_; ++i) SDL_RenderCopy(sdl_, layer_, nullptr, nullptr);
     for (int i = 0; i < sprites_; ++i) {
-      SDL_Rect dst{(i * 97) % std::max(1, kWidth - side_), (i * 53) % std::max(1, kHeight - side_), side_, side_};
+      SDL_Rect dst{(i * 97) % std::max(1, kWidth - side_), (i * 53) % std::max(1, kHeight - side_),
+                   side_, side_};
       SDL_RenderCopy(sdl_, sprite_, nullptr, &dst);
     }
     SDL_RenderFlush(sdl_);
@@ -183,7 +185,8 @@ class MinimalLoop {
       for (int x = 0; x < w; ++x) {
         const float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
         const Uint8 a = !disc ? 255 : d < r - 1.f ? 255 : (d < r ? 128 : 0);
-        p[y * (pixels->pitch / 4) + x] = SDL_MapRGBA(pixels->format, 200, static_cast<Uint8>(150 + y % 64), 90, a);
+        p[y * (pixels->pitch / 4) + x] =
+            SDL_MapRGBA(pixels->format, 200, static_cast<Uint8>(150 + y % 64), 90, a);
       }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(sdl_, pixels);
@@ -345,8 +348,8 @@ void BM_ColdStart(benchmark::State& state) {
   const std::string data = (std::filesystem::temp_directory_path() / "tp_bench_cold").string();
   long peak = 0;
   for (auto _ : state) {
-    double seconds = RunGame({TRICKPATH_EXE, "--headless", "--render-all", "--size", "1920x1080", "--script",
-                              script, "--data-dir", data},
+    double seconds = RunGame({TRICKPATH_EXE, "--headless", "--render-all", "--size", "1920x1080",
+                              "--script", script, "--data-dir", data},
                              peak);
     if (seconds < 0) return state.SkipWithError("trickpath failed");
     state.SetIterationTime(seconds);
@@ -360,8 +363,8 @@ void BM_PeakMemory(benchmark::State& state) {
   const std::string data = (std::filesystem::temp_directory_path() / "tp_bench_rss").string();
   long peak = 0;
   for (auto _ : state) {
-    double seconds = RunGame({TRICKPATH_EXE, "--headless", "--render-all", "--size", "1920x1080", "--script",
-                              script, "--data-dir", data},
+    double seconds = RunGame({TRICKPATH_EXE, "--headless", "--render-all", "--size", "1920x1080",
+                              "--script", script, "--data-dir", data},
                              peak);
     if (seconds < 0) return state.SkipWithError("no such level, or trickpath failed");
     state.SetIterationTime(seconds);
@@ -371,8 +374,9 @@ void BM_PeakMemory(benchmark::State& state) {
 
 void EveryLevel(benchmark::internal::Benchmark* b) {
   for (int id = 1; id <= static_cast<int>(kLevelTemplateNames.size()); ++id) {
-    if (std::filesystem::exists(std::filesystem::path(AssetsRoot()) / "Level" /
-                                (std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]) + ".json"))) {
+    if (std::filesystem::exists(
+            std::filesystem::path(AssetsRoot()) / "Level" /
+            (std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]) + ".json"))) {
       b->Arg(id);
     }
   }

@@ -50,7 +50,9 @@ std::string AssetsRoot() {
   return TRICKPATH_ASSETS;
 }
 
-std::string TemplateName(int id) { return std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]); }
+std::string TemplateName(int id) {
+  return std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]);
+}
 
 // The game scene booted once per process as the executable boots it headless.
 class Game {
@@ -74,9 +76,11 @@ class Game {
 
  private:
   Game() {
-    dataDir_ = std::filesystem::temp_directory_path() / ("tp_load_bench_" + std::to_string(::getpid()));
+    dataDir_ =
+        std::filesystem::temp_directory_path() / ("tp_load_bench_" + std::to_string(::getpid()));
     const std::string data = dataDir_.string();
-    const char* argv[] = {"load_bench", "--headless", "--render-all", "--size", kSize, "--data-dir", data.c_str()};
+    const char* argv[] = {"load_bench", "--headless", "--render-all", "--size",
+                          kSize,        "--data-dir", data.c_str()};
     std::string error;
     settings_ = *engine::PlatformSettings::Parse(7, argv, error);
     engine::EngineSetup::PrepareProcess(AssetsRoot());
@@ -117,7 +121,8 @@ int FirstVisit(int id) {
   const auto start = std::chrono::steady_clock::now();
   if (!LoadAndDrawFirstFrame(game, id)) return 1;
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
-  std::printf("%.3f %.3f\n", spent.count(), static_cast<double>(game.renderer().textures().bytes()) / (1 << 20));
+  std::printf("%.3f %.3f\n", spent.count(),
+              static_cast<double>(game.renderer().textures().bytes()) / (1 << 20));
   return 0;
 }
 
@@ -162,14 +167,15 @@ double RunGame(const std::vector<std::string>& args, long& peakKiB) {
 
 void BM_LevelPeakMemory(benchmark::State& state) {
   const int id = static_cast<int>(state.range(0));
-  const auto script = std::filesystem::temp_directory_path() / ("tp_load_bench_" + std::to_string(id) + ".script");
+  const auto script =
+      std::filesystem::temp_directory_path() / ("tp_load_bench_" + std::to_string(id) + ".script");
   std::ofstream(script) << "level " << id << "\nframes 60\n";
   const std::string data = (std::filesystem::temp_directory_path() / "tp_load_bench_rss").string();
   long peak = 0;
   for (auto _ : state) {
-    const double seconds = RunGame(
-        {TRICKPATH_EXE, "--headless", "--render-all", "--size", kSize, "--script", script.string(), "--data-dir", data},
-        peak);
+    const double seconds = RunGame({TRICKPATH_EXE, "--headless", "--render-all", "--size", kSize,
+                                    "--script", script.string(), "--data-dir", data},
+                                   peak);
     if (seconds < 0) return state.SkipWithError("no such level, or trickpath failed");
     state.SetIterationTime(seconds);
   }
@@ -179,7 +185,8 @@ void BM_LevelPeakMemory(benchmark::State& state) {
 
 void EveryLevel(benchmark::internal::Benchmark* b) {
   for (int id = 1; id <= static_cast<int>(kLevelTemplateNames.size()); ++id) {
-    if (std::filesystem::exists(std::filesystem::path(AssetsRoot()) / "Level" / (TemplateName(id) + ".json"))) {
+    if (std::filesystem::exists(std::filesystem::path(AssetsRoot()) / "Level" /
+                                (TemplateName(id) + ".json"))) {
       b->Arg(id);
     }
   }
@@ -189,8 +196,16 @@ void EveryLevel(benchmark::internal::Benchmark* b) {
 
 // The executable's runs first, while this process is small: a child's peak memory
 // counts what it inherited from the fork until its exec.
-BENCHMARK(BM_LevelPeakMemory)->Apply(EveryLevel)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadFirstFrame)->Apply(EveryLevel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelPeakMemory)
+    ->Apply(EveryLevel)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFirstFrame)
+    ->Apply(EveryLevel)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--first-visit") return FirstVisit(std::atoi(argv[2]));

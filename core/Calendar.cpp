@@ -12,7 +12,8 @@ std::int64_t Calendar::DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_
 
 std::int64_t Calendar::WallMillisecondsSince1970(const DateTime& date) {
   const std::int64_t days = DaysFromCivil(date.year, date.month, date.day);
-  return ((days * 24 + date.hour) * 60 + date.minute) * 60000LL + date.second * 1000LL + date.millisecond;
+  return ((days * 24 + date.hour) * 60 + date.minute) * 60000LL + date.second * 1000LL +
+         date.millisecond;
 }
 
 DateTime Calendar::Local(std::time_t seconds, std::int32_t millisecond) {

@@ -13,8 +13,9 @@ Localization::Language CurrentLanguage() {
 
 void ChangeLanguagePanel::Start() {
   if (languageList.empty()) {
-    engine::Log::Error("ChangeLanguagePanel on '{}': languageList is empty; the button cannot change the language",
-                       gameObject()->Path());
+    engine::Log::Error(
+        "ChangeLanguagePanel on '{}': languageList is empty; the button cannot change the language",
+        gameObject()->Path());
   }
   curLanguageIndex = LastIndexOf(CurrentLanguage());
   if (languageBtn) {
@@ -37,15 +38,18 @@ void ChangeLanguagePanel::UpdateLanguageName() {
   if (!languageNameText) return;
   if (changeNow) {
     languageNameText->set_text(Localization::GetLanguageShowName(CurrentLanguage()));
-  } else if (curLanguageIndex >= 0 && static_cast<std::size_t>(curLanguageIndex) < languageList.size()) {
-    languageNameText->set_text(Localization::GetLanguageShowName(languageList[static_cast<std::size_t>(curLanguageIndex)]));
+  } else if (curLanguageIndex >= 0 &&
+             static_cast<std::size_t>(curLanguageIndex) < languageList.size()) {
+    languageNameText->set_text(Localization::GetLanguageShowName(
+        languageList[static_cast<std::size_t>(curLanguageIndex)]));
   }
 }
 
 ChangeLanguagePanel::Language ChangeLanguagePanel::GetNextLanguage() {
   if (languageList.empty()) return Language::Unknown;
   ++curLanguageIndex;
-  if (curLanguageIndex < 0 || static_cast<std::size_t>(curLanguageIndex) >= languageList.size()) curLanguageIndex = 0;
+  if (curLanguageIndex < 0 || static_cast<std::size_t>(curLanguageIndex) >= languageList.size())
+    curLanguageIndex = 0;
   return languageList[static_cast<std::size_t>(curLanguageIndex)];
 }
 
@@ -60,7 +64,8 @@ void ChangeLanguagePanel::OnLanguageBtnPress() {
   UpdateLanguageName();
   languageChangeEvent.Invoke();
   // Announced like a LanguageBtn press, so the texts already on screen follow.
-  if (auto* bus = QZEvent::EventManager::Instance()) bus->PushEvent(Localization::kLanguageChangeEvent);
+  if (auto* bus = QZEvent::EventManager::Instance())
+    bus->PushEvent(Localization::kLanguageChangeEvent);
 }
 
 void ChangeLanguagePanel::RegisterType(engine::TypeRegistry& registry) {

@@ -1,12 +1,10 @@
 #include "core/ComfortSettings.h"
 
-#include <optional>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
-
 #include <string_view>
 
 #include "engine/input/KeyNames.h"
@@ -24,10 +22,11 @@ struct ActionKeys {
 };
 
 const std::array<ActionKeys, 4>& Table() {
-  static const std::array<ActionKeys, 4> table = {{{ComfortAction::Left, "Left", "Left", {"A"}, "PadLeft"},
-                                                   {ComfortAction::Right, "Right", "Right", {"D"}, "PadRight"},
-                                                   {ComfortAction::Jump, "Jump", "Space", {"W", "Up", "P"}, "PadA"},
-                                                   {ComfortAction::Shake, "Shake", "S", {}, "PadY"}}};
+  static const std::array<ActionKeys, 4> table = {
+      {{ComfortAction::Left, "Left", "Left", {"A"}, "PadLeft"},
+       {ComfortAction::Right, "Right", "Right", {"D"}, "PadRight"},
+       {ComfortAction::Jump, "Jump", "Space", {"W", "Up", "P"}, "PadA"},
+       {ComfortAction::Shake, "Shake", "S", {}, "PadY"}}};
   return table;
 }
 
@@ -41,8 +40,9 @@ const ActionKeys& Row(ComfortAction action) {
 // Keys and pad controls the menus, the window, the focus and the hint keep for themselves.
 bool Reserved(const std::string& key) {
   static const std::array<const char*, 15> reserved = {
-      "Escape", "Return",    "KeypadEnter", "Tab",    "F11",      "LeftAlt",  "RightAlt", "LeftShift",
-      "RightShift", "Backspace", "H",        "PadB", "PadStart", "PadGuide", "PadX"};
+      "Escape",  "Return",   "KeypadEnter", "Tab",        "F11",
+      "LeftAlt", "RightAlt", "LeftShift",   "RightShift", "Backspace",
+      "H",       "PadB",     "PadStart",    "PadGuide",   "PadX"};
   return std::any_of(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; });
 }
 
@@ -79,7 +79,9 @@ const ActionKeys* HolderOf(const std::string& name, ComfortAction except) {
 }  // namespace
 
 int ComfortSettings::buttonSize() { return std::clamp(Prefs().GetInt(kButtonSizeKey, 1), 0, 2); }
-void ComfortSettings::SetButtonSize(int step) { Prefs().SetInt(kButtonSizeKey, std::clamp(step, 0, 2)); }
+void ComfortSettings::SetButtonSize(int step) {
+  Prefs().SetInt(kButtonSizeKey, std::clamp(step, 0, 2));
+}
 float ComfortSettings::ButtonScale() {
   static constexpr std::array<float, 3> scales = {0.8f, 1.f, 1.25f};
   return scales[static_cast<std::size_t>(buttonSize())];
@@ -97,8 +99,12 @@ int ComfortSettings::NearestOpacityStep(int percent) {
   return NearestMultiple(std::clamp(percent, kMinOfferedOpacity, 100), kOpacityStepPercent);
 }
 
-int ComfortSettings::buttonOpacity() { return std::clamp(Prefs().GetInt(kButtonOpacityKey, 100), 20, 100); }
-void ComfortSettings::SetButtonOpacity(int percent) { Prefs().SetInt(kButtonOpacityKey, std::clamp(percent, 20, 100)); }
+int ComfortSettings::buttonOpacity() {
+  return std::clamp(Prefs().GetInt(kButtonOpacityKey, 100), 20, 100);
+}
+void ComfortSettings::SetButtonOpacity(int percent) {
+  Prefs().SetInt(kButtonOpacityKey, std::clamp(percent, 20, 100));
+}
 
 bool ComfortSettings::leftHanded() { return Prefs().GetInt(kLeftHandedKey, 0) != 0; }
 void ComfortSettings::SetLeftHanded(bool on) { Prefs().SetInt(kLeftHandedKey, on ? 1 : 0); }
@@ -114,7 +120,9 @@ std::string ComfortSettings::BoundKey(ComfortAction action, const std::string& f
   return engine::KeyNames::IsKnownKey(stored) ? stored : fallback;
 }
 
-std::string ComfortSettings::BoundKey(ComfortAction action) { return BoundKey(action, Row(action).primary); }
+std::string ComfortSettings::BoundKey(ComfortAction action) {
+  return BoundKey(action, Row(action).primary);
+}
 
 std::vector<std::string> ComfortSettings::KeysOf(ComfortAction action) {
   std::vector<std::string> keys = {BoundKey(action)};
@@ -127,7 +135,8 @@ namespace {
 
 // Stores `name` (a known key or pad control) as the action's binding under `prefix`,
 // unless the menus need it or another action holds it.
-bool StoreBinding(ComfortAction action, std::optional<std::string> name, const char* prefix, std::string& reason) {
+bool StoreBinding(ComfortAction action, std::optional<std::string> name, const char* prefix,
+                  std::string& reason) {
   if (!name) {
     reason = "unknown key";
     return false;
@@ -148,18 +157,22 @@ bool StoreBinding(ComfortAction action, std::optional<std::string> name, const c
 
 bool ComfortSettings::TryBind(ComfortAction action, const std::string& key, std::string& reason) {
   auto code = engine::KeyNames::ScancodeOf(key);
-  return StoreBinding(action, code ? std::optional(engine::KeyNames::NameOf(*code)) : std::nullopt, kKeyPrefix, reason);
+  return StoreBinding(action, code ? std::optional(engine::KeyNames::NameOf(*code)) : std::nullopt,
+                      kKeyPrefix, reason);
 }
 
 std::string ComfortSettings::BoundPad(ComfortAction action) {
   const std::string& stored = StoredBinding(action, kPadPrefix);
-  return engine::PadNames::IsKnown(stored) ? engine::PadNames::NameOf(*engine::PadNames::ControlOf(stored))
-                                           : std::string(Row(action).pad);
+  return engine::PadNames::IsKnown(stored)
+             ? engine::PadNames::NameOf(*engine::PadNames::ControlOf(stored))
+             : std::string(Row(action).pad);
 }
 
-bool ComfortSettings::TryBindPad(ComfortAction action, const std::string& control, std::string& reason) {
+bool ComfortSettings::TryBindPad(ComfortAction action, const std::string& control,
+                                 std::string& reason) {
   auto code = engine::PadNames::ControlOf(control);
-  return StoreBinding(action, code ? std::optional(engine::PadNames::NameOf(*code)) : std::nullopt, kPadPrefix, reason);
+  return StoreBinding(action, code ? std::optional(engine::PadNames::NameOf(*code)) : std::nullopt,
+                      kPadPrefix, reason);
 }
 
 void ComfortSettings::ResetKeys() {

@@ -14,12 +14,14 @@
 
 class ComfortSettings {
  public:
-  static constexpr const char* kButtonSizeKey = "comfortButtonSize";        // int 0 small, 1 normal, 2 large
-  static constexpr const char* kButtonOpacityKey = "comfortButtonOpacity";  // int percent: 100, 75, 50
-  static constexpr const char* kLeftHandedKey = "comfortLeftHanded";        // int 0/1
-  static constexpr const char* kReducedShakeKey = "comfortReducedShake";    // int 0/1
-  static constexpr const char* kKeyPrefix = "comfortKey.";                  // + action name: a key name
-  static constexpr const char* kPadPrefix = "comfortPad.";                  // + action name: a pad control
+  static constexpr const char* kButtonSizeKey =
+      "comfortButtonSize";  // int 0 small, 1 normal, 2 large
+  static constexpr const char* kButtonOpacityKey =
+      "comfortButtonOpacity";                                         // int percent: 100, 75, 50
+  static constexpr const char* kLeftHandedKey = "comfortLeftHanded";  // int 0/1
+  static constexpr const char* kReducedShakeKey = "comfortReducedShake";  // int 0/1
+  static constexpr const char* kKeyPrefix = "comfortKey.";  // + action name: a key name
+  static constexpr const char* kPadPrefix = "comfortPad.";  // + action name: a pad control
   static constexpr float kReducedShakeFactor = 0.25f;
   // The steps the comfort screen offers: volumes 100, 75, .. 0; opacity 100, 75, 50.
   static constexpr int kVolumeStepPercent = 25;

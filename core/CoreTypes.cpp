@@ -31,9 +31,7 @@ void RegisterLocalizationTypes(engine::TypeRegistry& r) {
   LanguageBtn::RegisterType(r);
 }
 
-void RegisterEventTypes(engine::TypeRegistry& r) {
-  QZEvent::EventManager::RegisterType(r);
-}
+void RegisterEventTypes(engine::TypeRegistry& r) { QZEvent::EventManager::RegisterType(r); }
 
 }  // namespace
 

@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 
 #include "core/Event.h"
 #include "engine/object/Object.h"

@@ -12,7 +12,8 @@ void EventManager::OnDestroy() {
 
 void EventManager::Register(const std::string& type, const EventHandler& handler) {
   auto grown = std::make_shared<HandlerList>();
-  if (auto it = m_dicHandlerDic.find(type); it != m_dicHandlerDic.end() && it->second) *grown = *it->second;
+  if (auto it = m_dicHandlerDic.find(type); it != m_dicHandlerDic.end() && it->second)
+    *grown = *it->second;
   grown->push_back(handler);
   m_dicHandlerDic[type] = std::move(grown);
 }
@@ -31,7 +32,8 @@ void EventManager::UnRegister(const std::string& type, const EventHandler& handl
   }
 }
 
-void EventManager::PushEvent(const std::string& type, engine::Object* obj, std::optional<std::vector<std::any>> args) {
+void EventManager::PushEvent(const std::string& type, engine::Object* obj,
+                             std::optional<std::vector<std::any>> args) {
   Event event;
   event.type = type;
   event.obj = obj;

@@ -9,11 +9,15 @@
 const LanguageFile::Table* GameText::Table(LanguageFile::Table& scratch) {
   // Found, not made: Instance() would add an empty Localization to the start-up scene.
   const Localization* loaded =
-      engine::SceneManager::HasCurrent() ? engine::SceneManager::Current().FindObjectOfType<Localization>() : nullptr;
+      engine::SceneManager::HasCurrent()
+          ? engine::SceneManager::Current().FindObjectOfType<Localization>()
+          : nullptr;
   if (loaded && !loaded->curLanguageDic.empty()) return &loaded->curLanguageDic;
-  Localization::Language language =
-      loaded && loaded->curLanguage != Localization::Language::Unknown ? loaded->curLanguage : Localization::StartupChoice();
-  if (language == Localization::Language::ChineseSimplified) language = Localization::Language::Chinese;
+  Localization::Language language = loaded && loaded->curLanguage != Localization::Language::Unknown
+                                        ? loaded->curLanguage
+                                        : Localization::StartupChoice();
+  if (language == Localization::Language::ChineseSimplified)
+    language = Localization::Language::Chinese;
   const std::string file = Localization::GetLanguageFileName(language);
   const auto asset = file.empty() ? nullptr : engine::Resources::Load<TextAsset>("Lang/" + file);
   if (!asset) return nullptr;
@@ -36,7 +40,8 @@ std::string GameText::FormatWith(const std::string& key,
   try {
     return fmt::vformat(format, args);
   } catch (const fmt::format_error& error) {
-    engine::Log::Error("GameText: text of '{}' is not a format for its arguments ({}): '{}'", key, error.what(), format);
+    engine::Log::Error("GameText: text of '{}' is not a format for its arguments ({}): '{}'", key,
+                       error.what(), format);
     return format;
   }
 }

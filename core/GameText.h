@@ -5,10 +5,10 @@
 // language the player will get, read directly, so a box shown at start-up speaks that
 // language too.
 // Main thread only.
-#include <string>
-
 #include <fmt/args.h>
 #include <fmt/format.h>
+
+#include <string>
 
 #include "core/LanguageFile.h"
 
@@ -25,7 +25,8 @@ class GameText {
   }
 
  private:
-  static std::string FormatWith(const std::string& key, const fmt::dynamic_format_arg_store<fmt::format_context>& args);
+  static std::string FormatWith(const std::string& key,
+                                const fmt::dynamic_format_arg_store<fmt::format_context>& args);
   // The loaded table, or the start-up language's file parsed into `scratch`; null when
   // neither is there.
   static const LanguageFile::Table* Table(LanguageFile::Table& scratch);

@@ -18,7 +18,8 @@ struct LangKeys {
   static constexpr std::string_view button_yonghu = "button_yonghu";  // user agreement
   static constexpr std::string_view setting_title = "setting_title";  // the settings screen
   static constexpr std::string_view pause_title = "pause_title";
-  static constexpr std::string_view level_name = "level_name";  // "Level {0}": the play caption, the start button
+  static constexpr std::string_view level_name =
+      "level_name";  // "Level {0}": the play caption, the start button
   static constexpr std::string_view tip_title = "tip_title";
   static constexpr std::string_view success = "success";
   static constexpr std::string_view failure = "failure";
@@ -26,8 +27,8 @@ struct LangKeys {
   static constexpr std::string_view thanks_support = "thanks_support";
 
   static constexpr std::array<std::string_view, 18> kCodeKeys = {
-      gamename,      button_play,  button_level,  button_info, button_ads,    button_rate,
-      button_support, button_skip, button_yinsi,  button_yonghu, setting_title, tip_title,
-      success,       failure,      finalLevel_Tip, thanks_support, pause_title,  level_name,
+      gamename,       button_play, button_level,   button_info,    button_ads,    button_rate,
+      button_support, button_skip, button_yinsi,   button_yonghu,  setting_title, tip_title,
+      success,        failure,     finalLevel_Tip, thanks_support, pause_title,   level_name,
   };
 };

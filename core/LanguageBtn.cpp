@@ -16,14 +16,16 @@ void LanguageBtn::Start() {
 
 void LanguageBtn::OnEnable() {
   if (auto* bus = QZEvent::EventManager::Instance()) {
-    bus->Register(kLanguageChangeEvent, QZEvent::EventHandler::Of(this, &LanguageBtn::OnLanguageChange));
+    bus->Register(kLanguageChangeEvent,
+                  QZEvent::EventHandler::Of(this, &LanguageBtn::OnLanguageChange));
   }
 }
 
 void LanguageBtn::OnDisable() {
   // Never creates a bus: this also runs while the scene is torn down.
   if (auto* bus = QZEvent::EventManager::IfCreated()) {
-    bus->UnRegister(kLanguageChangeEvent, QZEvent::EventHandler::Of(this, &LanguageBtn::OnLanguageChange));
+    bus->UnRegister(kLanguageChangeEvent,
+                    QZEvent::EventHandler::Of(this, &LanguageBtn::OnLanguageChange));
   }
 }
 

@@ -42,23 +42,26 @@ const char* LanguageFile::LineProblem(std::string_view line) {
   return nullptr;
 }
 
-std::vector<LanguageFile::Duplicate> LanguageFile::Parse(const std::string& fileName, std::string_view text,
-                                                         Table& table) {
+std::vector<LanguageFile::Duplicate> LanguageFile::Parse(const std::string& fileName,
+                                                         std::string_view text, Table& table) {
   std::vector<Duplicate> duplicates;
   std::map<std::string, int, std::less<>> firstLines;
   int lineNumber = 0;
-  std::size_t start = text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+  std::size_t start =
+      text.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
   while (start <= text.size()) {
     std::size_t end = text.find('\n', start);
-    std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view line =
+        text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     ++lineNumber;
     if (const char* problem = LineProblem(line)) {
       engine::Log::Warning("Localization: {} line {} {}; skipped", fileName, lineNumber, problem);
     } else if (std::size_t equals = line.find('='); equals != std::string_view::npos) {
       std::string key(Trim(line.substr(0, equals)));
       if (auto seen = firstLines.find(key); seen != firstLines.end()) {
-        engine::Log::Error("Localization: {} line {}: key {} already set on line {}; keeping the first value",
-                           fileName, lineNumber, engine::LogText::Quote(key), seen->second);
+        engine::Log::Error(
+            "Localization: {} line {}: key {} already set on line {}; keeping the first value",
+            fileName, lineNumber, engine::LogText::Quote(key), seen->second);
         duplicates.push_back(Duplicate{key, lineNumber, seen->second});
       } else {
         firstLines.emplace(key, lineNumber);

@@ -26,7 +26,8 @@ class LanguageFile {
   };
 
   // Adds the entries of `text` to `table` in file order; returns the duplicates.
-  static std::vector<Duplicate> Parse(const std::string& fileName, std::string_view text, Table& table);
+  static std::vector<Duplicate> Parse(const std::string& fileName, std::string_view text,
+                                      Table& table);
 
   static std::string_view Trim(std::string_view text);
   // Why a line cannot be read (for the warning), or null when it can.

@@ -23,7 +23,8 @@ DateTime LocalClock::SystemNow() {
   using namespace std::chrono;
   const auto now = system_clock::now();
   const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  return Calendar::Local(system_clock::to_time_t(now), static_cast<std::int32_t>(ms < 0 ? ms + 1000 : ms));
+  return Calendar::Local(system_clock::to_time_t(now),
+                         static_cast<std::int32_t>(ms < 0 ? ms + 1000 : ms));
 }
 
 std::int64_t LocalClock::UnixMilliseconds() {

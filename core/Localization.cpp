@@ -16,8 +16,8 @@ bool IsAnyChinese(Language language) {
 }
 
 // The languages a stored name may select at start-up, in the order they are tried.
-constexpr Language kStoredChoices[] = {Language::Chinese, Language::English, Language::ChineseTraditional,
-                                       Language::Spanish};
+constexpr Language kStoredChoices[] = {Language::Chinese, Language::English,
+                                       Language::ChineseTraditional, Language::Spanish};
 }  // namespace
 
 void Localization::Awake() {
@@ -40,8 +40,8 @@ std::string Localization::Text(const std::string& key, const std::string& fallba
   return localization ? localization->GetString(key) : fallback;
 }
 
-std::string Localization::Format(const std::string& key,
-                                 const fmt::dynamic_format_arg_store<fmt::format_context>& args) const {
+std::string Localization::Format(
+    const std::string& key, const fmt::dynamic_format_arg_store<fmt::format_context>& args) const {
   auto it = curLanguageDic.find(key);
   const std::string& format = it == curLanguageDic.end() ? key : it->second;
   try {
@@ -60,12 +60,14 @@ void Localization::SetLanguage(Language language) {
   if (fileName.empty()) return;
   const TextAsset* file = FindLanguageFile(fileName);
   if (!file) {
-    engine::Log::Warning("Localization: no language file '{}' among the {} given; keeping the current texts",
-                         fileName, languages.size());
+    engine::Log::Warning(
+        "Localization: no language file '{}' among the {} given; keeping the current texts",
+        fileName, languages.size());
     return;
   }
   curLanguageDic.clear();
-  LanguageFile::Parse(file->path().empty() ? file->name() : file->path(), file->text(), curLanguageDic);
+  LanguageFile::Parse(file->path().empty() ? file->name() : file->path(), file->text(),
+                      curLanguageDic);
 }
 
 const TextAsset* Localization::FindLanguageFile(const std::string& fileName) const {
@@ -100,11 +102,13 @@ void Localization::InitSystemLanguage() {
   }
   // Earlier info screens stored "ChineseSimplified", which has no file of its own:
   // it is the Chinese file's language.
-  Language choice = stored == GetLanguageStoredName(Language::ChineseSimplified) ? Language::Chinese : DeviceChoice();
+  Language choice = stored == GetLanguageStoredName(Language::ChineseSimplified) ? Language::Chinese
+                                                                                 : DeviceChoice();
   // Any other stored name without a language file would leave every text empty.
   if (!stored.empty()) {
-    engine::Log::Warning("Localization: stored language '{}' has no language file; using {} instead", stored,
-                         GetLanguageStoredName(choice));
+    engine::Log::Warning(
+        "Localization: stored language '{}' has no language file; using {} instead", stored,
+        GetLanguageStoredName(choice));
   }
   UpdateSystemLanguage(choice);
   SetLanguage(choice);
@@ -115,7 +119,8 @@ Localization::Language Localization::StartupChoice() {
   for (Language candidate : kStoredChoices) {
     if (!stored.empty() && stored == GetLanguageStoredName(candidate)) return candidate;
   }
-  return stored == GetLanguageStoredName(Language::ChineseSimplified) ? Language::Chinese : DeviceChoice();
+  return stored == GetLanguageStoredName(Language::ChineseSimplified) ? Language::Chinese
+                                                                      : DeviceChoice();
 }
 
 void Localization::InitSystemLanguage(Language language) {
@@ -130,25 +135,37 @@ void Localization::InitSystemLanguage(Language language) {
 
 std::string Localization::GetLanguageFileName(Language language) {
   switch (language) {
-    case Language::Chinese: return "Chinese";
-    case Language::ChineseTraditional: return "ChineseT";
-    case Language::English: return "English";
-    case Language::Spanish: return "Spanish";
-    default: return "";
+    case Language::Chinese:
+      return "Chinese";
+    case Language::ChineseTraditional:
+      return "ChineseT";
+    case Language::English:
+      return "English";
+    case Language::Spanish:
+      return "Spanish";
+    default:
+      return "";
   }
 }
 
 std::string Localization::GetLanguageShowName(Language language) {
   switch (language) {
     case Language::Chinese:
-    case Language::ChineseSimplified: return "简体中文";
-    case Language::ChineseTraditional: return "繁體中文";
-    case Language::English: return "English";
+    case Language::ChineseSimplified:
+      return "简体中文";
+    case Language::ChineseTraditional:
+      return "繁體中文";
+    case Language::English:
+      return "English";
     // A button that selects Spanish must be able to name it.
-    case Language::Spanish: return "Español";
-    case Language::Japanese: return "日本語";
-    case Language::Korean: return "한국어";
-    default: return "......";
+    case Language::Spanish:
+      return "Español";
+    case Language::Japanese:
+      return "日本語";
+    case Language::Korean:
+      return "한국어";
+    default:
+      return "......";
   }
 }
 

@@ -15,11 +15,11 @@
 // screen asks; the language controls push kLanguageChangeEvent on the event bus, and
 // the keyed text components and the panels refresh what is on screen from it.
 // Main thread only.
-#include <string>
-#include <vector>
-
 #include <fmt/args.h>
 #include <fmt/format.h>
+
+#include <string>
+#include <vector>
 
 #include "core/LanguageFile.h"
 #include "core/Singleton.h"
@@ -81,6 +81,7 @@ class Localization : public Singleton<Localization> {
   LanguageFile::Table curLanguageDic;
 
  private:
-  std::string Format(const std::string& key, const fmt::dynamic_format_arg_store<fmt::format_context>& args) const;
+  std::string Format(const std::string& key,
+                     const fmt::dynamic_format_arg_store<fmt::format_context>& args) const;
   const TextAsset* FindLanguageFile(const std::string& fileName) const;
 };

@@ -9,8 +9,8 @@ void LocalizationMeshText::Start() {
   started_ = true;
   textMesh = GetComponent<engine::TextMesh>();
   if (!textMesh) {
-    engine::Log::Warning("LocalizationMeshText on '{}': no TextMesh on the object for key '{}'", gameObject()->Path(),
-                         key);
+    engine::Log::Warning("LocalizationMeshText on '{}': no TextMesh on the object for key '{}'",
+                         gameObject()->Path(), key);
     return;
   }
   Refresh();
@@ -33,7 +33,8 @@ void LocalizationMeshText::OnDisable() {
 
 void LocalizationMeshText::Refresh() {
   if (!textMesh) return;
-  if (Localization* localization = Localization::Instance()) textMesh->set_text(localization->GetString(key));
+  if (Localization* localization = Localization::Instance())
+    textMesh->set_text(localization->GetString(key));
 }
 
 void LocalizationMeshText::OnLanguageChange(engine::Object*, const QZEvent::Event&) { Refresh(); }

@@ -2,7 +2,8 @@
 
 namespace Core {
 
-std::unordered_map<std::type_index, std::unique_ptr<ObjectPool::FreeListBase>>& ObjectPool::PoolDictionary() {
+std::unordered_map<std::type_index, std::unique_ptr<ObjectPool::FreeListBase>>&
+ObjectPool::PoolDictionary() {
   static std::unordered_map<std::type_index, std::unique_ptr<FreeListBase>> dictionary;
   return dictionary;
 }
@@ -13,7 +14,8 @@ ObjectPool::FreeListBase* ObjectPool::FindList(std::type_index type) {
   return it == dictionary.end() ? nullptr : it->second.get();
 }
 
-ObjectPool::FreeListBase& ObjectPool::AddList(std::type_index type, std::unique_ptr<FreeListBase> list) {
+ObjectPool::FreeListBase& ObjectPool::AddList(std::type_index type,
+                                              std::unique_ptr<FreeListBase> list) {
   return *PoolDictionary().emplace(type, std::move(list)).first->second;
 }
 

@@ -5,15 +5,19 @@
 #include "engine/reflect/TypeRegistry.h"
 
 void PoolManager::Init() {
-  engine::GameObject* holder =
-      engine::SceneManager::HasCurrent() ? engine::SceneManager::Current().FindByName(kRootObjectName) : nullptr;
+  engine::GameObject* holder = engine::SceneManager::HasCurrent()
+                                   ? engine::SceneManager::Current().FindByName(kRootObjectName)
+                                   : nullptr;
   if (!holder) {
-    engine::Log::Error("PoolManager.Init: the pool's scene object '{}' was not found", kRootObjectName);
+    engine::Log::Error("PoolManager.Init: the pool's scene object '{}' was not found",
+                       kRootObjectName);
     return;
   }
   m_root.Reset(holder->transform());
-  if (!ModelControler) ModelControler = std::make_unique<SceneObjectPoolCtrl>("Model", m_root.get());
-  if (!EffectControler) EffectControler = std::make_unique<SceneObjectPoolCtrl>("Effect", m_root.get());
+  if (!ModelControler)
+    ModelControler = std::make_unique<SceneObjectPoolCtrl>("Model", m_root.get());
+  if (!EffectControler)
+    EffectControler = std::make_unique<SceneObjectPoolCtrl>("Effect", m_root.get());
   if (!UIControler) UIControler = std::make_unique<SceneObjectPoolCtrl>("UI", m_root.get());
 }
 

@@ -8,7 +8,8 @@ void DestroyObject(engine::Object* target) {
 }
 }  // namespace
 
-SceneObjectPool::SceneObjectPool(const std::string& name, SceneObjectPoolCtrl* ctrl, engine::Transform* rootParent) {
+SceneObjectPool::SceneObjectPool(const std::string& name, SceneObjectPoolCtrl* ctrl,
+                                 engine::Transform* rootParent) {
   if (name.empty()) return;
   m_name = name;
   m_poolCtrl = ctrl;

@@ -21,7 +21,8 @@ class SceneObjectPool {
   static constexpr std::int32_t kDefaultSize = 10;
 
   // Name, controller and parent are taken only for a non-empty name.
-  SceneObjectPool(const std::string& name, SceneObjectPoolCtrl* ctrl, engine::Transform* rootParent);
+  SceneObjectPool(const std::string& name, SceneObjectPoolCtrl* ctrl,
+                  engine::Transform* rootParent);
 
   const std::string& Name() const { return m_name; }
   std::int32_t Size() const { return m_size; }

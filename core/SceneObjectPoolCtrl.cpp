@@ -2,7 +2,8 @@
 
 #include "engine/object/SceneManager.h"
 
-SceneObjectPoolCtrl::SceneObjectPoolCtrl(const std::string& name, engine::Transform* parent) : m_name(name) {
+SceneObjectPoolCtrl::SceneObjectPoolCtrl(const std::string& name, engine::Transform* parent)
+    : m_name(name) {
   engine::GameObject* root = engine::GameObject::Create(name, parent);
   root->transform()->SetLocalPosition(glm::vec3(0.f));
   m_root.Reset(root->transform());
@@ -33,6 +34,7 @@ void SceneObjectPoolCtrl::ReleaseAll() {
 
 void SceneObjectPoolCtrl::Destroy() {
   ReleaseAll();
-  if (m_root && engine::SceneManager::HasCurrent()) engine::SceneManager::Current().Destroy(m_root->gameObject());
+  if (m_root && engine::SceneManager::HasCurrent())
+    engine::SceneManager::Current().Destroy(m_root->gameObject());
   m_root.Reset();
 }

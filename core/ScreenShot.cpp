@@ -1,8 +1,8 @@
 #include "core/ScreenShot.h"
 
-#include <system_error>
-
 #include <fmt/format.h>
+
+#include <system_error>
 
 #include "core/LocalClock.h"
 #include "engine/input/Input.h"
@@ -14,15 +14,16 @@
 #include "engine/render/Screen.h"
 
 void ScreenShot::Awake() {
-  if (engine::SceneManager::HasCurrent()) engine::SceneManager::Current().DontDestroyOnLoad(gameObject());
+  if (engine::SceneManager::HasCurrent())
+    engine::SceneManager::Current().DontDestroyOnLoad(gameObject());
 }
 
 void ScreenShot::Update() {
   if (engine::Input::GetKeyDown(kc)) ScreenShotEvent();
 }
 
-std::string ScreenShot::DescriptiveName(const std::string& prefix, const std::string& channel, int width,
-                                        int height, const DateTime& now) {
+std::string ScreenShot::DescriptiveName(const std::string& prefix, const std::string& channel,
+                                        int width, int height, const DateTime& now) {
   return prefix + channel + fmt::format("_{0}X{1}_", width, height) +
          fmt::format("{0}_{1}_{2}", now.hour, now.minute, now.second);
 }
@@ -32,15 +33,16 @@ std::filesystem::path ScreenShot::Folder() {
 }
 
 void ScreenShot::ScreenShotEvent() {
-  ScreenShotEvent(DescriptiveName(prefix, channelType, engine::Screen::width(), engine::Screen::height(),
-                                  LocalClock::Now()));
+  ScreenShotEvent(DescriptiveName(prefix, channelType, engine::Screen::width(),
+                                  engine::Screen::height(), LocalClock::Now()));
 }
 
 void ScreenShot::ScreenShotEvent(const std::string& fileName) {
   std::error_code ec;
   std::filesystem::create_directories(Folder(), ec);
   if (ec) {
-    engine::Log::Error("ScreenShot: cannot make the folder '{}': {}", Folder().string(), ec.message());
+    engine::Log::Error("ScreenShot: cannot make the folder '{}': {}", Folder().string(),
+                       ec.message());
     return;
   }
   // Counted like a taken screenshot even when the capture fails (logged).

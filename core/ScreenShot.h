@@ -38,8 +38,8 @@ class ScreenShot : public engine::Behaviour {
   void ScreenShotEvent(const std::string& fileName);
 
   // The descriptive name, without ".png".
-  static std::string DescriptiveName(const std::string& prefix, const std::string& channel, int width,
-                                     int height, const DateTime& now);
+  static std::string DescriptiveName(const std::string& prefix, const std::string& channel,
+                                     int width, int height, const DateTime& now);
   static std::filesystem::path Folder();
   // The path of the last capture (empty before the first).
   const std::filesystem::path& lastPath() const { return lastPath_; }

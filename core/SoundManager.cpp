@@ -73,7 +73,8 @@ void SoundManager::PlayMusic(const std::string& clipName, bool loop, float vol) 
 
 void SoundManager::SetMusicVolume(float factor) {
   musicVolume = factor;
-  if (engine::AudioSource* channel = musicChannel.get()) channel->set_volume(musicVolume * musicBaseVolume_);
+  if (engine::AudioSource* channel = musicChannel.get())
+    channel->set_volume(musicVolume * musicBaseVolume_);
 }
 
 void SoundManager::StopSound() {

@@ -33,8 +33,8 @@ class SoundManager : public Singleton<SoundManager> {
   static constexpr std::int32_t SOUND_OPEN = 1;
   static constexpr std::int32_t SOUND_MUTE = 2;
   // Preference keys.
-  static constexpr const char* kSoundKey = "SoundQuor";  // int: SOUND_OPEN or SOUND_MUTE
-  static constexpr const char* kMusicKey = "MusicKey";   // int: SOUND_OPEN or SOUND_MUTE
+  static constexpr const char* kSoundKey = "SoundQuor";          // int: SOUND_OPEN or SOUND_MUTE
+  static constexpr const char* kMusicKey = "MusicKey";           // int: SOUND_OPEN or SOUND_MUTE
   static constexpr const char* kAudioVolumeKey = "audioVolume";  // float factor
   static constexpr const char* kMusicVolumeKey = "musicVolume";  // float factor
   static constexpr const char* kClipFolder = "Sound/";

@@ -13,7 +13,8 @@ std::string LastPathPart(const std::string& resourcePath) {
 }
 }  // namespace
 
-TextAsset::TextAsset(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {
+TextAsset::TextAsset(std::string name, std::string text)
+    : name_(std::move(name)), text_(std::move(text)) {
   if (text_.starts_with(kByteOrderMark)) text_.erase(0, kByteOrderMark.size());
 }
 
@@ -28,7 +29,9 @@ std::shared_ptr<TextAsset> TextAsset::LoadResource(const std::string& resourcePa
   return asset;
 }
 
-void TextAsset::RegisterLoader() { engine::Resources::RegisterLoader<TextAsset>(&TextAsset::LoadResource); }
+void TextAsset::RegisterLoader() {
+  engine::Resources::RegisterLoader<TextAsset>(&TextAsset::LoadResource);
+}
 
 void TextAsset::RegisterType(engine::TypeRegistry& registry) {
   registry.Register<TextAsset>("TextAsset");

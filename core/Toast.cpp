@@ -12,5 +12,6 @@ void Toast::ShowToast(const std::string& toastMsg, bool /*isLong*/) {
     return;
   }
   bridge->ShowToast(toastMsg);
-  if (engine::Application::platform() != engine::RuntimePlatform::Android) ToastOverlay::Show(toastMsg);
+  if (engine::Application::platform() != engine::RuntimePlatform::Android)
+    ToastOverlay::Show(toastMsg);
 }

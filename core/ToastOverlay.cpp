@@ -19,7 +19,9 @@ void ToastOverlay::Show(const std::string& text) {
   overlay->hideAt = engine::Time::unscaledTime() + kShortSeconds;
 }
 
-bool ToastOverlay::visible() const { return !message.empty() && engine::Time::unscaledTime() < hideAt; }
+bool ToastOverlay::visible() const {
+  return !message.empty() && engine::Time::unscaledTime() < hideAt;
+}
 
 void ToastOverlay::Draw(engine::Renderer& renderer) {
   if (!visible()) return;
@@ -36,5 +38,6 @@ void ToastOverlay::Draw(engine::Renderer& renderer) {
 }
 
 void ToastOverlay::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<ToastOverlay, engine::Behaviour>("ToastOverlay").Field("message", &ToastOverlay::message);
+  registry.Register<ToastOverlay, engine::Behaviour>("ToastOverlay")
+      .Field("message", &ToastOverlay::message);
 }

@@ -19,9 +19,9 @@ constexpr int kCheckBits = 20;
 static_assert(kFormatBits + kStateBits + kCheckBits == TransferCode::kLength * 5);
 
 // Index 0 is "not chosen"; the others are the languages with a file.
-constexpr std::array<SystemLanguage, 5> kLanguages = {SystemLanguage::Unknown, SystemLanguage::Chinese,
-                                                      SystemLanguage::ChineseTraditional, SystemLanguage::English,
-                                                      SystemLanguage::Spanish};
+constexpr std::array<SystemLanguage, 5> kLanguages = {
+    SystemLanguage::Unknown, SystemLanguage::Chinese, SystemLanguage::ChineseTraditional,
+    SystemLanguage::English, SystemLanguage::Spanish};
 
 // Fields packed most significant first: Put appends while writing; Take reads them
 // back in the same order from a value of `width` bits.
@@ -43,13 +43,15 @@ class Bits {
 
 std::uint64_t CheckOf(std::uint64_t formatAndState) {
   std::array<std::uint8_t, 5> bytes{};
-  for (int i = 0; i < 5; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(formatAndState >> (8 * (4 - i)));
+  for (int i = 0; i < 5; ++i)
+    bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(formatAndState >> (8 * (4 - i)));
   std::array<std::uint8_t, SHA256_DIGEST_SIZE> digest{};
   sha256_ctx ctx;
   sha256_init(&ctx);
   sha256_update(&ctx, bytes.size(), bytes.data());
   sha256_digest(&ctx, digest.size(), digest.data());
-  return ((std::uint64_t{digest[0]} << 16) | (std::uint64_t{digest[1]} << 8) | digest[2]) >> (24 - kCheckBits);
+  return ((std::uint64_t{digest[0]} << 16) | (std::uint64_t{digest[1]} << 8) | digest[2]) >>
+         (24 - kCheckBits);
 }
 
 int LanguageIndex(SystemLanguage language) {
@@ -103,7 +105,8 @@ std::optional<std::string> TransferCode::Encode(const TransferState& state) {
   return code;
 }
 
-std::optional<TransferState> TransferCode::Decode(const std::string& text, int levelCount, Problem& problem) {
+std::optional<TransferState> TransferCode::Decode(const std::string& text, int levelCount,
+                                                  Problem& problem) {
   std::uint64_t value = 0;
   int count = 0;
   for (char c : text) {
@@ -139,8 +142,9 @@ std::optional<TransferState> TransferCode::Decode(const std::string& text, int l
   state.buttonSize = static_cast<int>(bits.Take(2));
   state.buttonOpacity = static_cast<int>(bits.Take(7));
   const auto language = static_cast<std::size_t>(bits.Take(3));
-  if (!InRange(state.level, 1, levelCount + 1) || state.musicPercent > 100 || state.effectsPercent > 100 ||
-      state.buttonSize > 2 || !InRange(state.buttonOpacity, 20, 100) || language >= kLanguages.size()) {
+  if (!InRange(state.level, 1, levelCount + 1) || state.musicPercent > 100 ||
+      state.effectsPercent > 100 || state.buttonSize > 2 ||
+      !InRange(state.buttonOpacity, 20, 100) || language >= kLanguages.size()) {
     problem = Problem::Unsupported;
     return std::nullopt;
   }

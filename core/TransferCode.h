@@ -26,5 +26,6 @@ class TransferCode {
   static std::optional<std::string> Encode(const TransferState& state);
   // The state, or nullopt with `problem` set. `levelCount` is the number of levels of
   // this game: a code beyond its finished game is refused.
-  static std::optional<TransferState> Decode(const std::string& text, int levelCount, Problem& problem);
+  static std::optional<TransferState> Decode(const std::string& text, int levelCount,
+                                             Problem& problem);
 };

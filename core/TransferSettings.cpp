@@ -31,10 +31,13 @@ void ApplySound(const TransferState& state) {
 
 void ApplyLanguage(engine::SystemLanguage language) {
   Localization* localization = Localization::Instance();
-  if (!localization || language == engine::SystemLanguage::Unknown || language == localization->curLanguage) return;
+  if (!localization || language == engine::SystemLanguage::Unknown ||
+      language == localization->curLanguage)
+    return;
   localization->UpdateSystemLanguage(language);
   localization->SetLanguage(language);
-  if (auto* bus = QZEvent::EventManager::Instance()) bus->PushEvent(Localization::kLanguageChangeEvent);
+  if (auto* bus = QZEvent::EventManager::Instance())
+    bus->PushEvent(Localization::kLanguageChangeEvent);
 }
 
 // The languages a code can name; any other reads as "not chosen".
@@ -42,11 +45,14 @@ engine::SystemLanguage Transferable(engine::SystemLanguage language) {
   using engine::SystemLanguage;
   switch (language) {
     case SystemLanguage::Chinese:
-    case SystemLanguage::ChineseSimplified: return SystemLanguage::Chinese;
+    case SystemLanguage::ChineseSimplified:
+      return SystemLanguage::Chinese;
     case SystemLanguage::ChineseTraditional:
     case SystemLanguage::English:
-    case SystemLanguage::Spanish: return language;
-    default: return SystemLanguage::Unknown;
+    case SystemLanguage::Spanish:
+      return language;
+    default:
+      return SystemLanguage::Unknown;
   }
 }
 
@@ -62,7 +68,8 @@ void TransferSettings::Read(TransferState& state) {
   state.leftHanded = ComfortSettings::leftHanded();
   state.buttonSize = ComfortSettings::buttonSize();
   state.buttonOpacity = ComfortSettings::buttonOpacity();
-  if (Localization* localization = Localization::Instance()) state.language = Transferable(localization->curLanguage);
+  if (Localization* localization = Localization::Instance())
+    state.language = Transferable(localization->curLanguage);
 }
 
 void TransferSettings::Apply(const TransferState& state) {

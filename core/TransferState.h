@@ -13,8 +13,8 @@ struct TransferState {
   bool soundOn = true;
   bool reducedShake = false;
   bool leftHanded = false;
-  int buttonSize = 1;        // 0 small, 1 normal, 2 large
-  int buttonOpacity = 100;   // percent, 20..100
+  int buttonSize = 1;                                                 // 0 small, 1 normal, 2 large
+  int buttonOpacity = 100;                                            // percent, 20..100
   engine::SystemLanguage language = engine::SystemLanguage::Unknown;  // Unknown: not chosen
 
   bool operator==(const TransferState&) const = default;

@@ -14,8 +14,8 @@ std::string TypeNames::Qualified(std::type_index type) {
 
 std::string TypeNames::Demangled(std::type_index type) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                               std::free);
+  std::unique_ptr<char, void (*)(void*)> plain(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
   std::string name = (status == 0 && plain) ? std::string(plain.get()) : std::string(type.name());
   // Classes local to one source file: the anonymous namespace is no part of their name.
   // Built by appending (in-place replace trips a false -Wrestrict in GCC 12 at -O2).

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <fmt/format.h>
 #include <nettle/md5.h>
 #include <nettle/sha1.h>
 
@@ -10,8 +11,6 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
-
-#include <fmt/format.h>
 
 #include "core/Calendar.h"
 #include "core/LocalClock.h"
@@ -61,7 +60,8 @@ std::vector<std::string> SplitAll(const std::string& text, const std::string& se
   return pieces;
 }
 
-void ConvertPiece(IntListResult& result, std::size_t index, const std::optional<std::string>& piece) {
+void ConvertPiece(IntListResult& result, std::size_t index,
+                  const std::optional<std::string>& piece) {
   if (!piece) {
     result.values.push_back(0);
     return;
@@ -129,7 +129,8 @@ const std::map<std::string, std::string>& Util::LinkDefaults() {
       {kUrlQQGroup, "https://quorgame.example.com/group"},
       {kUrlMarket, "https://play.example.com/store/apps"},
       {std::string(kUrlMoreGamePrefix) + "HYKB", "https://hykb.example.com/developer/quorgame"},
-      {std::string(kUrlMoreGamePrefix) + "GooglePlay", "https://play.example.com/store/apps/dev?id=quorgame"},
+      {std::string(kUrlMoreGamePrefix) + "GooglePlay",
+       "https://play.example.com/store/apps/dev?id=quorgame"},
       {std::string(kUrlMoreGamePrefix) + "Game4399", "https://game4399.example.com/game/210000/"},
       {std::string(kUrlMoreGamePrefix) + "TapTap", "https://taptap.example.com/developer/quorgame"},
   };
@@ -153,10 +154,12 @@ std::string Util::MoreGameKey() {
   return std::string(kUrlMoreGamePrefix) + (ownPage ? channel : "TapTap");
 }
 
-void Util::OpenConfiguredUrl(const char* operation, const std::string& key, const std::string& suffix) {
+void Util::OpenConfiguredUrl(const char* operation, const std::string& key,
+                             const std::string& suffix) {
   const std::string address = LinkAddress(key);
   if (address.empty()) {
-    engine::Log::Warning("Util.{}: the address '{}' is empty in the settings' urls", operation, key);
+    engine::Log::Warning("Util.{}: the address '{}' is empty in the settings' urls", operation,
+                         key);
     return;
   }
   engine::Application::OpenURL(address + suffix);
@@ -176,7 +179,8 @@ std::string Util::NumFormatting(std::int64_t num) {
 
 std::string Util::GetStringByTime(std::int64_t sec) {
   if (sec < 3600) return NumFormatting(sec / 60) + ":" + NumFormatting(sec % 60);
-  return NumFormatting(sec / 3600) + ":" + NumFormatting((sec % 3600) / 60) + ":" + NumFormatting(sec % 60);
+  return NumFormatting(sec / 3600) + ":" + NumFormatting((sec % 3600) / 60) + ":" +
+         NumFormatting(sec % 60);
 }
 
 bool Util::DateTimeLimit(std::int32_t year, std::int32_t month, std::int32_t day) {
@@ -189,14 +193,16 @@ bool Util::DateTimeLimit(std::int32_t year, std::int32_t month, std::int32_t day
 }
 
 std::int64_t Util::DateTime2SecondTime(const DateTime& dt) {
-  const std::int64_t days = Calendar::DaysFromCivil(dt.year, dt.month, dt.day) + kDaysFromYearOneToEpoch;
+  const std::int64_t days =
+      Calendar::DaysFromCivil(dt.year, dt.month, dt.day) + kDaysFromYearOneToEpoch;
   return days * kSecondsPerDay + SecondsOfDay(dt);
 }
 
 std::int64_t Util::DateTime2Mesc(const DateTime& date) {
   std::int64_t seconds = 0;
   if (date.isUtc) {
-    seconds = Calendar::DaysFromCivil(date.year, date.month, date.day) * kSecondsPerDay + SecondsOfDay(date);
+    seconds = Calendar::DaysFromCivil(date.year, date.month, date.day) * kSecondsPerDay +
+              SecondsOfDay(date);
   } else {
     std::tm local{};
     local.tm_year = date.year - 1900;
@@ -244,8 +250,9 @@ std::optional<std::int32_t> Util::ParseInt32(const std::string& text) {
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   if (i == s.size()) return std::nullopt;
   std::int64_t value = 0;
-  const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
-                                      : std::numeric_limits<std::int32_t>::max();
+  const std::int64_t limit =
+      negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
+               : std::numeric_limits<std::int32_t>::max();
   for (; i < s.size(); ++i) {
     if (s[i] < '0' || s[i] > '9') return std::nullopt;
     value = value * 10 + (s[i] - '0');
@@ -254,20 +261,23 @@ std::optional<std::int32_t> Util::ParseInt32(const std::string& text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-IntListResult Util::ConventStringList2IntList(const std::vector<std::optional<std::string>>* strList) {
+IntListResult Util::ConventStringList2IntList(
+    const std::vector<std::optional<std::string>>* strList) {
   IntListResult result;
   if (!strList) {
     result.isNone = true;
     return result;
   }
-  for (std::size_t i = 0; i < strList->size() && result.ok(); ++i) ConvertPiece(result, i, (*strList)[i]);
+  for (std::size_t i = 0; i < strList->size() && result.ok(); ++i)
+    ConvertPiece(result, i, (*strList)[i]);
   if (!result.ok()) engine::Log::Error("Util.ConventStringList2IntList: {}", result.ErrorMessage());
   return result;
 }
 
 IntListResult Util::ConventString2IntBySplitSign(const std::string& splitStr, char sign) {
   std::vector<std::optional<std::string>> pieces;
-  for (auto& piece : SplitAll(splitStr, std::string(1, sign))) pieces.emplace_back(std::move(piece));
+  for (auto& piece : SplitAll(splitStr, std::string(1, sign)))
+    pieces.emplace_back(std::move(piece));
   return ConventStringList2IntList(&pieces);
 }
 
@@ -312,7 +322,9 @@ bool Util::IsInLayerMask(std::int32_t layer, std::int32_t layerMask) {
   return (static_cast<std::uint32_t>(layerMask) >> bit) & 1u;
 }
 
-void Util::LogEmptyRandomPick() { engine::Log::Error("Util.GetRandomValueInArray: the array is empty"); }
+void Util::LogEmptyRandomPick() {
+  engine::Log::Error("Util.GetRandomValueInArray: the array is empty");
+}
 
 // ---- Files and capture ----
 
@@ -324,7 +336,9 @@ std::string Hex(const std::uint8_t* digest, std::size_t length) {
   return hex;
 }
 
-const std::uint8_t* BytesOf(const std::string& text) { return reinterpret_cast<const std::uint8_t*>(text.data()); }
+const std::uint8_t* BytesOf(const std::string& text) {
+  return reinterpret_cast<const std::uint8_t*>(text.data());
+}
 
 }  // namespace
 
@@ -383,14 +397,15 @@ std::optional<engine::PixelImage> Util::GetCamViewTex(engine::Camera* cam) {
 
 void Util::SaveTexToPng(const engine::PixelImage* tex, const std::string& pngPath) {
   if (!tex || tex->empty() || pngPath.empty()) return;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint8_t*>(tex->rgba.data()), tex->width, tex->height, 32, tex->width * 4,
-      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(tex->rgba.data()), tex->width,
+                                         tex->height, 32, tex->width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) {
     engine::Log::Error("SaveTexToPng '{}': {}", pngPath, SDL_GetError());
     return;
   }
-  if (IMG_SavePNG(surface, pngPath.c_str()) != 0) engine::Log::Error("SaveTexToPng '{}': {}", pngPath, IMG_GetError());
+  if (IMG_SavePNG(surface, pngPath.c_str()) != 0)
+    engine::Log::Error("SaveTexToPng '{}': {}", pngPath, IMG_GetError());
   SDL_FreeSurface(surface);
 }
 
@@ -399,7 +414,8 @@ void Util::SaveTexToPng(const engine::PixelImage* tex, const std::string& pngPat
 bool Util::IsTodayFirstEnterGame() {
   auto& prefs = engine::PlayerPrefs::Instance();
   const DateTime today = LocalClock::Now();
-  if (prefs.GetInt(kKeyLastEnterYear, 0) == today.year && prefs.GetInt(kKeyLastEnterMonth, 0) == today.month &&
+  if (prefs.GetInt(kKeyLastEnterYear, 0) == today.year &&
+      prefs.GetInt(kKeyLastEnterMonth, 0) == today.month &&
       prefs.GetInt(kKeyLastEnterDay, 0) == today.day) {
     return false;
   }
@@ -419,7 +435,8 @@ bool Util::IsFirstEnterGame() {
 
 // ---- Scene and UI ----
 
-engine::GameObject* Util::InstantiateItem(const engine::GameObject* tpl, engine::Transform* parent) {
+engine::GameObject* Util::InstantiateItem(const engine::GameObject* tpl,
+                                          engine::Transform* parent) {
   if (!tpl) {
     engine::Log::Error("Util.CreateItem: no template object");
     return nullptr;
@@ -432,7 +449,8 @@ engine::GameObject* Util::InstantiateItem(const engine::GameObject* tpl, engine:
   return copy;
 }
 
-void Util::ChangeObjectLayer(engine::GameObject* obj, const std::string& layerName, bool incoludChild) {
+void Util::ChangeObjectLayer(engine::GameObject* obj, const std::string& layerName,
+                             bool incoludChild) {
   if (!obj) return;
   const int layer = engine::Physics2D::NameToLayer(layerName);
   if (layer < 0) {

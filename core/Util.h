@@ -12,13 +12,12 @@
 // The channel is the Android side's (AndroidBridge), else the settings' channel.
 // Main thread only.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "core/DateTime.h"
 #include "core/IntListResult.h"
@@ -92,7 +91,8 @@ class Util {
   }
   // A null list gives a result marked isNone; a missing string converts to 0; the
   // first text that is not a 32-bit integer ends the conversion with the failure set.
-  static IntListResult ConventStringList2IntList(const std::vector<std::optional<std::string>>* strList);
+  static IntListResult ConventStringList2IntList(
+      const std::vector<std::optional<std::string>>* strList);
   // Splits at every `sign` (empty pieces kept) and converts the pieces as above.
   static IntListResult ConventString2IntBySplitSign(const std::string& splitStr, char sign);
   // One 32-bit integer as the conversions read it: surrounding white space and one
@@ -103,7 +103,8 @@ class Util {
   static std::map<std::string, std::string> GetDicFromText(const std::string& path);
   static std::map<std::string, std::string> String2Map(const std::vector<std::string>& lines);
   static float SqrDistance(const glm::vec3& a, const glm::vec3& b);
-  static float Vector3ListDistance(const std::vector<glm::vec3>& vList, const glm::vec3& currentPos);
+  static float Vector3ListDistance(const std::vector<glm::vec3>& vList,
+                                   const glm::vec3& currentPos);
   static glm::vec3 Vector2ToVector3(const glm::vec2& point);
   static bool IsInLayerMask(std::int32_t layer, std::int32_t layerMask);
   // The array must not be empty (an empty one logs an error and gives T{}).
@@ -142,8 +143,10 @@ class Util {
     engine::GameObject* copy = InstantiateItem(tpl, parent);
     return copy ? copy->GetComponent<T>() : nullptr;
   }
-  static engine::GameObject* InstantiateItem(const engine::GameObject* tpl, engine::Transform* parent);
-  static void ChangeObjectLayer(engine::GameObject* obj, const std::string& layerName, bool incoludChild);
+  static engine::GameObject* InstantiateItem(const engine::GameObject* tpl,
+                                             engine::Transform* parent);
+  static void ChangeObjectLayer(engine::GameObject* obj, const std::string& layerName,
+                                bool incoludChild);
   // The engine has no materials: a grey look is a grey tint of the element's own
   // colour (its luminance), remembered so that changeGrey = false restores it.
   static void SetGrey(engine::GameObject* go, bool changeGrey);
@@ -151,7 +154,8 @@ class Util {
 
  private:
   static void LogEmptyRandomPick();
-  static void OpenConfiguredUrl(const char* operation, const std::string& key, const std::string& suffix = "");
+  static void OpenConfiguredUrl(const char* operation, const std::string& key,
+                                const std::string& suffix = "");
   static std::string CurrentChannel();
   static std::string MoreGameKey();
 };

@@ -1,17 +1,17 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/DataTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/object/ObjectTypes.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/widgets/WidgetTypes.h"
-#include "engine/anim/AnimTypes.h"
-#include "engine/video/VideoTypes.h"
 #include "engine/platform/PlatformTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/time/TimeTypes.h"
 #include "engine/tween/TweenTypes.h"
+#include "engine/video/VideoTypes.h"
+#include "engine/widgets/WidgetTypes.h"
 
 namespace engine {
 

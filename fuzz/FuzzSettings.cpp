@@ -15,7 +15,8 @@ namespace {
 const std::filesystem::path& SettingsPath() {
   static const std::filesystem::path path = [] {
     engine::Log::SetEchoToStderr(false);
-    auto dir = std::filesystem::temp_directory_path() / ("tp-fuzz-settings-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("tp-fuzz-settings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir / "settings.json";
   }();

@@ -8,8 +8,8 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/TemplateLoader.h"
-#include "engine/log/Log.h"
 #include "engine/kernel/Engine.h"
+#include "engine/log/Log.h"
 #include "game/GameTypes.h"
 
 namespace {

@@ -36,7 +36,7 @@ struct AdEvent {
   AdFormat format = AdFormat::Interstitial;
   AdEventType type = AdEventType::Loaded;
   std::string placementId;
-  std::string errorCode;      // failures only
-  std::string errorMessage;   // failures only
-  std::string callbackInfo;   // JSON text describing the ad ("{}" when none)
+  std::string errorCode;     // failures only
+  std::string errorMessage;  // failures only
+  std::string callbackInfo;  // JSON text describing the ad ("{}" when none)
 };

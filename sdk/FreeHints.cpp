@@ -5,8 +5,8 @@
 #include "core/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/log/LogText.h"
-#include "studio/ServiceText.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "studio/ServiceText.h"
 
 std::int32_t FreeHints::Count() {
   return std::clamp(engine::PlayerPrefs::Instance().GetInt(kPrefKey, 0), 0, kMaxCount);
@@ -15,7 +15,8 @@ std::int32_t FreeHints::Count() {
 std::int32_t FreeHints::Add(std::int32_t number) {
   if (number < 1) return 0;
   const std::int32_t before = Count();
-  const std::int32_t after = std::min<std::int64_t>(static_cast<std::int64_t>(before) + number, kMaxCount);
+  const std::int32_t after =
+      std::min<std::int64_t>(static_cast<std::int64_t>(before) + number, kMaxCount);
   engine::PlayerPrefs::Instance().SetInt(kPrefKey, after);
   return after - before;
 }
@@ -30,7 +31,8 @@ bool FreeHints::UseOne() {
 std::string FreeHints::Redeem(const GCResponseData& gift) {
   Localization* loc = Localization::Instance();
   if (gift.content.name != kGiftName) {
-    engine::Log::Info("FreeHints: the gift {} holds nothing in this game", engine::LogText::Quote(gift.content.name));
+    engine::Log::Info("FreeHints: the gift {} holds nothing in this game",
+                      engine::LogText::Quote(gift.content.name));
     const std::string name = ServiceText::Displayable(gift.content.name);
     return loc ? loc->GetFormatString("gift_unknown", name) : name;
   }

@@ -14,7 +14,8 @@ class IAdMediationSdk {
   using InitListener = std::function<void(bool ok, const std::string& message)>;
   using LocationListener = std::function<void(bool inEU)>;
   // (event, details): start, update, pause, finish, fail, installed.
-  using DownloadListener = std::function<void(const std::string& event, const std::string& details)>;
+  using DownloadListener =
+      std::function<void(const std::string& event, const std::string& details)>;
 
   virtual ~IAdMediationSdk() = default;
 
@@ -27,7 +28,8 @@ class IAdMediationSdk {
   virtual void GetUserLocation(const LocationListener& listener) const = 0;
   virtual void ShowConsentDialog() = 0;
   virtual void SetDownloadListener(DownloadListener listener) = 0;
-  virtual void Init(const std::string& appId, const std::string& appKey, const InitListener& listener) = 0;
+  virtual void Init(const std::string& appId, const std::string& appKey,
+                    const InitListener& listener) = 0;
 
   // Listeners of one format; the id removes it.
   virtual int AddListener(AdFormat format, Listener listener) = 0;

@@ -4,10 +4,9 @@
 // secrets and are never logged. Unknown fields and wrong types are refused with the
 // file and the field named.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 struct SDKData {
   static constexpr const char* kResourcePath = "SDK/SDKData";
@@ -25,7 +24,7 @@ struct SDKData {
   std::string admobIOSRewardVideoID;
   std::string admobIOSNatieID;
   std::string mtaAndroidAppKey;  // secret
-  std::string mtaIOSAppKey;  // secret
+  std::string mtaIOSAppKey;      // secret
   std::string velloAdsAndroidGameId;
   std::string velloAdsIOSGameId;
   std::string gadAPPID;
@@ -48,9 +47,9 @@ struct SDKData {
   std::string gad_JH_IOS_RewardVideoPosId;
   std::string gad_JH_IOS_InterPosId;
   std::int32_t mtpGameId = 0;
-  std::string mtpAppKey;  // secret
+  std::string mtpAppKey;     // secret
   std::string umAndroidKey;  // secret
-  std::string umIOSKey;  // secret
+  std::string umIOSKey;      // secret
   std::string buglyAndroidId;
   std::string buglyIOSId;
   std::string ymAppid;
@@ -78,7 +77,7 @@ struct SDKData {
   std::string ad4399InterPosId;
   std::string ad4399RewardPosId;
   std::string ad4399FullScreenPosId;
-  std::string game4399RateKey;  // secret
+  std::string game4399RateKey;   // secret
   std::string game4399ForumKey;  // secret
 
   bool Apply(const nlohmann::json& object, const std::string& where, std::string& error);

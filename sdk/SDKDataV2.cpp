@@ -73,7 +73,8 @@ std::optional<SDKDataV2> SDKDataV2::Load() {
   }
   const nlohmann::json& settingsFile = engine::Application::settings().file;
   if (settingsFile.is_object() && settingsFile.contains(kSettingsSection)) {
-    if (!record.Apply(settingsFile.at(kSettingsSection), std::string("settings.json: ") + kSettingsSection, error)) {
+    if (!record.Apply(settingsFile.at(kSettingsSection),
+                      std::string("settings.json: ") + kSettingsSection, error)) {
       engine::Log::Error("{}", error);
       return std::nullopt;
     }

@@ -5,10 +5,9 @@
 // (<data>/settings.json), which overrides the resource field by field. Keys and
 // tokens are secrets: never log them (Secret() gives "<set>" or "<empty>").
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "studio/EGameType.h"
 
@@ -18,7 +17,7 @@ struct SDKDataV2 {
 
   EGameType gameType = EGameType::None;
   std::string appName;
-  std::int32_t appOri = 0;  // screen orientation code handed to the 4399 adapter
+  std::int32_t appOri = 0;   // screen orientation code handed to the 4399 adapter
   std::string umAndroidKey;  // secret
   std::string umIOSKey;      // secret
   std::string hykbGameId;
@@ -62,5 +61,7 @@ struct SDKDataV2 {
   static std::optional<SDKDataV2> Load();
 
   // "<set>" or "<empty>": how a secret may appear in a log.
-  static const char* Secret(const std::string& value) { return value.empty() ? "<empty>" : "<set>"; }
+  static const char* Secret(const std::string& value) {
+    return value.empty() ? "<empty>" : "<set>";
+  }
 };

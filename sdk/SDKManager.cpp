@@ -23,7 +23,9 @@ const SDKData* SDKManager::GetSdkData() {
   return sdkData_ ? &*sdkData_ : nullptr;
 }
 
-bool SDKManager::SkipsConsent() const { return ServiceConsent::NotNeeded(privacyUI.get() != nullptr); }
+bool SDKManager::SkipsConsent() const {
+  return ServiceConsent::NotNeeded(privacyUI.get() != nullptr);
+}
 
 void SDKManager::InitSDKManager() {
   if (SkipsConsent()) {
@@ -38,7 +40,8 @@ void SDKManager::InitSDKManager() {
         if (SDKManager* manager = self.get()) manager->InitSdk();
       },
       [] {
-        if (engine::Application::platform() == engine::RuntimePlatform::Android) engine::Application::Quit();
+        if (engine::Application::platform() == engine::RuntimePlatform::Android)
+          engine::Application::Quit();
       });
 }
 
@@ -61,13 +64,16 @@ EADType SDKManager::NextOf(const std::vector<EADType>& queue, int& index) {
   return queue[static_cast<std::size_t>(index++)];
 }
 
-EADType SDKManager::GetNextRewardVideoType() { return NextOf(rewardVideoQueue, curRewardVideoIndex); }
+EADType SDKManager::GetNextRewardVideoType() {
+  return NextOf(rewardVideoQueue, curRewardVideoIndex);
+}
 
 EADType SDKManager::GetNextInterType() { return NextOf(interQueue, curInterIndex); }
 
 void SDKManager::ShowRewardVideo(RewardVideoCallBack callback) {
   rewardVideoCallBack = std::move(callback);
-  if (GetNextRewardVideoType() == EADType::TopOn) engine::Log::Info("sdk manager show top on sdk rewardVideo");
+  if (GetNextRewardVideoType() == EADType::TopOn)
+    engine::Log::Info("sdk manager show top on sdk rewardVideo");
 }
 
 void SDKManager::LoadRewardVideo() {

@@ -1,28 +1,30 @@
 #include "sdk/SDKManagerV2.h"
 
-#include "engine/reflect/TypeRegistry.h"
-#include "sdk/ServiceConsent.h"
-#include "studio/Bootstrap.h"
-#include "engine/data/Template.h"
-#include "engine/log/Log.h"
-#include "engine/time/Time.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/SceneManager.h"
 #include <nlohmann/json.hpp>
 
+#include "engine/data/Template.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "sdk/ServiceConsent.h"
 #include "sdk/admob/AdmobSDK.h"
 #include "sdk/channels/Game4399SDK.h"
 #include "sdk/hykb/HykbSDK.h"
+#include "sdk/panels/ThanksUI.h"
+#include "sdk/tapadn/TapAdn.h"
 #include "sdk/taptap/QZTapSDK.h"
 #include "sdk/taptap/TapFcm.h"
-#include "sdk/tapadn/TapAdn.h"
-#include "sdk/panels/ThanksUI.h"
 #include "sdk/topon/TopOnSDK.h"
 #include "sdk/umeng/UmengSDK.h"
+#include "studio/Bootstrap.h"
 
 namespace {
 
-IAdNetwork* AsNetwork(const engine::Ref<engine::Behaviour>& ref) { return dynamic_cast<IAdNetwork*>(ref.get()); }
+IAdNetwork* AsNetwork(const engine::Ref<engine::Behaviour>& ref) {
+  return dynamic_cast<IAdNetwork*>(ref.get());
+}
 
 void Activate(engine::Component* adapter) {
   if (adapter) adapter->gameObject()->SetActive(true);
@@ -46,9 +48,10 @@ void SDKManagerV2::EnsureAdapters() {
     engine::GameObject* holder = engine::GameObject::Create("TopOnSDK", transform());
     holder->SetActive(false);
     auto* adapter = holder->AddComponent<TopOnSDK>();
-    adapter->inter.Reset(engine::GameObject::Create("Inter", holder->transform())->AddComponent<TopOnInter>());
-    adapter->rewardVideo.Reset(
-        engine::GameObject::Create("RewardVideo", holder->transform())->AddComponent<TopOnRewardVideo>());
+    adapter->inter.Reset(
+        engine::GameObject::Create("Inter", holder->transform())->AddComponent<TopOnInter>());
+    adapter->rewardVideo.Reset(engine::GameObject::Create("RewardVideo", holder->transform())
+                                   ->AddComponent<TopOnRewardVideo>());
     topOnSDK.Reset(adapter);
   }
   if (!umengSDK) umengSDK.Reset(InactiveChild("UMengSDK")->AddComponent<UmengSDK>());
@@ -144,22 +147,25 @@ int SDKManagerV2::RewardVideoLoadFailuresInRow() const {
   return network ? network->RewardVideoLoadFailuresInRow() : 0;
 }
 
-IAdNetwork* SDKManagerV2::ServingNetworkOrLog(const std::string& operation, std::string& name) const {
+IAdNetwork* SDKManagerV2::ServingNetworkOrLog(const std::string& operation,
+                                              std::string& name) const {
   IAdNetwork* network = ServingNetwork(name);
   if (!network && name == "None") {
     engine::Log::Info("SDKManagerV2: {} ignored, no ad network is switched on", operation);
   } else if (!network) {
-    engine::Log::Info("SDKManagerV2: {} ignored, the {} switch is on but it has no adapter", operation, name);
+    engine::Log::Info("SDKManagerV2: {} ignored, the {} switch is on but it has no adapter",
+                      operation, name);
   }
   return network;
 }
 
 bool SDKManagerV2::ApplySwitchSettings(const nlohmann::json& section, std::string& error) {
   const std::map<std::string, bool SDKManagerV2::*> switches = {
-      {"Admob", &SDKManagerV2::Admob},   {"AdmobTest", &SDKManagerV2::AdmobTest}, {"Umeng", &SDKManagerV2::Umeng},
-      {"HYKB", &SDKManagerV2::HYKB},     {"TapTap", &SDKManagerV2::TapTap},       {"TopOn", &SDKManagerV2::TopOn},
-      {"tapAdn", &SDKManagerV2::tapAdn}, {"Game4399", &SDKManagerV2::Game4399},   {"noSDK", &SDKManagerV2::noSDK},
-      {"useThanks", &SDKManagerV2::useThanks}};
+      {"Admob", &SDKManagerV2::Admob},   {"AdmobTest", &SDKManagerV2::AdmobTest},
+      {"Umeng", &SDKManagerV2::Umeng},   {"HYKB", &SDKManagerV2::HYKB},
+      {"TapTap", &SDKManagerV2::TapTap}, {"TopOn", &SDKManagerV2::TopOn},
+      {"tapAdn", &SDKManagerV2::tapAdn}, {"Game4399", &SDKManagerV2::Game4399},
+      {"noSDK", &SDKManagerV2::noSDK},   {"useThanks", &SDKManagerV2::useThanks}};
   if (!section.is_object()) {
     error = "settings: services: not an object";
     return false;
@@ -167,7 +173,8 @@ bool SDKManagerV2::ApplySwitchSettings(const nlohmann::json& section, std::strin
   for (const auto& [key, value] : section.items()) {
     auto it = switches.find(key);
     if (it == switches.end() || !value.is_boolean()) {
-      error = "settings: services." + key + (it == switches.end() ? ": not a switch" : ": not true or false");
+      error = "settings: services." + key +
+              (it == switches.end() ? ": not a switch" : ": not true or false");
       return false;
     }
   }
@@ -213,7 +220,8 @@ void SDKManagerV2::ShowRewardVideo(RewardVideoCallBack callback, bool notUseThan
   engine::Log::Info("curShowAdCount : {}  thankShowAdCount : {}", curShowAdCount, thankShowAdCount);
   if (!notUseThanks && useThanks && curShowAdCount >= thankShowAdCount) {
     curShowAdCount = 0;
-    engine::Log::Info("reset curShowAdCount : {}  thankShowAdCount : {}", curShowAdCount, thankShowAdCount);
+    engine::Log::Info("reset curShowAdCount : {}  thankShowAdCount : {}", curShowAdCount,
+                      thankShowAdCount);
     ShowThanksLetter(std::move(callback));
     return;
   }
@@ -298,7 +306,7 @@ void SDKManagerV2::RemoveRequestListener(int id) { Listeners().erase(id); }
 
 void SDKManagerV2::Notify(const std::string& operation, const std::string& network) {
   if (!ServiceConsent::ServicesAllowed()) return;  // no advertising request exists without consent
-  auto listeners = Listeners();  // a listener may remove itself
+  auto listeners = Listeners();                    // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(operation, network);
 }
 

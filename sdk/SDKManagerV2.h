@@ -26,6 +26,7 @@
 // driver prints them as "ad" lines). Survives scene loads; main thread only.
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -34,8 +35,6 @@
 #include "sdk/IAdNetwork.h"
 #include "sdk/RewardVideoCallBack.h"
 #include "sdk/SDKDataV2.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 class Game4399SDK;
 class HykbSDK;
@@ -49,13 +48,14 @@ namespace engine {
 
 class TypeRegistry;
 class GameObject;
-}
+}  // namespace engine
 
 class SDKManagerV2 : public Singleton<SDKManagerV2> {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  using RequestListener = std::function<void(const std::string& operation, const std::string& network)>;
+  using RequestListener =
+      std::function<void(const std::string& operation, const std::string& network)>;
 
   static constexpr const char* kThanksTemplate = "UI/ThanksUI";
 
@@ -71,7 +71,7 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   engine::Ref<HykbSDK> hykbSDK;
   engine::Ref<QZTapSDK> tapSDK;
   engine::Ref<TapFcm> tapFcmSDK;
-  engine::Ref<ThanksUI> thanksUI;            // optional: found or made from kThanksTemplate
+  engine::Ref<ThanksUI> thanksUI;  // optional: found or made from kThanksTemplate
 
   // Service switches.
   bool Admob = false;
@@ -95,7 +95,10 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   // The service record, loaded on first use; null when it could not be loaded.
   const SDKDataV2* SdkData();
   // Replaces the cached record (tests, or a build that fills it in code).
-  void SetSdkData(const SDKDataV2& data) { sdkData = data; sdkDataTried_ = true; }
+  void SetSdkData(const SDKDataV2& data) {
+    sdkData = data;
+    sdkDataTried_ = true;
+  }
 
   void InitSDKManager();
   // Runs once per run; later calls are logged and ignored.

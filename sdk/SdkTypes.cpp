@@ -1,37 +1,42 @@
 #include "sdk/SdkTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "sdk/admob/AdmobSDK.h"
 #include "sdk/EADType.h"
-#include "sdk/channels/Game4399SDK.h"
-#include "sdk/channels/GdtSDK.h"
-#include "sdk/giftcode/GiftCodeManager.h"
-#include "sdk/panels/GiftCodeUI.h"
-#include "sdk/hykb/HykbSDK.h"
-#include "sdk/panels/MessageAdsTweenUI.h"
-#include "sdk/panels/MessageAdsUI.h"
-#include "sdk/channels/QZMiniGameSDK.h"
-#include "sdk/taptap/QZTapSDK.h"
-#include "sdk/panels/RateUsPanel.h"
 #include "sdk/SDKManager.h"
 #include "sdk/SDKManagerV2.h"
-#include "sdk/tapadn/TapAdn.h"
-#include "sdk/taptap/TapFcm.h"
+#include "sdk/admob/AdmobSDK.h"
+#include "sdk/channels/Game4399SDK.h"
+#include "sdk/channels/GdtSDK.h"
+#include "sdk/channels/QZMiniGameSDK.h"
+#include "sdk/giftcode/GiftCodeManager.h"
+#include "sdk/hykb/HykbSDK.h"
+#include "sdk/panels/GiftCodeUI.h"
+#include "sdk/panels/MessageAdsTweenUI.h"
+#include "sdk/panels/MessageAdsUI.h"
+#include "sdk/panels/RateUsPanel.h"
 #include "sdk/panels/ThanksUI.h"
+#include "sdk/sim/SimAdOverlay.h"
+#include "sdk/sim/SimAdRunner.h"
+#include "sdk/sim/SimTapSignInPanel.h"
+#include "sdk/tapadn/TapAdn.h"
+#include "sdk/taptap/QZTapSDK.h"
+#include "sdk/taptap/TapFcm.h"
 #include "sdk/topon/TopOnInter.h"
 #include "sdk/topon/TopOnRewardVideo.h"
 #include "sdk/topon/TopOnSDK.h"
 #include "sdk/umeng/UmengSDK.h"
-#include "sdk/sim/SimAdOverlay.h"
-#include "sdk/sim/SimAdRunner.h"
-#include "sdk/sim/SimTapSignInPanel.h"
 
 namespace {
 
 void RegisterAdapters(engine::TypeRegistry& r) {
-  r.RegisterEnum<EADType>("EADType", {{"VelloAds", EADType::VelloAds}, {"Admob", EADType::Admob}, {"Gad", EADType::Gad},
-                                      {"TT", EADType::TT}, {"Yomob", EADType::Yomob}, {"TopOn", EADType::TopOn},
-                                      {"AU4399", EADType::AU4399}, {"None", EADType::None}});
+  r.RegisterEnum<EADType>("EADType", {{"VelloAds", EADType::VelloAds},
+                                      {"Admob", EADType::Admob},
+                                      {"Gad", EADType::Gad},
+                                      {"TT", EADType::TT},
+                                      {"Yomob", EADType::Yomob},
+                                      {"TopOn", EADType::TopOn},
+                                      {"AU4399", EADType::AU4399},
+                                      {"None", EADType::None}});
   SDKManagerV2::RegisterType(r);
   SDKManager::RegisterType(r);
   TopOnSDK::RegisterType(r);

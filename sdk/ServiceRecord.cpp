@@ -17,7 +17,8 @@ std::optional<nlohmann::json> ServiceRecord::ReadDocument(const char* path) {
   return document;
 }
 
-std::optional<std::string> ServiceRecord::ReadValue(std::string& field, const nlohmann::json& value) {
+std::optional<std::string> ServiceRecord::ReadValue(std::string& field,
+                                                    const nlohmann::json& value) {
   if (!value.is_string()) return "expected a string";
   field = value.get<std::string>();
   return std::nullopt;
@@ -29,7 +30,8 @@ std::optional<std::string> ServiceRecord::ReadValue(bool& field, const nlohmann:
   return std::nullopt;
 }
 
-std::optional<std::string> ServiceRecord::ReadValue(std::int32_t& field, const nlohmann::json& value) {
+std::optional<std::string> ServiceRecord::ReadValue(std::int32_t& field,
+                                                    const nlohmann::json& value) {
   if (!value.is_number_integer()) return "expected an integer";
   auto n = value.get<std::int64_t>();
   if (n < INT32_MIN || n > INT32_MAX) return "integer out of 32-bit range";

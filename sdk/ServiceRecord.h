@@ -4,11 +4,10 @@
 // all or nothing, with wrong types and unknown names refused with the place named.
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <variant>
-
-#include <nlohmann/json.hpp>
 
 #include "studio/EGameType.h"
 
@@ -26,8 +25,8 @@ class ServiceRecord {
   // Applies `object` to a copy of `record` and keeps it only when every field fits.
   // `Field` is a variant of member pointers to types ReadValue takes.
   template <typename Record, typename Field>
-  static bool Apply(Record& record, const std::map<std::string, Field>& table, const nlohmann::json& object,
-                    const std::string& where, std::string& error) {
+  static bool Apply(Record& record, const std::map<std::string, Field>& table,
+                    const nlohmann::json& object, const std::string& where, std::string& error) {
     if (!object.is_object()) {
       error = where + ": expected an object";
       return false;

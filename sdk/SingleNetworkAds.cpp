@@ -98,12 +98,13 @@ void SingleNetworkAds::Handle(const AdEvent& e) {
       if (reward) rewardLoadFailuresInRow_ = 0;
       break;
     case AdEventType::LoadFailed:
-      Log::Info("{}: {} ad failed to load ({}): {} {}", name_, ToString(e.format), e.placementId, e.errorCode,
-                e.errorMessage);
+      Log::Info("{}: {} ad failed to load ({}): {} {}", name_, ToString(e.format), e.placementId,
+                e.errorCode, e.errorMessage);
       if (reward) ++rewardLoadFailuresInRow_;
       break;
     case AdEventType::ShowFailed:
-      Log::Info("{}: {} ad failed to show: {} {}", name_, ToString(e.format), e.errorCode, e.errorMessage);
+      Log::Info("{}: {} ad failed to show: {} {}", name_, ToString(e.format), e.errorCode,
+                e.errorMessage);
       if (reward) showing_.Cancel();
       break;
     case AdEventType::Reward:

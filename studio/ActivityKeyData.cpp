@@ -8,7 +8,8 @@ std::optional<ActivityKeyData> ActivityKeyData::Parse(const std::string& body) {
   auto json = engine::JsonText::Parse(body, why);
   if (!json || !json->is_object()) return std::nullopt;
   ActivityKeyData data;
-  if (!JsonFields::String(*json, "code", data.code) || !JsonFields::String(*json, "msg", data.msg)) {
+  if (!JsonFields::String(*json, "code", data.code) ||
+      !JsonFields::String(*json, "msg", data.msg)) {
     return std::nullopt;
   }
   return data;

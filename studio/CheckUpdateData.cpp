@@ -8,8 +8,10 @@ namespace {
 std::optional<CheckUpdateResultData> ReadResult(const nlohmann::json& value) {
   if (!value.is_object()) return std::nullopt;
   CheckUpdateResultData r;
-  if (!JsonFields::String(value, "msg", r.msg) || !JsonFields::String(value, "download_url", r.download_url) ||
-      !JsonFields::String(value, "force_update", r.force_update) || !JsonFields::String(value, "tiptxt", r.tiptxt) ||
+  if (!JsonFields::String(value, "msg", r.msg) ||
+      !JsonFields::String(value, "download_url", r.download_url) ||
+      !JsonFields::String(value, "force_update", r.force_update) ||
+      !JsonFields::String(value, "tiptxt", r.tiptxt) ||
       !JsonFields::String(value, "last_client_version", r.last_client_version)) {
     return std::nullopt;
   }

@@ -2,13 +2,20 @@
 
 const std::vector<std::pair<EChannelType, const char*>>& ChannelTypeNames() {
   static const std::vector<std::pair<EChannelType, const char*>> names = {
-      {EChannelType::GooglePlay, "GooglePlay"}, {EChannelType::AppleStore, "AppleStore"},
-      {EChannelType::HYKB, "HYKB"},             {EChannelType::CoolApk, "CoolApk"},
-      {EChannelType::Game4399, "Game4399"},     {EChannelType::WDJ, "WDJ"},
-      {EChannelType::TapTap, "TapTap"},         {EChannelType::Game7723, "Game7723"},
-      {EChannelType::CCZS, "CCZS"},             {EChannelType::TapIO, "TapIO"},
-      {EChannelType::MoMoYu, "MoMoYu"},         {EChannelType::DYOffical, "DYOffical"},
-      {EChannelType::MiniGame_TapTap, "MiniGame_TapTap"}, {EChannelType::None, "None"},
+      {EChannelType::GooglePlay, "GooglePlay"},
+      {EChannelType::AppleStore, "AppleStore"},
+      {EChannelType::HYKB, "HYKB"},
+      {EChannelType::CoolApk, "CoolApk"},
+      {EChannelType::Game4399, "Game4399"},
+      {EChannelType::WDJ, "WDJ"},
+      {EChannelType::TapTap, "TapTap"},
+      {EChannelType::Game7723, "Game7723"},
+      {EChannelType::CCZS, "CCZS"},
+      {EChannelType::TapIO, "TapIO"},
+      {EChannelType::MoMoYu, "MoMoYu"},
+      {EChannelType::DYOffical, "DYOffical"},
+      {EChannelType::MiniGame_TapTap, "MiniGame_TapTap"},
+      {EChannelType::None, "None"},
   };
   return names;
 }

@@ -7,21 +7,21 @@
 #include "core/Calendar.h"
 #include "core/EventManager.h"
 #include "core/LocalClock.h"
+#include "core/Util.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/time/CoroutineRunner.h"
 #include "engine/time/Time.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/widgets/Image.h"
-#include "engine/time/CoroutineRunner.h"
 #include "studio/Bootstrap.h"
 #include "studio/HykbStore.h"
 #include "studio/StoreSettings.h"
-#include "core/Util.h"
 
 void HYKBManager::Awake() {
   // The engine has no performance reporting to switch off.
@@ -161,13 +161,15 @@ void HYKBManager::InitQuorTxt() {
   engine::Log::Info("完成写入时间戳utid：{}", text);
 }
 
-std::string HYKBManager::IdFromLines(const std::vector<std::string>& lines, const std::string& current) {
+std::string HYKBManager::IdFromLines(const std::vector<std::string>& lines,
+                                     const std::string& current) {
   const std::string prefix = kIdPrefix;
   std::string id = current;
   for (const std::string& line : lines) {
     if (!line.starts_with(prefix)) continue;
     std::string rest = line;
-    for (std::size_t at = rest.find(prefix); at != std::string::npos; at = rest.find(prefix)) rest.erase(at, prefix.size());
+    for (std::size_t at = rest.find(prefix); at != std::string::npos; at = rest.find(prefix))
+      rest.erase(at, prefix.size());
     id = rest;
   }
   return id;
@@ -185,7 +187,8 @@ void HYKBManager::ReadQuorTxt() {
     engine::Log::Info("读取失败");
     return;
   }
-  for (std::size_t i = 0; i < lines.size(); ++i) engine::Log::Info("读取的第{}条数据为：{}", i, lines[i]);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    engine::Log::Info("读取的第{}条数据为：{}", i, lines[i]);
   uniqueId = IdFromLines(lines, uniqueId);
 }
 
@@ -220,20 +223,21 @@ void HYKBManager::CheckUpdate() {
   engine::CoroutineRunner* runner = engine::CoroutineRunner::Current();
   if (!runner) return;
   engine::Ref<HYKBManager> self(this);
-  runner->Start(this, HykbStore::CheckUpdateRoutine(gameType, [self](const std::optional<CheckUpdateData>& cud) {
-    HYKBManager* manager = self.get();
-    if (!manager) return;
-    if (!cud) {
-      engine::Log::Info("解析失败");
-      manager->HideUIRoot();
-    } else if (!cud->result) {
-      engine::Log::Info("result 解析失败");
-      manager->HideUIRoot();
-    } else {
-      engine::Log::Info("解析成功 : {}", cud->code);
-      manager->CheckUpdate(*cud);
-    }
-  }));
+  runner->Start(this, HykbStore::CheckUpdateRoutine(
+                          gameType, [self](const std::optional<CheckUpdateData>& cud) {
+                            HYKBManager* manager = self.get();
+                            if (!manager) return;
+                            if (!cud) {
+                              engine::Log::Info("解析失败");
+                              manager->HideUIRoot();
+                            } else if (!cud->result) {
+                              engine::Log::Info("result 解析失败");
+                              manager->HideUIRoot();
+                            } else {
+                              engine::Log::Info("解析成功 : {}", cud->code);
+                              manager->CheckUpdate(*cud);
+                            }
+                          }));
 }
 
 void HYKBManager::CheckUpdate(const CheckUpdateData& cud) {
@@ -253,28 +257,36 @@ void HYKBManager::UseActivityKey(const std::string& activityKey, bool havePermis
   activityKeySuccessCallBack = std::move(successCallBack);
   InitTextFileDir();
   const std::string key = Util::TrimSpaces(activityKey);
-  const std::string device =
-      engine::Application::isEditor() ? StoreSettings::Current().testDevice : GetDeveiceId(havePermission);
+  const std::string device = engine::Application::isEditor() ? StoreSettings::Current().testDevice
+                                                             : GetDeveiceId(havePermission);
   engine::CoroutineRunner* runner = engine::CoroutineRunner::Current();
   if (!runner) return;
   engine::Ref<HYKBManager> self(this);
-  runner->Start(this, HykbStore::ActivityKeyRoutine(key, gameType, device,
-                                                    [self](const std::optional<ActivityKeyData>& answer) {
-                                                      HYKBManager* manager = self.get();
-                                                      if (!manager || !answer || answer->code != "100") return;
-                                                      if (manager->activityKeySuccessCallBack) {
-                                                        manager->activityKeySuccessCallBack();
-                                                      }
-                                                      manager->useActivityKeySuccessCallBack.Invoke();
-                                                    }));
+  runner->Start(this,
+                HykbStore::ActivityKeyRoutine(key, gameType, device,
+                                              [self](const std::optional<ActivityKeyData>& answer) {
+                                                HYKBManager* manager = self.get();
+                                                if (!manager || !answer || answer->code != "100")
+                                                  return;
+                                                if (manager->activityKeySuccessCallBack) {
+                                                  manager->activityKeySuccessCallBack();
+                                                }
+                                                manager->useActivityKeySuccessCallBack.Invoke();
+                                              }));
 }
 
-std::string HYKBManager::GetKeyCodeTip(const std::string& code) { return HykbStore::GetKeyCodeTip(code); }
+std::string HYKBManager::GetKeyCodeTip(const std::string& code) {
+  return HykbStore::GetKeyCodeTip(code);
+}
 std::string HYKBManager::MD5Str(const std::string& input) { return HykbStore::MD5Str(input); }
 std::string HYKBManager::GetHYKBGameId(EGameType type) { return HykbStore::GetHYKBGameId(type); }
 std::string HYKBManager::GetHYKBGameUrl(EGameType type) { return HykbStore::GetHYKBGameUrl(type); }
-std::string HYKBManager::GetHYKBForumUrl(EGameType type) { return HykbStore::GetHYKBForumUrl(type); }
-std::string HYKBManager::GetHYKBGameSecure(EGameType type) { return HykbStore::GetHYKBGameSecure(type); }
+std::string HYKBManager::GetHYKBForumUrl(EGameType type) {
+  return HykbStore::GetHYKBForumUrl(type);
+}
+std::string HYKBManager::GetHYKBGameSecure(EGameType type) {
+  return HykbStore::GetHYKBGameSecure(type);
+}
 void HYKBManager::OpenOnHYKBApp(const std::string& gameId) { HykbStore::OpenOnHYKBApp(gameId); }
 
 void HYKBManager::RegisterType(engine::TypeRegistry& registry) {

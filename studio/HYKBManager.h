@@ -84,7 +84,8 @@ class HYKBManager : public Singleton<HYKBManager> {
   // A code "100" calls successCallBack (kept until the next call) and fires
   // useActivityKeySuccessCallBack; other codes end silently (GetKeyCodeTip has their
   // texts). In the desktop editor the device is StoreSettings' test device.
-  void UseActivityKey(const std::string& activityKey, bool havePermission, std::function<void()> successCallBack);
+  void UseActivityKey(const std::string& activityKey, bool havePermission,
+                      std::function<void()> successCallBack);
   static std::string GetKeyCodeTip(const std::string& code);
   static std::string MD5Str(const std::string& input);
   static std::string GetHYKBGameId(EGameType type);

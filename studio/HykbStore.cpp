@@ -23,7 +23,8 @@ std::string PageUrl(const std::string& path) {
 }
 
 bool IsDigits(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 }  // namespace
@@ -51,8 +52,9 @@ std::string HykbStore::GetHYKBGameSecure(EGameType gameType) {
   auto it = settings.hykbSecure.find(ToString(gameType));
   if (it == settings.hykbSecure.end()) return {};
   if (!HykbTitles::IsSecureString(it->second)) {
-    engine::Log::Error("settings.json: store.hykbSecure.{}: not 32 lower-case hex digits (none is sent)",
-                       ToString(gameType));
+    engine::Log::Error(
+        "settings.json: store.hykbSecure.{}: not 32 lower-case hex digits (none is sent)",
+        ToString(gameType));
     return {};
   }
   return it->second;
@@ -96,8 +98,9 @@ bool HykbStore::VersionIsLower(const CheckUpdateData& cud, int curVersion) {
   return curVersion < LastVersionPiece(cud.result->last_client_version);
 }
 
-engine::Coroutine HykbStore::ActivityKeyRoutine(std::string key, EGameType gameType, std::string device,
-                                                std::function<void(const std::optional<ActivityKeyData>&)> onAnswer) {
+engine::Coroutine HykbStore::ActivityKeyRoutine(
+    std::string key, EGameType gameType, std::string device,
+    std::function<void(const std::optional<ActivityKeyData>&)> onAnswer) {
   const std::string ts = HYKBManager::GetTimeSpan();
   engine::WebForm form;
   form.Add("ac", "checkkey");
@@ -113,8 +116,8 @@ engine::Coroutine HykbStore::ActivityKeyRoutine(std::string key, EGameType gameT
   if (onAnswer) onAnswer(data);
 }
 
-engine::Coroutine HykbStore::CheckUpdateRoutine(EGameType gameType,
-                                                std::function<void(const std::optional<CheckUpdateData>&)> onAnswer) {
+engine::Coroutine HykbStore::CheckUpdateRoutine(
+    EGameType gameType, std::function<void(const std::optional<CheckUpdateData>&)> onAnswer) {
   const std::string gameId = GetHYKBGameId(gameType);
   const std::string ts = HYKBManager::GetTimeSpan();
   const StoreSettings settings = StoreSettings::Current();
@@ -123,7 +126,8 @@ engine::Coroutine HykbStore::CheckUpdateRoutine(EGameType gameType,
   form.Add("ac", "readgameversion");
   form.Add("ts", ts);
   form.Add("token", HykbToken::GameAction(gameId, settings.hykbServiceKey, ts));
-  StoreRequest request = StorePost(settings.CheckUpdateUrl(), form, "HYKB", {settings.hykbServiceKey});
+  StoreRequest request =
+      StorePost(settings.CheckUpdateUrl(), form, "HYKB", {settings.hykbServiceKey});
   const engine::WebRequest& answer = co_await request;
   const auto data = CheckUpdateData::Parse(answer.text());
   if (onAnswer) onAnswer(data);

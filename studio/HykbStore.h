@@ -34,11 +34,12 @@ class HykbStore {
 
   // The activity-code request: posts and hands the parsed answer (nullopt when the
   // body could not be read) to `onAnswer`. `device` is the device identifier.
-  static engine::Coroutine ActivityKeyRoutine(std::string key, EGameType gameType, std::string device,
-                                              std::function<void(const std::optional<ActivityKeyData>&)> onAnswer);
+  static engine::Coroutine ActivityKeyRoutine(
+      std::string key, EGameType gameType, std::string device,
+      std::function<void(const std::optional<ActivityKeyData>&)> onAnswer);
   // The version check: posts and hands the answer to `onAnswer`.
-  static engine::Coroutine CheckUpdateRoutine(EGameType gameType,
-                                              std::function<void(const std::optional<CheckUpdateData>&)> onAnswer);
+  static engine::Coroutine CheckUpdateRoutine(
+      EGameType gameType, std::function<void(const std::optional<CheckUpdateData>&)> onAnswer);
 
   // Opens the game in the HYKB app, else its HYKB web page. An id that is not digits
   // is refused (logged).

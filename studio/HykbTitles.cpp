@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonText.h"
@@ -12,7 +11,8 @@
 namespace {
 
 bool IsDigits(const std::string& s) {
-  return !s.empty() && s.size() <= 12 && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+  return !s.empty() && s.size() <= 12 &&
+         std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 bool IsPagePath(const std::string& s) {
@@ -23,16 +23,17 @@ bool IsPagePath(const std::string& s) {
   });
 }
 
-bool ReadTitle(const nlohmann::json& value, const std::string& where, HykbTitle& title, std::string& error) {
+bool ReadTitle(const nlohmann::json& value, const std::string& where, HykbTitle& title,
+               std::string& error) {
   if (!value.is_object()) {
     error = where + ": not an object";
     return false;
   }
   for (const auto& [key, field] : value.items()) {
-    std::string* target = key == "gameId" ? &title.gameId
-                          : key == "gamePage" ? &title.gamePage
+    std::string* target = key == "gameId"      ? &title.gameId
+                          : key == "gamePage"  ? &title.gamePage
                           : key == "forumPage" ? &title.forumPage
-                                                 : nullptr;
+                                               : nullptr;
     if (!target) {
       error = where + "." + key + ": not a field of a title";
       return false;
@@ -57,13 +58,14 @@ bool ReadTitle(const nlohmann::json& value, const std::string& where, HykbTitle&
 }  // namespace
 
 bool HykbTitles::IsSecureString(const std::string& value) {
-  return value.empty() || (value.size() == 32 && std::all_of(value.begin(), value.end(), [](unsigned char c) {
-                             return std::isdigit(c) || (c >= 'a' && c <= 'f');
-                           }));
+  return value.empty() ||
+         (value.size() == 32 && std::all_of(value.begin(), value.end(), [](unsigned char c) {
+            return std::isdigit(c) || (c >= 'a' && c <= 'f');
+          }));
 }
 
-bool HykbTitles::Parse(const nlohmann::json& document, const std::string& file, std::map<EGameType, HykbTitle>& out,
-                       std::string& error) {
+bool HykbTitles::Parse(const nlohmann::json& document, const std::string& file,
+                       std::map<EGameType, HykbTitle>& out, std::string& error) {
   if (!document.is_object() || !document.contains("titles") || !document.at("titles").is_object()) {
     error = file + ": titles: missing or not an object";
     return false;

@@ -9,10 +9,9 @@
 //   { "titles": { "Brimble": { "gameId": "10231", "gamePage": "/a/10231.htm",
 //                              "forumPage": "/f/10231.htm" } } }
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "studio/EGameType.h"
 #include "studio/HykbTitle.h"
@@ -27,8 +26,8 @@ class HykbTitles {
   static const std::map<EGameType, HykbTitle>& Table();
   static std::optional<HykbTitle> Find(EGameType title);
   // The table in `document`; false with `error` set ("<file>: titles.Brimble.gameId: ...").
-  static bool Parse(const nlohmann::json& document, const std::string& file, std::map<EGameType, HykbTitle>& out,
-                    std::string& error);
+  static bool Parse(const nlohmann::json& document, const std::string& file,
+                    std::map<EGameType, HykbTitle>& out, std::string& error);
   // True for an empty string and for 32 lower-case hex digits.
   static bool IsSecureString(const std::string& value);
 };

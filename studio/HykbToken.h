@@ -12,5 +12,6 @@ class HykbToken {
   // Activity-code requests: the time stamp first, then the code.
   static std::string Activity(const std::string& ts, const std::string& key);
   // Game-action requests (version check): game id, service key, time stamp.
-  static std::string GameAction(const std::string& gameId, const std::string& serviceKey, const std::string& ts);
+  static std::string GameAction(const std::string& gameId, const std::string& serviceKey,
+                                const std::string& ts);
 };

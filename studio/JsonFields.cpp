@@ -21,7 +21,8 @@ bool JsonFields::Int32(const nlohmann::json& object, const char* key, std::int32
   }
   if (!value.is_number_integer()) return false;
   const auto v = value.get<std::int64_t>();
-  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return false;
+  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    return false;
   out = static_cast<std::int32_t>(v);
   return true;
 }

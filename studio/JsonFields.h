@@ -4,9 +4,8 @@
 // (a number where text belongs, a fraction or an out-of-range number for an int32)
 // reads as a failure, so the caller can take its failure path.
 #include <cstdint>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 class JsonFields {
  public:

@@ -1,8 +1,7 @@
 #include "studio/MaskedLog.h"
 
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/JsonText.h"
 #include "engine/log/LogText.h"
@@ -11,15 +10,16 @@ namespace {
 
 const std::set<std::string>& SecretFields() {
   // Gift and activity codes too: a code read from a log could be redeemed by anyone.
-  static const std::set<std::string> fields = {"sign",   "c_sign",       "token",       "secure",
-                                               "client_token", "clientToken", "key", "gift_code"};
+  static const std::set<std::string> fields = {"sign",         "c_sign",      "token", "secure",
+                                               "client_token", "clientToken", "key",   "gift_code"};
   return fields;
 }
 
 std::string MaskValues(std::string text, const std::vector<std::string>& secrets) {
   for (const std::string& secret : secrets) {
     if (secret.empty()) continue;
-    for (std::size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + 3)) {
+    for (std::size_t at = text.find(secret); at != std::string::npos;
+         at = text.find(secret, at + 3)) {
       text.replace(at, secret.size(), "***");
     }
   }

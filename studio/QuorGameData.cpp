@@ -4,7 +4,8 @@
 
 namespace {
 
-std::string Localised(EGameType title, const char* what, const std::string& chinese, const std::string& english) {
+std::string Localised(EGameType title, const char* what, const std::string& chinese,
+                      const std::string& english) {
   Localization* loc = Localization::Instance();
   if (!loc) return english;
   std::string text = loc->GetString(std::string("game_") + ToString(title) + "_" + what);
@@ -16,4 +17,6 @@ std::string Localised(EGameType title, const char* what, const std::string& chin
 
 std::string QuorGameData::GameName() const { return Localised(gameType, "name", name, nameEn); }
 
-std::string QuorGameData::GameIntroduce() const { return Localised(gameType, "intro", introduce, introduceEn); }
+std::string QuorGameData::GameIntroduce() const {
+  return Localised(gameType, "intro", introduce, introduceEn);
+}

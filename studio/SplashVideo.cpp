@@ -11,7 +11,8 @@ void SplashVideo::Start() {
   engine::VideoPlayer* video = player.get();
   std::shared_ptr<engine::VideoClip> clip = engine::Resources::Load<engine::VideoClip>(videoUrl);
   if (!video || !clip) {
-    engine::Log::Error("SplashVideo: no player or no clip '{}'; the main scene comes in at once", videoUrl);
+    engine::Log::Error("SplashVideo: no player or no clip '{}'; the main scene comes in at once",
+                       videoUrl);
     engine::SceneManager::Current().LoadScene(mainScene);
     return;
   }

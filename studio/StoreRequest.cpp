@@ -26,8 +26,9 @@ const engine::WebRequest& StoreRequest::Awaiter::await_resume() const {
 void StoreRequest::LogAnswer() {
   if (answerLogged_) return;
   answerLogged_ = true;
-  engine::Log::Info("{}: error {} status {} body {}", tag_, MaskedLog::Text(request_->error(), secrets_),
-                    request_->responseCode(), MaskedLog::Body(request_->text(), secrets_));
+  engine::Log::Info("{}: error {} status {} body {}", tag_,
+                    MaskedLog::Text(request_->error(), secrets_), request_->responseCode(),
+                    MaskedLog::Body(request_->text(), secrets_));
 }
 
 StoreRequest StorePost(const std::string& url, const engine::WebForm& form, const std::string& tag,

@@ -24,7 +24,8 @@ class WebRequest;
 
 class StoreRequest {
  public:
-  StoreRequest(std::shared_ptr<engine::WebRequest> request, std::string tag, std::vector<std::string> secrets);
+  StoreRequest(std::shared_ptr<engine::WebRequest> request, std::string tag,
+               std::vector<std::string> secrets);
 
   struct Awaiter {
     StoreRequest* owner;

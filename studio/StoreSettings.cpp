@@ -1,7 +1,6 @@
 #include "studio/StoreSettings.h"
 
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -45,12 +44,16 @@ bool StoreSettings::Apply(const nlohmann::json& section, std::string& error) {
       {"tapGiftHost", [&](const nlohmann::json& v) { return ReadString(v, next.tapGiftHost); }},
       {"hykbHost", [&](const nlohmann::json& v) { return ReadString(v, next.hykbHost); }},
       {"hykbWebHost", [&](const nlohmann::json& v) { return ReadString(v, next.hykbWebHost); }},
-      {"connectTimeoutMs", [&](const nlohmann::json& v) { return ReadPositive(v, next.http.connectTimeoutMs); }},
-      {"totalTimeoutMs", [&](const nlohmann::json& v) { return ReadPositive(v, next.http.totalTimeoutMs); }},
-      {"maxBodyBytes", [&](const nlohmann::json& v) { return ReadPositive(v, next.http.maxBodyBytes); }},
+      {"connectTimeoutMs",
+       [&](const nlohmann::json& v) { return ReadPositive(v, next.http.connectTimeoutMs); }},
+      {"totalTimeoutMs",
+       [&](const nlohmann::json& v) { return ReadPositive(v, next.http.totalTimeoutMs); }},
+      {"maxBodyBytes",
+       [&](const nlohmann::json& v) { return ReadPositive(v, next.http.maxBodyBytes); }},
       {"caFile", [&](const nlohmann::json& v) { return ReadString(v, next.http.caFile); }},
       {"giftNonce", [&](const nlohmann::json& v) { return ReadString(v, next.giftNonce); }},
-      {"hykbServiceKey", [&](const nlohmann::json& v) { return ReadString(v, next.hykbServiceKey); }},
+      {"hykbServiceKey",
+       [&](const nlohmann::json& v) { return ReadString(v, next.hykbServiceKey); }},
       {"hykbSecure", [&](const nlohmann::json& v) { return ReadSecureTable(v, next.hykbSecure); }},
       {"testDevice", [&](const nlohmann::json& v) { return ReadString(v, next.testDevice); }},
   };

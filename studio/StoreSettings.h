@@ -12,9 +12,8 @@
 //              "hykbServiceKey": "", "hykbSecure": { "Brimble": "..." },
 //              "testDevice": "trickpath-desktop-device" }
 #include <map>
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "engine/platform/HttpSettings.h"
 
@@ -47,5 +46,7 @@ struct StoreSettings {
   // Points every host at `host` (the in-process store simulator); "" undoes it.
   static void OverrideHosts(const std::string& host);
 
-  static const char* Secret(const std::string& value) { return value.empty() ? "<empty>" : "<set>"; }
+  static const char* Secret(const std::string& value) {
+    return value.empty() ? "<empty>" : "<set>";
+  }
 };

@@ -9,7 +9,8 @@ namespace {
 // Every occurrence of `word` in `text` replaced; plain text, no format parsing, so a
 // configured pattern cannot inject anything but its own characters.
 std::string ReplaceAll(std::string text, const std::string& word, const std::string& value) {
-  for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + value.size())) {
+  for (std::size_t at = text.find(word); at != std::string::npos;
+       at = text.find(word, at + value.size())) {
     text.replace(at, word.size(), value);
   }
   return text;
@@ -20,14 +21,19 @@ std::map<std::string, std::string> MakeDefaults() {
       {StudioUrls::kPrivacy, "https://quorgame.example.com/privacy.html"},
       {StudioUrls::kPrivacyGoogle, "https://quorgame.example.com/privacy_en.html"},
       {StudioUrls::kUserAgreement, "https://quorgame.example.com/agreement.html"},
-      {std::string(StudioUrls::kAgeTipPrefix) + "Brimble", "https://quorgame.example.com/agetip/brimble.html"},
-      {std::string(StudioUrls::kAgeTipPrefix) + "Caskel", "https://quorgame.example.com/agetip/caskel.html"},
+      {std::string(StudioUrls::kAgeTipPrefix) + "Brimble",
+       "https://quorgame.example.com/agetip/brimble.html"},
+      {std::string(StudioUrls::kAgeTipPrefix) + "Caskel",
+       "https://quorgame.example.com/agetip/caskel.html"},
       {"qqGroup.Dorvin", "https://quorgame.example.com/group/dorvin"},
-      {std::string(StudioUrls::kStorePrefix) + "GooglePlay", "https://play.example.com/store/apps/details?id={package}"},
+      {std::string(StudioUrls::kStorePrefix) + "GooglePlay",
+       "https://play.example.com/store/apps/details?id={package}"},
       {std::string(StudioUrls::kStorePrefix) + "TapTap", "https://taptap.example.com/app/{id}"},
-      {std::string(StudioUrls::kStorePrefix) + "CoolApk", "https://coolapk.example.com/apk/{package}"},
+      {std::string(StudioUrls::kStorePrefix) + "CoolApk",
+       "https://coolapk.example.com/apk/{package}"},
       {std::string(StudioUrls::kStorePrefix) + "HYKB", "https://hykb.example.com/a/{id}.htm"},
-      {std::string(StudioUrls::kStorePrefix) + "Game4399", "https://game4399.example.com/game/{id}/"},
+      {std::string(StudioUrls::kStorePrefix) + "Game4399",
+       "https://game4399.example.com/game/{id}/"},
       {StudioUrls::kAdsPanelLink, "https://taptap.example.com/app/210037"},
   };
   for (const auto& [key, value] : Util::LinkDefaults()) urls.emplace(key, value);
@@ -57,7 +63,8 @@ void StudioUrls::Open(const std::string& key) {
   engine::Application::OpenURL(url);
 }
 
-std::string StudioUrls::StorePage(const std::string& store, const std::string& packageName, const std::string& id) {
+std::string StudioUrls::StorePage(const std::string& store, const std::string& packageName,
+                                  const std::string& id) {
   const std::string pattern = Get(kStorePrefix + store);
   if (pattern.empty()) return "";
   return ReplaceAll(ReplaceAll(pattern, "{package}", packageName), "{id}", id);

@@ -3,8 +3,8 @@
 // pages, the carousel's link) are settings: Application::settings().urls by key,
 // with placeholder defaults of ours on example.com hosts (Defaults, which also holds
 // the links of Util). A partner publisher's documents (the OzoGame keys) have no
-// default: only a build for that partner sets them. A key set to "" in the settings is empty: nothing opens, and
-// the screens hide the button that would open it. Main thread only.
+// default: only a build for that partner sets them. A key set to "" in the settings is empty:
+// nothing opens, and the screens hide the button that would open it. Main thread only.
 #include <map>
 #include <string>
 
@@ -21,7 +21,8 @@ class StudioUrls {
   static constexpr const char* kQQGroup = "qqGroup";
   // A title's page on a store: the pattern of "store.<store>" with {package} (the
   // Android id) and {id} (the store's number of the title) filled in.
-  static constexpr const char* kStorePrefix = "store.";  // + GooglePlay, TapTap, CoolApk, HYKB, Game4399
+  static constexpr const char* kStorePrefix =
+      "store.";  // + GooglePlay, TapTap, CoolApk, HYKB, Game4399
   // The carousel's first entry: a page of another of our titles.
   static constexpr const char* kAdsPanelLink = "adsPanel.link";
 
@@ -32,5 +33,6 @@ class StudioUrls {
   static const std::map<std::string, std::string>& Defaults();
   // "store.<store>" with the title's Android id and store number filled in; empty
   // when the pattern is.
-  static std::string StorePage(const std::string& store, const std::string& packageName, const std::string& id);
+  static std::string StorePage(const std::string& store, const std::string& packageName,
+                               const std::string& id);
 };

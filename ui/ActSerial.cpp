@@ -15,7 +15,8 @@ void ActSerial::Play() {
 
 void ActSerial::PlayNextAct() {
   const auto count = static_cast<std::int32_t>(m_childAct.size());
-  if (m_curIndex >= 0 && m_curIndex < count && m_childAct[m_curIndex]) m_childAct[m_curIndex]->BeginPlay();
+  if (m_curIndex >= 0 && m_curIndex < count && m_childAct[m_curIndex])
+    m_childAct[m_curIndex]->BeginPlay();
   if (m_curIndex >= count) Finish();
 }
 
@@ -31,7 +32,8 @@ void ActSerial::Finish() {
 
 void ActSerial::Stop() {
   CancelTimer();
-  for (std::size_t i = static_cast<std::size_t>(std::max(m_curIndex, 0)); i < m_childAct.size(); ++i) {
+  for (std::size_t i = static_cast<std::size_t>(std::max(m_curIndex, 0)); i < m_childAct.size();
+       ++i) {
     if (m_childAct[i]) m_childAct[i]->Stop();
   }
   m_curIndex = static_cast<std::int32_t>(m_childAct.size());

@@ -33,7 +33,8 @@ void AdsPanel::Init() {
 
 void AdsPanel::BtnEvent() {
   UIManager* ui = UIManager::Instance();
-  data = ui ? OpenableEntries({ui->adsDataArray.begin(), ui->adsDataArray.end()}) : std::vector<AdsPanelData>{};
+  data = ui ? OpenableEntries({ui->adsDataArray.begin(), ui->adsDataArray.end()})
+            : std::vector<AdsPanelData>{};
   BasePanelUI::BtnEvent();
   Bind(leftButton, &AdsPanel::MovePrevious);
   Bind(rightButton, &AdsPanel::MoveNext);
@@ -64,7 +65,8 @@ void AdsPanel::UpdateBackground(int index) {
   if (!picture) engine::Log::Error("AdsPanel: no picture '{}'", entry.imagePath);
   if (BackgroundFitter* fitter = background.get()) {
     // Set on the image too: a fitter that has not started yet keeps the image's picture.
-    if (auto* image = fitter->GetComponent<engine::Image>(); image && picture) image->sprite = picture;
+    if (auto* image = fitter->GetComponent<engine::Image>(); image && picture)
+      image->sprite = picture;
     fitter->SetImageSize(picture);
   }
   curIndex = index;

@@ -10,8 +10,13 @@ struct AdsPanelData {
   static constexpr const char* kImageFolder = "UI/Art/AdsImage/";
 
   AdsPanelData() = default;
-  AdsPanelData(ETipType type, EGameType game, std::string app, std::string link, const std::string& picture)
-      : tipType(type), gameType(game), appID(std::move(app)), url(std::move(link)), imagePath(kImageFolder + picture) {}
+  AdsPanelData(ETipType type, EGameType game, std::string app, std::string link,
+               const std::string& picture)
+      : tipType(type),
+        gameType(game),
+        appID(std::move(app)),
+        url(std::move(link)),
+        imagePath(kImageFolder + picture) {}
 
   ETipType tipType = ETipType::OPEN_URL;
   EGameType gameType = static_cast<EGameType>(0);  // the first title

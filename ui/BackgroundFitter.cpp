@@ -26,14 +26,17 @@ engine::RectTransform* FindUiCanvasRect() {
 
 }  // namespace
 
-void BackgroundFitter::Awake() { m_painting.Reset(dynamic_cast<engine::RectTransform*>(transform())); }
+void BackgroundFitter::Awake() {
+  m_painting.Reset(dynamic_cast<engine::RectTransform*>(transform()));
+}
 
 void BackgroundFitter::Start() {
   if (!m_painting) m_painting.Reset(dynamic_cast<engine::RectTransform*>(transform()));
   if (!m_painting) return;
   m_uiCanvasRect.Reset(FindUiCanvasRect());
   if (!m_uiCanvasRect) {
-    engine::Log::Warning("BackgroundFitter on '{}': no UIManager or UIRootCanvas to fit to", gameObject()->name());
+    engine::Log::Warning("BackgroundFitter on '{}': no UIManager or UIRootCanvas to fit to",
+                         gameObject()->name());
     return;
   }
   // The canvas sizes itself late in a frame; fit to the current screen.
@@ -53,7 +56,8 @@ void BackgroundFitter::SetImageSize(std::shared_ptr<engine::Sprite> picture) {
   const glm::vec2 screen = canvas->size();
   const float a = native.x, b = native.y, c = screen.x, d = screen.y;
   if (a <= 0.f || b <= 0.f || c <= 0.f || d <= 0.f) {
-    engine::Log::Warning("BackgroundFitter on '{}': empty picture or canvas, size left as is", gameObject()->name());
+    engine::Log::Warning("BackgroundFitter on '{}': empty picture or canvas, size left as is",
+                         gameObject()->name());
     return;
   }
   const glm::vec2 centre{0.5f, 0.5f};

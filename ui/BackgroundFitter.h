@@ -17,7 +17,7 @@ class TypeRegistry;
 class Image;
 class RectTransform;
 class Sprite;
-}
+}  // namespace engine
 
 class BackgroundFitter : public engine::Behaviour {
  public:

@@ -22,7 +22,7 @@ namespace engine {
 
 class Object;
 class TypeRegistry;
-}
+}  // namespace engine
 
 class BasePanelUI : public engine::Behaviour {
  public:

@@ -18,7 +18,7 @@ namespace engine {
 
 class TypeRegistry;
 class Button;
-}
+}  // namespace engine
 
 class BasePanelV2 : public engine::Behaviour {
  public:

@@ -44,7 +44,8 @@ void CuruePanel::CreateBars() {
 void CuruePanel::UpdateBars() {
   if (items.size() != valueList.size()) return;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (CurueItem* item = items[i].get()) item->SetBar(static_cast<int>(i) + 1, times * valueList[i], barColor);
+    if (CurueItem* item = items[i].get())
+      item->SetBar(static_cast<int>(i) + 1, times * valueList[i], barColor);
   }
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 class TypeRegistry;
 class GameObject;
 struct PointerEventData;
-}
+}  // namespace engine
 
 class EventTriggerListener : public engine::Behaviour {
  public:

@@ -27,11 +27,14 @@ bool IsPadControl(const char* name) { return std::string_view(name).starts_with(
 
 // With `padOnly` (while a text field has the keyboard) only gamepad controls count.
 bool AnyKeyDown(std::initializer_list<const char*> names, bool padOnly = false) {
-  return std::any_of(names.begin(), names.end(),
-                     [padOnly](const char* n) { return (!padOnly || IsPadControl(n)) && engine::Input::GetKeyDown(n); });
+  return std::any_of(names.begin(), names.end(), [padOnly](const char* n) {
+    return (!padOnly || IsPadControl(n)) && engine::Input::GetKeyDown(n);
+  });
 }
 
-bool ShiftHeld() { return engine::Input::GetKey("LeftShift") || engine::Input::GetKey("RightShift"); }
+bool ShiftHeld() {
+  return engine::Input::GetKey("LeftShift") || engine::Input::GetKey("RightShift");
+}
 
 PanelFocus* FocusOf(BasePanelUI& panel) { return panel.gameObject()->GetComponent<PanelFocus>(); }
 
@@ -58,7 +61,8 @@ BasePanelUI* OwnerOf(engine::Button& button) {
   return nullptr;
 }
 
-void Stretch(engine::RectTransform& rect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size, glm::vec2 pivot) {
+void Stretch(engine::RectTransform& rect, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 size,
+             glm::vec2 pivot) {
   rect.SetAnchors(anchorMin, anchorMax);
   rect.SetPivot(pivot);
   rect.SetAnchoredPosition({0.f, 0.f});
@@ -119,7 +123,8 @@ std::vector<engine::Button*> FocusNavigator::ReachableButtons(BasePanelUI& panel
   std::vector<engine::Button*> all;
   root->gameObject()->GetComponentsInChildren<engine::Button>(all);
   for (engine::Button* b : all) {
-    if (b->IsInteractable() && b->gameObject()->activeInHierarchy() && OwnerOf(*b) == &panel) out.push_back(b);
+    if (b->IsInteractable() && b->gameObject()->activeInHierarchy() && OwnerOf(*b) == &panel)
+      out.push_back(b);
   }
   return out;
 }
@@ -159,7 +164,8 @@ void FocusNavigator::Update() {
   // the Return or Escape that ends an edit neither presses a button nor goes back. A
   // gamepad, which types nothing, keeps moving the focus meanwhile.
   const std::uint64_t frame = engine::Time::frameCount();
-  if (engine::InputSystem* input = engine::InputSystem::Find(); input && input->textFocus()) typingUntil_ = frame + 2;
+  if (engine::InputSystem* input = engine::InputSystem::Find(); input && input->textFocus())
+    typingUntil_ = frame + 2;
   if (!suspended_ && frame >= resumeFrame_) HandleKeys(*panel, frame < typingUntil_);
   ShowFrame();
 }
@@ -234,11 +240,14 @@ engine::Button* FocusNavigator::DefaultButton(BasePanelUI& panel) const {
   std::vector<engine::Button*> buttons = ReachableButtons(panel);
   PanelFocus* focus = FocusOf(panel);
   // Back on a panel: where its focus was when it was left.
-  if (auto it = lastFocus_.find(&panel); it != lastFocus_.end() && !(focus && focus->startAtFirst)) {
-    if (std::find(buttons.begin(), buttons.end(), it->second.get()) != buttons.end()) return it->second.get();
+  if (auto it = lastFocus_.find(&panel);
+      it != lastFocus_.end() && !(focus && focus->startAtFirst)) {
+    if (std::find(buttons.begin(), buttons.end(), it->second.get()) != buttons.end())
+      return it->second.get();
   }
   if (focus) {
-    if (std::find(buttons.begin(), buttons.end(), focus->firstButton.get()) != buttons.end()) return focus->firstButton.get();
+    if (std::find(buttons.begin(), buttons.end(), focus->firstButton.get()) != buttons.end())
+      return focus->firstButton.get();
     if (engine::GameObject* in = focus->firstIn.get()) {
       for (engine::Button* b : buttons) {
         for (engine::GameObject* g = b->gameObject(); g; g = g->parent()) {
@@ -288,7 +297,8 @@ engine::GameObject* FocusNavigator::MakeFrame() {
                {"Right", {1.f, 0.f}, {1.f, 1.f}, {kFrameThickness, 0.f}, {1.f, 0.5f}}};
   for (const auto& s : sides) {
     engine::GameObject* side = engine::GameObject::Create(s.name, frame->transform(), true);
-    Stretch(*static_cast<engine::RectTransform*>(side->transform()), s.anchorMin, s.anchorMax, s.size, s.pivot);
+    Stretch(*static_cast<engine::RectTransform*>(side->transform()), s.anchorMin, s.anchorMax,
+            s.size, s.pivot);
     auto* image = side->AddComponent<engine::Image>();
     image->color = engine::Color::FromBytes(255, 214, 64);
     image->raycastTarget = false;

@@ -1,21 +1,19 @@
 #pragma once
 // Keyboard and gamepad play of every panel. The panel shown last (of those shown
-// that have buttons) owns the focus. Arrows, the d-pad and the left stick move the focus to the nearest
-// button that way, Tab / Shift+Tab (and the shoulders) walk the buttons in order;
-// Return, Space and A press the focused button (the panel's first button when none is
-// focused yet); Escape, B and Start press the panel's back button (PanelFocus) or its
-// closeBtn. A frame is drawn round the focused button while the keyboard or a pad is
-// in use; a mouse click or a touch hides it until the next key. A panel shown again
-// gets its focus back where it was left. While a text field has the keyboard, the
-// navigator leaves its keys alone and follows only the gamepad.
+// that have buttons) owns the focus. Arrows, the d-pad and the left stick move the focus to the
+// nearest button that way, Tab / Shift+Tab (and the shoulders) walk the buttons in order; Return,
+// Space and A press the focused button (the panel's first button when none is focused yet); Escape,
+// B and Start press the panel's back button (PanelFocus) or its closeBtn. A frame is drawn round
+// the focused button while the keyboard or a pad is in use; a mouse click or a touch hides it until
+// the next key. A panel shown again gets its focus back where it was left. While a text field has
+// the keyboard, the navigator leaves its keys alone and follows only the gamepad.
 //
 // Lives on the program-wide UI object (UIManager's), one at a time.
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"

@@ -14,7 +14,8 @@ class IDialogs {
 
   // A box with `text` and one button captioned `button`; `onButton` runs when the
   // player presses it (the box closes first).
-  virtual void ShowMessageBox(const std::string& text, const std::string& button, ButtonCallBack onButton) = 0;
+  virtual void ShowMessageBox(const std::string& text, const std::string& button,
+                              ButtonCallBack onButton) = 0;
   // A short message that floats over the game for `seconds` and goes by itself.
   virtual void ShowFlyTip(const std::string& text, float seconds) = 0;
   // Covers the screen with `text` while a request runs, until HideBusy.

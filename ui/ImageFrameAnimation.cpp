@@ -18,7 +18,8 @@ void ImageFrameAnimation::SpriteFrameAni() {
     return;
   }
   if (tempIndex < 0 || tempIndex >= static_cast<int>(spriteList.size())) tempIndex = 0;
-  if (engine::Image* image = imageUI.get()) image->sprite = spriteList[static_cast<std::size_t>(tempIndex)];
+  if (engine::Image* image = imageUI.get())
+    image->sprite = spriteList[static_cast<std::size_t>(tempIndex)];
   ++tempIndex;
   engine::Scheduler* scheduler = engine::Scheduler::Current();
   if (!scheduler) return;

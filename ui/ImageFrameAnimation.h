@@ -15,7 +15,7 @@ namespace engine {
 
 class TypeRegistry;
 class Image;
-}
+}  // namespace engine
 
 class ImageFrameAnimation : public engine::Behaviour {
  public:

@@ -10,7 +10,7 @@ namespace engine {
 
 class TypeRegistry;
 class Text;
-}
+}  // namespace engine
 
 class LoadingPanel : public BasePanelUI {
  public:

@@ -2,7 +2,8 @@
 
 #include "engine/log/Log.h"
 
-void LogOnlyDialogs::ShowMessageBox(const std::string& text, const std::string& button, ButtonCallBack) {
+void LogOnlyDialogs::ShowMessageBox(const std::string& text, const std::string& button,
+                                    ButtonCallBack) {
   engine::Log::Info("message box (no dialogs installed): \"{}\" [{}]", text, button);
 }
 

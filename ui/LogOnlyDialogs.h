@@ -5,7 +5,8 @@
 
 class LogOnlyDialogs : public IDialogs {
  public:
-  void ShowMessageBox(const std::string& text, const std::string& button, ButtonCallBack onButton) override;
+  void ShowMessageBox(const std::string& text, const std::string& button,
+                      ButtonCallBack onButton) override;
   void ShowFlyTip(const std::string& text, float seconds) override;
   void ShowBusy(const std::string& text) override;
   void HideBusy() override;

@@ -13,7 +13,7 @@ namespace engine {
 
 class TypeRegistry;
 class Text;
-}
+}  // namespace engine
 
 class MessageBoxUI : public BasePanelUI {
  public:
@@ -30,9 +30,11 @@ class MessageBoxUI : public BasePanelUI {
   void BtnEvent() override;
   void OnRealse() override;
 
-  void ShowMessageOneBtn(const std::string& content, BtnEventCallBack callBack, const std::string& okCaption);
-  void ShowMessageTwoBtn(const std::string& content, const std::string& okCaption, const std::string& cancelCaption,
-                         BtnEventCallBack okCallBack, BtnEventCallBack cancelCallBack);
+  void ShowMessageOneBtn(const std::string& content, BtnEventCallBack callBack,
+                         const std::string& okCaption);
+  void ShowMessageTwoBtn(const std::string& content, const std::string& okCaption,
+                         const std::string& cancelCaption, BtnEventCallBack okCallBack,
+                         BtnEventCallBack cancelCallBack);
   void OnOKBtnClick();
   void OnCancelBtnClick();
 

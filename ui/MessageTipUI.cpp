@@ -6,7 +6,8 @@
 #include "engine/widgets/Text.h"
 #include "ui/TweenPosition.h"
 
-void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack, float hideTime) {
+void MessageTipUI::ShowTip(const std::string& tip, BtnEventCallBack onHideCallBack,
+                           float hideTime) {
   if (TweenPosition* tween = tweenPos.get()) {
     tween->ResetToBeginning();
     tween->duration = hideTime;

@@ -12,7 +12,7 @@ namespace engine {
 class TypeRegistry;
 class Image;
 class Text;
-}
+}  // namespace engine
 class TweenPosition;
 
 class MessageTipUI : public BasePanelUI {

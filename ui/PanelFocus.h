@@ -16,8 +16,8 @@ class PanelFocus : public engine::Behaviour {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  bool navigate = true;                   // false: no focus frame, no press by Return or A
-  engine::Ref<engine::Button> backButton;  // pressed by Escape, B and Start; else closeBtn
+  bool navigate = true;                     // false: no focus frame, no press by Return or A
+  engine::Ref<engine::Button> backButton;   // pressed by Escape, B and Start; else closeBtn
   engine::Ref<engine::Button> firstButton;  // focused first when the panel comes up
   // Every show starts at firstButton, not where the focus was when the panel was left.
   bool startAtFirst = false;

@@ -6,7 +6,8 @@ void PrivacyHyperText::OnClick(const std::string& clickStr, ClickCallback onClic
   OnClick(clickStr, color, std::move(onClick));
 }
 
-void PrivacyHyperText::OnClick(const std::string& clickStr, engine::Color linkColor, ClickCallback onClick) {
+void PrivacyHyperText::OnClick(const std::string& clickStr, engine::Color linkColor,
+                               ClickCallback onClick) {
   if (clickStr.empty() || !onClick) return;
   entries_.push_back({clickStr, linkColor, std::move(onClick)});
 }
@@ -22,7 +23,8 @@ void PrivacyHyperText::AddListeners() {
   for (const Entry& entry : entries_) {
     const std::size_t at = text.find(entry.ClickStr);
     if (at == std::string::npos) continue;
-    AddLink(static_cast<int>(at), static_cast<int>(entry.ClickStr.size()), entry.Color, entry.Callback);
+    AddLink(static_cast<int>(at), static_cast<int>(entry.ClickStr.size()), entry.Color,
+            entry.Callback);
   }
 }
 

@@ -36,7 +36,8 @@ bool ChineseShown() {
 
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
   if (what.empty()) return;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+  for (std::size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + with.size())) {
     text.replace(at, what.size(), with);
   }
 }
@@ -55,8 +56,8 @@ void PrivacyUI::LinkDocuments() {
   if (!links) return;
   links->ClearLinks();
   // A document whose address is empty for this build is plain text, not a dead link.
-  const std::pair<const char*, const char*> documents[] = {{kPolicyWordKey, UConst::PrivacyUrl},
-                                                           {kAgreementWordKey, UConst::UserAgreementUrl}};
+  const std::pair<const char*, const char*> documents[] = {
+      {kPolicyWordKey, UConst::PrivacyUrl}, {kAgreementWordKey, UConst::UserAgreementUrl}};
   const char* fallbacks[] = {UConst::PrivacyLinkWord, UConst::UserAgreementLinkWord};
   for (std::size_t i = 0; i < 2; ++i) {
     const std::string address = documents[i].second;
@@ -78,13 +79,14 @@ std::string PrivacyUI::TitleName() {
   return "";
 }
 
-void PrivacyUI::ShowPrivacyUI(const std::string& ok, const std::string& cancel, BtnEventCallBack okCallBack,
-                              BtnEventCallBack cancelCallBack) {
+void PrivacyUI::ShowPrivacyUI(const std::string& ok, const std::string& cancel,
+                              BtnEventCallBack okCallBack, BtnEventCallBack cancelCallBack) {
   if (engine::Text* shown = privacyText.get()) {
     std::string content = TextOr(textKey.c_str(), shown->text);
     // The name the player reads on every screen; the catalogue's when the language has none.
     std::string name = TextOr("gamename", TitleName());
-    if (name.empty()) engine::Log::Warning("PrivacyUI: no name for this title; the placeholder is dropped");
+    if (name.empty())
+      engine::Log::Warning("PrivacyUI: no name for this title; the placeholder is dropped");
     ReplaceAll(content, kGameNamePlaceholder, name);
     shown->text = content;
   }

@@ -16,7 +16,8 @@ std::optional<QuorGameData> Openable(EGameType type, std::shared_ptr<engine::Spr
   Bootstrap* main = Bootstrap::Current();
   const QuorGameData* entry = main ? main->GetQuorGameData(type) : nullptr;
   if (!entry) {
-    engine::Log::Warning("QuorGameButton: {} is not in the catalogue; the button hides", ToString(type));
+    engine::Log::Warning("QuorGameButton: {} is not in the catalogue; the button hides",
+                         ToString(type));
     return std::nullopt;
   }
   UIManager* ui = UIManager::Instance();
@@ -45,7 +46,8 @@ void QuorGameButton::Init() {
     if (engine::Text* text = nameText.get()) text->text = quorGameData->GameName();
     if (engine::Image* image = gameIcon.get()) image->sprite = icon;
   }
-  if (engine::Button* button = gameBtn.get()) button->gameObject()->SetActive(quorGameData.has_value());
+  if (engine::Button* button = gameBtn.get())
+    button->gameObject()->SetActive(quorGameData.has_value());
 }
 
 void QuorGameButton::OnGameBtnClick() {

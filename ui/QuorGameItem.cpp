@@ -61,7 +61,8 @@ void QuorGameItem::Init(const QuorGameData* entry) {
   }
   Bootstrap* main = Bootstrap::Current();
   if (!main || main->MarketUrl(*entry, OpensKbPage()).empty()) {
-    engine::Log::Info("QuorGameItem: no store page of {} for this channel; the item hides", ToString(entry->gameType));
+    engine::Log::Info("QuorGameItem: no store page of {} for this channel; the item hides",
+                      ToString(entry->gameType));
     gameObject()->SetActive(false);
     return;
   }

@@ -36,7 +36,7 @@ class QuorGameItem : public engine::Behaviour {
   engine::Ref<engine::Text> introduce;
   engine::Ref<engine::Text> adText;
   engine::Ref<engine::Text> moreGameText;  // optional
-  EGameType adType = EGameType::None;  // None: a random advertised title
+  EGameType adType = EGameType::None;      // None: a random advertised title
 
   void Start() override;
   void OnEnable() override;

@@ -43,11 +43,14 @@ void ScrollFollowsFocus::Reveal(engine::Button& button) {
   }
   const engine::Rect shown = view->rect();
   float move = 0.f;
-  if (high + margin > shown.max().y) move = shown.max().y - (high + margin);
-  else if (low - margin < shown.min().y) move = shown.min().y - (low - margin);
+  if (high + margin > shown.max().y)
+    move = shown.max().y - (high + margin);
+  else if (low - margin < shown.min().y)
+    move = shown.min().y - (low - margin);
   if (move == 0.f) return;
   content->SetAnchoredPosition(content->anchoredPosition() + glm::vec2(0.f, move));
-  scroll->set_verticalNormalizedPosition(std::clamp(scroll->verticalNormalizedPosition(), 0.f, 1.f));
+  scroll->set_verticalNormalizedPosition(
+      std::clamp(scroll->verticalNormalizedPosition(), 0.f, 1.f));
 }
 
 void ScrollFollowsFocus::RegisterType(engine::TypeRegistry& registry) {

@@ -4,8 +4,8 @@
 // view, at its place. Hidden while the whole content is in view. Follows the view
 // after the per-frame work.
 #include "engine/object/Behaviour.h"
-#include "engine/object/Ref.h"
 #include "engine/object/RectTransform.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 class TypeRegistry;

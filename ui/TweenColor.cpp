@@ -24,5 +24,7 @@ engine::TweenHandle TweenColor::MakeTween() {
 }
 
 void TweenColor::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<TweenColor, UITweener>("TweenColor").Field("from", &TweenColor::from).Field("to", &TweenColor::to);
+  registry.Register<TweenColor, UITweener>("TweenColor")
+      .Field("from", &TweenColor::from)
+      .Field("to", &TweenColor::to);
 }

@@ -8,7 +8,7 @@ namespace engine {
 
 class TypeRegistry;
 class Graphic;
-}
+}  // namespace engine
 
 class TweenColor : public UITweener {
  public:

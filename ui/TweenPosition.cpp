@@ -20,5 +20,7 @@ engine::TweenHandle TweenPosition::MakeTween() {
 }
 
 void TweenPosition::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<TweenPosition, UITweener>("TweenPosition").Field("from", &TweenPosition::from).Field("to", &TweenPosition::to);
+  registry.Register<TweenPosition, UITweener>("TweenPosition")
+      .Field("from", &TweenPosition::from)
+      .Field("to", &TweenPosition::to);
 }

@@ -5,8 +5,12 @@
 
 void TweenScale::ApplyStart() { transform()->SetLocalScale(from); }
 
-engine::TweenHandle TweenScale::MakeTween() { return engine::Tweens::DOScale(transform(), to, duration); }
+engine::TweenHandle TweenScale::MakeTween() {
+  return engine::Tweens::DOScale(transform(), to, duration);
+}
 
 void TweenScale::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<TweenScale, UITweener>("TweenScale").Field("from", &TweenScale::from).Field("to", &TweenScale::to);
+  registry.Register<TweenScale, UITweener>("TweenScale")
+      .Field("from", &TweenScale::from)
+      .Field("to", &TweenScale::to);
 }

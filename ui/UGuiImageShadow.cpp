@@ -17,7 +17,8 @@ void UGuiImageShadow::LateUpdate() { UpdateShadow(); }
 void UGuiImageShadow::InitShadow() {
   engine::Image* source = curImage.get();
   if (!source) {
-    engine::Log::Warning("UGuiImageShadow on '{}': no Image on the object, no shadow made", gameObject()->name());
+    engine::Log::Warning("UGuiImageShadow on '{}': no Image on the object, no shadow made",
+                         gameObject()->name());
     return;
   }
   engine::Transform* sourceTransform = source->transform();

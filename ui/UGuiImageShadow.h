@@ -15,7 +15,7 @@ namespace engine {
 
 class TypeRegistry;
 class Image;
-}
+}  // namespace engine
 
 class UGuiImageShadow : public engine::Behaviour {
  public:

@@ -3,7 +3,8 @@
 #include "engine/object/GameObject.h"
 #include "ui/TweenColor.h"
 
-UIActColor::UIActColor(engine::RectTransform* target, engine::Color start, engine::Color end, float duration)
+UIActColor::UIActColor(engine::RectTransform* target, engine::Color start, engine::Color end,
+                       float duration)
     : m_rectTransform(target), m_startColor(start), m_endColor(end), m_duration(duration) {}
 
 void UIActColor::Play() {

@@ -2,7 +2,6 @@
 // Tweens a UI element's color from m_startColor to m_endColor over m_duration seconds through a
 // TweenColor component added to the target's object on every play (destroyed by Release).
 #include "engine/object/Color.h"
-
 #include "engine/object/RectTransform.h"
 #include "engine/object/Ref.h"
 #include "ui/UIAct.h"

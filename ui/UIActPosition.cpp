@@ -3,7 +3,8 @@
 #include "engine/object/GameObject.h"
 #include "ui/TweenPosition.h"
 
-UIActPosition::UIActPosition(engine::RectTransform* target, glm::vec3 start, glm::vec3 end, float duration)
+UIActPosition::UIActPosition(engine::RectTransform* target, glm::vec3 start, glm::vec3 end,
+                             float duration)
     : m_rectTransform(target), m_startPosition(start), m_endPosition(end), m_duration(duration) {}
 
 void UIActPosition::Play() {

@@ -1,6 +1,7 @@
 #pragma once
-// Tweens a UI element's position from m_startPosition to m_endPosition over m_duration seconds through a
-// TweenPosition component added to the target's object on every play (destroyed by Release).
+// Tweens a UI element's position from m_startPosition to m_endPosition over m_duration seconds
+// through a TweenPosition component added to the target's object on every play (destroyed by
+// Release).
 #include <glm/vec3.hpp>
 
 #include "engine/object/RectTransform.h"

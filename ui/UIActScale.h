@@ -1,7 +1,6 @@
 #pragma once
-// Tweens a UI element's uniform scale from m_startScale to m_endScale over m_duration seconds through a
-// TweenScale component added to the target's object on every play (destroyed by Release).
-
+// Tweens a UI element's uniform scale from m_startScale to m_endScale over m_duration seconds
+// through a TweenScale component added to the target's object on every play (destroyed by Release).
 
 #include "engine/object/RectTransform.h"
 #include "engine/object/Ref.h"

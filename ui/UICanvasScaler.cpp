@@ -30,8 +30,9 @@ float UICanvasScaler::CanvasHeight() const {
 void UICanvasScaler::SetCanvasScaler() {
   engine::CanvasScaler* scaler = canvasScaler.get();
   if (!scaler || !canvasRectTransform) {
-    engine::Log::Warning("UICanvasScaler on '{}': needs a CanvasScaler and a RectTransform on its object",
-                         gameObject() ? gameObject()->name() : std::string("?"));
+    engine::Log::Warning(
+        "UICanvasScaler on '{}': needs a CanvasScaler and a RectTransform on its object",
+        gameObject() ? gameObject()->name() : std::string("?"));
     return;
   }
   const float width = CanvasWidth();

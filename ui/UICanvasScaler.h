@@ -12,7 +12,7 @@ namespace engine {
 class TypeRegistry;
 class CanvasScaler;
 class RectTransform;
-}
+}  // namespace engine
 
 class UICanvasScaler : public engine::Behaviour {
  public:

@@ -27,8 +27,8 @@ constexpr const char* kPromotedPicture = "Brimble";
 UIManager::UIManager() : adsDataArray(BuiltInAdsData()) {}
 
 std::array<AdsPanelData, 2> UIManager::BuiltInAdsData() {
-  return {AdsPanelData(ETipType::OPEN_URL, static_cast<EGameType>(0), "AppleID", StudioUrls::Get(StudioUrls::kAdsPanelLink),
-                       kPromotedPicture),
+  return {AdsPanelData(ETipType::OPEN_URL, static_cast<EGameType>(0), "AppleID",
+                       StudioUrls::Get(StudioUrls::kAdsPanelLink), kPromotedPicture),
           AdsPanelData(ETipType::QUN, static_cast<EGameType>(0), "null", Util::QQGroupUrl(), "QQ")};
 }
 
@@ -54,18 +54,21 @@ void UIManager::ApplyReferenceResolution() {
   engine::CanvasScaler* scaler = canvasScaler.get();
   if (!scaler) return;
   const bool portrait = engine::Screen::height() > engine::Screen::width();
-  scaler->referenceResolution = portrait ? glm::vec2(screenSmall, screenBig) : glm::vec2(screenBig, screenSmall);
+  scaler->referenceResolution =
+      portrait ? glm::vec2(screenSmall, screenBig) : glm::vec2(screenBig, screenSmall);
 }
 
 void UIManager::ShowFlyTip(const std::string& tip, float durTime) {
   FocusNavigator* nav = FocusNavigator::Instance();
-  tipDataQueue.push_back(FlyTipData{tip, durTime, engine::Ref<BasePanelUI>(nav ? nav->TopPanel() : nullptr)});
+  tipDataQueue.push_back(
+      FlyTipData{tip, durTime, engine::Ref<BasePanelUI>(nav ? nav->TopPanel() : nullptr)});
   if (!isShowFlyTip) ShowFlyTipRepeat();
 }
 
 void UIManager::ShowFlyTipRepeat() {
   // A tip whose screen has closed meanwhile is not shown any more.
-  while (!tipDataQueue.empty() && tipDataQueue.front().owner && !tipDataQueue.front().owner->IsShow()) {
+  while (!tipDataQueue.empty() && tipDataQueue.front().owner &&
+         !tipDataQueue.front().owner->IsShow()) {
     tipDataQueue.pop_front();
   }
   if (tipDataQueue.empty()) {
@@ -86,9 +89,12 @@ void UIManager::ShowFlyTipRepeat() {
   shownTipOwner_ = entry.owner;
   engine::Ref<UIManager> self(this);
   engine::Ref<MessageTipUI> viewRef(view);
-  view->ShowTip(entry.tip, [self, viewRef] {
-    if (UIManager* manager = self.get()) manager->OnTipHidden(viewRef.get());
-  }, entry.duration);
+  view->ShowTip(
+      entry.tip,
+      [self, viewRef] {
+        if (UIManager* manager = self.get()) manager->OnTipHidden(viewRef.get());
+      },
+      entry.duration);
   view->SetAsLast();
 }
 
@@ -128,24 +134,30 @@ MessageTipUI* UIManager::TakeTipView() {
   MessageTipUI* tpl = messageTipUI.get();
   engine::Canvas* canvas = rootCanvas.get();
   if (!tpl || !canvas) {
-    engine::Log::Error("UIManager: ShowFlyTip: no fly-tip template (messageTipUI) or root canvas (rootCanvas)");
+    engine::Log::Error(
+        "UIManager: ShowFlyTip: no fly-tip template (messageTipUI) or root canvas (rootCanvas)");
     return nullptr;
   }
   return Util::CreateItem<MessageTipUI>(tpl->gameObject(), canvas->transform());
 }
 
-void UIManager::ShowOneBtnBox(const std::string& content, const std::string& btnText, BtnEventCallBack callBack) {
-  if (MessageBoxUI* box = messageBoxUI.get()) box->ShowMessageOneBtn(content, std::move(callBack), btnText);
+void UIManager::ShowOneBtnBox(const std::string& content, const std::string& btnText,
+                              BtnEventCallBack callBack) {
+  if (MessageBoxUI* box = messageBoxUI.get())
+    box->ShowMessageOneBtn(content, std::move(callBack), btnText);
 }
 
-void UIManager::ShowTwoBtnBox(const std::string& content, const std::string& okText, const std::string& cancelText,
-                              BtnEventCallBack okCallBack, BtnEventCallBack cancelCallBack) {
+void UIManager::ShowTwoBtnBox(const std::string& content, const std::string& okText,
+                              const std::string& cancelText, BtnEventCallBack okCallBack,
+                              BtnEventCallBack cancelCallBack) {
   if (MessageBoxUI* box = messageBoxUI.get()) {
-    box->ShowMessageTwoBtn(content, okText, cancelText, std::move(okCallBack), std::move(cancelCallBack));
+    box->ShowMessageTwoBtn(content, okText, cancelText, std::move(okCallBack),
+                           std::move(cancelCallBack));
   }
 }
 
-void UIManager::ShowMessageBox(const std::string& text, const std::string& button, ButtonCallBack onButton) {
+void UIManager::ShowMessageBox(const std::string& text, const std::string& button,
+                               ButtonCallBack onButton) {
   ShowOneBtnBox(text, button, std::move(onButton));
 }
 
@@ -158,7 +170,8 @@ void UIManager::HideBusy() {
 }
 
 std::shared_ptr<engine::Sprite> UIManager::GetGameIcon(const std::string& iconName) {
-  std::shared_ptr<engine::Sprite> icon = engine::Resources::Load<engine::Sprite>(kIconFolder + iconName);
+  std::shared_ptr<engine::Sprite> icon =
+      engine::Resources::Load<engine::Sprite>(kIconFolder + iconName);
   if (!icon) engine::Log::Error("获取ICON 失败，icon名字 ： {}", iconName);
   return icon;
 }

@@ -22,10 +22,10 @@
 
 #include "core/Singleton.h"
 #include "engine/object/Ref.h"
-#include "ui/IDialogs.h"
 #include "ui/AdsPanelData.h"
 #include "ui/BasePanelUI.h"
 #include "ui/FlyTipData.h"
+#include "ui/IDialogs.h"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ class Canvas;
 class CanvasScaler;
 class RectTransform;
 class Sprite;
-}
+}  // namespace engine
 class MessageBoxUI;
 class MessageTipUI;
 class LoadingPanel;
@@ -59,8 +59,8 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   engine::Ref<BasePanelUI> giftCodeUI;
   engine::Ref<LoadingPanel> loadingPanel;
   std::vector<engine::Ref<MessageTipUI>> messageTipList;  // idle views
-  std::deque<FlyTipData> tipDataQueue;                   // oldest first, the shown one not among them
-  bool isShowFlyTip = false;                             // a tip is shown or the next is due
+  std::deque<FlyTipData> tipDataQueue;  // oldest first, the shown one not among them
+  bool isShowFlyTip = false;            // a tip is shown or the next is due
   // The carousel's entries: a page of another of our titles (urls "adsPanel.link",
   // picture AdsImage/Brimble) and the player group (urls "qqGroup", picture
   // AdsImage/QQ). Read from the settings when the manager wakes.
@@ -73,9 +73,11 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   void OnDestroy() override;
 
   void ShowFlyTip(const std::string& tip, float durTime) override;
-  void ShowOneBtnBox(const std::string& content, const std::string& btnText, BtnEventCallBack callBack);
-  void ShowTwoBtnBox(const std::string& content, const std::string& okText, const std::string& cancelText,
-                     BtnEventCallBack okCallBack, BtnEventCallBack cancelCallBack);
+  void ShowOneBtnBox(const std::string& content, const std::string& btnText,
+                     BtnEventCallBack callBack);
+  void ShowTwoBtnBox(const std::string& content, const std::string& okText,
+                     const std::string& cancelText, BtnEventCallBack okCallBack,
+                     BtnEventCallBack cancelCallBack);
   // The studio title icon UI/Art/ICON/<name>, or null with an error logged.
   std::shared_ptr<engine::Sprite> GetGameIcon(const std::string& iconName);
   engine::RectTransform* GetRectTransform();
@@ -84,7 +86,8 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   void ApplyReferenceResolution();
 
   // IDialogs
-  void ShowMessageBox(const std::string& text, const std::string& button, ButtonCallBack onButton) override;
+  void ShowMessageBox(const std::string& text, const std::string& button,
+                      ButtonCallBack onButton) override;
   void ShowBusy(const std::string& text) override;
   void HideBusy() override;
 

@@ -14,7 +14,8 @@ void UITweener::PlayForward() {
   if (!handle.IsActive()) return;
   handle.SetEase(ease);
   if (loopStyle != ELoopStyle::Once) {
-    handle.SetLoops(-1, loopStyle == ELoopStyle::PingPong ? engine::LoopType::Yoyo : engine::LoopType::Restart);
+    handle.SetLoops(
+        -1, loopStyle == ELoopStyle::PingPong ? engine::LoopType::Yoyo : engine::LoopType::Restart);
   }
   engine::Ref<UITweener> self(this);
   handle.OnComplete([self] {

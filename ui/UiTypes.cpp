@@ -5,10 +5,10 @@
 #include "ui/BackgroundFitter.h"
 #include "ui/BasePanelUI.h"
 #include "ui/BasePanelV2.h"
+#include "ui/CurueItem.h"
+#include "ui/CuruePanel.h"
 #include "ui/EAnchor.h"
 #include "ui/ELoopStyle.h"
-#include "ui/CuruePanel.h"
-#include "ui/CurueItem.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/FocusNavigator.h"
 #include "ui/ImageFrameAnimation.h"
@@ -57,8 +57,9 @@ void RegisterPromotionTypes(engine::TypeRegistry& r) {
 
 // Dialogs, fly tips, loading, the UI tween components and the pointer relay.
 void RegisterDialogTypes(engine::TypeRegistry& r) {
-  r.RegisterEnum<ELoopStyle>("ELoopStyle",
-                             {{"Once", ELoopStyle::Once}, {"Loop", ELoopStyle::Loop}, {"PingPong", ELoopStyle::PingPong}});
+  r.RegisterEnum<ELoopStyle>(
+      "ELoopStyle",
+      {{"Once", ELoopStyle::Once}, {"Loop", ELoopStyle::Loop}, {"PingPong", ELoopStyle::PingPong}});
   UITweener::RegisterType(r);
   TweenPosition::RegisterType(r);
   TweenScale::RegisterType(r);

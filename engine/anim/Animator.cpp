@@ -15,10 +15,14 @@ const std::string kNoState;
 
 const char* TypeName(AnimatorParameterType t) {
   switch (t) {
-    case AnimatorParameterType::Float: return "Float";
-    case AnimatorParameterType::Int: return "Int";
-    case AnimatorParameterType::Bool: return "Bool";
-    case AnimatorParameterType::Trigger: return "Trigger";
+    case AnimatorParameterType::Float:
+      return "Float";
+    case AnimatorParameterType::Int:
+      return "Int";
+    case AnimatorParameterType::Bool:
+      return "Bool";
+    case AnimatorParameterType::Trigger:
+      return "Trigger";
   }
   return "?";
 }
@@ -75,12 +79,14 @@ void Animator::SetInteger(const std::string& name, int value) {
 
 void Animator::SetTrigger(const std::string& name) {
   if (!Bind()) return;
-  if (int i = Lookup(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0) values_[i].b = true;
+  if (int i = Lookup(name, AnimatorParameterType::Trigger, "SetTrigger"); i >= 0)
+    values_[i].b = true;
 }
 
 void Animator::ResetTrigger(const std::string& name) {
   if (!Bind()) return;
-  if (int i = Lookup(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0) values_[i].b = false;
+  if (int i = Lookup(name, AnimatorParameterType::Trigger, "ResetTrigger"); i >= 0)
+    values_[i].b = false;
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -141,12 +147,18 @@ bool Animator::ConditionHolds(const AnimatorCondition& c) const {
   const bool isInt = bound_->parameters[c.parameter].type == AnimatorParameterType::Int;
   const float number = isInt ? static_cast<float>(v.i) : v.f;
   switch (c.mode) {
-    case AnimatorConditionMode::If: return v.b;
-    case AnimatorConditionMode::IfNot: return !v.b;
-    case AnimatorConditionMode::Greater: return number > c.threshold;
-    case AnimatorConditionMode::Less: return number < c.threshold;
-    case AnimatorConditionMode::Equals: return v.i == static_cast<int>(std::lround(c.threshold));
-    case AnimatorConditionMode::NotEqual: return v.i != static_cast<int>(std::lround(c.threshold));
+    case AnimatorConditionMode::If:
+      return v.b;
+    case AnimatorConditionMode::IfNot:
+      return !v.b;
+    case AnimatorConditionMode::Greater:
+      return number > c.threshold;
+    case AnimatorConditionMode::Less:
+      return number < c.threshold;
+    case AnimatorConditionMode::Equals:
+      return v.i == static_cast<int>(std::lround(c.threshold));
+    case AnimatorConditionMode::NotEqual:
+      return v.i != static_cast<int>(std::lround(c.threshold));
   }
   return false;
 }
@@ -192,7 +204,8 @@ void Animator::Advance(float deltaTime) {
   const float now = normalizedTime();
   if (const AnimatorTransition* t = ChooseTransition(before, now)) {
     for (const AnimatorCondition& c : t->conditions) {
-      if (bound_->parameters[c.parameter].type == AnimatorParameterType::Trigger) values_[c.parameter].b = false;
+      if (bound_->parameters[c.parameter].type == AnimatorParameterType::Trigger)
+        values_[c.parameter].b = false;
     }
     Enter(t->to);
   }

@@ -7,7 +7,8 @@
 //     "defaultState": "Idle",                                     // optional: the first state
 //     "states": [
 //       { "name": "Idle", "frames": ["Art/Hero/idle0", "Art/Hero/idle1"],
-//         "frameRate": 8, "loop": true, "speed": 1 },               // frameRate, loop, speed optional
+//         "frameRate": 8, "loop": true, "speed": 1 },               // frameRate, loop, speed
+//         optional
 //       { "name": "Jump", "frames": ["Art/Hero/jump"], "loop": false } ],
 //     "transitions": [
 //       { "from": "Idle", "to": "Run",
@@ -40,11 +41,15 @@ constexpr const char* kAnyStateName = "AnyState";
 
 class Reader {
  public:
-  Reader(std::string file, std::vector<std::string>& errors) : file_(std::move(file)), errors_(errors) {}
+  Reader(std::string file, std::vector<std::string>& errors)
+      : file_(std::move(file)), errors_(errors) {}
 
-  void Error(const std::string& where, const std::string& what) { errors_.push_back(file_ + ": " + where + ": " + what); }
+  void Error(const std::string& where, const std::string& what) {
+    errors_.push_back(file_ + ": " + where + ": " + what);
+  }
 
-  void CheckKeys(const nlohmann::json& j, const std::string& where, std::initializer_list<const char*> known) {
+  void CheckKeys(const nlohmann::json& j, const std::string& where,
+                 std::initializer_list<const char*> known) {
     for (auto it = j.begin(); it != j.end(); ++it) {
       bool ok = false;
       for (const char* k : known) ok = ok || it.key() == k;
@@ -52,7 +57,8 @@ class Reader {
     }
   }
 
-  std::optional<std::string> String(const nlohmann::json& j, const char* key, const std::string& where, bool required) {
+  std::optional<std::string> String(const nlohmann::json& j, const char* key,
+                                    const std::string& where, bool required) {
     if (!j.contains(key)) {
       if (required) Error(where, std::string("missing '") + key + "'");
       return std::nullopt;
@@ -69,14 +75,16 @@ class Reader {
     if (!j.contains(key)) return;
     if (!j[key].is_number()) return Error(where, std::string("'") + key + "' must be a number");
     if (!SaneValue::Is(j[key].get<double>())) {
-      return Error(where, std::string("'") + key + "' value " + j[key].dump() + " is " + SaneValue::Reason());
+      return Error(where, std::string("'") + key + "' value " + j[key].dump() + " is " +
+                              SaneValue::Reason());
     }
     out = static_cast<T>(j[key].get<double>());
   }
 
   void Bool(const nlohmann::json& j, const char* key, const std::string& where, bool& out) {
     if (!j.contains(key)) return;
-    if (!j[key].is_boolean()) return Error(where, std::string("'") + key + "' must be true or false");
+    if (!j[key].is_boolean())
+      return Error(where, std::string("'") + key + "' must be true or false");
     out = j[key].get<bool>();
   }
 
@@ -114,12 +122,16 @@ std::optional<AnimatorConditionMode> ConditionModeOf(const std::string& name) {
 
 bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
   switch (mode) {
-    case AnimatorConditionMode::If: return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
-    case AnimatorConditionMode::IfNot: return type == AnimatorParameterType::Bool;
+    case AnimatorConditionMode::If:
+      return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+    case AnimatorConditionMode::IfNot:
+      return type == AnimatorParameterType::Bool;
     case AnimatorConditionMode::Greater:
-    case AnimatorConditionMode::Less: return type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
+    case AnimatorConditionMode::Less:
+      return type == AnimatorParameterType::Float || type == AnimatorParameterType::Int;
     case AnimatorConditionMode::Equals:
-    case AnimatorConditionMode::NotEqual: return type == AnimatorParameterType::Int;
+    case AnimatorConditionMode::NotEqual:
+      return type == AnimatorParameterType::Int;
   }
   return false;
 }
@@ -142,19 +154,23 @@ void ReadParameters(const nlohmann::json& root, AnimatorController& c, Reader& r
     std::string typeName = r.String(p, "type", where, true).value_or("");
     auto type = ParameterTypeOf(typeName);
     if (!type) {
-      if (!typeName.empty()) r.Error(where, "unknown type '" + typeName + "' (Float, Int, Bool or Trigger)");
+      if (!typeName.empty())
+        r.Error(where, "unknown type '" + typeName + "' (Float, Int, Bool or Trigger)");
       continue;
     }
     param.type = *type;
-    if (param.type == AnimatorParameterType::Float) r.Number(p, "default", where, param.defaultFloat);
+    if (param.type == AnimatorParameterType::Float)
+      r.Number(p, "default", where, param.defaultFloat);
     if (param.type == AnimatorParameterType::Int) r.Number(p, "default", where, param.defaultInt);
     if (param.type == AnimatorParameterType::Bool) r.Bool(p, "default", where, param.defaultBool);
-    if (param.type == AnimatorParameterType::Trigger && p.contains("default")) r.Error(where, "a trigger has no default");
+    if (param.type == AnimatorParameterType::Trigger && p.contains("default"))
+      r.Error(where, "a trigger has no default");
     c.parameters.push_back(std::move(param));
   }
 }
 
-void ReadFrames(const nlohmann::json& s, AnimatorState& state, const std::string& where, Reader& r) {
+void ReadFrames(const nlohmann::json& s, AnimatorState& state, const std::string& where,
+                Reader& r) {
   const nlohmann::json* frames = r.List(s, "frames", where);
   if (!frames) return;
   for (std::size_t f = 0; f < frames->size(); ++f) {
@@ -185,7 +201,8 @@ void ReadStates(const nlohmann::json& root, AnimatorController& c, Reader& r) {
     AnimatorState state;
     state.name = r.String(s, "name", where, true).value_or("");
     if (!state.name.empty()) where = "state '" + state.name + "'";
-    if (state.name == kAnyStateName) r.Error(where, "the name is reserved for transitions from any state");
+    if (state.name == kAnyStateName)
+      r.Error(where, "the name is reserved for transitions from any state");
     if (!state.name.empty() && c.FindState(state.name) >= 0) r.Error(where, "declared twice");
     r.Number(s, "frameRate", where, state.frameRate);
     if (state.frameRate <= 0.f) r.Error(where, "frameRate must be above 0");
@@ -196,8 +213,8 @@ void ReadStates(const nlohmann::json& root, AnimatorController& c, Reader& r) {
   }
 }
 
-void ReadCondition(const nlohmann::json& j, AnimatorTransition& t, const AnimatorController& c, const std::string& where,
-                   Reader& r) {
+void ReadCondition(const nlohmann::json& j, AnimatorTransition& t, const AnimatorController& c,
+                   const std::string& where, Reader& r) {
   if (!j.is_object()) return r.Error(where, "must be an object");
   r.CheckKeys(j, where, {"parameter", "mode", "threshold"});
   std::string name = r.String(j, "parameter", where, true).value_or("");
@@ -208,7 +225,8 @@ void ReadCondition(const nlohmann::json& j, AnimatorTransition& t, const Animato
   if (!name.empty() && cond.parameter < 0) r.Error(where, "unknown parameter '" + name + "'");
   auto mode = ConditionModeOf(modeName);
   if (!modeName.empty() && !mode) {
-    r.Error(where, "unknown condition mode '" + modeName + "' (If, IfNot, Greater, Less, Equals, NotEqual)");
+    r.Error(where, "unknown condition mode '" + modeName +
+                       "' (If, IfNot, Greater, Less, Equals, NotEqual)");
   }
   if (!mode || cond.parameter < 0) return;
   cond.mode = *mode;
@@ -229,14 +247,16 @@ void ReadTransitions(const nlohmann::json& root, AnimatorController& c, Reader& 
       r.Error(where, "must be an object");
       continue;
     }
-    r.CheckKeys(j, where, {"from", "to", "hasExitTime", "exitTime", "canTransitionToSelf", "conditions"});
+    r.CheckKeys(j, where,
+                {"from", "to", "hasExitTime", "exitTime", "canTransitionToSelf", "conditions"});
     std::string from = r.String(j, "from", where, true).value_or("");
     std::string to = r.String(j, "to", where, true).value_or("");
     where += " (" + from + " -> " + to + ")";
     AnimatorTransition t;
     t.from = from == kAnyStateName ? AnimatorTransition::kAnyState : c.FindState(from);
     t.to = c.FindState(to);
-    if (!from.empty() && from != kAnyStateName && t.from < 0) r.Error(where, "unknown state '" + from + "'");
+    if (!from.empty() && from != kAnyStateName && t.from < 0)
+      r.Error(where, "unknown state '" + from + "'");
     if (!to.empty() && t.to < 0) r.Error(where, "unknown state '" + to + "'");
     r.Bool(j, "hasExitTime", where, t.hasExitTime);
     r.Number(j, "exitTime", where, t.exitTime);
@@ -256,8 +276,8 @@ void ReadTransitions(const nlohmann::json& root, AnimatorController& c, Reader& 
 
 }  // namespace
 
-std::shared_ptr<AnimatorController> AnimatorControllerLoader::Parse(const nlohmann::json& json, const std::string& file,
-                                                                    std::vector<std::string>& errors) {
+std::shared_ptr<AnimatorController> AnimatorControllerLoader::Parse(
+    const nlohmann::json& json, const std::string& file, std::vector<std::string>& errors) {
   const std::size_t before = errors.size();
   Reader r(file, errors);
   if (!json.is_object()) {
@@ -280,7 +300,8 @@ std::shared_ptr<AnimatorController> AnimatorControllerLoader::Parse(const nlohma
   return c;
 }
 
-std::shared_ptr<AnimatorController> AnimatorControllerLoader::Load(const std::string& resourcePath) {
+std::shared_ptr<AnimatorController> AnimatorControllerLoader::Load(
+    const std::string& resourcePath) {
   std::optional<nlohmann::json> json = JsonResource::Read(resourcePath, "Animator controller");
   if (!json) return nullptr;
   std::vector<std::string> errors;

@@ -3,10 +3,9 @@
 // the source file). Every problem is reported with the file and the item (state,
 // transition, condition, parameter) it is in; a controller with any error is refused.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatorController.h"
 
@@ -18,7 +17,8 @@ class AnimatorControllerLoader {
   static std::shared_ptr<AnimatorController> Load(const std::string& resourcePath);
   // Builds a controller from parsed JSON; `file` names it in messages. Null, with
   // `errors` filled, when anything is wrong. Frame sprites load through Resources.
-  static std::shared_ptr<AnimatorController> Parse(const nlohmann::json& json, const std::string& file,
+  static std::shared_ptr<AnimatorController> Parse(const nlohmann::json& json,
+                                                   const std::string& file,
                                                    std::vector<std::string>& errors);
 };
 

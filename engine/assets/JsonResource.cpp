@@ -7,7 +7,8 @@
 
 namespace engine {
 
-std::optional<nlohmann::json> JsonResource::Read(const std::string& resourcePath, const std::string& kind) {
+std::optional<nlohmann::json> JsonResource::Read(const std::string& resourcePath,
+                                                 const std::string& kind) {
   auto text = Resources::ReadText(resourcePath, {".json"});
   if (!text) {
     Log::Error("{} {}: no such file", kind, LogText::Quote(resourcePath));
@@ -19,6 +20,8 @@ std::optional<nlohmann::json> JsonResource::Read(const std::string& resourcePath
   return json;
 }
 
-std::string JsonResource::FileName(const std::string& resourcePath) { return resourcePath + ".json"; }
+std::string JsonResource::FileName(const std::string& resourcePath) {
+  return resourcePath + ".json";
+}
 
 }  // namespace engine

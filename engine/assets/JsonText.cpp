@@ -32,15 +32,16 @@ std::size_t FirstTooDeepOffset(const std::string& text) {
 }  // namespace
 
 std::size_t JsonText::LineAt(const std::string& text, std::size_t offset) {
-  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
+  return 1 + static_cast<std::size_t>(
+                 std::count(text.begin(), text.begin() + std::min(offset, text.size()), '\n'));
 }
 
 std::optional<nlohmann::json> JsonText::Parse(const std::string& text, std::string& error,
                                               const nlohmann::json::parser_callback_t& watch) {
   nlohmann::json::parser_callback_t limit = [&watch](int depth, nlohmann::json::parse_event_t event,
                                                      nlohmann::json& parsed) {
-    const bool opens =
-        event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
+    const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                       event == nlohmann::json::parse_event_t::array_start;
     // `depth` counts the containers already open around this one.
     if (opens && depth >= kMaxDepth) throw TooDeep{};
     return watch ? watch(depth, event, parsed) : true;
@@ -48,8 +49,8 @@ std::optional<nlohmann::json> JsonText::Parse(const std::string& text, std::stri
   try {
     return nlohmann::json::parse(text, limit, true, true);
   } catch (const TooDeep&) {
-    error = "line " + std::to_string(LineAt(text, FirstTooDeepOffset(text))) + ": nested deeper than " +
-            std::to_string(kMaxDepth) + " levels";
+    error = "line " + std::to_string(LineAt(text, FirstTooDeepOffset(text))) +
+            ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
   } catch (const nlohmann::json::parse_error& e) {
     error = "line " + std::to_string(LineAt(text, e.byte)) + ": syntax error: " + e.what();
   } catch (const nlohmann::json::exception& e) {

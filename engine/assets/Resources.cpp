@@ -31,14 +31,15 @@ void Resources::SetRoot(const std::filesystem::path& assetsRoot) {
 const std::filesystem::path& Resources::root() { return RootPath(); }
 
 bool Resources::IsSafePath(const std::string& p) {
-  if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos || p.find('\0') != std::string::npos ||
-      p.find(':') != std::string::npos) {
+  if (p.empty() || p.front() == '/' || p.find('\\') != std::string::npos ||
+      p.find('\0') != std::string::npos || p.find(':') != std::string::npos) {
     return false;
   }
   std::size_t start = 0;
   while (start <= p.size()) {
     std::size_t slash = p.find('/', start);
-    std::string part = p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string part =
+        p.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     if (part.empty() || part == "." || part == "..") return false;
     if (slash == std::string::npos) break;
     start = slash + 1;
@@ -46,10 +47,11 @@ bool Resources::IsSafePath(const std::string& p) {
   return true;
 }
 
-std::optional<std::filesystem::path> Resources::Resolve(const std::string& resourcePath,
-                                                        const std::vector<std::string>& extensions) {
+std::optional<std::filesystem::path> Resources::Resolve(
+    const std::string& resourcePath, const std::vector<std::string>& extensions) {
   if (!IsSafePath(resourcePath)) {
-    Log::Error("Resources: refused path {} (must stay inside assets/)", LogText::Quote(resourcePath));
+    Log::Error("Resources: refused path {} (must stay inside assets/)",
+               LogText::Quote(resourcePath));
     return std::nullopt;
   }
   for (const std::string& ext : extensions) {
@@ -61,7 +63,8 @@ std::optional<std::filesystem::path> Resources::Resolve(const std::string& resou
       auto base = std::filesystem::weakly_canonical(RootPath(), ec);
       auto rel = real.lexically_relative(base);
       if (rel.empty() || *rel.begin() == "..") {
-        Log::Error("Resources: refused path {} (leads outside assets/)", LogText::Quote(resourcePath));
+        Log::Error("Resources: refused path {} (leads outside assets/)",
+                   LogText::Quote(resourcePath));
         return std::nullopt;
       }
       return file;
@@ -81,7 +84,8 @@ std::optional<std::string> Resources::ReadText(const std::string& resourcePath,
   return ss.str();
 }
 
-std::shared_ptr<void> Resources::LoadUntyped(std::type_index type, const std::string& resourcePath) {
+std::shared_ptr<void> Resources::LoadUntyped(std::type_index type,
+                                             const std::string& resourcePath) {
   auto key = std::make_pair(type, resourcePath);
   auto& cache = Cache();
   if (auto it = cache.find(key); it != cache.end()) return it->second;
@@ -91,7 +95,8 @@ std::shared_ptr<void> Resources::LoadUntyped(std::type_index type, const std::st
     return nullptr;
   }
   if (!IsSafePath(resourcePath)) {
-    Log::Error("Resources: refused path {} (must stay inside assets/)", LogText::Quote(resourcePath));
+    Log::Error("Resources: refused path {} (must stay inside assets/)",
+               LogText::Quote(resourcePath));
     return nullptr;
   }
   std::shared_ptr<void> asset = lit->second(resourcePath);

@@ -32,8 +32,11 @@ class Resources {
                                              const std::vector<std::string>& extensions);
 
   template <typename T>
-  static void RegisterLoader(std::function<std::shared_ptr<T>(const std::string& resourcePath)> loader) {
-    loaders()[typeid(T)] = [loader](const std::string& p) { return std::static_pointer_cast<void>(loader(p)); };
+  static void RegisterLoader(
+      std::function<std::shared_ptr<T>(const std::string& resourcePath)> loader) {
+    loaders()[typeid(T)] = [loader](const std::string& p) {
+      return std::static_pointer_cast<void>(loader(p));
+    };
   }
   // Loads (or returns the cached) asset of type T; null when refused, missing or
   // malformed (the loader logs why).

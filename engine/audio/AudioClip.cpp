@@ -47,13 +47,20 @@ void ReportOnce(const std::string& resourcePath, const std::string& message) {
 }  // namespace
 
 AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels, int frequency)
-    : samples_(std::move(samples)), channels_(channels > 0 ? channels : 1), frequency_(frequency > 0 ? frequency : 1) {}
+    : samples_(std::move(samples)),
+      channels_(channels > 0 ? channels : 1),
+      frequency_(frequency > 0 ? frequency : 1) {}
 
-std::size_t AudioClip::frameCount() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+std::size_t AudioClip::frameCount() const {
+  return samples_.size() / static_cast<std::size_t>(channels_);
+}
 
-float AudioClip::length() const { return static_cast<float>(frameCount()) / static_cast<float>(frequency_); }
+float AudioClip::length() const {
+  return static_cast<float>(frameCount()) / static_cast<float>(frequency_);
+}
 
-std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file,
+                                             std::string& error) {
 #ifdef __EMSCRIPTEN__
   return WavDecoder::Decode(file, error);
 #else
@@ -68,10 +75,12 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, 
     return nullptr;
   }
   if (info.frames < 0 || info.frames > kMaxFrames) {
-    error = "cannot decode '" + file.string() + "': " + std::to_string(info.frames) + " frames is out of range";
+    error = "cannot decode '" + file.string() + "': " + std::to_string(info.frames) +
+            " frames is out of range";
     return nullptr;
   }
-  std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(info.frames) *
+                                    static_cast<std::size_t>(info.channels));
   sf_count_t read = sf_readf_short(handle.get(), samples.data(), info.frames);
   if (read < 0) read = 0;
   samples.resize(static_cast<std::size_t>(read) * static_cast<std::size_t>(info.channels));
@@ -82,8 +91,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, 
 std::shared_ptr<AudioClip> AudioClip::LoadResource(const std::string& resourcePath) {
   auto file = Resources::Resolve(resourcePath, kClipExtensions);
   if (!file) {
-    ReportOnce(resourcePath, "missing clip '" + resourcePath + "' (looked for " + ExtensionList() + " under " +
-                                 Resources::root().string() + ")");
+    ReportOnce(resourcePath, "missing clip '" + resourcePath + "' (looked for " + ExtensionList() +
+                                 " under " + Resources::root().string() + ")");
     return nullptr;
   }
   std::string error;
@@ -100,8 +109,6 @@ void AudioClip::RegisterLoader() {
   Resources::RegisterLoader<AudioClip>([](const std::string& p) { return LoadResource(p); });
 }
 
-void AudioClip::RegisterType(TypeRegistry& registry) {
-  registry.Register<AudioClip>("AudioClip");
-}
+void AudioClip::RegisterType(TypeRegistry& registry) { registry.Register<AudioClip>("AudioClip"); }
 
 }  // namespace engine

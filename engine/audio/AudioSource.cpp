@@ -63,7 +63,8 @@ void AudioSource::set_volume(float volume) {
 
 void AudioSource::ApplyGain() {
   if (AudioSystem* system = VoiceSystem()) system->backend().SetGain(voice_, GainFactor());
-  if (AudioSystem* system = AudioSystem::Current()) system->SetOneShotGainFactor(instanceId(), GainFactor());
+  if (AudioSystem* system = AudioSystem::Current())
+    system->SetOneShotGainFactor(instanceId(), GainFactor());
 }
 
 void AudioSource::set_pitch(float pitch) {
@@ -78,13 +79,15 @@ void AudioSource::set_mute(bool mute) {
 
 void AudioSource::Play() {
   if (!isActiveAndEnabled()) {
-    Log::Warning("AudioSource on '{}': cannot play while disabled or inactive", gameObject() ? gameObject()->name() : "");
+    Log::Warning("AudioSource on '{}': cannot play while disabled or inactive",
+                 gameObject() ? gameObject()->name() : "");
     return;
   }
   if (!clip_) return;
   VoiceId voice = Voice();
   if (!voice) return;
-  AudioSystem::Current()->PlayVoice(voice, ClipStartedEvent{clip_->path(), gameObject()->name(), loop_, false});
+  AudioSystem::Current()->PlayVoice(
+      voice, ClipStartedEvent{clip_->path(), gameObject()->name(), loop_, false});
 }
 
 void AudioSource::Stop() {
@@ -109,12 +112,13 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   AudioSystem* system = AudioSystem::Current();
   if (!clip || !system) return;
   ClipStartedEvent started{clip->path(), gameObject()->name(), false, true};
-  system->PlayOneShot(instanceId(), std::move(clip), std::max(volumeScale, 0.f), GainFactor(), DevicePitch(),
-                      started);
+  system->PlayOneShot(instanceId(), std::move(clip), std::max(volumeScale, 0.f), GainFactor(),
+                      DevicePitch(), started);
 }
 
 bool AudioSource::isPlaying() const {
-  if (AudioSystem* system = VoiceSystem(); system && system->StateOf(voice_) == VoiceState::Playing) return true;
+  if (AudioSystem* system = VoiceSystem(); system && system->StateOf(voice_) == VoiceState::Playing)
+    return true;
   AudioSystem* system = AudioSystem::Current();
   return system && system->IsOneShotPlaying(instanceId());
 }

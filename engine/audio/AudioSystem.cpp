@@ -8,8 +8,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/OpenALAudioBackend.h"
-#include "engine/log/Log.h"
 #include "engine/kernel/Engine.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -27,7 +27,8 @@ std::unique_ptr<AudioBackend> OpenBackend(bool headless) {
   if (!EnvironmentAsksForHeadless()) {
     if (auto device = OpenALAudioBackend::Open(reason)) return device;
   }
-  if (!fallbackReported.exchange(true)) Log::Warning("Audio: {}; sounds play silently (headless)", reason);
+  if (!fallbackReported.exchange(true))
+    Log::Warning("Audio: {}; sounds play silently (headless)", reason);
   return std::make_unique<HeadlessAudioBackend>();
 }
 }  // namespace
@@ -43,7 +44,9 @@ AudioSystem::~AudioSystem() {
   for (VoiceId v : voices_) backend_->DestroyVoice(v);
 }
 
-AudioSystem* AudioSystem::Current() { return Engine::HasCurrent() ? Engine::Current().Find<AudioSystem>() : nullptr; }
+AudioSystem* AudioSystem::Current() {
+  return Engine::HasCurrent() ? Engine::Current().Find<AudioSystem>() : nullptr;
+}
 
 void AudioSystem::SetVolume(float volume) {
   volume_ = std::clamp(volume, 0.f, 1.f);
@@ -120,8 +123,9 @@ VoiceState AudioSystem::StateOf(VoiceId voice) const {
   return backend_->State(voice);
 }
 
-void AudioSystem::PlayOneShot(std::uint64_t owner, std::shared_ptr<const AudioClip> clip, float volumeScale,
-                              float factor, float pitch, const ClipStartedEvent& started) {
+void AudioSystem::PlayOneShot(std::uint64_t owner, std::shared_ptr<const AudioClip> clip,
+                              float volumeScale, float factor, float pitch,
+                              const ClipStartedEvent& started) {
   if (!clip) return;
   VoiceId v = CreateVoice();
   if (!v) return;

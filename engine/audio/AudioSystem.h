@@ -15,8 +15,8 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/ClipStartedEvent.h"
-#include "engine/platform/ListenerList.h"
 #include "engine/kernel/Subsystem.h"
+#include "engine/platform/ListenerList.h"
 
 namespace engine {
 
@@ -63,8 +63,8 @@ class AudioSystem : public Subsystem {
 
   // A fire-and-forget voice owned by a source (instance id); released when it ends.
   // The voice's gain is volumeScale × factor (the owner's volume, 0 when muted).
-  void PlayOneShot(std::uint64_t owner, std::shared_ptr<const AudioClip> clip, float volumeScale, float factor,
-                   float pitch, const ClipStartedEvent& started);
+  void PlayOneShot(std::uint64_t owner, std::shared_ptr<const AudioClip> clip, float volumeScale,
+                   float factor, float pitch, const ClipStartedEvent& started);
   void StopOneShots(std::uint64_t owner);
   bool IsOneShotPlaying(std::uint64_t owner) const;
   // Applies a changed owner factor (volume, mute) to its playing one-shots.
@@ -88,7 +88,7 @@ class AudioSystem : public Subsystem {
   ListenerList<const ClipStartedEvent&> clipStarted_;
   std::uint64_t id_ = 0;
   float volume_ = 1.f;
-  bool paused_ = false;          // in effect: listener pause or covered app
+  bool paused_ = false;  // in effect: listener pause or covered app
   bool listenerPaused_ = false;
   bool coveredPaused_ = false;
   bool headless_ = false;

@@ -24,7 +24,8 @@ std::unique_ptr<OpenALAudioBackend> OpenALAudioBackend::Open(std::string& error)
   return std::unique_ptr<OpenALAudioBackend>(new OpenALAudioBackend(device, context));
 }
 
-OpenALAudioBackend::OpenALAudioBackend(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+OpenALAudioBackend::OpenALAudioBackend(ALCdevice* device, ALCcontext* context)
+    : device_(device), context_(context) {}
 
 OpenALAudioBackend::~OpenALAudioBackend() {
   alcMakeContextCurrent(context_);
@@ -67,8 +68,9 @@ void OpenALAudioBackend::DestroyVoice(VoiceId voice) {
 unsigned OpenALAudioBackend::BufferFor(const std::shared_ptr<const AudioClip>& clip) {
   if (auto it = buffers_.find(clip.get()); it != buffers_.end()) return it->second.second;
   if (clip->channels() > 2 || clip->samples().empty()) {
-    Log::Warning("Audio: clip '{}' has {} channels and {} samples; only non-empty mono or stereo clips play",
-                 clip->path(), clip->channels(), clip->samples().size());
+    Log::Warning(
+        "Audio: clip '{}' has {} channels and {} samples; only non-empty mono or stereo clips play",
+        clip->path(), clip->channels(), clip->samples().size());
     return 0;
   }
   alGetError();
@@ -76,7 +78,8 @@ unsigned OpenALAudioBackend::BufferFor(const std::shared_ptr<const AudioClip>& c
   alGenBuffers(1, &buffer);
   ALenum format = clip->channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
   alBufferData(buffer, format, clip->samples().data(),
-               static_cast<ALsizei>(clip->samples().size() * sizeof(std::int16_t)), clip->frequency());
+               static_cast<ALsizei>(clip->samples().size() * sizeof(std::int16_t)),
+               clip->frequency());
   if (alGetError() != AL_NO_ERROR) {
     Log::Warning("Audio: OpenAL refused the data of clip '{}'", clip->path());
     alDeleteBuffers(1, &buffer);
@@ -147,7 +150,8 @@ double OpenALAudioBackend::Time(VoiceId voice) const {
 }
 
 void OpenALAudioBackend::SetTime(VoiceId voice, double seconds) {
-  if (ALuint s = SourceOf(voice)) alSourcef(s, AL_SEC_OFFSET, static_cast<ALfloat>(seconds < 0.0 ? 0.0 : seconds));
+  if (ALuint s = SourceOf(voice))
+    alSourcef(s, AL_SEC_OFFSET, static_cast<ALfloat>(seconds < 0.0 ? 0.0 : seconds));
 }
 
 void OpenALAudioBackend::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }

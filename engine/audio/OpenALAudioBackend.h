@@ -10,7 +10,6 @@
 
 #include "engine/audio/AudioBackend.h"
 
-
 namespace engine {
 
 class OpenALAudioBackend : public AudioBackend {

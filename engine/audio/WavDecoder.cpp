@@ -14,11 +14,14 @@ struct WavFree {
 
 // The decoded bytes converted to signed 16-bit in the machine's order; false when
 // SDL cannot convert the format.
-bool ToSigned16(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, std::vector<std::int16_t>& out) {
+bool ToSigned16(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length,
+                std::vector<std::int16_t>& out) {
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq);
+  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                      spec.channels, spec.freq);
   if (built < 0) return false;
-  std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+  std::vector<Uint8> work(static_cast<std::size_t>(length) *
+                          static_cast<std::size_t>(std::max(1, cvt.len_mult)));
   if (length > 0) std::memcpy(work.data(), data, length);
   if (built > 0) {
     cvt.buf = work.data();
@@ -33,7 +36,8 @@ bool ToSigned16(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, std
 
 }  // namespace
 
-std::shared_ptr<AudioClip> WavDecoder::Decode(const std::filesystem::path& file, std::string& error) {
+std::shared_ptr<AudioClip> WavDecoder::Decode(const std::filesystem::path& file,
+                                              std::string& error) {
   const std::string name = file.string();
   SDL_AudioSpec spec{};
   Uint8* raw = nullptr;
@@ -49,7 +53,8 @@ std::shared_ptr<AudioClip> WavDecoder::Decode(const std::filesystem::path& file,
   }
   const std::int64_t frameBytes = std::int64_t{SDL_AUDIO_BITSIZE(spec.format) / 8} * spec.channels;
   if (frameBytes > 0 && length / frameBytes > kMaxFrames) {
-    error = "cannot decode '" + name + "': " + std::to_string(length / frameBytes) + " frames is out of range";
+    error = "cannot decode '" + name + "': " + std::to_string(length / frameBytes) +
+            " frames is out of range";
     return nullptr;
   }
   std::vector<std::int16_t> samples;

@@ -13,7 +13,8 @@ struct ClonePair {
 };
 
 // Phase 1: objects and empty components, recording the map.
-std::unique_ptr<GameObject> CopyStructure(const GameObject& src, CloneMap& map, std::vector<ClonePair>& pairs) {
+std::unique_ptr<GameObject> CopyStructure(const GameObject& src, CloneMap& map,
+                                          std::vector<ClonePair>& pairs) {
   const bool rect = dynamic_cast<const RectTransform*>(src.transform()) != nullptr;
   std::unique_ptr<GameObject> dst = GameObject::CreateDetached(src.name(), rect);
   dst->SetActive(src.activeSelf());
@@ -77,7 +78,8 @@ std::unique_ptr<GameObject> Instantiator::CloneDetached(const GameObject& origin
   return root;
 }
 
-GameObject* Instantiator::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+GameObject* Instantiator::Instantiate(const GameObject& original, Transform* parent,
+                                      bool worldPositionStays) {
   glm::vec3 wp = original.transform()->position();
   glm::quat wr = original.transform()->rotation();
   std::unique_ptr<GameObject> copy = CloneDetached(original);
@@ -91,8 +93,8 @@ GameObject* Instantiator::Instantiate(const GameObject& original, Transform* par
   return GameObject::Adopt(std::move(copy), parent);
 }
 
-GameObject* Instantiator::Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
-                                      Transform* parent) {
+GameObject* Instantiator::Instantiate(const GameObject& original, const glm::vec3& position,
+                                      const glm::quat& rotation, Transform* parent) {
   std::unique_ptr<GameObject> copy = CloneDetached(original);
   Transform* t = copy->transform();
   glm::mat4 parentInv = parent ? parent->worldToLocalMatrix() : glm::mat4(1.f);

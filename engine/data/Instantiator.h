@@ -19,8 +19,8 @@ class Instantiator {
   // values. The copy wakes up (Awake, OnEnable) once it is complete.
   static GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
                                  bool worldPositionStays = false);
-  static GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
-                                 Transform* parent = nullptr);
+  static GameObject* Instantiate(const GameObject& original, const glm::vec3& position,
+                                 const glm::quat& rotation, Transform* parent = nullptr);
   // A copy outside every scene (used to build templates from nested templates).
   static std::unique_ptr<GameObject> CloneDetached(const GameObject& original);
 };

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-bool SceneLoader::Read(const std::string& sceneName, std::vector<std::unique_ptr<GameObject>>& roots) {
+bool SceneLoader::Read(const std::string& sceneName,
+                       std::vector<std::unique_ptr<GameObject>>& roots) {
   TemplateLoadResult r = TemplateLoader::LoadSceneFile("Scenes/" + sceneName);
   if (!r.ok()) return false;
   while (r.root->childCount() > 0) roots.push_back(r.root->ReleaseChild(0));
@@ -15,7 +16,8 @@ bool SceneLoader::Read(const std::string& sceneName, std::vector<std::unique_ptr
 SceneManager::SceneReadJob SceneLoader::ReadJob(const std::string& sceneName) {
   std::shared_ptr<TemplateLoader::SceneBuild> build;
   bool begun = false;
-  return [build, begun, sceneName](std::vector<std::unique_ptr<GameObject>>& roots, bool& failed) mutable {
+  return [build, begun, sceneName](std::vector<std::unique_ptr<GameObject>>& roots,
+                                   bool& failed) mutable {
     if (!begun) {
       begun = true;
       TemplateLoadResult refused;

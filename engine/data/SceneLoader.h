@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
-
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 

@@ -1,7 +1,6 @@
 #include "engine/data/TemplateLoader.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/JsonText.h"
@@ -32,8 +31,9 @@ std::vector<std::string>& LoadingStack() {
   return stack;
 }
 
-const std::vector<std::string> kObjectKeys = {"name",  "template", "active",     "layer",    "tag", "position",
-                                              "rotation", "scale", "rect", "components", "children", "overrides"};
+const std::vector<std::string> kObjectKeys = {"name", "template",   "active",   "layer",
+                                              "tag",  "position",   "rotation", "scale",
+                                              "rect", "components", "children", "overrides"};
 
 class LoadSession : public FieldLoadContext {
  public:
@@ -63,7 +63,8 @@ class LoadSession : public FieldLoadContext {
   void PopIndex() override {
     if (!indices_.empty()) indices_.pop_back();
   }
-  void RequestReference(const std::string& path, const std::string& expectedType, Assign assign) override {
+  void RequestReference(const std::string& path, const std::string& expectedType,
+                        Assign assign) override {
     pending_.push_back({path, expectedType, std::move(assign), Where()});
   }
   std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path) override {
@@ -164,7 +165,8 @@ bool ReadVec3(const json& j, glm::vec3& out, float defaultZ, LoadSession& s, con
     return true;
   }
   if (!j.is_array() || j.size() < 2 || j.size() > 3) {
-    s.Error(std::string("'") + key + "' must be a list of 2 or 3 numbers, found " + JsonKindName(j));
+    s.Error(std::string("'") + key + "' must be a list of 2 or 3 numbers, found " +
+            JsonKindName(j));
     return false;
   }
   glm::vec3 v(0.f, 0.f, defaultZ);
@@ -183,7 +185,8 @@ bool ReadBool(const json& j, const char* key, bool fallback, LoadSession& s) {
   return fallback;
 }
 
-std::string ReadString(const json& j, const char* key, const std::string& fallback, LoadSession& s) {
+std::string ReadString(const json& j, const char* key, const std::string& fallback,
+                       LoadSession& s) {
   if (!j.contains(key)) return fallback;
   if (j[key].is_string()) return j[key].get<std::string>();
   s.Error(std::string("'") + key + "' expected a string, found " + JsonKindName(j[key]));
@@ -197,8 +200,10 @@ void ApplyObjectKeys(GameObject& obj, const json& j, LoadSession& s) {
     }
   }
   if (j.contains("active")) {
-    if (j["active"].is_boolean()) obj.SetActive(j["active"].get<bool>());
-    else s.Error(std::string("'active' expected true or false, found ") + JsonKindName(j["active"]));
+    if (j["active"].is_boolean())
+      obj.SetActive(j["active"].get<bool>());
+    else
+      s.Error(std::string("'active' expected true or false, found ") + JsonKindName(j["active"]));
   }
   if (j.contains("layer")) {
     const json& l = j["layer"];
@@ -206,28 +211,36 @@ void ApplyObjectKeys(GameObject& obj, const json& j, LoadSession& s) {
       obj.set_layer(l.get<int>());
     } else if (l.is_string()) {
       int layer = LayerResolver() ? LayerResolver()(l.get<std::string>()) : -1;
-      if (layer < 0) s.Error("unknown layer " + LogText::Quote(l.get<std::string>()));
-      else obj.set_layer(layer);
+      if (layer < 0)
+        s.Error("unknown layer " + LogText::Quote(l.get<std::string>()));
+      else
+        obj.set_layer(layer);
     } else {
-      s.Error(std::string("'layer' expected a layer name or a number 0..31, found ") + JsonKindName(l));
+      s.Error(std::string("'layer' expected a layer name or a number 0..31, found ") +
+              JsonKindName(l));
     }
   }
   if (j.contains("tag")) {
-    if (j["tag"].is_string()) obj.set_tag(j["tag"].get<std::string>());
-    else s.Error(std::string("'tag' expected a string, found ") + JsonKindName(j["tag"]));
+    if (j["tag"].is_string())
+      obj.set_tag(j["tag"].get<std::string>());
+    else
+      s.Error(std::string("'tag' expected a string, found ") + JsonKindName(j["tag"]));
   }
   Transform* t = obj.transform();
   glm::vec3 v;
   if (j.contains("position") && ReadVec3(j["position"], v, t->localPosition().z, s, "position")) {
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->SetAnchoredPosition({v.x, v.y});
-    else t->SetLocalPosition(v);
+    if (auto* rt = dynamic_cast<RectTransform*>(t))
+      rt->SetAnchoredPosition({v.x, v.y});
+    else
+      t->SetLocalPosition(v);
   }
   if (j.contains("rotation")) {
     const json& r = j["rotation"];
     float z = 0.f;
     if (r.is_number()) {
       if (ReadSane(r, z, s, "rotation")) t->SetLocalEulerAngles({0, 0, z});
-    } else if (ReadVec3(r, v, 0.f, s, "rotation")) t->SetLocalEulerAngles(v);
+    } else if (ReadVec3(r, v, 0.f, s, "rotation"))
+      t->SetLocalEulerAngles(v);
   }
   if (j.contains("scale") && ReadVec3(j["scale"], v, 1.f, s, "scale")) t->SetLocalScale(v);
 }
@@ -235,7 +248,9 @@ void ApplyObjectKeys(GameObject& obj, const json& j, LoadSession& s) {
 void ApplyComponent(GameObject& obj, const json& entry, bool patchExisting, LoadSession& s) {
   if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
     s.Error(std::string("a component needs a \"type\" string") +
-            (entry.is_object() && entry.contains("type") ? std::string(", found ") + JsonKindName(entry["type"]) : ""));
+            (entry.is_object() && entry.contains("type")
+                 ? std::string(", found ") + JsonKindName(entry["type"])
+                 : ""));
     return;
   }
   const std::string typeName = entry["type"].get<std::string>();
@@ -268,20 +283,24 @@ void ApplyComponent(GameObject& obj, const json& entry, bool patchExisting, Load
       if (key == "type") continue;
       s.field = key;
       const FieldInfo* f = type->FindField(key);
-      if (!f) s.Error("unknown field " + LogText::Quote(key));
-      else f->load(*target, value, s);
+      if (!f)
+        s.Error("unknown field " + LogText::Quote(key));
+      else
+        f->load(*target, value, s);
     }
   }
   s.field.clear();
   s.component.clear();
 }
 
-std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parentPath, LoadSession& s);
+std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parentPath,
+                                        LoadSession& s);
 
 void ApplyBody(GameObject& obj, const json& j, bool patchExisting, LoadSession& s) {
   ApplyObjectKeys(obj, j, s);
   if (j.contains("components")) {
-    if (!j["components"].is_array()) s.Error("'components' must be a list");
+    if (!j["components"].is_array())
+      s.Error("'components' must be a list");
     else
       for (auto& c : j["components"]) ApplyComponent(obj, c, patchExisting, s);
   }
@@ -291,7 +310,8 @@ void ApplyBody(GameObject& obj, const json& j, bool patchExisting, LoadSession& 
       s.Error("'children' must be a list");
     } else {
       for (auto& c : j["children"]) {
-        if (auto child = BuildObject(c, here, s)) GameObject::Adopt(std::move(child), obj.transform());
+        if (auto child = BuildObject(c, here, s))
+          GameObject::Adopt(std::move(child), obj.transform());
         s.objectPath = here;
       }
     }
@@ -316,14 +336,16 @@ void ApplyBody(GameObject& obj, const json& j, bool patchExisting, LoadSession& 
   }
 }
 
-std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parentPath, LoadSession& s) {
+std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parentPath,
+                                        LoadSession& s) {
   if (!j.is_object()) {
     s.objectPath = parentPath;
     s.Error("an object must be a JSON object");
     return nullptr;
   }
   // The path in errors needs the name, so a bad one is reported before anything else.
-  const std::string given = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
+  const std::string given =
+      j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
   std::string name = given;
   std::unique_ptr<GameObject> obj;
   bool nested = j.contains("template");
@@ -420,7 +442,9 @@ bool ParseJson(const std::string& text, const std::string& sourceName, json& out
     return false;
   }
   out = std::move(*parsed);
-  for (auto& key : duplicates) s.errors.push_back(sourceName + ": key " + LogText::Quote(key) + " appears twice in one object");
+  for (auto& key : duplicates)
+    s.errors.push_back(sourceName + ": key " + LogText::Quote(key) +
+                       " appears twice in one object");
   return duplicates.empty();
 }
 
@@ -442,7 +466,8 @@ void TemplateLoader::SetLayerResolver(std::function<int(const std::string&)> res
   LayerResolver() = std::move(resolver);
 }
 
-TemplateLoadResult TemplateLoader::LoadText(const std::string& text, const std::string& sourceName) {
+TemplateLoadResult TemplateLoader::LoadText(const std::string& text,
+                                            const std::string& sourceName) {
   LoadSession s(sourceName);
   json j;
   if (!ParseJson(text, sourceName, j, s)) return Finish(nullptr, s);
@@ -481,7 +506,8 @@ bool StartSceneBuild(const std::string& text, TemplateLoader::SceneBuild& build)
     return false;
   }
   for (auto& [key, value] : j.items()) {
-    if (key != "name" && key != "objects") s.errors.push_back(sourceName + ": unknown key '" + key + "'");
+    if (key != "name" && key != "objects")
+      s.errors.push_back(sourceName + ": unknown key '" + key + "'");
   }
   build.holder = GameObject::CreateDetached(ReadString(j, "name", "Scene", s));
   return true;
@@ -502,8 +528,8 @@ TemplateLoadResult TemplateLoader::FinishScene(SceneBuild& build) {
   return Finish(std::move(build.holder), build.session);
 }
 
-std::shared_ptr<TemplateLoader::SceneBuild> TemplateLoader::BeginScene(const std::string& resourcePath,
-                                                                     TemplateLoadResult& failed) {
+std::shared_ptr<TemplateLoader::SceneBuild> TemplateLoader::BeginScene(
+    const std::string& resourcePath, TemplateLoadResult& failed) {
   auto text = Resources::ReadText(resourcePath, {".json"});
   if (!text) {
     failed = NotFound(resourcePath);
@@ -517,7 +543,8 @@ std::shared_ptr<TemplateLoader::SceneBuild> TemplateLoader::BeginScene(const std
   return build;
 }
 
-TemplateLoadResult TemplateLoader::LoadSceneText(const std::string& text, const std::string& sourceName) {
+TemplateLoadResult TemplateLoader::LoadSceneText(const std::string& text,
+                                                 const std::string& sourceName) {
   SceneBuild build(sourceName);
   if (!StartSceneBuild(text, build)) return Finish(nullptr, build.session);
   while (ContinueScene(build)) {

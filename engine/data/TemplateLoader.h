@@ -36,7 +36,8 @@ class TemplateLoader {
   // FinishScene resolves the references and gives the result as LoadSceneFile would.
   // Null from BeginScene means the file was refused; `failed` holds why.
   struct SceneBuild;
-  static std::shared_ptr<SceneBuild> BeginScene(const std::string& resourcePath, TemplateLoadResult& failed);
+  static std::shared_ptr<SceneBuild> BeginScene(const std::string& resourcePath,
+                                                TemplateLoadResult& failed);
   static bool ContinueScene(SceneBuild& build);
   static TemplateLoadResult FinishScene(SceneBuild& build);
 

@@ -41,7 +41,9 @@ class Hook : public HookBase {
   static ArgValue MakeArg(float v) { return v; }
   static ArgValue MakeArg(const std::string& v) { return v; }
   static ArgValue MakeArg(Transform* t) { return Ref<Object>(t); }
-  static ArgValue MakeArg(Transform* a, Transform* b) { return ObjectPair(Ref<Object>(a), Ref<Object>(b)); }
+  static ArgValue MakeArg(Transform* a, Transform* b) {
+    return ObjectPair(Ref<Object>(a), Ref<Object>(b));
+  }
 
   std::vector<std::pair<int, Listener>> listeners_;
   int nextId_ = 1;

@@ -12,7 +12,8 @@ namespace {
 // Fixed argument from JSON for a method of the given kind; error text when it does not fit.
 std::string ReadFixedArg(const nlohmann::json& j, ArgKind kind, ArgValue& out) {
   switch (kind) {
-    case ArgKind::None: return "";
+    case ArgKind::None:
+      return "";
     case ArgKind::Bool:
       if (!j.is_boolean()) return "argument must be true or false";
       out = j.get<bool>();
@@ -24,29 +25,32 @@ std::string ReadFixedArg(const nlohmann::json& j, ArgKind kind, ArgValue& out) {
       return "";
     case ArgKind::Float:
       if (!j.is_number()) return "argument must be a number";
-      if (!SaneValue::Is(j.get<double>())) return "argument " + j.dump() + " is " + SaneValue::Reason();
+      if (!SaneValue::Is(j.get<double>()))
+        return "argument " + j.dump() + " is " + SaneValue::Reason();
       out = static_cast<float>(j.get<double>());
       return "";
     case ArgKind::String:
       if (!j.is_string()) return "argument must be a string";
       out = j.get<std::string>();
       return "";
-    default: return "argument of this kind cannot be fixed";
+    default:
+      return "argument of this kind cannot be fixed";
   }
 }
 
 }  // namespace
 
 void HookBase::LoadFromJson(const nlohmann::json& j, FieldLoadContext& ctx) {
-  if (!j.is_array()) return ctx.Error(std::string("expected a list of hook calls, found ") + JsonKindName(j));
+  if (!j.is_array())
+    return ctx.Error(std::string("expected a list of hook calls, found ") + JsonKindName(j));
   wired_.clear();
   wired_.resize(j.size());  // sized once: deferred resolution writes into these slots
   const ArgKind hookKind = argKind();
   for (std::size_t i = 0; i < j.size(); ++i) {
     ctx.PushIndex(i);
     const nlohmann::json& e = j[i];
-    if (!e.is_object() || !e.contains("target") || !e.contains("method") || !e["target"].is_string() ||
-        !e["method"].is_string()) {
+    if (!e.is_object() || !e.contains("target") || !e.contains("method") ||
+        !e["target"].is_string() || !e["method"].is_string()) {
       ctx.Error("a hook call needs \"target\" (a path) and \"method\" (a name)");
       ctx.PopIndex();
       continue;
@@ -58,28 +62,32 @@ void HookBase::LoadFromJson(const nlohmann::json& j, FieldLoadContext& ctx) {
     }
     const std::string methodName = e["method"].get<std::string>();
     if (e.contains("dynamic") && !e["dynamic"].is_boolean()) {
-      ctx.Error(std::string("'dynamic' expected true or false, found ") + JsonKindName(e["dynamic"]));
+      ctx.Error(std::string("'dynamic' expected true or false, found ") +
+                JsonKindName(e["dynamic"]));
     }
-    const bool dynamic = e.contains("dynamic") && e["dynamic"].is_boolean() && e["dynamic"].get<bool>();
+    const bool dynamic =
+        e.contains("dynamic") && e["dynamic"].is_boolean() && e["dynamic"].get<bool>();
     const bool hasArg = e.contains("arg");
     const nlohmann::json arg = hasArg ? e["arg"] : nlohmann::json();
     WiredCall* slot = &wired_[i];
     slot->dynamic = dynamic;
     ctx.RequestReference(
         e["target"].get<std::string>(), "object or component",
-        [slot, methodName, dynamic, hasArg, arg, hookKind, &ctx](GameObject* g, Component* c) -> std::string {
+        [slot, methodName, dynamic, hasArg, arg, hookKind, &ctx](GameObject* g,
+                                                                 Component* c) -> std::string {
           Object* target = c ? static_cast<Object*>(c) : static_cast<Object*>(g);
           const TypeInfo* type = TypeRegistry::Instance().Of(*target);
           const MethodInfo* m = type ? type->FindMethod(methodName) : nullptr;
           if (!m) {
-            return "has no operation '" + methodName + "' (type " + (type ? type->name : "unregistered") + ")";
+            return "has no operation '" + methodName + "' (type " +
+                   (type ? type->name : "unregistered") + ")";
           }
           slot->target = target;
           slot->method = m;
           if (dynamic) {
             if (m->arg != hookKind) {
-              return "operation '" + methodName + "' takes " + ArgKindName(m->arg) + " but the hook fires with " +
-                     ArgKindName(hookKind);
+              return "operation '" + methodName + "' takes " + ArgKindName(m->arg) +
+                     " but the hook fires with " + ArgKindName(hookKind);
             }
             return "";
           }
@@ -87,7 +95,8 @@ void HookBase::LoadFromJson(const nlohmann::json& j, FieldLoadContext& ctx) {
             if (hasArg) return "operation '" + methodName + "' takes no argument";
             return "";
           }
-          if (!hasArg) return "operation '" + methodName + "' needs an \"arg\" of type " + ArgKindName(m->arg);
+          if (!hasArg)
+            return "operation '" + methodName + "' needs an \"arg\" of type " + ArgKindName(m->arg);
           if (m->arg == ArgKind::Object) {
             if (!arg.is_string() && !arg.is_null()) return "argument must be a reference path";
             if (arg.is_null()) {

@@ -2,10 +2,9 @@
 // Common part of every event hook: the calls wired from data (target, operation,
 // fixed or dynamic argument). Firing runs the wired calls in wiring order, then the
 // run-time listeners; a call whose target has been destroyed is skipped.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/reflect/ArgValue.h"
 #include "engine/reflect/FieldLoadContext.h"

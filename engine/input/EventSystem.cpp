@@ -11,8 +11,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/input/Touch.h"
-#include "engine/log/Log.h"
 #include "engine/kernel/Engine.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -66,7 +66,9 @@ void EventSystem::AddRaycaster(IPointerRaycaster* raycaster) {
   raycasters_.push_back(raycaster);
 }
 
-void EventSystem::RemoveRaycaster(IPointerRaycaster* raycaster) { std::erase(raycasters_, raycaster); }
+void EventSystem::RemoveRaycaster(IPointerRaycaster* raycaster) {
+  std::erase(raycasters_, raycaster);
+}
 
 IPointerRaycaster& EventSystem::AddOwnedRaycaster(std::unique_ptr<IPointerRaycaster> raycaster) {
   IPointerRaycaster& ref = *raycaster;
@@ -77,8 +79,9 @@ IPointerRaycaster& EventSystem::AddOwnedRaycaster(std::unique_ptr<IPointerRaycas
 
 EventSystem::Hit EventSystem::RaycastAt(glm::vec2 position) {
   std::vector<IPointerRaycaster*> ordered = raycasters_;
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](IPointerRaycaster* a, IPointerRaycaster* b) { return a->priority() > b->priority(); });
+  std::stable_sort(ordered.begin(), ordered.end(), [](IPointerRaycaster* a, IPointerRaycaster* b) {
+    return a->priority() > b->priority();
+  });
   std::vector<RaycastResult> results;
   for (IPointerRaycaster* r : ordered) {
     results.clear();
@@ -92,7 +95,8 @@ EventSystem::Hit EventSystem::RaycastAt(glm::vec2 position) {
 
 RaycastResult EventSystem::RaycastTop(glm::vec2 screenPosition, int* priority) {
   Hit hit = RaycastAt(screenPosition);
-  if (priority) *priority = hit.ui ? IPointerRaycaster::kUiPriority : IPointerRaycaster::kWorldPriority;
+  if (priority)
+    *priority = hit.ui ? IPointerRaycaster::kUiPriority : IPointerRaycaster::kWorldPriority;
   return hit.result;
 }
 
@@ -139,7 +143,8 @@ void EventSystem::ProcessTouches(double now) {
   std::erase_if(pointers_, [this](const auto& entry) {
     if (entry.first < 0) return false;
     for (const Touch& t : input_.touches()) {
-      if (t.fingerId == entry.first) return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+      if (t.fingerId == entry.first)
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     }
     return true;
   });
@@ -194,7 +199,8 @@ void EventSystem::ProcessMouse(double now) {
 
   left.data.scrollDelta = input_.mouseScrollDelta();
   if (left.data.scrollDelta != glm::vec2(0.f, 0.f)) {
-    PointerEvents::ExecuteHierarchy(hit.result.gameObject.get(), PointerEventType::Scroll, left.data);
+    PointerEvents::ExecuteHierarchy(hit.result.gameObject.get(), PointerEventType::Scroll,
+                                    left.data);
   }
 }
 
@@ -228,7 +234,8 @@ void EventSystem::Press(PointerRecord& record, const Hit& hit, glm::vec2 positio
 
   GameObject* pressTarget = PointerEvents::FindHandler(target, PointerEventType::Down);
   if (!pressTarget) pressTarget = PointerEvents::FindHandler(target, PointerEventType::Click);
-  bool again = pressTarget && pressTarget == record.lastPress.get() && now - d.clickTime < kMultiClickSeconds;
+  bool again = pressTarget && pressTarget == record.lastPress.get() &&
+               now - d.clickTime < kMultiClickSeconds;
   d.clickCount = again ? d.clickCount + 1 : 1;
   d.clickTime = static_cast<float>(now);
   record.lastPress = pressTarget;
@@ -260,7 +267,8 @@ void EventSystem::Release(PointerRecord& record, const Hit& hit) {
   if (!d.pressed) return;
   GameObject* press = d.pointerPress.get();
   PointerEvents::Execute(press, PointerEventType::Up, d);
-  GameObject* clickHandler = PointerEvents::FindHandler(hit.result.gameObject.get(), PointerEventType::Click);
+  GameObject* clickHandler =
+      PointerEvents::FindHandler(hit.result.gameObject.get(), PointerEventType::Click);
   if (press && press == clickHandler && d.eligibleForClick) {
     PointerEvents::Execute(press, PointerEventType::Click, d);
   }

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-bool Input::IsKnownKey(const std::string& name) { return KeyNames::IsKnownKey(name) || PadNames::IsKnown(name); }
+bool Input::IsKnownKey(const std::string& name) {
+  return KeyNames::IsKnownKey(name) || PadNames::IsKnown(name);
+}
 
 bool Input::GetKey(const std::string& name) {
   auto* s = InputSystem::Find();

@@ -14,8 +14,19 @@ namespace engine {
 
 struct InputEvent {
   enum class Kind {
-    Key, Touch, MouseButton, MouseMove, Scroll, Text, TextEditing, Quit, Window,
-    PadButton, PadAxis, PadAdded, PadRemoved
+    Key,
+    Touch,
+    MouseButton,
+    MouseMove,
+    Scroll,
+    Text,
+    TextEditing,
+    Quit,
+    Window,
+    PadButton,
+    PadAxis,
+    PadAdded,
+    PadRemoved
   };
 
   Kind kind = Kind::Key;

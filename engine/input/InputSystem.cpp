@@ -6,10 +6,10 @@
 #include "engine/input/KeyNames.h"
 #include "engine/input/PadNames.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/Component.h"
 #include "engine/render/Screen.h"
-#include "engine/kernel/Engine.h"
 
 namespace engine {
 namespace {
@@ -20,19 +20,27 @@ int ButtonIndex(PointerButton b) { return static_cast<int>(b); }
 
 std::optional<PointerButton> ButtonFromSdl(Uint8 sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return PointerButton::Left;
-    case SDL_BUTTON_RIGHT: return PointerButton::Right;
-    case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
-    default: return std::nullopt;
+    case SDL_BUTTON_LEFT:
+      return PointerButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return PointerButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return PointerButton::Middle;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<PointerButton> ButtonFromMouseId(int id) {
   switch (id) {
-    case PointerEventData::kMouseLeftId: return PointerButton::Left;
-    case PointerEventData::kMouseRightId: return PointerButton::Right;
-    case PointerEventData::kMouseMiddleId: return PointerButton::Middle;
-    default: return std::nullopt;
+    case PointerEventData::kMouseLeftId:
+      return PointerButton::Left;
+    case PointerEventData::kMouseRightId:
+      return PointerButton::Right;
+    case PointerEventData::kMouseMiddleId:
+      return PointerButton::Middle;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -90,7 +98,8 @@ void InputSystem::PollSdl() {
   if (!padSubsystemTried_) {
     // Pads already plugged in arrive as device-added events after this.
     padSubsystemTried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("Input: no gamepads ({})", SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+      Log::Warning("Input: no gamepads ({})", SDL_GetError());
   }
   SDL_Event event;
   while (SDL_PollEvent(&event)) QueueSdlEvent(event);
@@ -98,10 +107,18 @@ void InputSystem::PollSdl() {
 
 void InputSystem::Apply(const InputEvent& event, Engine& engine) {
   switch (event.kind) {
-    case InputEvent::Kind::Key: ApplyKey(event); break;
-    case InputEvent::Kind::Touch: ApplyTouch(event); break;
-    case InputEvent::Kind::MouseButton: ApplyMouseButton(event.button, event.down, event.position); break;
-    case InputEvent::Kind::MouseMove: ApplyMouseMove(event.position); break;
+    case InputEvent::Kind::Key:
+      ApplyKey(event);
+      break;
+    case InputEvent::Kind::Touch:
+      ApplyTouch(event);
+      break;
+    case InputEvent::Kind::MouseButton:
+      ApplyMouseButton(event.button, event.down, event.position);
+      break;
+    case InputEvent::Kind::MouseMove:
+      ApplyMouseMove(event.position);
+      break;
     case InputEvent::Kind::Scroll:
       scroll_ += event.scroll;
       mousePresent_ = true;
@@ -110,16 +127,21 @@ void InputSystem::Apply(const InputEvent& event, Engine& engine) {
       if (auto* r = LiveTextReceiver()) r->OnTextInput(event.text);
       break;
     case InputEvent::Kind::TextEditing:
-      if (auto* r = LiveTextReceiver()) r->OnTextEditing(event.text, event.cursor, event.selectionLength);
+      if (auto* r = LiveTextReceiver())
+        r->OnTextEditing(event.text, event.cursor, event.selectionLength);
       break;
-    case InputEvent::Kind::Quit: engine.RequestQuit(); break;
+    case InputEvent::Kind::Quit:
+      engine.RequestQuit();
+      break;
     case InputEvent::Kind::Window:
       if (windowListener_) windowListener_(event.window);
       break;
     case InputEvent::Kind::PadButton:
     case InputEvent::Kind::PadAxis:
     case InputEvent::Kind::PadAdded:
-    case InputEvent::Kind::PadRemoved: ApplyPad(event); break;
+    case InputEvent::Kind::PadRemoved:
+      ApplyPad(event);
+      break;
   }
 }
 
@@ -132,7 +154,9 @@ void InputSystem::ApplyPad(const InputEvent& event) {
         pads_.try_emplace(event.padId);
       }
       return;
-    case InputEvent::Kind::PadRemoved: ClosePad(event.padId); return;
+    case InputEvent::Kind::PadRemoved:
+      ClosePad(event.padId);
+      return;
     case InputEvent::Kind::PadButton: {
       auto it = pads_.find(event.padId);
       if (it == pads_.end() || event.padControl < 0 || event.padControl >= PadNames::kCount) return;
@@ -146,7 +170,8 @@ void InputSystem::ApplyPad(const InputEvent& event) {
       it->second.stick[event.padAxis] = std::clamp(event.padValue, -1.f, 1.f);
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -224,7 +249,8 @@ void InputSystem::ApplyKey(const InputEvent& event) {
 
 void InputSystem::MaybeToggleFullscreen(SDL_Scancode scancode) {
   bool altHeld = held_.count(SDL_SCANCODE_LALT) || held_.count(SDL_SCANCODE_RALT);
-  bool altReturn = altHeld && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER);
+  bool altReturn =
+      altHeld && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER);
   if ((scancode == SDL_SCANCODE_F11 || altReturn) && fullscreenToggle_) fullscreenToggle_();
 }
 
@@ -338,19 +364,22 @@ std::optional<SDL_Scancode> InputSystem::Lookup(const std::string& name) const {
 }
 
 bool InputSystem::GetKey(const std::string& name) const {
-  if (auto control = PadNames::ControlOf(name)) return (padHeld_ | padDown_).test(static_cast<std::size_t>(*control));
+  if (auto control = PadNames::ControlOf(name))
+    return (padHeld_ | padDown_).test(static_cast<std::size_t>(*control));
   auto code = Lookup(name);
   return code && (held_.count(*code) || down_.count(*code));
 }
 
 bool InputSystem::GetKeyDown(const std::string& name) const {
-  if (auto control = PadNames::ControlOf(name)) return padDown_.test(static_cast<std::size_t>(*control));
+  if (auto control = PadNames::ControlOf(name))
+    return padDown_.test(static_cast<std::size_t>(*control));
   auto code = Lookup(name);
   return code && down_.count(*code);
 }
 
 bool InputSystem::GetKeyUp(const std::string& name) const {
-  if (auto control = PadNames::ControlOf(name)) return padUp_.test(static_cast<std::size_t>(*control));
+  if (auto control = PadNames::ControlOf(name))
+    return padUp_.test(static_cast<std::size_t>(*control));
   auto code = Lookup(name);
   return code && up_.count(*code);
 }
@@ -358,8 +387,12 @@ bool InputSystem::GetKeyUp(const std::string& name) const {
 bool InputSystem::GetMouseButton(int button) const {
   return ValidButton(button) && (mouseHeld_[button] || mouseDown_[button]);
 }
-bool InputSystem::GetMouseButtonDown(int button) const { return ValidButton(button) && mouseDown_[button]; }
-bool InputSystem::GetMouseButtonUp(int button) const { return ValidButton(button) && mouseUp_[button]; }
+bool InputSystem::GetMouseButtonDown(int button) const {
+  return ValidButton(button) && mouseDown_[button];
+}
+bool InputSystem::GetMouseButtonUp(int button) const {
+  return ValidButton(button) && mouseUp_[button];
+}
 
 glm::vec2 InputSystem::mousePressPosition(int button) const {
   return ValidButton(button) ? mousePress_[button] : mousePosition_;
@@ -420,7 +453,8 @@ void InputSystem::InjectPointer(int id, TouchPhase phase, glm::vec2 position) {
     }
     if (phase == TouchPhase::Began) InjectMouseButton(*button, true, position);
     if (phase == TouchPhase::Moved) InjectMouseMove(position);
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) InjectMouseButton(*button, false, position);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled)
+      InjectMouseButton(*button, false, position);
     return;
   }
   InputEvent e;
@@ -494,7 +528,8 @@ void InputSystem::InjectText(const std::string& text) {
   queue_.push_back(e);
 }
 
-void InputSystem::InjectTextEditing(const std::string& composition, int cursor, int selectionLength) {
+void InputSystem::InjectTextEditing(const std::string& composition, int cursor,
+                                    int selectionLength) {
   InputEvent e;
   e.kind = InputEvent::Kind::TextEditing;
   e.text = composition;
@@ -505,7 +540,8 @@ void InputSystem::InjectTextEditing(const std::string& composition, int cursor, 
 
 // ---- SDL source -----------------------------------------------------------------------
 
-glm::vec2 InputSystem::WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 screenSize) {
+glm::vec2 InputSystem::WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSize,
+                                      glm::ivec2 screenSize) {
   glm::vec2 scale{1.f, 1.f};
   if (windowSize.x > 0 && windowSize.y > 0) scale = glm::vec2(screenSize) / glm::vec2(windowSize);
   glm::vec2 px = windowPoint * scale;
@@ -513,7 +549,8 @@ glm::vec2 InputSystem::WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSi
 }
 
 glm::vec2 InputSystem::TouchToScreen(glm::vec2 normalized, glm::ivec2 screenSize) {
-  return {normalized.x * static_cast<float>(screenSize.x), (1.f - normalized.y) * static_cast<float>(screenSize.y)};
+  return {normalized.x * static_cast<float>(screenSize.x),
+          (1.f - normalized.y) * static_cast<float>(screenSize.y)};
 }
 
 glm::ivec2 InputSystem::WindowSizeOf(std::uint32_t windowId) {
@@ -532,7 +569,8 @@ void InputSystem::QueueSdlEvent(const SDL_Event& event) {
       e.kind = InputEvent::Kind::Quit;
       break;
     case SDL_WINDOWEVENT:
-    case SDL_RENDER_TARGETS_RESET:  // the renderer's textures are lost: the window listener rebuilds them
+    case SDL_RENDER_TARGETS_RESET:  // the renderer's textures are lost: the window listener
+                                    // rebuilds them
     case SDL_RENDER_DEVICE_RESET:
       e.kind = InputEvent::Kind::Window;
       e.window = event;
@@ -553,15 +591,17 @@ void InputSystem::QueueSdlEvent(const SDL_Event& event) {
       e.kind = InputEvent::Kind::MouseButton;
       e.button = *button;
       e.down = event.type == SDL_MOUSEBUTTONDOWN;
-      e.position = WindowToScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
-                                  WindowSizeOf(event.button.windowID), ScreenSize());
+      e.position =
+          WindowToScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
+                         WindowSizeOf(event.button.windowID), ScreenSize());
       break;
     }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
       e.kind = InputEvent::Kind::MouseMove;
-      e.position = WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
-                                  WindowSizeOf(event.motion.windowID), ScreenSize());
+      e.position =
+          WindowToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
+                         WindowSizeOf(event.motion.windowID), ScreenSize());
       break;
     case SDL_MOUSEWHEEL: {
       if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
@@ -577,9 +617,9 @@ void InputSystem::QueueSdlEvent(const SDL_Event& event) {
       e.fromSdlFinger = true;
       e.sdlFinger = static_cast<std::int64_t>(event.tfinger.touchId) * 1000003 ^
                     static_cast<std::int64_t>(event.tfinger.fingerId);
-      e.phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
-                : event.type == SDL_FINGERUP   ? TouchPhase::Ended
-                                               : TouchPhase::Moved;
+      e.phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
+                : event.type == SDL_FINGERUP ? TouchPhase::Ended
+                                             : TouchPhase::Moved;
       e.position = TouchToScreen({event.tfinger.x, event.tfinger.y}, ScreenSize());
       break;
     case SDL_CONTROLLERDEVICEADDED:
@@ -599,7 +639,9 @@ void InputSystem::QueueSdlEvent(const SDL_Event& event) {
       e.down = event.type == SDL_CONTROLLERBUTTONDOWN;
       break;
     case SDL_CONTROLLERAXISMOTION:
-      if (event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+      if (event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX &&
+          event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY)
+        return;
       e.kind = InputEvent::Kind::PadAxis;
       e.padId = event.caxis.which;
       e.padAxis = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;

@@ -39,8 +39,8 @@
 #include "engine/input/PadNames.h"
 #include "engine/input/PointerButton.h"
 #include "engine/input/Touch.h"
-#include "engine/object/Ref.h"
 #include "engine/kernel/Subsystem.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 
@@ -77,10 +77,10 @@ class InputSystem : public Subsystem {
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
-  glm::vec2 mousePosition() const { return mousePosition_; }         // pixels
-  glm::vec2 mouseDelta() const { return mouseDelta_; }               // pixels this frame
-  glm::vec2 mousePressPosition(int button) const;                    // pixels
-  glm::vec2 mouseScrollDelta() const { return scroll_; }             // notches this frame
+  glm::vec2 mousePosition() const { return mousePosition_; }  // pixels
+  glm::vec2 mouseDelta() const { return mouseDelta_; }        // pixels this frame
+  glm::vec2 mousePressPosition(int button) const;             // pixels
+  glm::vec2 mouseScrollDelta() const { return scroll_; }      // notches this frame
   // True once any mouse event arrived (touch-only input never moves the mouse).
   bool mousePresent() const { return mousePresent_; }
 
@@ -137,7 +137,8 @@ class InputSystem : public Subsystem {
 
   // SDL window coordinates (points, origin top-left) to screen pixels (origin
   // bottom-left, y up), for a window of `windowSize` points over `screenSize` pixels.
-  static glm::vec2 WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSize, glm::ivec2 screenSize);
+  static glm::vec2 WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSize,
+                                  glm::ivec2 screenSize);
   // SDL's normalised touch coordinates (0..1, origin top-left) to screen pixels.
   static glm::vec2 TouchToScreen(glm::vec2 normalized, glm::ivec2 screenSize);
 

@@ -9,9 +9,9 @@ namespace engine {
 
 void RegisterInputTypes() {
   auto& r = TypeRegistry::Instance();
-  r.RegisterEnum<PointerButton>(
-      "PointerButton",
-      {{"Left", PointerButton::Left}, {"Right", PointerButton::Right}, {"Middle", PointerButton::Middle}});
+  r.RegisterEnum<PointerButton>("PointerButton", {{"Left", PointerButton::Left},
+                                                  {"Right", PointerButton::Right},
+                                                  {"Middle", PointerButton::Middle}});
   r.RegisterEnum<TouchPhase>("TouchPhase", {{"Began", TouchPhase::Began},
                                             {"Moved", TouchPhase::Moved},
                                             {"Stationary", TouchPhase::Stationary},

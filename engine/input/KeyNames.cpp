@@ -44,7 +44,8 @@ std::vector<KeyEntry> BuildTable() {
   };
   // SDL lays letters, digits, F-keys and keypad digits out contiguously.
   for (int i = 0; i < 26; ++i) {
-    t.push_back({std::string(1, static_cast<char>('A' + i)), static_cast<SDL_Scancode>(SDL_SCANCODE_A + i)});
+    t.push_back({std::string(1, static_cast<char>('A' + i)),
+                 static_cast<SDL_Scancode>(SDL_SCANCODE_A + i)});
   }
   t.push_back({"0", SDL_SCANCODE_0});
   for (int i = 1; i <= 9; ++i) {
@@ -55,14 +56,16 @@ std::vector<KeyEntry> BuildTable() {
   }
   t.push_back({"Keypad0", SDL_SCANCODE_KP_0});
   for (int i = 1; i <= 9; ++i) {
-    t.push_back({"Keypad" + std::to_string(i), static_cast<SDL_Scancode>(SDL_SCANCODE_KP_1 + i - 1)});
+    t.push_back(
+        {"Keypad" + std::to_string(i), static_cast<SDL_Scancode>(SDL_SCANCODE_KP_1 + i - 1)});
   }
   return t;
 }
 
 std::string Lower(const std::string& s) {
   std::string out = s;
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return out;
 }
 
@@ -81,7 +84,8 @@ struct KeyTable {
         {"DownArrow", "Down"}, {"Enter", "Return"},     {"Esc", "Escape"},
     };
     for (auto& [alias, name] : aliases) byLowerName[Lower(alias)] = byLowerName[Lower(name)];
-    for (int i = 0; i <= 9; ++i) byLowerName["alpha" + std::to_string(i)] = byLowerName[std::to_string(i)];
+    for (int i = 0; i <= 9; ++i)
+      byLowerName["alpha" + std::to_string(i)] = byLowerName[std::to_string(i)];
   }
 };
 

@@ -9,14 +9,26 @@ namespace engine {
 namespace {
 
 const std::array<std::string, PadNames::kCount>& Names() {
-  static const std::array<std::string, PadNames::kCount> names = {
-      "PadA",         "PadB",          "PadX",           "PadY",           "PadBack",
-      "PadGuide",     "PadStart",      "PadLeftStick",   "PadRightStick",  "PadLeftShoulder",
-      "PadRightShoulder", "PadUp",     "PadDown",        "PadLeft",        "PadRight"};
+  static const std::array<std::string, PadNames::kCount> names = {"PadA",
+                                                                  "PadB",
+                                                                  "PadX",
+                                                                  "PadY",
+                                                                  "PadBack",
+                                                                  "PadGuide",
+                                                                  "PadStart",
+                                                                  "PadLeftStick",
+                                                                  "PadRightStick",
+                                                                  "PadLeftShoulder",
+                                                                  "PadRightShoulder",
+                                                                  "PadUp",
+                                                                  "PadDown",
+                                                                  "PadLeft",
+                                                                  "PadRight"};
   return names;
 }
 
-static_assert(SDL_CONTROLLER_BUTTON_DPAD_UP == PadNames::kUp && SDL_CONTROLLER_BUTTON_DPAD_RIGHT == PadNames::kRight,
+static_assert(SDL_CONTROLLER_BUTTON_DPAD_UP == PadNames::kUp &&
+                  SDL_CONTROLLER_BUTTON_DPAD_RIGHT == PadNames::kRight,
               "pad controls follow SDL's button order");
 
 std::string Lower(const std::string& s) {

@@ -18,7 +18,8 @@ bool PointerEvents::Reachable(const GameObject* target) {
 }
 
 bool PointerEvents::Takes(const Component& component, PointerEventType type) {
-  if (!component.isActiveAndEnabled() || component.destroyRequested() || !component.HandlesPointerEvents()) {
+  if (!component.isActiveAndEnabled() || component.destroyRequested() ||
+      !component.HandlesPointerEvents()) {
     return false;
   }
   auto* filter = dynamic_cast<const IPointerEventFilter*>(&component);
@@ -58,7 +59,8 @@ GameObject* PointerEvents::FindHandler(GameObject* start, PointerEventType type)
   return nullptr;
 }
 
-GameObject* PointerEvents::ExecuteHierarchy(GameObject* start, PointerEventType type, PointerEventData& data) {
+GameObject* PointerEvents::ExecuteHierarchy(GameObject* start, PointerEventType type,
+                                            PointerEventData& data) {
   GameObject* handler = FindHandler(start, type);
   if (handler) Execute(handler, type, data);
   return handler;
@@ -66,15 +68,33 @@ GameObject* PointerEvents::ExecuteHierarchy(GameObject* start, PointerEventType 
 
 void PointerEvents::Call(Component& c, PointerEventType type, PointerEventData& data) {
   switch (type) {
-    case PointerEventType::Enter: c.OnPointerEnter(data); break;
-    case PointerEventType::Exit: c.OnPointerExit(data); break;
-    case PointerEventType::Down: c.OnPointerDown(data); break;
-    case PointerEventType::Up: c.OnPointerUp(data); break;
-    case PointerEventType::Click: c.OnPointerClick(data); break;
-    case PointerEventType::BeginDrag: c.OnBeginDrag(data); break;
-    case PointerEventType::Drag: c.OnDrag(data); break;
-    case PointerEventType::EndDrag: c.OnEndDrag(data); break;
-    case PointerEventType::Scroll: c.OnScroll(data); break;
+    case PointerEventType::Enter:
+      c.OnPointerEnter(data);
+      break;
+    case PointerEventType::Exit:
+      c.OnPointerExit(data);
+      break;
+    case PointerEventType::Down:
+      c.OnPointerDown(data);
+      break;
+    case PointerEventType::Up:
+      c.OnPointerUp(data);
+      break;
+    case PointerEventType::Click:
+      c.OnPointerClick(data);
+      break;
+    case PointerEventType::BeginDrag:
+      c.OnBeginDrag(data);
+      break;
+    case PointerEventType::Drag:
+      c.OnDrag(data);
+      break;
+    case PointerEventType::EndDrag:
+      c.OnEndDrag(data);
+      break;
+    case PointerEventType::Scroll:
+      c.OnScroll(data);
+      break;
   }
 }
 

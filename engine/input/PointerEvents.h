@@ -24,7 +24,8 @@ class PointerEvents {
   // The nearest of `start` and its parents that can handle `type`, or null.
   static GameObject* FindHandler(GameObject* start, PointerEventType type);
   // Delivers to FindHandler(start, type); returns that object (null: nobody).
-  static GameObject* ExecuteHierarchy(GameObject* start, PointerEventType type, PointerEventData& data);
+  static GameObject* ExecuteHierarchy(GameObject* start, PointerEventType type,
+                                      PointerEventData& data);
 
  private:
   static bool Reachable(const GameObject* target);

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct Touch {
-  int fingerId = 0;                   // stable while the finger is down; SDL fingers get the lowest free id
+  int fingerId = 0;  // stable while the finger is down; SDL fingers get the lowest free id
   glm::vec2 position{0.f, 0.f};       // pixels, origin bottom-left, y up
   glm::vec2 deltaPosition{0.f, 0.f};  // pixels moved this frame
   glm::vec2 pressPosition{0.f, 0.f};  // pixels, where the finger went down

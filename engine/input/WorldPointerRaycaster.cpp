@@ -30,7 +30,8 @@ Candidate Describe(Collider2D* collider, const Camera& camera, std::size_t index
   if (auto* r = g->GetComponent<WorldRenderer>(); r && r->isActiveAndEnabled()) {
     c.drawn = true;
     c.sortingOrder = r->sortingOrder;
-    if (auto* render = RenderSystem::Find()) c.sortingLayer = render->SortingLayerIndex(r->sortingLayerName);
+    if (auto* render = RenderSystem::Find())
+      c.sortingLayer = render->SortingLayerIndex(r->sortingLayerName);
   }
   return c;
 }
@@ -55,10 +56,12 @@ void WorldPointerRaycaster::Raycast(glm::vec2 screenPosition, std::vector<Raycas
   Camera* camera = ActiveCamera();
   if (!camera) return;
   glm::vec3 world = camera->ScreenToWorldPoint({screenPosition.x, screenPosition.y, 0.f});
-  std::vector<Collider2D*> colliders = Physics2D::OverlapPointAll({world.x, world.y}, layerMask_ & camera->cullingMask);
+  std::vector<Collider2D*> colliders =
+      Physics2D::OverlapPointAll({world.x, world.y}, layerMask_ & camera->cullingMask);
   std::vector<Candidate> candidates;
   for (std::size_t i = 0; i < colliders.size(); ++i) {
-    if (colliders[i] && colliders[i]->gameObject()) candidates.push_back(Describe(colliders[i], *camera, i));
+    if (colliders[i] && colliders[i]->gameObject())
+      candidates.push_back(Describe(colliders[i], *camera, i));
   }
   std::sort(candidates.begin(), candidates.end(), DrawnAbove);
   for (auto& c : candidates) {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/input/IPointerRaycaster.h"
-#include "engine/render/Camera.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 

@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/object/SceneManager.h"
-#include "engine/kernel/Subsystem.h"
 #include "engine/kernel/Clock.h"
+#include "engine/kernel/Subsystem.h"
+#include "engine/object/SceneManager.h"
 
 namespace engine {
 

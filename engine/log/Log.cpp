@@ -35,9 +35,12 @@ void Log::RemoveListener(int id) { State().listeners.erase(id); }
 
 const char* Log::LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -47,7 +50,8 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (!s.enabled) return;
   // Outside input in a message (a huge key, an echoed answer) must not flood the log.
   std::string line = LogText::Cap(text);
-  if (s.echo && level >= s.terminalLevel) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
+  if (s.echo && level >= s.terminalLevel)
+    std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
   // Copy so a listener may remove itself while being called.
   auto listeners = s.listeners;
   for (auto& [id, fn] : listeners) fn(level, line);

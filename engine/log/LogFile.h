@@ -27,7 +27,8 @@ class LogFile {
   LogFile& operator=(const LogFile&) = delete;
 
   // Starts a fresh file in `folder` and listens to the log; false when it cannot.
-  bool Open(const std::filesystem::path& folder, std::uintmax_t maxBytes = kMaxBytes, int keep = kKeep);
+  bool Open(const std::filesystem::path& folder, std::uintmax_t maxBytes = kMaxBytes,
+            int keep = kKeep);
   void Close();
   const std::filesystem::path& path() const { return path_; }
 

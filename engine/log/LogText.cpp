@@ -29,7 +29,8 @@ std::size_t LogText::CharBoundary(std::string_view text, std::size_t maxBytes) {
 
 std::string LogText::Cap(std::string_view text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) return std::string(text);
-  return fmt::format("{}{} ({} bytes)", text.substr(0, CharBoundary(text, maxBytes)), kEllipsis, text.size());
+  return fmt::format("{}{} ({} bytes)", text.substr(0, CharBoundary(text, maxBytes)), kEllipsis,
+                     text.size());
 }
 
 std::string LogText::Escape(std::string_view text) {

@@ -16,7 +16,8 @@ struct Color {
   static constexpr Color White() { return {1, 1, 1, 1}; }
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
-  static constexpr Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
+  static constexpr Color FromBytes(std::uint8_t r, std::uint8_t g, std::uint8_t b,
+                                   std::uint8_t a = 255) {
     return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
   }
 
@@ -24,7 +25,8 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 
   static Color Lerp(const Color& x, const Color& y, float t) {
-    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
+            x.a + (y.a - x.a) * t};
   }
 };
 

@@ -38,11 +38,13 @@ std::from_chars_result ParseWith(const char* first, const char* last, T& value, 
 
 }  // namespace
 
-std::from_chars_result DecimalText::ParseWithStrtod(const char* first, const char* last, double& value) {
+std::from_chars_result DecimalText::ParseWithStrtod(const char* first, const char* last,
+                                                    double& value) {
   return ParseWith(first, last, value, [](const char* s, char** e) { return std::strtod(s, e); });
 }
 
-std::from_chars_result DecimalText::ParseWithStrtod(const char* first, const char* last, float& value) {
+std::from_chars_result DecimalText::ParseWithStrtod(const char* first, const char* last,
+                                                    float& value) {
   return ParseWith(first, last, value, [](const char* s, char** e) { return std::strtof(s, e); });
 }
 

@@ -14,7 +14,8 @@ Transform* Component::transform() const { return gameObject_ ? gameObject_->tran
 
 GameObject::GameObject(const std::string& name, bool rectTransform) {
   set_name(name);
-  std::unique_ptr<Transform> t = rectTransform ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+  std::unique_ptr<Transform> t =
+      rectTransform ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
   t->gameObject_ = this;
   transform_ = t.get();
   components_.push_back(std::move(t));
@@ -67,7 +68,8 @@ GameObject* GameObject::Adopt(std::unique_ptr<GameObject> detached, Transform* p
   return raw;
 }
 
-std::unique_ptr<GameObject> GameObject::CreateDetached(const std::string& name, bool rectTransform) {
+std::unique_ptr<GameObject> GameObject::CreateDetached(const std::string& name,
+                                                       bool rectTransform) {
   return std::unique_ptr<GameObject>(new GameObject(name, rectTransform));
 }
 
@@ -102,7 +104,8 @@ void GameObject::SyncComponentLife(Component* c) {
 }
 
 void GameObject::RefreshHierarchyActive() {
-  bool want = activeSelf_ && !destroying_ && scene_ != nullptr && (parent_ ? parent_->activeInHierarchy_ : true);
+  bool want = activeSelf_ && !destroying_ && scene_ != nullptr &&
+              (parent_ ? parent_->activeInHierarchy_ : true);
   if (want == activeInHierarchy_) return;
   activeInHierarchy_ = want;
   if (!want) ++deactivationCount_;
@@ -150,9 +153,7 @@ void GameObject::SetSceneRecursive(Scene* scene) {
   for (auto& ch : children_) ch->SetSceneRecursive(scene);
 }
 
-std::string GameObject::Path() const {
-  return parent_ ? parent_->Path() + "/" + name() : name();
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name() : name(); }
 
 void GameObject::RegisterType(TypeRegistry& registry) {
   registry.Register<GameObject, Object>("GameObject").Method("SetActive", &GameObject::SetActive);

@@ -5,16 +5,31 @@
 
 namespace engine {
 
-void RectTransform::SetAnchorMin(glm::vec2 v) { anchorMin_ = v; ApplyLayout(); }
-void RectTransform::SetAnchorMax(glm::vec2 v) { anchorMax_ = v; ApplyLayout(); }
+void RectTransform::SetAnchorMin(glm::vec2 v) {
+  anchorMin_ = v;
+  ApplyLayout();
+}
+void RectTransform::SetAnchorMax(glm::vec2 v) {
+  anchorMax_ = v;
+  ApplyLayout();
+}
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
   anchorMin_ = min;
   anchorMax_ = max;
   ApplyLayout();
 }
-void RectTransform::SetPivot(glm::vec2 v) { pivot_ = v; ApplyLayout(); }
-void RectTransform::SetAnchoredPosition(glm::vec2 v) { anchoredPosition_ = v; ApplyLayout(); }
-void RectTransform::SetSizeDelta(glm::vec2 v) { sizeDelta_ = v; ApplyLayout(); }
+void RectTransform::SetPivot(glm::vec2 v) {
+  pivot_ = v;
+  ApplyLayout();
+}
+void RectTransform::SetAnchoredPosition(glm::vec2 v) {
+  anchoredPosition_ = v;
+  ApplyLayout();
+}
+void RectTransform::SetSizeDelta(glm::vec2 v) {
+  sizeDelta_ = v;
+  ApplyLayout();
+}
 
 void RectTransform::SetSize(glm::vec2 size) {
   glm::vec2 ps = ParentSize();
@@ -75,7 +90,8 @@ void RectTransform::RegisterType(TypeRegistry& registry) {
       .Property<glm::vec2>("anchorMin", &RectTransform::anchorMin, &RectTransform::SetAnchorMin)
       .Property<glm::vec2>("anchorMax", &RectTransform::anchorMax, &RectTransform::SetAnchorMax)
       .Property<glm::vec2>("pivot", &RectTransform::pivot, &RectTransform::SetPivot)
-      .Property<glm::vec2>("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::SetAnchoredPosition)
+      .Property<glm::vec2>("anchoredPosition", &RectTransform::anchoredPosition,
+                           &RectTransform::SetAnchoredPosition)
       .Property<glm::vec2>("sizeDelta", &RectTransform::sizeDelta, &RectTransform::SetSizeDelta);
 }
 

@@ -4,10 +4,9 @@
 // Box2D's assertions or poison every pose it touches, so setters refuse it with a
 // logged error naming the object and keep the value they had.
 #include <cmath>
-#include <string>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 namespace engine {
 

@@ -192,7 +192,8 @@ void SceneManager::DestroyNow(GameObject* root) {
   for (GameObject* g : order) {
     if (g->activeInHierarchy_) ++g->deactivationCount_;
     g->activeInHierarchy_ = false;
-    for (std::size_t i = 0; i < g->components_.size(); ++i) g->SyncComponentLife(g->components_[i].get());
+    for (std::size_t i = 0; i < g->components_.size(); ++i)
+      g->SyncComponentLife(g->components_[i].get());
   }
   for (GameObject* g : order) {
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
@@ -237,7 +238,8 @@ GameObject* SceneManager::FindByPath(const std::string& path) const {
   return nullptr;
 }
 
-void SceneManager::ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive) const {
+void SceneManager::ForEachObject(const std::function<void(GameObject&)>& fn,
+                                 bool includeInactive) const {
   std::function<void(GameObject&)> visit = [&](GameObject& g) {
     if (g.destroying_) return;
     if (!includeInactive && !g.activeInHierarchy_) return;

@@ -40,11 +40,13 @@ class SceneManager {
   // Reads a scene file into detached roots without touching the loaded scenes, in
   // slices: each call of the job does one slice (one per frame) and returns true
   // when the reading is over, with `roots` filled, or `failed` set.
-  using SceneReadJob = std::function<bool(std::vector<std::unique_ptr<GameObject>>& roots, bool& failed)>;
+  using SceneReadJob =
+      std::function<bool(std::vector<std::unique_ptr<GameObject>>& roots, bool& failed)>;
   using SceneReadJobMaker = std::function<SceneReadJob(const std::string& sceneName)>;
   void SetSceneReadJobs(SceneReadJobMaker maker) { jobMaker_ = std::move(maker); }
   // A reader that does all in one slice.
-  using SceneReader = std::function<bool(const std::string& sceneName, std::vector<std::unique_ptr<GameObject>>& roots)>;
+  using SceneReader = std::function<bool(const std::string& sceneName,
+                                         std::vector<std::unique_ptr<GameObject>>& roots)>;
   void SetSceneReader(SceneReader reader);
   // Moves detached roots into a scene; they wake up only once all are in place, so
   // Awake may look for any object of the scene.
@@ -68,7 +70,8 @@ class SceneManager {
   // Object by path from a scene root ("Canvas/PlayPanel/Jump"), active or not.
   GameObject* FindByPath(const std::string& path) const;
   // Visits objects depth-first, scene by scene; inactive subtrees are skipped unless asked for.
-  void ForEachObject(const std::function<void(GameObject&)>& fn, bool includeInactive = false) const;
+  void ForEachObject(const std::function<void(GameObject&)>& fn,
+                     bool includeInactive = false) const;
   template <typename T>
   T* FindObjectOfType(bool includeInactive = false) const {
     T* found = nullptr;

@@ -1,12 +1,11 @@
 #include "engine/object/Transform.h"
 
-#include "engine/object/SaneValue.h"
-
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/SaneValue.h"
 #include "engine/object/Scene.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -115,7 +114,9 @@ glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 
 void Transform::Translate(const glm::vec3& worldDelta) { SetPosition(position() + worldDelta); }
-void Transform::Rotate(const glm::vec3& degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
+void Transform::Rotate(const glm::vec3& degrees) {
+  SetLocalRotation(localRotation_ * EulerToQuat(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
   return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.f));
@@ -173,7 +174,8 @@ Transform* Transform::Find(const std::string& path) const {
   std::size_t start = 0;
   while (cur && start <= path.size()) {
     std::size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string part =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     const Transform* next = nullptr;
     for (std::size_t i = 0; i < cur->childCount(); ++i) {
       Transform* c = cur->GetChild(i);

@@ -1,11 +1,10 @@
 #include "engine/physics/BoxCollider2D.h"
 
-#include "engine/object/SaneValue.h"
-
 #include <box2d/b2_polygon_shape.h>
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/object/SaneValue.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -28,8 +27,8 @@ bool BoxCollider2D::BuildShapes(const ShapeMapper& map, ShapeList& out) const {
   float width = (corners[1] - corners[0]).Length();
   float height = (corners[3] - corners[0]).Length();
   if (width <= b2_linearSlop || height <= b2_linearSlop) {
-    Log::Error("{}: scaled size {} x {} m is too small (zero scale?); collider not created", Describe(), width,
-               height);
+    Log::Error("{}: scaled size {} x {} m is too small (zero scale?); collider not created",
+               Describe(), width, height);
     return false;
   }
   auto shape = std::make_unique<b2PolygonShape>();

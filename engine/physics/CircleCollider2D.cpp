@@ -1,11 +1,10 @@
 #include "engine/physics/CircleCollider2D.h"
 
-#include "engine/object/SaneValue.h"
-
 #include <box2d/b2_circle_shape.h>
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/object/SaneValue.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -23,7 +22,8 @@ void CircleCollider2D::set_radius(float radius) {
 bool CircleCollider2D::BuildShapes(const ShapeMapper& map, ShapeList& out) const {
   float r = radius_ * map.RadiusScale();
   if (r <= b2_linearSlop) {
-    Log::Error("{}: scaled radius {} m is too small (zero scale?); collider not created", Describe(), r);
+    Log::Error("{}: scaled radius {} m is too small (zero scale?); collider not created",
+               Describe(), r);
     return false;
   }
   auto shape = std::make_unique<b2CircleShape>();

@@ -1,7 +1,5 @@
 #include "engine/physics/Collider2D.h"
 
-#include "engine/object/SaneValue.h"
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_contact.h>
@@ -13,6 +11,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SaneValue.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/CompositeCollider2D.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -179,8 +178,10 @@ bool Collider2D::AttachToHost() {
   builtLayer_ = gameObject()->layer();
   frame_ = const_cast<Transform*>(frame);
   if (!PhysicsLayers::HasCategory(builtLayer_)) {
-    Log::Error("{}: layer {} has no physics category (colliders may use layers 0..{}); collider not created",
-               Describe(), builtLayer_, PhysicsLayers::kCategoryLayers - 1);
+    Log::Error(
+        "{}: layer {} has no physics category (colliders may use layers 0..{}); collider not "
+        "created",
+        Describe(), builtLayer_, PhysicsLayers::kCategoryLayers - 1);
     ownBody_.Destroy();
     return false;
   }
@@ -190,8 +191,8 @@ bool Collider2D::AttachToHost() {
     return false;
   }
   if (!ShapesWithinRange(shapes)) {
-    Log::Error("{}: after its world scale the shape reaches beyond ±{:.0f}; collider not created", Describe(),
-               SaneValue::kMaxMagnitude);
+    Log::Error("{}: after its world scale the shape reaches beyond ±{:.0f}; collider not created",
+               Describe(), SaneValue::kMaxMagnitude);
     ownBody_.Destroy();
     return false;
   }
@@ -221,7 +222,8 @@ void Collider2D::SyncBeforeStep() {
   }
   const Transform* frame = frame_.get();
   if (!frame) return;
-  if (gameObject()->layer() != builtLayer_ || ShapeMapper(*transform(), *frame).Differs(builtMap_)) Rebuild();
+  if (gameObject()->layer() != builtLayer_ || ShapeMapper(*transform(), *frame).Differs(builtMap_))
+    Rebuild();
 }
 
 void Collider2D::ForgetWorld() {
@@ -235,7 +237,8 @@ void Collider2D::Refilter(const PhysicsLayers& layers) {
 }
 
 std::string Collider2D::Describe() const {
-  return fmt::format("{} '{}'", kindName(), gameObject() ? gameObject()->Path() : std::string("(no object)"));
+  return fmt::format("{} '{}'", kindName(),
+                     gameObject() ? gameObject()->Path() : std::string("(no object)"));
 }
 
 bool Collider2D::RefuseValue(const char* field, const std::string& value, const char* rule) const {

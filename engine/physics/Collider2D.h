@@ -9,8 +9,8 @@
 // Property setters rebuild the fixtures at once; never call them from inside a
 // Box2D callback (the engine never does: contacts are delivered after the step).
 #include <box2d/b2_shape.h>
-#include <glm/glm.hpp>
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>

@@ -104,7 +104,8 @@ void ContactDispatcher::DeliverStays(b2World& world) {
       s.velocityFirst = aIsFirst ? glm::vec2(va.x, va.y) : glm::vec2(vb.x, vb.y);
       s.velocitySecond = aIsFirst ? glm::vec2(vb.x, vb.y) : glm::vec2(va.x, va.y);
     }
-    for (int i = 0; i < c->GetManifold()->pointCount; ++i) s.points.emplace_back(wm.points[i].x, wm.points[i].y);
+    for (int i = 0; i < c->GetManifold()->pointCount; ++i)
+      s.points.emplace_back(wm.points[i].x, wm.points[i].y);
   }
   // A snapshot: the handlers may start or end pairs.
   std::vector<std::pair<Key, Pair>> staying;
@@ -131,7 +132,8 @@ void ContactDispatcher::Notify(const Pair& pair, Phase phase, const Sample& samp
   if (pair.first && pair.second) NotifySide(*second, *first, pair.sensor, phase, seenBySecond);
 }
 
-Collision2D ContactDispatcher::SeenBy(Collider2D& self, Collider2D& other, const Sample& sample, bool selfIsFirst) {
+Collision2D ContactDispatcher::SeenBy(Collider2D& self, Collider2D& other, const Sample& sample,
+                                      bool selfIsFirst) {
   Collision2D c;
   c.collider = &other;
   c.rigidbody = other.attachedRigidbody();

@@ -54,8 +54,10 @@ class ContactDispatcher {
   void DeliverExits();
   void DeliverStays(b2World& world);
   void Notify(const Pair& pair, Phase phase, const Sample& sample);
-  static void NotifySide(Collider2D& self, Collider2D& other, bool sensor, Phase phase, const Collision2D& seen);
-  static Collision2D SeenBy(Collider2D& self, Collider2D& other, const Sample& sample, bool selfIsFirst);
+  static void NotifySide(Collider2D& self, Collider2D& other, bool sensor, Phase phase,
+                         const Collision2D& seen);
+  static Collision2D SeenBy(Collider2D& self, Collider2D& other, const Sample& sample,
+                            bool selfIsFirst);
 
   std::map<Key, Pair> pairs_;
 };

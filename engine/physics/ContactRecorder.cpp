@@ -13,7 +13,9 @@ Collider2D* ContactRecorder::ColliderOf(b2Fixture* fixture) {
   return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
 
-void ContactRecorder::BeginContact(b2Contact* contact) { Record(contact, ContactEvent::Kind::Begin); }
+void ContactRecorder::BeginContact(b2Contact* contact) {
+  Record(contact, ContactEvent::Kind::Begin);
+}
 
 void ContactRecorder::EndContact(b2Contact* contact) { Record(contact, ContactEvent::Kind::End); }
 

@@ -1,10 +1,9 @@
 #include "engine/physics/EdgeCollider2D.h"
 
-#include "engine/object/SaneValue.h"
-
 #include <box2d/b2_edge_shape.h>
 
 #include "engine/log/Log.h"
+#include "engine/object/SaneValue.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -32,8 +31,8 @@ bool EdgeCollider2D::BuildShapes(const ShapeMapper& map, ShapeList& out) const {
     out.push_back(std::move(edge));
   }
   if (out.empty()) {
-    Log::Error("{}: every segment is shorter than {} m after scaling; collider not created", Describe(),
-               b2_linearSlop);
+    Log::Error("{}: every segment is shorter than {} m after scaling; collider not created",
+               Describe(), b2_linearSlop);
     return false;
   }
   return true;
@@ -41,7 +40,8 @@ bool EdgeCollider2D::BuildShapes(const ShapeMapper& map, ShapeList& out) const {
 
 void EdgeCollider2D::RegisterType(TypeRegistry& registry) {
   registry.Register<EdgeCollider2D, Collider2D>("EdgeCollider2D")
-      .Property<std::vector<glm::vec2>>("points", &EdgeCollider2D::points, &EdgeCollider2D::set_points);
+      .Property<std::vector<glm::vec2>>("points", &EdgeCollider2D::points,
+                                        &EdgeCollider2D::set_points);
 }
 
 }  // namespace engine

@@ -1,8 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
-#include "engine/object/SaneValue.h"
-
 #include "engine/log/Log.h"
+#include "engine/object/SaneValue.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -74,7 +73,8 @@ Collider2D* Physics2D::OverlapCircle(glm::vec2 center, float radius, int layerMa
   return w ? w->OverlapCircle(center, radius, layerMask) : nullptr;
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 center, float radius, int layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 center, float radius,
+                                                     int layerMask) {
   PhysicsWorld* w = QueryWorld();
   return w ? w->OverlapCircleAll(center, radius, layerMask) : std::vector<Collider2D*>{};
 }
@@ -84,12 +84,14 @@ Collider2D* Physics2D::OverlapBox(glm::vec2 center, glm::vec2 size, float angle,
   return w ? w->OverlapBox(center, size, angle, layerMask) : nullptr;
 }
 
-std::vector<Collider2D*> Physics2D::OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle, int layerMask) {
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle,
+                                                  int layerMask) {
   PhysicsWorld* w = QueryWorld();
   return w ? w->OverlapBoxAll(center, size, angle, layerMask) : std::vector<Collider2D*>{};
 }
 
-RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) {
+RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
+                                int layerMask) {
   PhysicsWorld* w = QueryWorld();
   return w ? w->Raycast(origin, direction, distance, layerMask) : RaycastHit2D{};
 }

@@ -3,7 +3,6 @@
 // the queries find nothing, and settings are ignored and names read as unknown (with
 // a logged warning). Layer masks are 32-bit: bit L selects layer L; kAllLayers selects all.
 #include <glm/glm.hpp>
-
 #include <limits>
 #include <string>
 #include <vector>
@@ -37,9 +36,11 @@ class Physics2D {
   static Collider2D* OverlapPoint(glm::vec2 point, int layerMask = kAllLayers);
   static std::vector<Collider2D*> OverlapPointAll(glm::vec2 point, int layerMask = kAllLayers);
   static Collider2D* OverlapCircle(glm::vec2 center, float radius, int layerMask = kAllLayers);
-  static std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius, int layerMask = kAllLayers);
+  static std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius,
+                                                   int layerMask = kAllLayers);
   // `size` is the full width and height (metres); `angle` in degrees.
-  static Collider2D* OverlapBox(glm::vec2 center, glm::vec2 size, float angle, int layerMask = kAllLayers);
+  static Collider2D* OverlapBox(glm::vec2 center, glm::vec2 size, float angle,
+                                int layerMask = kAllLayers);
   static std::vector<Collider2D*> OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle,
                                                 int layerMask = kAllLayers);
   // Nearest hit within `distance` metres; colliders containing the origin are not hit.

@@ -2,6 +2,7 @@
 
 #include <box2d/b2_contact.h>
 #include <box2d/b2_world.h>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/log/Log.h"
@@ -14,7 +15,9 @@ namespace {
 
 // Sane parts can still make an insane whole: a chain of large scales and offsets puts a
 // child at 1e30 or at infinity, which Box2D asserts on.
-bool SanePose(const BodyPose& pose) { return SaneValue::Is(pose.position) && SaneValue::Is(pose.angle); }
+bool SanePose(const BodyPose& pose) {
+  return SaneValue::Is(pose.position) && SaneValue::Is(pose.angle);
+}
 
 void RefusePose(const Transform& transform, const BodyPose& pose, const char* outcome) {
   const GameObject* owner = transform.gameObject();
@@ -75,7 +78,8 @@ void PhysicsBody::WriteBack(Transform& transform) {
   glm::vec3 old = transform.position();
   transform.SetPosition({now.position.x, now.position.y, old.z});
   BodyPose angleOnly{exchanged_.position, now.angle};
-  if (angleOnly.Differs(exchanged_)) transform.SetRotation(glm::angleAxis(now.angle, glm::vec3(0.f, 0.f, 1.f)));
+  if (angleOnly.Differs(exchanged_))
+    transform.SetRotation(glm::angleAxis(now.angle, glm::vec3(0.f, 0.f, 1.f)));
   exchanged_ = BodyPose::Of(transform);
 }
 

@@ -42,7 +42,9 @@ void PhysicsLayers::SetLayerName(int layer, const std::string& name) {
   names_[layer] = name;
 }
 
-std::string PhysicsLayers::LayerToName(int layer) const { return IsValid(layer) ? names_[layer] : std::string(); }
+std::string PhysicsLayers::LayerToName(int layer) const {
+  return IsValid(layer) ? names_[layer] : std::string();
+}
 
 int PhysicsLayers::NameToLayer(const std::string& name) const {
   if (name.empty()) return -1;

@@ -7,11 +7,11 @@
 // with the object's path) rather than silently sharing a category with another layer.
 // Layer masks of queries are 32-bit and test the object's layer itself, so queries
 // see every layer that has colliders.
+#include <box2d/b2_fixture.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-#include <box2d/b2_fixture.h>
 
 namespace engine {
 

@@ -15,7 +15,8 @@ void RegisterPhysicsTypes() {
   r.RegisterEnum<RigidbodyType2D>("RigidbodyType2D", {{"Dynamic", RigidbodyType2D::Dynamic},
                                                       {"Kinematic", RigidbodyType2D::Kinematic},
                                                       {"Static", RigidbodyType2D::Static}});
-  r.RegisterEnum<ForceMode2D>("ForceMode2D", {{"Force", ForceMode2D::Force}, {"Impulse", ForceMode2D::Impulse}});
+  r.RegisterEnum<ForceMode2D>("ForceMode2D",
+                              {{"Force", ForceMode2D::Force}, {"Impulse", ForceMode2D::Impulse}});
 
   Rigidbody2D::RegisterType(r);
 

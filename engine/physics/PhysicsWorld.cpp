@@ -11,22 +11,22 @@
 // enters and exits from the queue the listener filled during the step.
 #include "engine/physics/PhysicsWorld.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_polygon_shape.h>
+
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "engine/kernel/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SaneValue.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/CompositeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/kernel/Engine.h"
 
 namespace engine {
 namespace {
@@ -37,7 +37,8 @@ bool LayerAllowed(const Collider2D* c, int layerMask) {
 
 class PointQuery : public b2QueryCallback {
  public:
-  PointQuery(b2Vec2 point, int mask, bool firstOnly) : point_(point), mask_(mask), firstOnly_(firstOnly) {}
+  PointQuery(b2Vec2 point, int mask, bool firstOnly)
+      : point_(point), mask_(mask), firstOnly_(firstOnly) {}
   bool ReportFixture(b2Fixture* fixture) override {
     Collider2D* c = ContactRecorder::ColliderOf(fixture);
     // The tree's boxes are padded: confirm the point against the shape itself.
@@ -82,7 +83,8 @@ class ShapeQuery : public b2QueryCallback {
 class NearestRayHit : public b2RayCastCallback {
  public:
   explicit NearestRayHit(int mask) : mask_(mask) {}
-  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                      float fraction) override {
     Collider2D* c = ContactRecorder::ColliderOf(fixture);
     if (!LayerAllowed(c, mask_)) return -1.f;  // skip, keep the ray as it is
     hit.collider = c;
@@ -99,7 +101,9 @@ class NearestRayHit : public b2RayCastCallback {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.f, -9.81f)) { world_.SetContactListener(&recorder_); }
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0.f, -9.81f)) {
+  world_.SetContactListener(&recorder_);
+}
 
 PhysicsWorld::~PhysicsWorld() {
   // Normally the scenes are gone by now; whatever is left must not outlive the b2World.
@@ -109,7 +113,9 @@ PhysicsWorld::~PhysicsWorld() {
   world_.SetContactListener(nullptr);
 }
 
-PhysicsWorld* PhysicsWorld::Current() { return Engine::HasCurrent() ? Engine::Current().Find<PhysicsWorld>() : nullptr; }
+PhysicsWorld* PhysicsWorld::Current() {
+  return Engine::HasCurrent() ? Engine::Current().Find<PhysicsWorld>() : nullptr;
+}
 
 void PhysicsWorld::SyncTransforms() {
   for (std::size_t i = 0; i < composites_.size(); ++i) composites_[i]->BeforeStep();
@@ -161,8 +167,8 @@ std::vector<Collider2D*> PhysicsWorld::QueryPoint(glm::vec2 point, int layerMask
   return query.found;
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapShape(const b2Shape& shape, glm::vec2 center, float angle,
-                                                    int layerMask, bool firstOnly) {
+std::vector<Collider2D*> PhysicsWorld::OverlapShape(const b2Shape& shape, glm::vec2 center,
+                                                    float angle, int layerMask, bool firstOnly) {
   if (!SaneValue::Is(center) || !SaneValue::Is(angle)) return {};
   SyncTransforms();
   b2Transform xf({center.x, center.y}, b2Rot(angle * glm::pi<float>() / 180.f));
@@ -178,7 +184,8 @@ Collider2D* PhysicsWorld::OverlapCircle(glm::vec2 center, float radius, int laye
   return found.empty() ? nullptr : found.front();
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, int layerMask) {
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius,
+                                                        int layerMask) {
   if (!(radius > 0.f)) return OverlapPointAll(center, layerMask);
   if (!SaneValue::Is(radius)) return {};
   b2CircleShape circle;
@@ -191,18 +198,22 @@ Collider2D* PhysicsWorld::OverlapBox(glm::vec2 center, glm::vec2 size, float ang
   return found.empty() ? nullptr : found.front();
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle, int layerMask) {
-  if (!(size.x > b2_linearSlop) || !(size.y > b2_linearSlop)) return OverlapPointAll(center, layerMask);
+std::vector<Collider2D*> PhysicsWorld::OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle,
+                                                     int layerMask) {
+  if (!(size.x > b2_linearSlop) || !(size.y > b2_linearSlop))
+    return OverlapPointAll(center, layerMask);
   if (!SaneValue::Is(size)) return {};
   b2PolygonShape box;
   box.SetAsBox(size.x * 0.5f, size.y * 0.5f);
   return OverlapShape(box, center, angle, layerMask, false);
 }
 
-RaycastHit2D PhysicsWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) {
+RaycastHit2D PhysicsWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float distance,
+                                   int layerMask) {
   float length = glm::length(direction);
   distance = std::min(distance, kMaxRayDistance);
-  if (!(length > 0.f) || !(distance > 0.f) || !SaneValue::Is(origin) || !std::isfinite(length)) return {};
+  if (!(length > 0.f) || !(distance > 0.f) || !SaneValue::Is(origin) || !std::isfinite(length))
+    return {};
   SyncTransforms();
   glm::vec2 end = origin + direction / length * distance;
   NearestRayHit callback(layerMask);
@@ -219,7 +230,8 @@ void PhysicsWorld::AddRigidbody(Rigidbody2D* body) {
 void PhysicsWorld::RemoveRigidbody(Rigidbody2D* body) { std::erase(bodies_, body); }
 
 void PhysicsWorld::AddCollider(Collider2D* collider) {
-  if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end()) colliders_.push_back(collider);
+  if (std::find(colliders_.begin(), colliders_.end(), collider) == colliders_.end())
+    colliders_.push_back(collider);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* collider) { std::erase(colliders_, collider); }
@@ -230,7 +242,9 @@ void PhysicsWorld::AddComposite(CompositeCollider2D* composite) {
   }
 }
 
-void PhysicsWorld::RemoveComposite(CompositeCollider2D* composite) { std::erase(composites_, composite); }
+void PhysicsWorld::RemoveComposite(CompositeCollider2D* composite) {
+  std::erase(composites_, composite);
+}
 
 void PhysicsWorld::RebuildCollidersUnder(const GameObject& root) {
   std::vector<Collider2D*> affected;

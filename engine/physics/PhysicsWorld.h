@@ -14,15 +14,15 @@
 //      last step) are delivered: Enter/Exit once per collider pair, Stay every step.
 // Components find the world through Current() (the current engine's).
 #include <box2d/b2_world.h>
-#include <glm/glm.hpp>
 
+#include <glm/glm.hpp>
 #include <vector>
 
+#include "engine/kernel/Subsystem.h"
 #include "engine/physics/ContactDispatcher.h"
 #include "engine/physics/ContactRecorder.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/RaycastHit2D.h"
-#include "engine/kernel/Subsystem.h"
 
 class b2Shape;
 
@@ -71,7 +71,8 @@ class PhysicsWorld : public Subsystem {
   std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius, int layerMask);
   // `size` is the full width and height; `angle` in degrees.
   Collider2D* OverlapBox(glm::vec2 center, glm::vec2 size, float angle, int layerMask);
-  std::vector<Collider2D*> OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle, int layerMask);
+  std::vector<Collider2D*> OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angle,
+                                         int layerMask);
   // The nearest hit along `direction` (need not be unit) within `distance` metres.
   // A collider that contains the origin is not hit (a probe may start inside its own body).
   RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask);
@@ -93,8 +94,8 @@ class PhysicsWorld : public Subsystem {
 
  private:
   std::vector<Collider2D*> QueryPoint(glm::vec2 point, int layerMask, bool firstOnly);
-  std::vector<Collider2D*> OverlapShape(const b2Shape& shape, glm::vec2 center, float angle, int layerMask,
-                                        bool firstOnly);
+  std::vector<Collider2D*> OverlapShape(const b2Shape& shape, glm::vec2 center, float angle,
+                                        int layerMask, bool firstOnly);
 
   b2World world_;
   ContactRecorder recorder_;

@@ -1,12 +1,11 @@
 #include "engine/physics/PolygonCollider2D.h"
 
-#include "engine/object/SaneValue.h"
-
 #include <box2d/b2_polygon_shape.h>
 
 #include <cmath>
 
 #include "engine/log/Log.h"
+#include "engine/object/SaneValue.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace engine {
@@ -49,7 +48,8 @@ bool PolygonCollider2D::BuildShapes(const ShapeMapper& map, ShapeList& out) cons
   for (std::size_t i = 0; i < mapped.size(); ++i) {
     for (std::size_t j = i + 1; j < mapped.size(); ++j) {
       if ((mapped[i] - mapped[j]).Length() <= b2_linearSlop) {
-        Log::Error("{}: points {} and {} coincide after scaling; collider not created", Describe(), i, j);
+        Log::Error("{}: points {} and {} coincide after scaling; collider not created", Describe(),
+                   i, j);
         return false;
       }
     }
@@ -70,7 +70,8 @@ bool PolygonCollider2D::BuildShapes(const ShapeMapper& map, ShapeList& out) cons
 
 void PolygonCollider2D::RegisterType(TypeRegistry& registry) {
   registry.Register<PolygonCollider2D, Collider2D>("PolygonCollider2D")
-      .Property<std::vector<glm::vec2>>("points", &PolygonCollider2D::points, &PolygonCollider2D::set_points);
+      .Property<std::vector<glm::vec2>>("points", &PolygonCollider2D::points,
+                                        &PolygonCollider2D::set_points);
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/glm.hpp>
-
 #include <vector>
 
 #include "engine/physics/Collider2D.h"

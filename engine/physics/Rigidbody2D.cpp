@@ -1,12 +1,12 @@
 #include "engine/physics/Rigidbody2D.h"
 
-#include "engine/object/SaneValue.h"
-
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
+
 #include <glm/gtc/constants.hpp>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/SaneValue.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BodyPose.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -209,9 +209,11 @@ void Rigidbody2D::RegisterType(TypeRegistry& registry) {
       .Property<RigidbodyType2D>("bodyType", &Rigidbody2D::bodyType, &Rigidbody2D::set_bodyType)
       .Property<float>("gravityScale", &Rigidbody2D::gravityScale, &Rigidbody2D::set_gravityScale)
       .Property<glm::vec2>("velocity", &Rigidbody2D::velocity, &Rigidbody2D::set_velocity)
-      .Property<float>("angularVelocity", &Rigidbody2D::angularVelocity, &Rigidbody2D::set_angularVelocity)
+      .Property<float>("angularVelocity", &Rigidbody2D::angularVelocity,
+                       &Rigidbody2D::set_angularVelocity)
       .Property<bool>("fixedRotation", &Rigidbody2D::fixedRotation, &Rigidbody2D::set_fixedRotation)
-      .Property<bool>("freezeRotation", &Rigidbody2D::freezeRotation, &Rigidbody2D::set_freezeRotation)
+      .Property<bool>("freezeRotation", &Rigidbody2D::freezeRotation,
+                      &Rigidbody2D::set_freezeRotation)
       .Property<bool>("simulated", &Rigidbody2D::simulated, &Rigidbody2D::set_simulated)
       .Property<float>("drag", &Rigidbody2D::drag, &Rigidbody2D::set_drag)
       .Property<float>("angularDrag", &Rigidbody2D::angularDrag, &Rigidbody2D::set_angularDrag)

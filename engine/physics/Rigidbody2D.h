@@ -10,7 +10,6 @@
 //
 // Values set while there is no body are kept and applied when it is made.
 #include <glm/glm.hpp>
-
 #include <optional>
 
 #include "engine/object/Behaviour.h"

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 constexpr float kTolerance = 1e-5f;
 
-bool Near(glm::vec2 a, glm::vec2 b) { return std::abs(a.x - b.x) <= kTolerance && std::abs(a.y - b.y) <= kTolerance; }
+bool Near(glm::vec2 a, glm::vec2 b) {
+  return std::abs(a.x - b.x) <= kTolerance && std::abs(a.y - b.y) <= kTolerance;
+}
 }  // namespace
 
 ShapeMapper::ShapeMapper(const Transform& collider, const Transform& bodyFrame) {
@@ -31,10 +33,13 @@ b2Vec2 ShapeMapper::Map(glm::vec2 local) const {
   return {p.x, p.y};
 }
 
-float ShapeMapper::RadiusScale() const { return std::max(glm::length(axisX_), glm::length(axisY_)); }
+float ShapeMapper::RadiusScale() const {
+  return std::max(glm::length(axisX_), glm::length(axisY_));
+}
 
 bool ShapeMapper::Differs(const ShapeMapper& other) const {
-  return !Near(origin_, other.origin_) || !Near(axisX_, other.axisX_) || !Near(axisY_, other.axisY_);
+  return !Near(origin_, other.origin_) || !Near(axisX_, other.axisX_) ||
+         !Near(axisY_, other.axisY_);
 }
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 // negative x for a mirrored object, and its pose relative to a parent body all apply)
 // and back by the body's rigid pose. Built from transforms, not from Box2D bodies, so a
 // transform moved by code but not yet pushed still gives the right relative pose.
-#include <glm/glm.hpp>
-
 #include <box2d/b2_math.h>
+
+#include <glm/glm.hpp>
 
 namespace engine {
 

@@ -62,11 +62,14 @@ void Application::Quit() {
 
 bool Application::quitRequested() { return State().quitRequested; }
 
-void Application::SetQuitHandler(std::function<void()> handler) { State().quitHandler = std::move(handler); }
+void Application::SetQuitHandler(std::function<void()> handler) {
+  State().quitHandler = std::move(handler);
+}
 
 bool Application::OpenURL(const std::string& url) {
   if (!UrlOpener::IsAllowed(url)) {
-    Log::Warning("Application: refused to open '{}' (only http, https and mailto addresses open)", url);
+    Log::Warning("Application: refused to open '{}' (only http, https and mailto addresses open)",
+                 url);
     return false;
   }
   ApplicationState& s = State();
@@ -94,14 +97,19 @@ SystemLanguage Application::systemLanguage() { return State().settings.language;
 
 int Application::targetFrameRate() { return State().targetFrameRate; }
 
-void Application::set_targetFrameRate(int fps) { State().targetFrameRate = fps > 0 ? fps : kDefaultFrameRate; }
+void Application::set_targetFrameRate(int fps) {
+  State().targetFrameRate = fps > 0 ? fps : kDefaultFrameRate;
+}
 
 std::filesystem::path Application::persistentDataPath() {
   PlatformSettings& settings = State().settings;
-  if (settings.dataDir.empty()) settings.dataDir = PlatformSettings::DefaultDataDir(ProcessEnvironment());
+  if (settings.dataDir.empty())
+    settings.dataDir = PlatformSettings::DefaultDataDir(ProcessEnvironment());
   std::error_code ec;
   std::filesystem::create_directories(settings.dataDir, ec);
-  if (ec) Log::Error("Application: cannot create the data folder '{}': {}", settings.dataDir.string(), ec.message());
+  if (ec)
+    Log::Error("Application: cannot create the data folder '{}': {}", settings.dataDir.string(),
+               ec.message());
   return settings.dataDir;
 }
 

@@ -14,9 +14,8 @@ bool HoldsAssets(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> AssetsLocation::Find(const EnvLookup& env,
-                                                          const std::filesystem::path& executableDir,
-                                                          std::string& error) {
+std::optional<std::filesystem::path> AssetsLocation::Find(
+    const EnvLookup& env, const std::filesystem::path& executableDir, std::string& error) {
   if (auto chosen = env(kVariable)) {
     // Asked for by name: never silently replaced by another folder.
     if (HoldsAssets(*chosen)) return std::filesystem::path(*chosen);
@@ -25,7 +24,8 @@ std::optional<std::filesystem::path> AssetsLocation::Find(const EnvLookup& env,
   }
   std::vector<std::filesystem::path> candidates;
   if (!executableDir.empty()) {
-    candidates.push_back((executableDir / ".." / "share" / "trickpath" / "assets").lexically_normal());
+    candidates.push_back(
+        (executableDir / ".." / "share" / "trickpath" / "assets").lexically_normal());
     candidates.push_back(executableDir / "assets");
   }
   for (const auto& folder : candidates) {

@@ -19,7 +19,8 @@ class AssetsLocation {
   static constexpr const char* kMarkerFile = "BuildSettings.json";
 
   // The assets folder, or nullopt with `error` naming every place looked at.
-  static std::optional<std::filesystem::path> Find(const EnvLookup& env, const std::filesystem::path& executableDir,
+  static std::optional<std::filesystem::path> Find(const EnvLookup& env,
+                                                   const std::filesystem::path& executableDir,
                                                    std::string& error);
   // The folder of the running executable (from /proc/self/exe), empty when unknown.
   static std::filesystem::path ExecutableDir();

@@ -41,7 +41,8 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
   return bytes;
 }
 
-std::unique_ptr<Transfer> Prepare(const std::string& url, std::string body, const HttpSettings& settings) {
+std::unique_ptr<Transfer> Prepare(const std::string& url, std::string body,
+                                  const HttpSettings& settings) {
   GlobalInitOnce();
   auto t = std::make_unique<Transfer>();
   t->curl = curl_easy_init();
@@ -72,7 +73,8 @@ CurlTransfer::Outcome OutcomeOf(Transfer& t, CURLcode result) {
   if (t.overflow) {
     out.error = "the answer is larger than " + std::to_string(t.cap) + " bytes";
   } else if (result != CURLE_OK) {
-    out.error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(result));
+    out.error =
+        t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(result));
   } else {
     curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &out.status);
     out.body = std::move(t.body);
@@ -107,7 +109,8 @@ CurlTransfer::Outcome CurlTransfer::Perform(const std::string& url, const std::s
   return OutcomeOf(*t, curl_easy_perform(t->curl));
 }
 
-void CurlTransfer::Start(const std::string& url, std::string body, const HttpSettings& settings, Done done) {
+void CurlTransfer::Start(const std::string& url, std::string body, const HttpSettings& settings,
+                         Done done) {
   MainLoop& loop = Loop();
   if (!loop.multi) loop.multi = curl_multi_init();
   auto t = Prepare(url, std::move(body), settings);
@@ -154,11 +157,14 @@ int CurlTransfer::Running() { return static_cast<int>(Loop().running.size()); }
 
 namespace engine {
 
-CurlTransfer::Outcome CurlTransfer::Perform(const std::string&, const std::string&, const HttpSettings&) {
+CurlTransfer::Outcome CurlTransfer::Perform(const std::string&, const std::string&,
+                                            const HttpSettings&) {
   return {0, {}, WebRequest::kNoWebClient};
 }
 
-void CurlTransfer::Start(const std::string&, std::string, const HttpSettings&, Done done) { done(Perform({}, {}, {})); }
+void CurlTransfer::Start(const std::string&, std::string, const HttpSettings&, Done done) {
+  done(Perform({}, {}, {}));
+}
 
 void CurlTransfer::Poll() {}
 

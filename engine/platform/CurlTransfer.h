@@ -21,9 +21,11 @@ class CurlTransfer {
   using Done = std::function<void(Outcome)>;
 
   // Blocks until the answer, an error or the total time-out.
-  static Outcome Perform(const std::string& url, const std::string& body, const HttpSettings& settings);
+  static Outcome Perform(const std::string& url, const std::string& body,
+                         const HttpSettings& settings);
   // Starts the post without waiting; `done` runs inside a later Poll().
-  static void Start(const std::string& url, std::string body, const HttpSettings& settings, Done done);
+  static void Start(const std::string& url, std::string body, const HttpSettings& settings,
+                    Done done);
   // Moves the started posts on without blocking. Main thread only.
   static void Poll();
   // Posts started and not yet done.

@@ -7,7 +7,9 @@
 namespace engine {
 
 DesktopAndroidBridge::DesktopAndroidBridge(const PlatformSettings& settings)
-    : channel_(settings.channel), dataDir_(settings.dataDir), installedPackages_(settings.installedPackages) {}
+    : channel_(settings.channel),
+      dataDir_(settings.dataDir),
+      installedPackages_(settings.installedPackages) {}
 
 void DesktopAndroidBridge::Share(const std::string& text, const std::string& title) {
   Log::Info("Share '{}': {}", title, text);
@@ -24,11 +26,13 @@ std::filesystem::path DesktopAndroidBridge::externalStoragePath() const {
   std::filesystem::path folder = dataDir_ / "external";
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) Log::Error("Cannot create the external storage folder '{}': {}", folder.string(), ec.message());
+  if (ec)
+    Log::Error("Cannot create the external storage folder '{}': {}", folder.string(), ec.message());
   return folder;
 }
 
-void DesktopAndroidBridge::RequestPermission(const std::string& permission, PermissionCallback callback) {
+void DesktopAndroidBridge::RequestPermission(const std::string& permission,
+                                             PermissionCallback callback) {
   if (callback) callback(permission, true);
 }
 
@@ -38,7 +42,8 @@ void DesktopAndroidBridge::ShowToast(const std::string& text) {
 }
 
 bool DesktopAndroidBridge::IsPackageInstalled(const std::string& packageName) const {
-  return std::find(installedPackages_.begin(), installedPackages_.end(), packageName) != installedPackages_.end();
+  return std::find(installedPackages_.begin(), installedPackages_.end(), packageName) !=
+         installedPackages_.end();
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ bool IsReadOnlyError(int code) { return code == EROFS || code == EACCES || code 
 
 std::string ReadOnlyMessage(const std::filesystem::path& folder) {
   return "the data folder " + folder.string() +
-         " is read-only; the game cannot keep its progress there (start it with another --data-dir)";
+         " is read-only; the game cannot keep its progress there (start it with another "
+         "--data-dir)";
 }
 
 // A file made and removed again: the only sure test, since root passes access(W_OK).
@@ -34,7 +35,8 @@ int WriteProbeError(const std::filesystem::path& folder) {
 
 InstanceLock::~InstanceLock() { Release(); }
 
-InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& folder, std::string& error) {
+InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& folder,
+                                           std::string& error) {
   Release();
   // Nothing to lock against where files take no locks (the browser: one game per tab).
   if (!Platform::HasFileLocks()) return Result::Acquired;
@@ -42,7 +44,8 @@ InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& folder, 
   std::filesystem::create_directories(folder, ec);
   if (ec) {
     const bool readOnly = IsReadOnlyError(ec.value());
-    error = readOnly ? ReadOnlyMessage(folder) : folder.string() + ": cannot be created (" + ec.message() + ")";
+    error = readOnly ? ReadOnlyMessage(folder)
+                     : folder.string() + ": cannot be created (" + ec.message() + ")";
     return readOnly ? Result::ReadOnly : Result::Unusable;
   }
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -60,7 +63,8 @@ InstanceLock::Result InstanceLock::Acquire(const std::filesystem::path& folder, 
   }
   if (int code = WriteProbeError(folder)) {
     const bool readOnly = IsReadOnlyError(code);
-    error = readOnly ? ReadOnlyMessage(folder) : folder.string() + ": cannot be written (" + std::strerror(code) + ")";
+    error = readOnly ? ReadOnlyMessage(folder)
+                     : folder.string() + ": cannot be written (" + std::strerror(code) + ")";
     ::close(fd);
     return readOnly ? Result::ReadOnly : Result::Unusable;
   }

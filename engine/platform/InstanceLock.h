@@ -8,7 +8,8 @@
 // without one.
 //
 //   engine::InstanceLock lock;
-//   if (lock.Acquire(dataDir, error) != engine::InstanceLock::Result::Acquired) { print error; exit; }
+//   if (lock.Acquire(dataDir, error) != engine::InstanceLock::Result::Acquired) { print error;
+//   exit; }
 #include <filesystem>
 #include <string>
 

@@ -23,7 +23,11 @@ bool Platform::HasThreads() { return false; }
 bool Platform::HasFileLocks() { return false; }
 bool Platform::HasWebClient() { return false; }
 // The page copies the virtual folder to IndexedDB (it owns the sync and its errors).
-void Platform::Persist() { EM_ASM({ if (Module.trickpathPersist) Module.trickpathPersist(); }); }
+void Platform::Persist() {
+  EM_ASM({
+    if (Module.trickpathPersist) Module.trickpathPersist();
+  });
+}
 #else
 bool Platform::IsWeb() { return false; }
 bool Platform::HasThreads() { return ThreadsAllowed(); }

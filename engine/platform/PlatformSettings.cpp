@@ -1,10 +1,8 @@
 #include "engine/platform/PlatformSettings.h"
 
-#include <cstdio>
-
 #include <CLI/CLI.hpp>
-
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -16,12 +14,14 @@ namespace {
 // "line 3, column 5: " where the object's member `field` is named in `text`, else "".
 std::string FieldPosition(const std::string& text, const std::string& field) {
   const std::string quoted = "\"" + field + "\"";
-  for (std::size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at + 1)) {
+  for (std::size_t at = text.find(quoted); at != std::string::npos;
+       at = text.find(quoted, at + 1)) {
     std::size_t after = text.find_first_not_of(" \t\r\n", at + quoted.size());
     if (after == std::string::npos || text[after] != ':') continue;
     const std::size_t lineStart = text.rfind('\n', at);
     const std::size_t column = at - (lineStart == std::string::npos ? 0 : lineStart + 1) + 1;
-    return "line " + std::to_string(JsonText::LineAt(text, at)) + ", column " + std::to_string(column) + ": ";
+    return "line " + std::to_string(JsonText::LineAt(text, at)) + ", column " +
+           std::to_string(column) + ": ";
   }
   return "";
 }
@@ -33,7 +33,8 @@ struct Source {
 };
 
 std::string FieldError(const Source& source, const std::string& field, const std::string& what) {
-  return source.file.string() + ": " + FieldPosition(source.text, field) + "field '" + field + "' " + what;
+  return source.file.string() + ": " + FieldPosition(source.text, field) + "field '" + field +
+         "' " + what;
 }
 
 bool ReadString(const nlohmann::json& j, const char* field, std::string& out, const Source& file,
@@ -51,7 +52,8 @@ bool ReadStringList(const nlohmann::json& j, const char* field, std::vector<std:
                     const Source& file, std::string& error) {
   if (!j.contains(field)) return true;
   const auto& list = j[field];
-  bool ok = list.is_array() && std::all_of(list.begin(), list.end(), [](const auto& e) { return e.is_string(); });
+  bool ok = list.is_array() &&
+            std::all_of(list.begin(), list.end(), [](const auto& e) { return e.is_string(); });
   if (!ok) {
     error = FieldError(file, field, "must be a list of strings");
     return false;
@@ -60,11 +62,13 @@ bool ReadStringList(const nlohmann::json& j, const char* field, std::vector<std:
   return true;
 }
 
-bool ReadStringMap(const nlohmann::json& j, const char* field, std::map<std::string, std::string>& out,
-                   const Source& file, std::string& error) {
+bool ReadStringMap(const nlohmann::json& j, const char* field,
+                   std::map<std::string, std::string>& out, const Source& file,
+                   std::string& error) {
   if (!j.contains(field)) return true;
   const auto& map = j[field];
-  bool ok = map.is_object() && std::all_of(map.begin(), map.end(), [](const auto& e) { return e.is_string(); });
+  bool ok = map.is_object() &&
+            std::all_of(map.begin(), map.end(), [](const auto& e) { return e.is_string(); });
   if (!ok) {
     error = FieldError(file, field, "must be an object of strings");
     return false;
@@ -75,7 +79,8 @@ bool ReadStringMap(const nlohmann::json& j, const char* field, std::map<std::str
 // Digits only: a sign or spaces would be taken by strtoull and wrapped around.
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
   std::uint64_t value = 0;
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
@@ -86,7 +91,8 @@ std::filesystem::path PlatformSettings::DefaultDataDir(const EnvLookup& env) {
   if (auto xdg = env("XDG_DATA_HOME"); xdg && std::filesystem::path(*xdg).is_absolute()) {
     return std::filesystem::path(*xdg) / "trickpath";
   }
-  if (auto home = env("HOME")) return std::filesystem::path(*home) / ".local" / "share" / "trickpath";
+  if (auto home = env("HOME"))
+    return std::filesystem::path(*home) / ".local" / "share" / "trickpath";
   return std::filesystem::current_path() / "trickpath-data";
 }
 
@@ -112,7 +118,8 @@ bool PlatformSettings::ReadSettingsFile(const std::filesystem::path& path, std::
   }
   std::string fileChannel = channel;
   const Source source{path, text};
-  if (!ReadString(j, "channel", fileChannel, source, error) || !ReadString(j, "fontPath", fontPath, source, error) ||
+  if (!ReadString(j, "channel", fileChannel, source, error) ||
+      !ReadString(j, "fontPath", fontPath, source, error) ||
       !ReadStringList(j, "installedPackages", installedPackages, source, error) ||
       !ReadStringMap(j, "urls", urls, source, error)) {
     return false;
@@ -123,8 +130,8 @@ bool PlatformSettings::ReadSettingsFile(const std::filesystem::path& path, std::
   return true;
 }
 
-std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* const* argv, std::string& error,
-                                                        const EnvLookup& env) {
+std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* const* argv,
+                                                        std::string& error, const EnvLookup& env) {
   PlatformSettings s;
   CLI::App app{"Trick Path", "trickpath"};
   std::string script, dataDir, lang, channel, screenshot, settingsPath, seed, size;
@@ -138,15 +145,26 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
   app.add_option("--screenshot", screenshot, "folder for screenshots");
   app.add_flag("--dev", s.developmentMode, "development mode");
   app.add_flag("--offline", s.offline, "simulate no network");
-  app.add_flag("--verbose", s.verbose, "print the info lines of the log on the terminal too (always in <data>/trickpath.log)");
-  app.add_flag("--store-sim", s.storeSimulator, "answer the store web services with the loopback simulator");
-  app.add_flag("--render-all", s.renderAll, "headless: draw every frame, not only the frames that are saved");
-  app.add_flag("--no-threads", s.noThreads, "start no worker threads (web requests and ad loads on the main loop, as in the browser)");
-  app.add_flag("--no-persist", s.noPersist, "the saved progress cannot be kept (the page could not open its store); tell the player");
-  app.add_flag("--startup", s.startup, "scripted runs: go through the start-up scene (intro, consent) first");
+  app.add_flag(
+      "--verbose", s.verbose,
+      "print the info lines of the log on the terminal too (always in <data>/trickpath.log)");
+  app.add_flag("--store-sim", s.storeSimulator,
+               "answer the store web services with the loopback simulator");
+  app.add_flag("--render-all", s.renderAll,
+               "headless: draw every frame, not only the frames that are saved");
+  app.add_flag(
+      "--no-threads", s.noThreads,
+      "start no worker threads (web requests and ad loads on the main loop, as in the browser)");
+  app.add_flag(
+      "--no-persist", s.noPersist,
+      "the saved progress cannot be kept (the page could not open its store); tell the player");
+  app.add_flag("--startup", s.startup,
+               "scripted runs: go through the start-up scene (intro, consent) first");
   app.add_option("--level", s.level, "start straight in level N")->check(CLI::PositiveNumber);
-  auto* settingsOption = app.add_option("--settings", settingsPath, "settings file (default <data>/settings.json)");
-  auto* sizeOption = app.add_option("--size", size, "screen size WIDTHxHEIGHT in pixels (default 1920x1080)");
+  auto* settingsOption =
+      app.add_option("--settings", settingsPath, "settings file (default <data>/settings.json)");
+  auto* sizeOption =
+      app.add_option("--size", size, "screen size WIDTHxHEIGHT in pixels (default 1920x1080)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -161,7 +179,8 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
   if (seedOption->count()) {
     s.seed = ParseSeed(seed);
     if (!s.seed) {
-      error = "command line: --seed: '" + seed + "' is not a whole number from 0 to 18446744073709551615";
+      error = "command line: --seed: '" + seed +
+              "' is not a whole number from 0 to 18446744073709551615";
       return std::nullopt;
     }
   }
@@ -169,8 +188,8 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
     s.sizeGiven = true;
     int w = 0, h = 0;
     char x = 0, extra = 0;
-    if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 || h < 64 || w > 8192 ||
-        h > 8192) {
+    if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 ||
+        h < 64 || w > 8192 || h > 8192) {
       error = "command line: --size: '" + size + "' is not WIDTHxHEIGHT with sides from 64 to 8192";
       return std::nullopt;
     }
@@ -183,8 +202,9 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
   if (!lang.empty()) {
     auto language = SystemLanguageDetector::FromOption(lang);
     if (!language) {
-      error = "command line: --lang: unknown language '" + lang +
-              "' (give a name like ChineseSimplified or English, or a code like zh-CN, zh-TW, en, es)";
+      error =
+          "command line: --lang: unknown language '" + lang +
+          "' (give a name like ChineseSimplified or English, or a code like zh-CN, zh-TW, en, es)";
       return std::nullopt;
     }
     s.language = *language;
@@ -192,7 +212,8 @@ std::optional<PlatformSettings> PlatformSettings::Parse(int argc, const char* co
     s.language = SystemLanguageDetector::FromEnvironment(env);
   }
 
-  std::filesystem::path file = settingsOption->count() ? std::filesystem::path(settingsPath) : s.dataDir / "settings.json";
+  std::filesystem::path file =
+      settingsOption->count() ? std::filesystem::path(settingsPath) : s.dataDir / "settings.json";
   std::error_code ec;
   if (settingsOption->count()) {
     if (!s.ReadSettingsFile(file, error)) return std::nullopt;

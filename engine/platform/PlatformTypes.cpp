@@ -10,22 +10,24 @@ namespace engine {
 
 void RegisterPlatformTypes() {
   auto& r = TypeRegistry::Instance();
-  r.RegisterEnum<RuntimePlatform>("RuntimePlatform", {{"OSXEditor", RuntimePlatform::OSXEditor},
-                                                      {"OSXPlayer", RuntimePlatform::OSXPlayer},
-                                                      {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
-                                                      {"WindowsEditor", RuntimePlatform::WindowsEditor},
-                                                      {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
-                                                      {"Android", RuntimePlatform::Android},
-                                                      {"LinuxPlayer", RuntimePlatform::LinuxPlayer},
-                                                      {"LinuxEditor", RuntimePlatform::LinuxEditor},
-                                                      {"WebGLPlayer", RuntimePlatform::WebGLPlayer}});
+  r.RegisterEnum<RuntimePlatform>("RuntimePlatform",
+                                  {{"OSXEditor", RuntimePlatform::OSXEditor},
+                                   {"OSXPlayer", RuntimePlatform::OSXPlayer},
+                                   {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
+                                   {"WindowsEditor", RuntimePlatform::WindowsEditor},
+                                   {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
+                                   {"Android", RuntimePlatform::Android},
+                                   {"LinuxPlayer", RuntimePlatform::LinuxPlayer},
+                                   {"LinuxEditor", RuntimePlatform::LinuxEditor},
+                                   {"WebGLPlayer", RuntimePlatform::WebGLPlayer}});
   r.RegisterEnum<NetworkReachability>(
       "NetworkReachability",
       {{"NotReachable", NetworkReachability::NotReachable},
        {"ReachableViaCarrierDataNetwork", NetworkReachability::ReachableViaCarrierDataNetwork},
        {"ReachableViaLocalAreaNetwork", NetworkReachability::ReachableViaLocalAreaNetwork}});
   std::vector<std::pair<std::string, SystemLanguage>> languages;
-  for (int i = static_cast<int>(SystemLanguage::Unknown); i <= static_cast<int>(SystemLanguage::Vietnamese); ++i) {
+  for (int i = static_cast<int>(SystemLanguage::Unknown);
+       i <= static_cast<int>(SystemLanguage::Vietnamese); ++i) {
     auto language = static_cast<SystemLanguage>(i);
     languages.emplace_back(SystemLanguageDetector::NameOf(language), language);
   }

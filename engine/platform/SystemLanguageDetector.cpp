@@ -32,21 +32,35 @@ constexpr std::array<std::pair<const char*, SystemLanguage>, 20> kNames = {{
 
 // ISO 639-1 codes of the languages other than Chinese.
 constexpr std::array<std::pair<const char*, SystemLanguage>, 17> kCodes = {{
-    {"ar", SystemLanguage::Arabic},     {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},
-    {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},     {"id", SystemLanguage::Indonesian},
-    {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},
-    {"ko", SystemLanguage::Korean},     {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese},
-    {"ru", SystemLanguage::Russian},    {"es", SystemLanguage::Spanish},    {"th", SystemLanguage::Thai},
-    {"tr", SystemLanguage::Turkish},    {"vi", SystemLanguage::Vietnamese},
+    {"ar", SystemLanguage::Arabic},
+    {"nl", SystemLanguage::Dutch},
+    {"en", SystemLanguage::English},
+    {"fr", SystemLanguage::French},
+    {"de", SystemLanguage::German},
+    {"id", SystemLanguage::Indonesian},
+    {"in", SystemLanguage::Indonesian},
+    {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},
+    {"ko", SystemLanguage::Korean},
+    {"pl", SystemLanguage::Polish},
+    {"pt", SystemLanguage::Portuguese},
+    {"ru", SystemLanguage::Russian},
+    {"es", SystemLanguage::Spanish},
+    {"th", SystemLanguage::Thai},
+    {"tr", SystemLanguage::Turkish},
+    {"vi", SystemLanguage::Vietnamese},
 }};
 
 std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
 }
 
 // "zh_CN.UTF-8@euro" -> "zh_CN"
-std::string StripEncoding(const std::string& locale) { return locale.substr(0, locale.find_first_of(".@")); }
+std::string StripEncoding(const std::string& locale) {
+  return locale.substr(0, locale.find_first_of(".@"));
+}
 
 SystemLanguage ChineseFor(const std::string& region) {
   std::string r = Lower(region);
@@ -74,7 +88,8 @@ std::optional<SystemLanguage> SystemLanguageDetector::FromCode(const std::string
     std::size_t next = rest.find_first_of("-_");
     std::string first = rest.substr(0, next);
     SystemLanguage byFirst = ChineseFor(first);
-    if (byFirst == SystemLanguage::Chinese && next != std::string::npos) return ChineseFor(rest.substr(next + 1));
+    if (byFirst == SystemLanguage::Chinese && next != std::string::npos)
+      return ChineseFor(rest.substr(next + 1));
     return byFirst;
   }
   for (auto& [c, lang] : kCodes) {

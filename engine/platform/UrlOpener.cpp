@@ -26,7 +26,8 @@ UrlOpener::Spawner& CurrentSpawner() {
 bool StartsWithNoCase(const std::string& s, const std::string& prefix) {
   if (s.size() < prefix.size()) return false;
   return std::equal(prefix.begin(), prefix.end(), s.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   });
 }
 
@@ -50,10 +51,12 @@ void ReapFinished() {
 }  // namespace
 
 bool UrlOpener::IsAllowed(const std::string& url) {
-  bool control = std::any_of(url.begin(), url.end(), [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
+  bool control = std::any_of(url.begin(), url.end(),
+                             [](char c) { return std::iscntrl(static_cast<unsigned char>(c)); });
   if (control) return false;
   for (const char* scheme : {"http://", "https://", "mailto:"}) {
-    if (StartsWithNoCase(url, scheme) && url.size() > std::char_traits<char>::length(scheme)) return true;
+    if (StartsWithNoCase(url, scheme) && url.size() > std::char_traits<char>::length(scheme))
+      return true;
   }
   return false;
 }

@@ -7,8 +7,8 @@ namespace engine {
 namespace {
 
 bool IsUnreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~';
 }
 
 }  // namespace
@@ -49,7 +49,8 @@ std::string WebForm::Masked(const std::set<std::string>& secret) const {
   for (const auto& [key, value] : fields_) {
     if (!out.empty()) out += '&';
     const bool hidden = secret.count(key) > 0;
-    out += Escape(key) + "=" + (hidden ? (value.empty() ? std::string() : std::string("***")) : Escape(value));
+    out += Escape(key) + "=" +
+           (hidden ? (value.empty() ? std::string() : std::string("***")) : Escape(value));
   }
   return out;
 }

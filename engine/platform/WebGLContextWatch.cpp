@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 EM_BOOL OnLost(int, const void*, void*) {
-  Log::Warning("Render: the browser took the WebGL context away; drawing waits until it is given back");
+  Log::Warning(
+      "Render: the browser took the WebGL context away; drawing waits until it is given back");
   return EM_TRUE;  // accepted: the browser may restore it
 }
 

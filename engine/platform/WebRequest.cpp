@@ -38,8 +38,9 @@ std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url, const W
   } else {
     // The transfer's callback keeps the request alive until it ends, as a worker would.
     request->onMainLoop_ = true;
-    CurlTransfer::Start(url, form.Encoded(), settings,
-                        [request](CurlTransfer::Outcome out) { request->Finish(out.status, std::move(out.body), std::move(out.error)); });
+    CurlTransfer::Start(url, form.Encoded(), settings, [request](CurlTransfer::Outcome out) {
+      request->Finish(out.status, std::move(out.body), std::move(out.error));
+    });
   }
   return request;
 }

@@ -29,7 +29,8 @@ constexpr const char* kSchemaSql =
     " key TEXT PRIMARY KEY NOT NULL,"
     " type INTEGER NOT NULL,"  // PlayerPrefs::ValueType
     " value)";                 // no declared type: SQLite keeps the bound storage class
-constexpr const char* kSetSql = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kSetSql =
+    "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
 // The stored int is kept only when it is an int (type 0) and larger; one beyond int32
 // stays stored and is answered as INT32_MAX.
 constexpr const char* kSetAtLeastSql =
@@ -44,7 +45,8 @@ constexpr const char* kDeleteAllSql = "DELETE FROM prefs";
 // An older table layout is renamed to this while its rows move to a current table.
 constexpr const char* kMigrateSql[] = {"ALTER TABLE prefs RENAME TO prefs_migrating", kSchemaSql};
 constexpr const char* kMigratedRowsSql = "SELECT * FROM prefs_migrating";
-constexpr const char* kMigratedInsertSql = "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kMigratedInsertSql =
+    "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr const char* kMigratedDropSql = "DROP TABLE prefs_migrating";
 // A locked file (another running copy of the game) is waited for this long, in ms.
 constexpr int kBusyTimeoutMs = 500;
@@ -65,7 +67,8 @@ class StatementUse {
 };
 
 int BindKey(sqlite3_stmt* statement, const std::string& key) {
-  return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()),
+                           SQLITE_TRANSIENT);
 }
 
 bool IsCorruption(int code) {
@@ -109,8 +112,9 @@ bool PlayerPrefs::Open(const std::filesystem::path& dataDir) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
   if (ec) {
-    Log::Error("Preferences: cannot create the data folder '{}' ({}); keeping preferences in memory",
-               dataDir.string(), ec.message());
+    Log::Error(
+        "Preferences: cannot create the data folder '{}' ({}); keeping preferences in memory",
+        dataDir.string(), ec.message());
     OpenInMemory();
     return false;
   }
@@ -133,8 +137,8 @@ bool PlayerPrefs::OpenFile() {
     onFile_ = true;
     return true;
   }
-  Log::Error("Preferences: cannot use '{}'{}; keeping preferences in memory for this run", path_.string(),
-             result == OpenResult::Busy ? " (locked by another process)" : "");
+  Log::Error("Preferences: cannot use '{}'{}; keeping preferences in memory for this run",
+             path_.string(), result == OpenResult::Busy ? " (locked by another process)" : "");
   path_.clear();
   OpenInMemory();
   return false;
@@ -158,15 +162,18 @@ PlayerPrefs::OpenResult PlayerPrefs::OpenDatabase(const std::string& location) {
     if (ApplySettingsAndCheck() && PrepareStatements()) return OpenResult::Ok;
     rc = sqlite3_errcode(db_);
   }
-  Log::Error("Preferences: opening '{}' failed: {}", location, db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+  Log::Error("Preferences: opening '{}' failed: {}", location,
+             db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
   CloseDatabase();
   return IsBusy(rc) ? OpenResult::Busy : OpenResult::Unusable;
 }
 
 bool PlayerPrefs::ApplySettingsAndCheck() {
   // The first statement reads the file header, so a file that is no database fails here.
-  if (sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  if (sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return false;
+  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return false;
   // A valid header over damaged pages passes the above; quick_check reads every page.
   sqlite3_stmt* check = nullptr;
   if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) return false;
@@ -187,7 +194,8 @@ bool PlayerPrefs::ApplySettingsAndCheck() {
 // True when there is no prefs table yet or it has exactly today's columns and key.
 bool PlayerPrefs::HasCurrentLayout() {
   sqlite3_stmt* info = nullptr;
-  if (sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info, nullptr) != SQLITE_OK) return false;
+  if (sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info, nullptr) != SQLITE_OK)
+    return false;
   std::map<std::string, int> primaryKeyOf;
   while (sqlite3_step(info) == SQLITE_ROW) {
     const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
@@ -200,9 +208,11 @@ bool PlayerPrefs::HasCurrentLayout() {
 }
 
 bool PlayerPrefs::MigrateTable() {
-  Log::Warning("Preferences: '{}' keeps its preferences in an older table layout; migrating it", path_.string());
+  Log::Warning("Preferences: '{}' keeps its preferences in an older table layout; migrating it",
+               path_.string());
   bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  for (const char* sql : kMigrateSql) ok = ok && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (const char* sql : kMigrateSql)
+    ok = ok && sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
   int copied = 0;
   ok = ok && CopyMigratedRows(copied);
   ok = ok && sqlite3_exec(db_, kMigratedDropSql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -212,7 +222,8 @@ bool PlayerPrefs::MigrateTable() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   }
-  Log::Warning("Preferences: migrated {} rows of '{}' to the current layout", copied, path_.string());
+  Log::Warning("Preferences: migrated {} rows of '{}' to the current layout", copied,
+               path_.string());
   return true;
 }
 
@@ -245,10 +256,16 @@ bool PlayerPrefs::CopyMigratedRows(int& copied) {
     if (sqlite3_column_type(rows, keyColumn) == SQLITE_NULL) continue;
     ValueType type = ValueType::String;
     switch (sqlite3_column_type(rows, valueColumn)) {
-      case SQLITE_INTEGER: type = ValueType::Int; break;
-      case SQLITE_FLOAT: type = ValueType::Float; break;
-      case SQLITE_NULL: continue;
-      default: break;
+      case SQLITE_INTEGER:
+        type = ValueType::Int;
+        break;
+      case SQLITE_FLOAT:
+        type = ValueType::Float;
+        break;
+      case SQLITE_NULL:
+        continue;
+      default:
+        break;
     }
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows, keyColumn));
     sqlite3_bind_text(insert, 1, key, sqlite3_column_bytes(rows, keyColumn), SQLITE_TRANSIENT);
@@ -274,15 +291,14 @@ bool PlayerPrefs::PrepareStatements() {
     return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr) == SQLITE_OK;
   };
   return prepare(kSetSql, statements_.set) && prepare(kSetAtLeastSql, statements_.setAtLeast) &&
-         prepare(kGetSql, statements_.get) &&
-         prepare(kHasSql, statements_.has) && prepare(kDeleteSql, statements_.remove) &&
-         prepare(kDeleteAllSql, statements_.removeAll);
+         prepare(kGetSql, statements_.get) && prepare(kHasSql, statements_.has) &&
+         prepare(kDeleteSql, statements_.remove) && prepare(kDeleteAllSql, statements_.removeAll);
 }
 
 void PlayerPrefs::CloseDatabase() {
   ++generation_;
-  for (sqlite3_stmt** s : {&statements_.set, &statements_.setAtLeast, &statements_.get, &statements_.has, &statements_.remove,
-                           &statements_.removeAll}) {
+  for (sqlite3_stmt** s : {&statements_.set, &statements_.setAtLeast, &statements_.get,
+                           &statements_.has, &statements_.remove, &statements_.removeAll}) {
     sqlite3_finalize(*s);
     *s = nullptr;
   }
@@ -297,12 +313,12 @@ bool PlayerPrefs::MoveAside(const std::filesystem::path& file) {
   std::error_code ec;
   std::filesystem::rename(file, target, ec);
   if (ec) {
-    Log::Error("Preferences: '{}' is corrupt or unreadable and could not be moved aside ({})", file.string(),
-               ec.message());
+    Log::Error("Preferences: '{}' is corrupt or unreadable and could not be moved aside ({})",
+               file.string(), ec.message());
     return false;
   }
-  Log::Error("Preferences: '{}' is corrupt or unreadable; moved to '{}', starting a fresh store", file.string(),
-             target);
+  Log::Error("Preferences: '{}' is corrupt or unreadable; moved to '{}', starting a fresh store",
+             file.string(), target);
   // A journal left beside the bad file belongs to it; it must not be replayed into the fresh one.
   for (const char* companion : {"-journal", "-wal", "-shm"}) {
     std::filesystem::path side = file.string() + companion;
@@ -314,7 +330,8 @@ bool PlayerPrefs::MoveAside(const std::filesystem::path& file) {
 void PlayerPrefs::EnsureDatabase() {
   if (db_) return;
   if (!warnedInMemory_) {
-    Log::Warning("Preferences: used before Open(dataDir); values are kept in memory and lost at exit");
+    Log::Warning(
+        "Preferences: used before Open(dataDir); values are kept in memory and lost at exit");
     warnedInMemory_ = true;
   }
   OpenInMemory();
@@ -334,13 +351,15 @@ bool PlayerPrefs::RecoverFrom(int errorCode, const std::string& what) {
   return db_ != nullptr;
 }
 
-bool PlayerPrefs::Execute(const std::string& what, const std::function<int(const Statements&)>& attempt) {
+bool PlayerPrefs::Execute(const std::string& what,
+                          const std::function<int(const Statements&)>& attempt) {
   EnsureDatabase();
   if (!db_) return false;
   int rc = attempt(statements_);
   if (rc != SQLITE_OK && RecoverFrom(rc, what)) rc = attempt(statements_);
   if (rc == SQLITE_OK) return true;
-  Log::Error("Preferences{}: {} failed: {}", path_.empty() ? std::string() : " '" + path_.string() + "'", what,
+  Log::Error("Preferences{}: {} failed: {}",
+             path_.empty() ? std::string() : " '" + path_.string() + "'", what,
              db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
   return false;
 }
@@ -352,7 +371,8 @@ bool PlayerPrefs::RefusedByFault(const std::string& what) const {
 }
 
 bool PlayerPrefs::WriteValue(const std::string& key, ValueType type,
-                             const std::function<int(sqlite3_stmt*)>& bindValue, const std::string& valueAsString) {
+                             const std::function<int(sqlite3_stmt*)>& bindValue,
+                             const std::string& valueAsString) {
   if (RefusedByFault("writing key " + LogText::Quote(key))) return false;
   bool written = Execute("writing key " + LogText::Quote(key), [&](const Statements& s) {
     StatementUse use(s.set);
@@ -385,7 +405,8 @@ void PlayerPrefs::ReadValue(const std::string& key, ValueType type,
 
 void PlayerPrefs::SetInt(const std::string& key, std::int32_t value) {
   WriteValue(
-      key, ValueType::Int, [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); }, std::to_string(value));
+      key, ValueType::Int, [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); },
+      std::to_string(value));
 }
 
 std::optional<std::int32_t> PlayerPrefs::SetIntAtLeast(const std::string& key, std::int32_t value) {
@@ -413,7 +434,8 @@ std::int32_t PlayerPrefs::GetInt(const std::string& key, std::int32_t defaultVal
   ReadValue(key, ValueType::Int, [&](sqlite3_stmt* s) {
     if (sqlite3_column_type(s, 1) != SQLITE_INTEGER) return;
     sqlite3_int64 stored = sqlite3_column_int64(s, 1);
-    if (stored >= std::numeric_limits<std::int32_t>::min() && stored <= std::numeric_limits<std::int32_t>::max()) {
+    if (stored >= std::numeric_limits<std::int32_t>::min() &&
+        stored <= std::numeric_limits<std::int32_t>::max()) {
       result = static_cast<std::int32_t>(stored);
     }
   });
@@ -442,7 +464,8 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
   float result = defaultValue;
   ReadValue(key, ValueType::Float, [&](sqlite3_stmt* s) {
-    if (sqlite3_column_type(s, 1) == SQLITE_FLOAT) result = static_cast<float>(sqlite3_column_double(s, 1));
+    if (sqlite3_column_type(s, 1) == SQLITE_FLOAT)
+      result = static_cast<float>(sqlite3_column_double(s, 1));
   });
   return result;
 }
@@ -451,7 +474,8 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
   WriteValue(
       key, ValueType::String,
       [&value](sqlite3_stmt* s) {
-        return sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+        return sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()),
+                                 SQLITE_TRANSIENT);
       },
       value);
 }

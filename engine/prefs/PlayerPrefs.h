@@ -13,8 +13,8 @@
 //   renamed to "prefs.db.corrupt-<UTC yyyymmddThhmmss>" with an error in the log, and a
 //   fresh, empty store takes its place. A readable file whose prefs table has other
 //   columns or another key (an older layout) is migrated in place instead: every row
-//   with a key and a value is kept, typed by the value it holds. If even that fails the store keeps working in
-//   memory (logged), so the game never stops over its preferences. Corruption met by a
+//   with a key and a value is kept, typed by the value it holds. If even that fails the store keeps
+//   working in memory (logged), so the game never stops over its preferences. Corruption met by a
 //   later read or write is handled the same way, and that call is retried once.
 // - SetFloat refuses NaN (logged): SQLite would store it as NULL.
 // - Until Open is called the store lives in memory; the first use logs one warning.
@@ -45,7 +45,8 @@ class PlayerPrefs {
  public:
   // Called after every committed Set: the key and the value as text (ints in decimal,
   // floats in their shortest round-trip form, strings verbatim). Deletes are not reported.
-  using WriteListener = std::function<void(const std::string& key, const std::string& valueAsString)>;
+  using WriteListener =
+      std::function<void(const std::string& key, const std::string& valueAsString)>;
   using CommitHook = std::function<void()>;
 
   static constexpr const char* kFileName = "prefs.db";
@@ -135,10 +136,12 @@ class PlayerPrefs {
   // Runs `attempt` (which returns an SQLite result code, SQLITE_OK for success) once,
   // and once more after recovering from a corrupt file. Logs the final failure.
   bool Execute(const std::string& what, const std::function<int(const Statements&)>& attempt);
-  bool WriteValue(const std::string& key, ValueType type, const std::function<int(sqlite3_stmt*)>& bindValue,
+  bool WriteValue(const std::string& key, ValueType type,
+                  const std::function<int(sqlite3_stmt*)>& bindValue,
                   const std::string& valueAsString);
   // Calls `readValue` with the "get" statement on its row when the key holds `type`.
-  void ReadValue(const std::string& key, ValueType type, const std::function<void(sqlite3_stmt*)>& readValue);
+  void ReadValue(const std::string& key, ValueType type,
+                 const std::function<void(sqlite3_stmt*)>& readValue);
   void NotifyWrite(const std::string& key, const std::string& value);
   void Committed();
 

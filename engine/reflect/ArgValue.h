@@ -10,7 +10,8 @@
 namespace engine {
 
 using ObjectPair = std::pair<Ref<Object>, Ref<Object>>;
-using ArgValue = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, ObjectPair>;
+using ArgValue =
+    std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, ObjectPair>;
 
 enum class ArgKind { None, Bool, Int, Float, String, Object, ObjectPair };
 

@@ -3,16 +3,15 @@
 // and written back: bool, integers, float, string, glm vectors, Color, registered
 // enums (by name), Ref<T> (by path, resolved later), assets (std::shared_ptr<T>
 // by resource path), event hooks, and std::vector of any of these.
-#include <glm/glm.hpp>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/Asset.h"
 #include "engine/object/Color.h"
@@ -52,7 +51,8 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {
 // A field that reads and clones itself: the event hooks (engine/hooks) are such
 // fields. Named by what they do so that the registry needs no hook header.
 template <typename T>
-concept WiredField = requires(T& t, const T& c, const nlohmann::json& j, FieldLoadContext& ctx, const CloneMap& map) {
+concept WiredField = requires(T& t, const T& c, const nlohmann::json& j, FieldLoadContext& ctx,
+                              const CloneMap& map) {
   t.LoadFromJson(j, ctx);
   t.CopyWiredFrom(c, map);
   c.wiredCalls().size();
@@ -60,13 +60,15 @@ concept WiredField = requires(T& t, const T& c, const nlohmann::json& j, FieldLo
 // Whether a JSON integer fits the field's integer type (no silent wrap-around).
 template <typename T>
 bool FitsInteger(const nlohmann::json& j) {
-  if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+  if (j.is_number_unsigned())
+    return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
   const auto v = j.get<std::int64_t>();
   if constexpr (std::is_signed_v<T>) {
     return v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
            v <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
   } else {
-    return v >= 0 && static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
+    return v >= 0 && static_cast<std::uint64_t>(v) <=
+                         static_cast<std::uint64_t>(std::numeric_limits<T>::max());
   }
 }
 
@@ -93,36 +95,56 @@ bool ReadFloats(const nlohmann::json& j, float* out, FieldLoadContext& ctx) {
 template <typename T>
 struct FieldCodec {
   static std::string TypeName() {
-    if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_integral_v<T>) return "int";
-    else if constexpr (std::is_floating_point_v<T>) return "float";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else if constexpr (std::is_same_v<T, glm::vec2>) return "vector2";
-    else if constexpr (std::is_same_v<T, glm::vec3>) return "vector3";
-    else if constexpr (std::is_same_v<T, glm::vec4>) return "vector4";
-    else if constexpr (std::is_same_v<T, Color>) return "colour";
-    else if constexpr (std::is_enum_v<T>) return "enum " + TypeNameOf(typeid(T));
-    else if constexpr (IsRef<T>::value) return "reference to " + TypeNameOf(typeid(typename IsRef<T>::Target));
-    else if constexpr (IsSharedPtr<T>::value) return "asset " + TypeNameOf(typeid(typename IsSharedPtr<T>::Element));
-    else if constexpr (IsVector<T>::value) return "list of " + FieldCodec<typename IsVector<T>::Element>::TypeName();
-    else if constexpr (WiredField<T>) return "hook " + TypeNameOf(typeid(T));
-    else static_assert(sizeof(T) == 0, "unsupported field type");
+    if constexpr (std::is_same_v<T, bool>)
+      return "bool";
+    else if constexpr (std::is_integral_v<T>)
+      return "int";
+    else if constexpr (std::is_floating_point_v<T>)
+      return "float";
+    else if constexpr (std::is_same_v<T, std::string>)
+      return "string";
+    else if constexpr (std::is_same_v<T, glm::vec2>)
+      return "vector2";
+    else if constexpr (std::is_same_v<T, glm::vec3>)
+      return "vector3";
+    else if constexpr (std::is_same_v<T, glm::vec4>)
+      return "vector4";
+    else if constexpr (std::is_same_v<T, Color>)
+      return "colour";
+    else if constexpr (std::is_enum_v<T>)
+      return "enum " + TypeNameOf(typeid(T));
+    else if constexpr (IsRef<T>::value)
+      return "reference to " + TypeNameOf(typeid(typename IsRef<T>::Target));
+    else if constexpr (IsSharedPtr<T>::value)
+      return "asset " + TypeNameOf(typeid(typename IsSharedPtr<T>::Element));
+    else if constexpr (IsVector<T>::value)
+      return "list of " + FieldCodec<typename IsVector<T>::Element>::TypeName();
+    else if constexpr (WiredField<T>)
+      return "hook " + TypeNameOf(typeid(T));
+    else
+      static_assert(sizeof(T) == 0, "unsupported field type");
   }
 
   static void Load(T& out, const nlohmann::json& j, FieldLoadContext& ctx) {
     if constexpr (std::is_same_v<T, bool>) {
-      if (!j.is_boolean()) return ctx.Error(std::string("expected true or false, found ") + JsonKindName(j));
+      if (!j.is_boolean())
+        return ctx.Error(std::string("expected true or false, found ") + JsonKindName(j));
       out = j.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
-      if (!j.is_number_integer()) return ctx.Error(std::string("expected an integer, found ") + JsonKindName(j));
-      if (!FitsInteger<T>(j)) return ctx.Error("integer " + j.dump() + " is out of range for this field");
+      if (!j.is_number_integer())
+        return ctx.Error(std::string("expected an integer, found ") + JsonKindName(j));
+      if (!FitsInteger<T>(j))
+        return ctx.Error("integer " + j.dump() + " is out of range for this field");
       out = j.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
-      if (!j.is_number()) return ctx.Error(std::string("expected a number, found ") + JsonKindName(j));
-      if (!SaneValue::Is(j.get<double>())) return ctx.Error("value " + j.dump() + " is " + SaneValue::Reason());
+      if (!j.is_number())
+        return ctx.Error(std::string("expected a number, found ") + JsonKindName(j));
+      if (!SaneValue::Is(j.get<double>()))
+        return ctx.Error("value " + j.dump() + " is " + SaneValue::Reason());
       out = static_cast<T>(j.get<double>());
     } else if constexpr (std::is_same_v<T, std::string>) {
-      if (!j.is_string()) return ctx.Error(std::string("expected a string, found ") + JsonKindName(j));
+      if (!j.is_string())
+        return ctx.Error(std::string("expected a string, found ") + JsonKindName(j));
       out = j.get<std::string>();
     } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
                          std::is_same_v<T, glm::vec4>) {
@@ -135,10 +157,12 @@ struct FieldCodec {
       LoadColor(out, j, ctx);
     } else if constexpr (std::is_enum_v<T>) {
       const EnumInfo* info = FindEnumInfo(typeid(T));
-      if (!j.is_string()) return ctx.Error(std::string("expected an enum name, found ") + JsonKindName(j));
+      if (!j.is_string())
+        return ctx.Error(std::string("expected an enum name, found ") + JsonKindName(j));
       auto v = info ? info->ValueOf(j.get<std::string>()) : std::nullopt;
       if (!v) {
-        return ctx.Error("unknown value '" + j.get<std::string>() + "' of enum " + (info ? info->name : "?") +
+        return ctx.Error("unknown value '" + j.get<std::string>() + "' of enum " +
+                         (info ? info->name : "?") +
                          " (one of: " + (info ? info->ListNames() : "") + ")");
       }
       out = static_cast<T>(*v);
@@ -148,7 +172,8 @@ struct FieldCodec {
         out = nullptr;
         return;
       }
-      if (!j.is_string()) return ctx.Error(std::string("expected a reference path, found ") + JsonKindName(j));
+      if (!j.is_string())
+        return ctx.Error(std::string("expected a reference path, found ") + JsonKindName(j));
       T* slot = &out;
       std::string expected = TypeNameOf(typeid(Target));
       ctx.RequestReference(j.get<std::string>(), expected,
@@ -172,7 +197,8 @@ struct FieldCodec {
         out = nullptr;
         return;
       }
-      if (!j.is_string()) return ctx.Error(std::string("expected a resource path, found ") + JsonKindName(j));
+      if (!j.is_string())
+        return ctx.Error(std::string("expected a resource path, found ") + JsonKindName(j));
       out = std::static_pointer_cast<Element>(ctx.LoadAsset(typeid(Element), j.get<std::string>()));
     } else if constexpr (IsVector<T>::value) {
       using Element = typename IsVector<T>::Element;
@@ -207,7 +233,8 @@ struct FieldCodec {
   }
 
   static nlohmann::json Save(const T& v) {
-    if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+    if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> ||
+                  std::is_same_v<T, std::string>) {
       return v;
     } else if constexpr (std::is_same_v<T, glm::vec2>) {
       return {v.x, v.y};
@@ -219,7 +246,8 @@ struct FieldCodec {
       return {v.r, v.g, v.b, v.a};
     } else if constexpr (std::is_enum_v<T>) {
       const EnumInfo* info = FindEnumInfo(typeid(T));
-      return info ? info->NameOf(static_cast<long long>(v)) : std::to_string(static_cast<long long>(v));
+      return info ? info->NameOf(static_cast<long long>(v))
+                  : std::to_string(static_cast<long long>(v));
     } else if constexpr (IsRef<T>::value) {
       return v.get() ? nlohmann::json(v->name()) : nlohmann::json();
     } else if constexpr (IsSharedPtr<T>::value) {

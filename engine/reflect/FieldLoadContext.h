@@ -4,11 +4,10 @@
 // and asset loading. The data loader implements it.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -28,7 +27,8 @@ class FieldLoadContext {
   // every object exists. `assign` receives the object and, when the path named one,
   // the component; it returns an empty string, or what is wrong with the target.
   using Assign = std::function<std::string(GameObject* object, Component* component)>;
-  virtual void RequestReference(const std::string& path, const std::string& expectedType, Assign assign) = 0;
+  virtual void RequestReference(const std::string& path, const std::string& expectedType,
+                                Assign assign) = 0;
   // Loads an asset of the given type by resource path; null (with an error) on failure.
   virtual std::shared_ptr<void> LoadAsset(std::type_index type, const std::string& path) = 0;
 };

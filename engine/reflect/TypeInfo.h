@@ -3,11 +3,10 @@
 // components, its data fields and its callable operations.
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/reflect/FieldLoadContext.h"
 #include "engine/reflect/MethodInfo.h"

@@ -53,7 +53,9 @@ std::unique_ptr<Component> TypeRegistry::Create(const std::string& name) const {
   return t && t->factory ? t->factory() : nullptr;
 }
 
-const EnumInfo* FindEnumInfo(std::type_index type) { return TypeRegistry::Instance().FindEnum(type); }
+const EnumInfo* FindEnumInfo(std::type_index type) {
+  return TypeRegistry::Instance().FindEnum(type);
+}
 
 std::string TypeNameOf(std::type_index type) {
   const TypeInfo* t = TypeRegistry::Instance().Find(type);
@@ -62,15 +64,23 @@ std::string TypeNameOf(std::type_index type) {
 
 const char* JsonKindName(const nlohmann::json& j) {
   switch (j.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::boolean: return "a bool";
+    case nlohmann::json::value_t::null:
+      return "null";
+    case nlohmann::json::value_t::boolean:
+      return "a bool";
     case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned: return "an integer";
-    case nlohmann::json::value_t::number_float: return "a number";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::array: return "a list";
-    case nlohmann::json::value_t::object: return "an object";
-    default: return "an unknown value";
+    case nlohmann::json::value_t::number_unsigned:
+      return "an integer";
+    case nlohmann::json::value_t::number_float:
+      return "a number";
+    case nlohmann::json::value_t::string:
+      return "a string";
+    case nlohmann::json::value_t::array:
+      return "a list";
+    case nlohmann::json::value_t::object:
+      return "an object";
+    default:
+      return "an unknown value";
   }
 }
 

@@ -77,9 +77,13 @@ class TypeBuilder {
     f.copy = [member](const Object& from, Object& to, const CloneMap& map) {
       FieldCodec<M>::Copy(static_cast<const C&>(from).*member, static_cast<C&>(to).*member, map);
     };
-    f.save = [member](const Object& o) { return FieldCodec<M>::Save(static_cast<const C&>(o).*member); };
+    f.save = [member](const Object& o) {
+      return FieldCodec<M>::Save(static_cast<const C&>(o).*member);
+    };
     if constexpr (WiredField<M>) {
-      f.hookOf = [member](const Object& o) -> const HookBase* { return &(static_cast<const C&>(o).*member); };
+      f.hookOf = [member](const Object& o) -> const HookBase* {
+        return &(static_cast<const C&>(o).*member);
+      };
     }
     if constexpr (IsRef<M>::value) {
       f.refAt = [member](const Object& o, std::size_t i) -> Object* {
@@ -112,42 +116,51 @@ class TypeBuilder {
     f.copy = [getter, setter](const Object& from, Object& to, const CloneMap&) {
       (static_cast<C&>(to).*setter)((static_cast<const C&>(from).*getter)());
     };
-    f.save = [getter](const Object& o) { return FieldCodec<V>::Save((static_cast<const C&>(o).*getter)()); };
+    f.save = [getter](const Object& o) {
+      return FieldCodec<V>::Save((static_cast<const C&>(o).*getter)());
+    };
     info_->fields.push_back(std::move(f));
     return *this;
   }
 
   TypeBuilder& Method(const std::string& name, void (C::*fn)()) {
-    return AddMethod(name, ArgKind::None, "", [fn](Object& o, const ArgValue&) { (static_cast<C&>(o).*fn)(); });
+    return AddMethod(name, ArgKind::None, "",
+                     [fn](Object& o, const ArgValue&) { (static_cast<C&>(o).*fn)(); });
   }
   TypeBuilder& Method(const std::string& name, void (C::*fn)(bool)) {
-    return AddMethod(name, ArgKind::Bool, "",
-                     [fn](Object& o, const ArgValue& a) { (static_cast<C&>(o).*fn)(std::get<bool>(a)); });
+    return AddMethod(name, ArgKind::Bool, "", [fn](Object& o, const ArgValue& a) {
+      (static_cast<C&>(o).*fn)(std::get<bool>(a));
+    });
   }
   TypeBuilder& Method(const std::string& name, void (C::*fn)(int)) {
-    return AddMethod(name, ArgKind::Int, "",
-                     [fn](Object& o, const ArgValue& a) { (static_cast<C&>(o).*fn)(std::get<int>(a)); });
+    return AddMethod(name, ArgKind::Int, "", [fn](Object& o, const ArgValue& a) {
+      (static_cast<C&>(o).*fn)(std::get<int>(a));
+    });
   }
   TypeBuilder& Method(const std::string& name, void (C::*fn)(float)) {
-    return AddMethod(name, ArgKind::Float, "",
-                     [fn](Object& o, const ArgValue& a) { (static_cast<C&>(o).*fn)(std::get<float>(a)); });
+    return AddMethod(name, ArgKind::Float, "", [fn](Object& o, const ArgValue& a) {
+      (static_cast<C&>(o).*fn)(std::get<float>(a));
+    });
   }
   TypeBuilder& Method(const std::string& name, void (C::*fn)(const std::string&)) {
-    return AddMethod(name, ArgKind::String, "",
-                     [fn](Object& o, const ArgValue& a) { (static_cast<C&>(o).*fn)(std::get<std::string>(a)); });
+    return AddMethod(name, ArgKind::String, "", [fn](Object& o, const ArgValue& a) {
+      (static_cast<C&>(o).*fn)(std::get<std::string>(a));
+    });
   }
   template <typename T>
   TypeBuilder& Method(const std::string& name, void (C::*fn)(T*)) {
-    return AddMethod(name, ArgKind::Object, TypeNameOf(typeid(T)), [fn](Object& o, const ArgValue& a) {
-      (static_cast<C&>(o).*fn)(CastArg<T>(std::get<Ref<Object>>(a).get()));
-    });
+    return AddMethod(name, ArgKind::Object, TypeNameOf(typeid(T)),
+                     [fn](Object& o, const ArgValue& a) {
+                       (static_cast<C&>(o).*fn)(CastArg<T>(std::get<Ref<Object>>(a).get()));
+                     });
   }
   template <typename T, typename U>
   TypeBuilder& Method(const std::string& name, void (C::*fn)(T*, U*)) {
-    return AddMethod(name, ArgKind::ObjectPair, TypeNameOf(typeid(T)), [fn](Object& o, const ArgValue& a) {
-      auto& p = std::get<ObjectPair>(a);
-      (static_cast<C&>(o).*fn)(CastArg<T>(p.first.get()), CastArg<U>(p.second.get()));
-    });
+    return AddMethod(
+        name, ArgKind::ObjectPair, TypeNameOf(typeid(T)), [fn](Object& o, const ArgValue& a) {
+          auto& p = std::get<ObjectPair>(a);
+          (static_cast<C&>(o).*fn)(CastArg<T>(p.first.get()), CastArg<U>(p.second.get()));
+        });
   }
 
   const TypeInfo* info() const { return info_; }

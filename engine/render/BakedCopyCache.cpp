@@ -7,8 +7,9 @@
 namespace engine {
 
 bool BakedCopyKey::operator==(const BakedCopyKey& o) const {
-  return texture == o.texture && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h &&
-         width == o.width && height == o.height && centiDegrees == o.centiDegrees && flip == o.flip && tint == o.tint;
+  return texture == o.texture && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w &&
+         src.h == o.src.h && width == o.width && height == o.height &&
+         centiDegrees == o.centiDegrees && flip == o.flip && tint == o.tint;
 }
 
 std::size_t BakedCopyKeyHash::operator()(const BakedCopyKey& k) const {

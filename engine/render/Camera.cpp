@@ -27,7 +27,8 @@ Camera::~Camera() { std::erase(Enabled(), this); }
 
 void Camera::OnEnable() {
   enableSerial_ = nextSerial++;
-  if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
+  if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end())
+    Enabled().push_back(this);
 }
 
 void Camera::OnDisable() { std::erase(Enabled(), this); }
@@ -56,10 +57,12 @@ std::vector<Camera*> Camera::allCameras() {
 int Camera::pixelWidth() const { return targetSize_.x > 0 ? targetSize_.x : Screen::width(); }
 int Camera::pixelHeight() const { return targetSize_.y > 0 ? targetSize_.y : Screen::height(); }
 float Camera::aspect() const {
-  return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()) : 1.f;
+  return pixelHeight() > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight())
+                           : 1.f;
 }
 float Camera::pixelsPerUnit() const {
-  return orthographicSize > 0.f ? static_cast<float>(pixelHeight()) / (2.f * orthographicSize) : 1.f;
+  return orthographicSize > 0.f ? static_cast<float>(pixelHeight()) / (2.f * orthographicSize)
+                                : 1.f;
 }
 
 glm::vec3 Camera::WorldToCameraPoint(const glm::vec3& world) const {
@@ -76,7 +79,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
   float ppu = pixelsPerUnit();
-  glm::vec3 local{(screen.x - pixelWidth() * 0.5f) / ppu, (screen.y - pixelHeight() * 0.5f) / ppu, screen.z};
+  glm::vec3 local{(screen.x - pixelWidth() * 0.5f) / ppu, (screen.y - pixelHeight() * 0.5f) / ppu,
+                  screen.z};
   Transform* t = transform();
   if (!t) return local;
   return t->position() + t->rotation() * local;

@@ -5,12 +5,11 @@
 // Works without a window or renderer.
 #include <SDL2/SDL_ttf.h>
 
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/TextEnums.h"
 

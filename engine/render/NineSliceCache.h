@@ -3,9 +3,8 @@
 // is a single 1:1 copy instead of nine scaled ones. Keyed by source, part of the
 // source, borders and pixel size; a size that changes every frame is drawn in nine
 // pieces instead; sizes unused for 90 frames are dropped.
-#include <cstdint>
 #include <cstddef>
-
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/render/SteadyTextureCache.h"

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/assets/Resources.h"
+#include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
@@ -15,7 +16,6 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/kernel/Engine.h"
 
 namespace engine {
 namespace {
@@ -28,7 +28,8 @@ bool CameraClears(const Camera& c) {
 // The GL driver's renderer string names a rasteriser that runs on the CPU (Mesa's
 // llvmpipe and softpipe, SwiftShader, Apple's and Microsoft's software paths).
 bool IsSoftwareGl(std::string_view rendererName) {
-  for (std::string_view cpu : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "GDI Generic"}) {
+  for (std::string_view cpu :
+       {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer", "GDI Generic"}) {
     if (rendererName.find(cpu) != std::string_view::npos) return true;
   }
   return false;
@@ -66,7 +67,9 @@ RenderSystem::~RenderSystem() {
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-RenderSystem* RenderSystem::Find() { return Engine::HasCurrent() ? Engine::Current().Find<RenderSystem>() : nullptr; }
+RenderSystem* RenderSystem::Find() {
+  return Engine::HasCurrent() ? Engine::Current().Find<RenderSystem>() : nullptr;
+}
 
 bool RenderSystem::CreateHeadless() {
   int w = std::max(1, settings_.width), h = std::max(1, settings_.height);
@@ -109,8 +112,8 @@ bool RenderSystem::CreateWindowed() {
     x = settings_.x;
     y = settings_.y;
   }
-  window_ = SDL_CreateWindow(settings_.title.c_str(), x, y, std::max(1, settings_.width), std::max(1, settings_.height),
-                             flags);
+  window_ = SDL_CreateWindow(settings_.title.c_str(), x, y, std::max(1, settings_.width),
+                             std::max(1, settings_.height), flags);
   if (!window_) {
     Log::Error("Render: cannot open the window: {}", SDL_GetError());
     return false;
@@ -126,7 +129,8 @@ bool RenderSystem::CreateWindowRenderer() {
   sdlRenderer_ = SDL_CreateRenderer(window_, -1, rflags);
   DropSoftwareGl();
   if (!sdlRenderer_) {
-    // The software fallback keeps the vsync request too, so a window never presents faster than the display.
+    // The software fallback keeps the vsync request too, so a window never presents faster than the
+    // display.
     Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
     if (settings_.vsync) software |= SDL_RENDERER_PRESENTVSYNC;
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, software);
@@ -166,10 +170,12 @@ void RenderSystem::SetWindowIcon() {
     return;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
-  SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, RenderSettings::kIconSide, RenderSettings::kIconSide) : nullptr;
+  SDL_Surface* icon =
+      rw ? IMG_LoadSizedSVG_RW(rw, RenderSettings::kIconSide, RenderSettings::kIconSide) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!icon) {
-    Log::Warning("Render: the window icon '{}' could not be drawn: {}", settings_.windowIcon, IMG_GetError());
+    Log::Warning("Render: the window icon '{}' could not be drawn: {}", settings_.windowIcon,
+                 IMG_GetError());
     return;
   }
   SDL_SetWindowIcon(window_, icon);
@@ -191,13 +197,16 @@ void RenderSystem::RefreshScreenSize() {
   float dpi = kHeadlessDpi;
   if (window_) {
     float ddpi = 0.f;
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0.f) dpi = ddpi;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > 0.f)
+      dpi = ddpi;
   }
   Screen::SetSize(size.x, size.y, dpi);
 }
 
 void RenderSystem::SetSortingLayers(std::vector<std::string> names) {
-  if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+  if (std::find(names.begin(), names.end(), "Default") == names.end())
+    names.insert(names.begin(), "Default");
   sortingLayers_ = std::move(names);
   warnedLayers_.clear();
 }
@@ -251,11 +260,13 @@ void RenderSystem::RenderScenes(SceneManager& scenes) {
   }
   for (std::size_t i = first; i < layers.size(); ++i) {
     layers[i]->Draw(*renderer_);
-    while (renderer_->isClipping()) renderer_->PopClipRect();  // a layer's unbalanced clip ends with it
+    while (renderer_->isClipping())
+      renderer_->PopClipRect();  // a layer's unbalanced clip ends with it
   }
 }
 
-std::vector<WorldRenderer*> RenderSystem::CollectDrawOrder(SceneManager& scenes, const Camera& camera) {
+std::vector<WorldRenderer*> RenderSystem::CollectDrawOrder(SceneManager& scenes,
+                                                           const Camera& camera) {
   struct Entry {
     WorldRenderer* renderer;
     int layer;
@@ -270,7 +281,8 @@ std::vector<WorldRenderer*> RenderSystem::CollectDrawOrder(SceneManager& scenes,
       auto* wr = dynamic_cast<WorldRenderer*>(c.get());
       if (!wr || !wr->isActiveAndEnabled()) continue;
       float distance = camera.WorldToCameraPoint(g.transform()->position()).z;
-      entries.push_back({wr, SortingLayerIndex(wr->sortingLayerName), wr->sortingOrder, distance, entries.size()});
+      entries.push_back({wr, SortingLayerIndex(wr->sortingLayerName), wr->sortingOrder, distance,
+                         entries.size()});
     }
   });
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -325,11 +337,11 @@ PixelImage RenderSystem::RenderCameraToPixels(Camera& camera, int width, int hei
   if (!ok()) return image;
   if (width <= 0) width = Screen::width();
   if (height <= 0) height = Screen::height();
-  SDL_Texture* target =
-      SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* target = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
   if (!target || SDL_SetRenderTarget(sdlRenderer_, target) != 0) {
-    Log::Error("Render: cannot render camera '{}' to a {}x{} texture: {}", camera.gameObject()->name(), width, height,
-               SDL_GetError());
+    Log::Error("Render: cannot render camera '{}' to a {}x{} texture: {}",
+               camera.gameObject()->name(), width, height, SDL_GetError());
     if (target) SDL_DestroyTexture(target);
     return image;
   }
@@ -357,7 +369,8 @@ PixelImage RenderSystem::ReadPixels() {
   image.width = size.x;
   image.height = size.y;
   image.rgba.resize(static_cast<std::size_t>(size.x) * size.y * 4);
-  if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), size.x * 4) != 0) {
+  if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                           size.x * 4) != 0) {
     Log::Error("Render: cannot read the frame back: {}", SDL_GetError());
     return {};
   }
@@ -367,8 +380,8 @@ PixelImage RenderSystem::ReadPixels() {
 bool RenderSystem::SavePNG(const std::string& path) {
   PixelImage image = ReadPixels();
   if (image.empty()) return false;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
-                                                      image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height,
+                                                      32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
   bool saved = s && IMG_SavePNG(s, path.c_str()) == 0;
   if (!saved) Log::Error("Render: cannot write '{}': {}", path, IMG_GetError());
   if (s) SDL_FreeSurface(s);
@@ -380,10 +393,12 @@ bool RenderSystem::HandleEvent(const SDL_Event& event) {
     RecoverFromReset(event.type == SDL_RENDER_DEVICE_RESET);
     return true;
   }
-  if (event.type == SDL_WINDOWEVENT && window_ && event.window.windowID == SDL_GetWindowID(window_)) {
+  if (event.type == SDL_WINDOWEVENT && window_ &&
+      event.window.windowID == SDL_GetWindowID(window_)) {
     // Exposed, resized, restored: the window may no longer show the last frame.
     if (renderer_) renderer_->ForgetDrawnFrame();
-    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+        event.window.event == SDL_WINDOWEVENT_RESIZED) {
       RefreshScreenSize();
       return true;
     }
@@ -391,7 +406,8 @@ bool RenderSystem::HandleEvent(const SDL_Event& event) {
   }
   if (event.type == SDL_KEYDOWN && !event.key.repeat) {
     SDL_Keycode key = event.key.keysym.sym;
-    bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+    bool altEnter =
+        (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
     if (key == SDLK_F11 || altEnter) {
       ToggleFullscreen();
       return true;

@@ -26,11 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/kernel/Subsystem.h"
 #include "engine/render/Font.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/kernel/Subsystem.h"
 
 namespace engine {
 

@@ -11,10 +11,11 @@ namespace engine {
 
 void RegisterRenderTypes() {
   auto& r = TypeRegistry::Instance();
-  r.RegisterEnum<CameraClearFlags>("CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
-                                                        {"SolidColor", CameraClearFlags::SolidColor},
-                                                        {"Depth", CameraClearFlags::Depth},
-                                                        {"Nothing", CameraClearFlags::Nothing}});
+  r.RegisterEnum<CameraClearFlags>("CameraClearFlags",
+                                   {{"Skybox", CameraClearFlags::Skybox},
+                                    {"SolidColor", CameraClearFlags::SolidColor},
+                                    {"Depth", CameraClearFlags::Depth},
+                                    {"Nothing", CameraClearFlags::Nothing}});
   r.RegisterEnum<SpriteDrawMode>("SpriteDrawMode", {{"Simple", SpriteDrawMode::Simple},
                                                     {"Sliced", SpriteDrawMode::Sliced},
                                                     {"Tiled", SpriteDrawMode::Tiled}});

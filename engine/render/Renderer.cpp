@@ -22,7 +22,8 @@ class BlendWhile {
  public:
   BlendWhile(SDL_Texture* texture, bool needed) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    if (texture && needed && SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == SDL_BLENDMODE_NONE) {
+    if (texture && needed && SDL_GetTextureBlendMode(texture, &mode) == 0 &&
+        mode == SDL_BLENDMODE_NONE) {
       texture_ = texture;
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
@@ -41,7 +42,8 @@ Uint32 PackTint(SDL_Color c) {
   return (Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | Uint32{c.a};
 }
 SDL_Color UnpackTint(Uint32 t) {
-  return {static_cast<Uint8>(t >> 24), static_cast<Uint8>(t >> 16), static_cast<Uint8>(t >> 8), static_cast<Uint8>(t)};
+  return {static_cast<Uint8>(t >> 24), static_cast<Uint8>(t >> 16), static_cast<Uint8>(t >> 8),
+          static_cast<Uint8>(t)};
 }
 constexpr double kPi = 3.14159265358979323846;
 
@@ -72,7 +74,14 @@ class DrawHash {
   std::size_t seed_;
 };
 
-enum DrawKind : std::size_t { kClearDraw = 1, kTexturedDraw, kTriangleDraw, kCellDraw, kPushClip, kPopClip };
+enum DrawKind : std::size_t {
+  kClearDraw = 1,
+  kTexturedDraw,
+  kTriangleDraw,
+  kCellDraw,
+  kPushClip,
+  kPopClip
+};
 
 // A camera turned by half a turn leaves float crumbs in the axes (sin(pi) is not 0):
 // a corner off by less than this many pixels still counts as upright.
@@ -83,7 +92,8 @@ bool Upright(const Parallelogram& p) {
 // Axes this close to a right angle (cosine) make a rotated rectangle, not a shear.
 constexpr float kPerpendicularSlack = 1e-3f;
 bool Rectangular(const Parallelogram& p) {
-  return std::abs(glm::dot(p.axisX, p.axisY)) <= kPerpendicularSlack * glm::length(p.axisX) * glm::length(p.axisY);
+  return std::abs(glm::dot(p.axisX, p.axisY)) <=
+         kPerpendicularSlack * glm::length(p.axisX) * glm::length(p.axisY);
 }
 
 float PixelScaleOf(const Parallelogram& where, glm::vec2 sourcePixels) {
@@ -196,7 +206,8 @@ const Texture* Renderer::FillTexture(SDL_Color color, int width, int height) {
 double Renderer::CoveredArea(const SDL_FRect& r) const {
   glm::ivec2 size = outputSize();
   double x0 = std::max(0.f, r.x), y0 = std::max(0.f, r.y);
-  double x1 = std::min(static_cast<float>(size.x), r.x + r.w), y1 = std::min(static_cast<float>(size.y), r.y + r.h);
+  double x1 = std::min(static_cast<float>(size.x), r.x + r.w),
+         y1 = std::min(static_cast<float>(size.y), r.y + r.h);
   return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0.0;
 }
 
@@ -213,15 +224,19 @@ void Renderer::Clear(Color color) {
   SDL_RenderClear(sdl_);
 }
 
-void Renderer::DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices) {
+void Renderer::DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> vertices,
+                             std::span<const int> indices) {
   if (!sdl_ || vertices.empty()) return;
   if (Deferring()) {
     DrawHash hash(kTriangleDraw);
     hash.Add(texture);
     for (const Vertex2D& v : vertices) hash.Add(v.position).Add(v.uv).Add(v.color);
     for (int i : indices) hash.Add(static_cast<float>(i));
-    recorder_.Add(hash.value(), [this, texture, v = std::vector<Vertex2D>(vertices.begin(), vertices.end()),
-                                 i = std::vector<int>(indices.begin(), indices.end())] { DrawTrianglesNow(texture, v, i); });
+    recorder_.Add(hash.value(),
+                  [this, texture, v = std::vector<Vertex2D>(vertices.begin(), vertices.end()),
+                   i = std::vector<int>(indices.begin(), indices.end())] {
+                    DrawTrianglesNow(texture, v, i);
+                  });
     return;
   }
   DrawTrianglesNow(texture, vertices, indices);
@@ -259,7 +274,8 @@ void Renderer::DrawTrianglesNow(SDL_Texture* texture, std::span<const Vertex2D> 
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
-void Renderer::DrawTexture(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
+void Renderer::DrawTexture(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv,
+                           Color tint) {
   if (Deferring()) {
     recorder_.Add(DrawHash(kTexturedDraw).Add(texture).Add(where).Add(uv).Add(tint).value(),
                   [this, texture, where, uv, tint] { DrawTextureNow(texture, where, uv, tint); });
@@ -268,7 +284,8 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Parallelogram& where, con
   DrawTextureNow(texture, where, uv, tint);
 }
 
-void Renderer::DrawTextureNow(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
+void Renderer::DrawTextureNow(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv,
+                              Color tint) {
   if (CopyAxisAligned(texture, where, uv, tint) || CopyRotated(texture, where, uv, tint)) return;
   const std::array<Vertex2D, 4> quad{
       Vertex2D{where.At(0.f, 0.f), {uv.u0, uv.v1}, tint},
@@ -283,8 +300,8 @@ void Renderer::DrawTextureNow(SDL_Texture* texture, const Parallelogram& where, 
 // Unrotated quads (mirrored ones included) go through SDL's rectangle copy and fill,
 // which the software renderer runs as blits; its triangle path is per pixel and many
 // times slower. Only really rotated or sheared quads stay triangles.
-bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint,
-                               bool snapToSource) {
+bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv,
+                               Color tint, bool snapToSource) {
   if (!sdl_ || !Upright(where)) return false;
   const float w = where.axisX.x, h = where.axisY.y;
   if (w == 0.f || h == 0.f) return true;  // nothing to draw
@@ -317,14 +334,18 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
   if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return true;
   const float u0 = std::min(uv.u0, uv.u1), u1 = std::max(uv.u0, uv.u1);
   const float v0 = std::min(uv.v0, uv.v1), v1 = std::max(uv.v0, uv.v1);
-  SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+  SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0,
+               0};
   src.w = std::max(1, static_cast<int>(std::lround(u1 * tw)) - src.x);
   src.h = std::max(1, static_cast<int>(std::lround(v1 * th)) - src.y);
   // A texture within a pixel of the drawn size is drawn at its own size: a scaled blit
   // costs many times an unscaled one.
-  if (snapToSource && std::abs(dst.w - static_cast<float>(src.w)) <= 1.f) dst.w = static_cast<float>(src.w);
-  if (snapToSource && std::abs(dst.h - static_cast<float>(src.h)) <= 1.f) dst.h = static_cast<float>(src.h);
-  if (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h)) ++stats_.scaledCopies;
+  if (snapToSource && std::abs(dst.w - static_cast<float>(src.w)) <= 1.f)
+    dst.w = static_cast<float>(src.w);
+  if (snapToSource && std::abs(dst.h - static_cast<float>(src.h)) <= 1.f)
+    dst.h = static_cast<float>(src.h);
+  if (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h))
+    ++stats_.scaledCopies;
   int flip = SDL_FLIP_NONE;
   if ((w < 0.f) != (uv.u1 < uv.u0)) flip |= SDL_FLIP_HORIZONTAL;
   if ((h < 0.f) != (uv.v1 < uv.v0)) flip |= SDL_FLIP_VERTICAL;
@@ -351,14 +372,16 @@ bool Renderer::VisibleFractions(const Parallelogram& where, glm::vec2& lo, glm::
   if (det == 0.f) return false;
   Rect view{0.f, 0.f, static_cast<float>(outputSize().x), outputHeight_};
   if (!clips_.empty()) view = clips_.back();
-  const std::array<glm::vec2, 4> corners{glm::vec2{view.x, view.y}, glm::vec2{view.x + view.width, view.y},
+  const std::array<glm::vec2, 4> corners{glm::vec2{view.x, view.y},
+                                         glm::vec2{view.x + view.width, view.y},
                                          glm::vec2{view.x, view.y + view.height},
                                          glm::vec2{view.x + view.width, view.y + view.height}};
   lo = glm::vec2(1.f);
   hi = glm::vec2(0.f);
   for (glm::vec2 corner : corners) {
     const glm::vec2 d = corner - where.origin;
-    const glm::vec2 f{(d.x * where.axisY.y - d.y * where.axisY.x) / det, (where.axisX.x * d.y - where.axisX.y * d.x) / det};
+    const glm::vec2 f{(d.x * where.axisY.y - d.y * where.axisY.x) / det,
+                      (where.axisX.x * d.y - where.axisX.y * d.x) / det};
     lo = glm::min(lo, f);
     hi = glm::max(hi, f);
   }
@@ -367,8 +390,8 @@ bool Renderer::VisibleFractions(const Parallelogram& where, glm::vec2& lo, glm::
   return hi.x > lo.x && hi.y > lo.y;
 }
 
-bool Renderer::VisibleTexels(const Parallelogram& where, const UvRect& uv, glm::ivec2 textureSize, SDL_Rect& src,
-                             Parallelogram& part) const {
+bool Renderer::VisibleTexels(const Parallelogram& where, const UvRect& uv, glm::ivec2 textureSize,
+                             SDL_Rect& src, Parallelogram& part) const {
   glm::vec2 lo, hi;
   if (!VisibleFractions(where, lo, hi)) return false;
   const float tw = static_cast<float>(textureSize.x), th = static_cast<float>(textureSize.y);
@@ -382,13 +405,19 @@ bool Renderer::VisibleTexels(const Parallelogram& where, const UvRect& uv, glm::
   const int srcY0 = static_cast<int>(std::lround(std::min(uv.v0, uv.v1) * th));
   const int srcY1 = static_cast<int>(std::lround(std::max(uv.v0, uv.v1) * th));
   // Whole texels, one texel of margin around.
-  const int x0 = std::max(srcX0, static_cast<int>(std::floor(std::min(texelX(lo.x), texelX(hi.x)))) - 1);
-  const int x1 = std::min(srcX1, static_cast<int>(std::ceil(std::max(texelX(lo.x), texelX(hi.x)))) + 1);
-  const int y0 = std::max(srcY0, static_cast<int>(std::floor(std::min(texelY(lo.y), texelY(hi.y)))) - 1);
-  const int y1 = std::min(srcY1, static_cast<int>(std::ceil(std::max(texelY(lo.y), texelY(hi.y)))) + 1);
+  const int x0 =
+      std::max(srcX0, static_cast<int>(std::floor(std::min(texelX(lo.x), texelX(hi.x)))) - 1);
+  const int x1 =
+      std::min(srcX1, static_cast<int>(std::ceil(std::max(texelX(lo.x), texelX(hi.x)))) + 1);
+  const int y0 =
+      std::max(srcY0, static_cast<int>(std::floor(std::min(texelY(lo.y), texelY(hi.y)))) - 1);
+  const int y1 =
+      std::min(srcY1, static_cast<int>(std::ceil(std::max(texelY(lo.y), texelY(hi.y)))) + 1);
   if (x1 <= x0 || y1 <= y0) return false;
-  const float fu0 = std::min(fractionU(x0), fractionU(x1)), fu1 = std::max(fractionU(x0), fractionU(x1));
-  const float fv0 = std::min(fractionV(y0), fractionV(y1)), fv1 = std::max(fractionV(y0), fractionV(y1));
+  const float fu0 = std::min(fractionU(x0), fractionU(x1)),
+              fu1 = std::max(fractionU(x0), fractionU(x1));
+  const float fv0 = std::min(fractionV(y0), fractionV(y1)),
+              fv1 = std::max(fractionV(y0), fractionV(y1));
   part = {where.At(fu0, fv0), where.axisX * (fu1 - fu0), where.axisY * (fv1 - fv0)};
   src = {x0, y0, x1 - x0, y1 - y0};
   return true;
@@ -397,9 +426,11 @@ bool Renderer::VisibleTexels(const Parallelogram& where, const UvRect& uv, glm::
 // SDL's software triangles are per pixel and several times slower than its rotating
 // copy; that copy turns the whole source rectangle, so only the texels that can land
 // on screen are handed to it.
-bool Renderer::CopyRotated(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint) {
+bool Renderer::CopyRotated(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv,
+                           Color tint) {
   if (!sdl_ || !texture) return false;
-  if (glm::length(where.axisX) == 0.f || glm::length(where.axisY) == 0.f || uv.u0 == uv.u1 || uv.v0 == uv.v1) {
+  if (glm::length(where.axisX) == 0.f || glm::length(where.axisY) == 0.f || uv.u0 == uv.u1 ||
+      uv.v0 == uv.v1) {
     return true;  // nothing to draw
   }
   if (!Rectangular(where)) return false;
@@ -420,7 +451,8 @@ bool Renderer::CopyRotated(SDL_Texture* texture, const Parallelogram& where, con
   if (uv.u1 < uv.u0) flip |= SDL_FLIP_HORIZONTAL;
   if (mirrored != (uv.v1 < uv.v0)) flip |= SDL_FLIP_VERTICAL;
   // The turned image's bounding box, and a pixel to spare for the baked copy.
-  const double along = std::abs(std::cos(angle * kPi / 180.0)), across = std::abs(std::sin(angle * kPi / 180.0));
+  const double along = std::abs(std::cos(angle * kPi / 180.0)),
+               across = std::abs(std::sin(angle * kPi / 180.0));
   const float halfW = static_cast<float>(0.5 * (w * along + h * across));
   const float halfH = static_cast<float>(0.5 * (w * across + h * along));
   ++stats_.draws;
@@ -428,9 +460,14 @@ bool Renderer::CopyRotated(SDL_Texture* texture, const Parallelogram& where, con
   const SDL_FRect box{centre.x - halfW, centre.y - halfH, 2.f * halfW, 2.f * halfH};
   stats_.coveredPixels += std::min(static_cast<double>(w) * h, CoveredArea(box));
   const SDL_Color c = ToSdlColor(tint);
-  const glm::ivec2 bakedSize{2 * (static_cast<int>(std::ceil(halfW)) + 1), 2 * (static_cast<int>(std::ceil(halfH)) + 1)};
-  const BakedCopyCache::Key key{Texture::SerialOf(texture), src, static_cast<int>(std::lround(w)),
-                                static_cast<int>(std::lround(h)), static_cast<int>(std::lround(angle * 100.0)), flip,
+  const glm::ivec2 bakedSize{2 * (static_cast<int>(std::ceil(halfW)) + 1),
+                             2 * (static_cast<int>(std::ceil(halfH)) + 1)};
+  const BakedCopyCache::Key key{Texture::SerialOf(texture),
+                                src,
+                                static_cast<int>(std::lround(w)),
+                                static_cast<int>(std::lround(h)),
+                                static_cast<int>(std::lround(angle * 100.0)),
+                                flip,
                                 PackTint(c)};
   if (const Texture* baked = Baked(texture, key, bakedSize)) {
     const SDL_FRect at{std::round(centre.x - 0.5f * static_cast<float>(bakedSize.x)),
@@ -445,8 +482,8 @@ bool Renderer::CopyRotated(SDL_Texture* texture, const Parallelogram& where, con
 
 // Off quarter turns SDL's turn samples the nearest texel, as its triangles do:
 // smoothing every frame costs as much as the triangles (a baked copy is smoothed).
-void Renderer::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip,
-                          SDL_Color tint) {
+void Renderer::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                          double angle, int flip, SDL_Color tint) {
   const double quarterTurns = angle / 90.0;
   const bool quarterTurn = std::abs(quarterTurns - std::round(quarterTurns)) < 1e-4;
   SDL_ScaleMode mode = SDL_ScaleModeLinear;
@@ -456,16 +493,17 @@ void Renderer::CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_F
   SDL_SetTextureAlphaMod(texture, tint.a);
   {
     BlendWhile blend(texture, true);
-    SDL_RenderCopyExF(sdl_, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(sdl_, texture, &src, &dst, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
   }
   if (!quarterTurn) SDL_SetTextureScaleMode(texture, mode);
 }
 
-bool Renderer::CopyBakedPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip,
-                             SDL_Color tint) {
+bool Renderer::CopyBakedPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                             int flip, SDL_Color tint) {
   const SDL_Rect clip = ClipOnScreen();
-  const SDL_FRect view{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.w),
-                       static_cast<float>(clip.h)};
+  const SDL_FRect view{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                       static_cast<float>(clip.w), static_cast<float>(clip.h)};
   const float x0 = std::max(dst.x, view.x), x1 = std::min(dst.x + dst.w, view.x + view.w);
   const float y0 = std::max(dst.y, view.y), y1 = std::min(dst.y + dst.h, view.y + view.h);
   if (x1 <= x0 || y1 <= y0) return true;  // off screen
@@ -473,9 +511,10 @@ bool Renderer::CopyBakedPart(SDL_Texture* texture, const SDL_Rect& src, const SD
   const int left = static_cast<int>(x0 - dst.x), right = static_cast<int>(dst.x + dst.w - x1);
   const int top = static_cast<int>(y0 - dst.y), bottom = static_cast<int>(dst.y + dst.h - y1);
   const SDL_Rect part{src.x + ((flip & SDL_FLIP_HORIZONTAL) ? right : left),
-                      src.y + ((flip & SDL_FLIP_VERTICAL) ? bottom : top), static_cast<int>(x1 - x0),
-                      static_cast<int>(y1 - y0)};
-  const BakedCopyCache::Key key{Texture::SerialOf(texture), part, part.w, part.h, 0, flip, PackTint(tint)};
+                      src.y + ((flip & SDL_FLIP_VERTICAL) ? bottom : top),
+                      static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+  const BakedCopyCache::Key key{
+      Texture::SerialOf(texture), part, part.w, part.h, 0, flip, PackTint(tint)};
   const Texture* baked = Baked(texture, key, {part.w, part.h});
   if (!baked) return false;
   const SDL_FRect where{x0, y0, x1 - x0, y1 - y0};
@@ -483,7 +522,8 @@ bool Renderer::CopyBakedPart(SDL_Texture* texture, const SDL_Rect& src, const SD
   return true;
 }
 
-const Texture* Renderer::Baked(SDL_Texture* source, const BakedCopyCache::Key& key, glm::ivec2 size) {
+const Texture* Renderer::Baked(SDL_Texture* source, const BakedCopyCache::Key& key,
+                               glm::ivec2 size) {
   if (key.texture == 0 || size.x <= 0 || size.y <= 0) return nullptr;
   if (const Texture* found = baked_.Find(key)) return found;
   if (!baked_.Steady(key)) return nullptr;
@@ -496,7 +536,8 @@ const Texture* Renderer::Baked(SDL_Texture* source, const BakedCopyCache::Key& k
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(source, c.a);
-    const SDL_FRect dst{0.5f * static_cast<float>(size.x - key.width), 0.5f * static_cast<float>(size.y - key.height),
+    const SDL_FRect dst{0.5f * static_cast<float>(size.x - key.width),
+                        0.5f * static_cast<float>(size.y - key.height),
                         static_cast<float>(key.width), static_cast<float>(key.height)};
     SDL_RenderCopyExF(sdl_, source, &key.src, &dst, key.centiDegrees / 100.0, nullptr,
                       static_cast<SDL_RendererFlip>(key.flip));
@@ -541,7 +582,8 @@ void Renderer::DrawSprite(const Sprite& sprite, const Parallelogram& where, Colo
 // view shows it: most of the time of a start-up went into skies drawn off screen. A
 // turned one takes the part under the circle around the view, which a camera rolling
 // about its centre never leaves: its turn is drawn from the one part.
-bool Renderer::DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint) {
+bool Renderer::DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale,
+                               Color tint) {
   const SpriteSource& source = *sprite.source();
   glm::vec2 lo, hi;  // the visible fractions of the quad (u right along axisX, v up along axisY)
   if (!VisibleFractions(where, lo, hi)) return true;  // entirely off screen
@@ -556,10 +598,14 @@ bool Renderer::DrawVisiblePart(const Sprite& sprite, const Parallelogram& where,
   const float sw = static_cast<float>(source.width()), sh = static_cast<float>(source.height());
   auto sourceX = [&](float u) { return (uv.u0 + u * (uv.u1 - uv.u0)) * sw; };
   auto sourceY = [&](float v) { return (uv.v0 + (1.f - v) * (uv.v1 - uv.v0)) * sh; };
-  const int x0 = std::max(0, static_cast<int>(std::floor(std::min(sourceX(lo.x), sourceX(hi.x)))) - 1);
-  const int x1 = std::min(source.width(), static_cast<int>(std::ceil(std::max(sourceX(lo.x), sourceX(hi.x)))) + 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(std::min(sourceY(hi.y), sourceY(lo.y)))) - 1);
-  const int y1 = std::min(source.height(), static_cast<int>(std::ceil(std::max(sourceY(hi.y), sourceY(lo.y)))) + 1);
+  const int x0 =
+      std::max(0, static_cast<int>(std::floor(std::min(sourceX(lo.x), sourceX(hi.x)))) - 1);
+  const int x1 = std::min(source.width(),
+                          static_cast<int>(std::ceil(std::max(sourceX(lo.x), sourceX(hi.x)))) + 1);
+  const int y0 =
+      std::max(0, static_cast<int>(std::floor(std::min(sourceY(hi.y), sourceY(lo.y)))) - 1);
+  const int y1 = std::min(source.height(),
+                          static_cast<int>(std::ceil(std::max(sourceY(hi.y), sourceY(lo.y)))) + 1);
   if (x1 <= x0 || y1 <= y0) return true;
   SDL_Rect part{x0, y0, x1 - x0, y1 - y0};
   const Texture* tex = textures_.GetPart(sprite.source(), scale, part);
@@ -570,7 +616,8 @@ bool Renderer::DrawVisiblePart(const Sprite& sprite, const Parallelogram& where,
   auto toV = [&](float y) { return 1.f - (y / sh - uv.v0) / (uv.v1 - uv.v0); };
   const float pu0 = toU(static_cast<float>(part.x)), pu1 = toU(static_cast<float>(part.x + part.w));
   const float pv0 = toV(static_cast<float>(part.y + part.h)), pv1 = toV(static_cast<float>(part.y));
-  const Parallelogram partWhere{where.At(pu0, pv0), where.axisX * (pu1 - pu0), where.axisY * (pv1 - pv0)};
+  const Parallelogram partWhere{where.At(pu0, pv0), where.axisX * (pu1 - pu0),
+                                where.axisY * (pv1 - pv0)};
   DrawTexture(tex->sdl(), partWhere, UvRect{}, tint);
   return true;
 }
@@ -590,7 +637,8 @@ bool Renderer::DrawTurnedView(const Sprite& sprite, const Parallelogram& where, 
   if (du == 0.f || dv == 0.f) return false;
   const glm::vec2 perX = where.axisX / (static_cast<float>(source.width()) * du);
   const glm::vec2 perY = -where.axisY / (static_cast<float>(source.height()) * dv);
-  const glm::vec2 atOrigin = where.origin + where.axisY - (uv.u0 / du) * where.axisX + (uv.v0 / dv) * where.axisY;
+  const glm::vec2 atOrigin =
+      where.origin + where.axisY - (uv.u0 / du) * where.axisX + (uv.v0 / dv) * where.axisY;
   TextureCache::TurnedView turned;
   turned.map[0] = perX.x;
   turned.map[1] = -perX.y;
@@ -605,8 +653,8 @@ bool Renderer::DrawTurnedView(const Sprite& sprite, const Parallelogram& where, 
   // The view's pixels from its bottom-left, as every draw takes them: a 1:1 copy.
   const float bottom = outputHeight_ - static_cast<float>(view.y + view.h);
   DrawTexture(tex->sdl(),
-              Parallelogram::FromRect(static_cast<float>(view.x), bottom, static_cast<float>(view.w),
-                                      static_cast<float>(view.h)),
+              Parallelogram::FromRect(static_cast<float>(view.x), bottom,
+                                      static_cast<float>(view.w), static_cast<float>(view.h)),
               UvRect{}, Color::White());
   return true;
 }
@@ -616,18 +664,23 @@ bool Renderer::CoversRect(const Parallelogram& where, const SDL_Rect& rect) cons
   if (det == 0.f) return false;
   // A pixel to spare all round: the quad's smoothed edge stays off the rectangle.
   const float margin = 1.f;
-  const float x0 = static_cast<float>(rect.x) - margin, x1 = static_cast<float>(rect.x + rect.w) + margin;
+  const float x0 = static_cast<float>(rect.x) - margin,
+              x1 = static_cast<float>(rect.x + rect.w) + margin;
   const float y0 = outputHeight_ - static_cast<float>(rect.y + rect.h) - margin;
   const float y1 = outputHeight_ - static_cast<float>(rect.y) + margin;
-  for (glm::vec2 corner : {glm::vec2{x0, y0}, glm::vec2{x1, y0}, glm::vec2{x0, y1}, glm::vec2{x1, y1}}) {
+  for (glm::vec2 corner :
+       {glm::vec2{x0, y0}, glm::vec2{x1, y0}, glm::vec2{x0, y1}, glm::vec2{x1, y1}}) {
     const glm::vec2 d = corner - where.origin;
-    const glm::vec2 f{(d.x * where.axisY.y - d.y * where.axisY.x) / det, (where.axisX.x * d.y - where.axisX.y * d.x) / det};
+    const glm::vec2 f{(d.x * where.axisY.y - d.y * where.axisY.x) / det,
+                      (where.axisX.x * d.y - where.axisX.y * d.x) / det};
     if (f.x < 0.f || f.x > 1.f || f.y < 0.f || f.y > 1.f) return false;
   }
   return true;
 }
 
-bool Renderer::CoversView(const Parallelogram& where) const { return CoversRect(where, ClipOnScreen()); }
+bool Renderer::CoversView(const Parallelogram& where) const {
+  return CoversRect(where, ClipOnScreen());
+}
 
 void Renderer::RollProofFractions(const Parallelogram& where, glm::vec2& lo, glm::vec2& hi) const {
   Rect view{0.f, 0.f, static_cast<float>(outputSize().x), outputHeight_};
@@ -635,7 +688,8 @@ void Renderer::RollProofFractions(const Parallelogram& where, glm::vec2& lo, glm
   const float det = where.axisX.x * where.axisY.y - where.axisY.x * where.axisX.y;
   const float lengthX = glm::length(where.axisX), lengthY = glm::length(where.axisY);
   if (det == 0.f || lengthX == 0.f || lengthY == 0.f) return;
-  const glm::vec2 d = glm::vec2(view.x + 0.5f * view.width, view.y + 0.5f * view.height) - where.origin;
+  const glm::vec2 d =
+      glm::vec2(view.x + 0.5f * view.width, view.y + 0.5f * view.height) - where.origin;
   const glm::vec2 centre{(d.x * where.axisY.y - d.y * where.axisY.x) / det,
                          (where.axisX.x * d.y - where.axisX.y * d.x) / det};
   const float radius = 0.5f * std::hypot(view.width, view.height);
@@ -644,7 +698,8 @@ void Renderer::RollProofFractions(const Parallelogram& where, glm::vec2& lo, glm
   hi = glm::min(centre + reach, glm::vec2(1.f));
 }
 
-void Renderer::DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where, glm::vec2 whereSize, Color tint) {
+void Renderer::DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where,
+                                glm::vec2 whereSize, Color tint) {
   if (!sprite.hasBorder()) return DrawSprite(sprite, where, tint);
   const Texture* tex = SpriteTexture(sprite, PixelScaleOf(where, whereSize));
   if (!tex) return;
@@ -679,13 +734,15 @@ void Renderer::DrawSliceCells(const Sprite& sprite, const Texture& tex, const Pa
     for (int i = 0; i < 3; ++i) {
       if (cx[i + 1] <= cx[i] || cy[j + 1] <= cy[j]) continue;
       glm::vec2 origin = where.At(cx[i], cy[j]);
-      Parallelogram cell{origin, where.axisX * (cx[i + 1] - cx[i]), where.axisY * (cy[j + 1] - cy[j])};
+      Parallelogram cell{origin, where.axisX * (cx[i + 1] - cx[i]),
+                         where.axisY * (cy[j + 1] - cy[j])};
       DrawSliceCell(tex.sdl(), cell, UvRect{us[i], vs[j + 1], us[i + 1], vs[j]}, tint);
     }
   }
 }
 
-void Renderer::DrawSliceCell(SDL_Texture* texture, const Parallelogram& cell, const UvRect& uv, Color tint) {
+void Renderer::DrawSliceCell(SDL_Texture* texture, const Parallelogram& cell, const UvRect& uv,
+                             Color tint) {
   if (Deferring()) {
     recorder_.Add(DrawHash(kCellDraw).Add(texture).Add(cell).Add(uv).Add(tint).value(),
                   [this, texture, cell, uv, tint] { DrawSliceCell(texture, cell, uv, tint); });
@@ -694,8 +751,8 @@ void Renderer::DrawSliceCell(SDL_Texture* texture, const Parallelogram& cell, co
   if (!CopyAxisAligned(texture, cell, uv, tint, false)) DrawTexture(texture, cell, uv, tint);
 }
 
-const Texture* Renderer::ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
-                                       const NineSliceCache::Key& key) {
+const Texture* Renderer::ComposeSliced(const Sprite& sprite, const Texture& tex,
+                                       glm::vec2 whereSize, const NineSliceCache::Key& key) {
   Texture target = DrawIntoNewTarget({key.width, key.height}, [&] {
     // Cells do not overlap: copy them, alpha and all, and blend once when drawn.
     SDL_SetTextureBlendMode(tex.sdl(), SDL_BLENDMODE_NONE);
@@ -730,8 +787,8 @@ Texture Renderer::DrawIntoNewTarget(glm::ivec2 size, const std::function<void()>
   return target;
 }
 
-void Renderer::DrawText(const TextLayout& layout, Font& font, glm::vec2 topLeft, glm::vec2 unitX, glm::vec2 unitDown,
-                        Color color) {
+void Renderer::DrawText(const TextLayout& layout, Font& font, glm::vec2 topLeft, glm::vec2 unitX,
+                        glm::vec2 unitDown, Color color) {
   for (const TextPiece& piece : layout.pieces()) {
     const Texture* tex = textLines_.Get(font, piece.text, piece.pixelSize, piece.style);
     if (!tex) continue;
@@ -744,12 +801,13 @@ void Renderer::DrawText(const TextLayout& layout, Font& font, glm::vec2 topLeft,
   }
 }
 
-void Renderer::DrawTextLine(std::string_view text, Font& font, int pixelSize, FontStyle style, glm::vec2 topLeft,
-                            Color color) {
+void Renderer::DrawTextLine(std::string_view text, Font& font, int pixelSize, FontStyle style,
+                            glm::vec2 topLeft, Color color) {
   const Texture* tex = textLines_.Get(font, std::string(text), pixelSize, style);
   if (!tex) return;
   float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
-  DrawTexture(tex->sdl(), Parallelogram{topLeft - glm::vec2(0.f, h), {w, 0.f}, {0.f, h}}, UvRect{}, color);
+  DrawTexture(tex->sdl(), Parallelogram{topLeft - glm::vec2(0.f, h), {w, 0.f}, {0.f, h}}, UvRect{},
+              color);
 }
 
 void Renderer::PushClipRect(const Rect& rect) {
@@ -766,7 +824,8 @@ void Renderer::PushClipRectNow(const Rect& rect) {
   if (!clips_.empty()) {
     const Rect& outer = clips_.back();
     float x0 = std::max(r.x, outer.x), y0 = std::max(r.y, outer.y);
-    float x1 = std::min(r.x + r.width, outer.x + outer.width), y1 = std::min(r.y + r.height, outer.y + outer.height);
+    float x1 = std::min(r.x + r.width, outer.x + outer.width),
+          y1 = std::min(r.y + r.height, outer.y + outer.height);
     r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
   }
   clips_.push_back(r);

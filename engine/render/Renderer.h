@@ -9,20 +9,20 @@
 // Owns the texture cache for sprites and the text-line cache of its SDL_Renderer.
 #include <SDL2/SDL.h>
 
-#include <glm/glm.hpp>
 #include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <functional>
 #include <vector>
 
 #include "engine/object/Color.h"
 #include "engine/object/RectTransform.h"
-#include "engine/render/Font.h"
 #include "engine/render/BakedCopyCache.h"
 #include "engine/render/FillCache.h"
+#include "engine/render/Font.h"
 #include "engine/render/FrameRecorder.h"
 #include "engine/render/NineSliceCache.h"
 #include "engine/render/Parallelogram.h"
@@ -68,7 +68,8 @@ class Renderer {
 
   // Raw triangles; `texture` may be null for flat colour. Indices may be empty
   // (then every three vertices make a triangle).
-  void DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices = {});
+  void DrawTriangles(SDL_Texture* texture, std::span<const Vertex2D> vertices,
+                     std::span<const int> indices = {});
   // A part of a texture stretched over a parallelogram (uv v0 is the top of the image,
   // drawn at the parallelogram's v = 1 edge).
   void DrawTexture(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
@@ -89,17 +90,18 @@ class Renderer {
   // says how large `where` is measured in the sprite's source pixels (for a world sprite:
   // size in world units * pixelsPerUnit), which fixes how large the borders appear.
   // Borders larger than the target shrink proportionally.
-  void DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where, glm::vec2 whereSizeInSourcePixels,
-                        Color tint);
+  void DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where,
+                        glm::vec2 whereSizeInSourcePixels, Color tint);
 
   // A laid-out text. `topLeft` is where the layout box's top-left corner goes; one
   // layout pixel along x is `unitX` on screen and one layout pixel down is `unitDown`
   // (upright, unscaled text: unitX = (1,0), unitDown = (0,-1)). Pieces without their
   // own colour take `color`; every piece's alpha is multiplied by color.a.
-  void DrawText(const TextLayout& layout, Font& font, glm::vec2 topLeft, glm::vec2 unitX, glm::vec2 unitDown,
-                Color color);
+  void DrawText(const TextLayout& layout, Font& font, glm::vec2 topLeft, glm::vec2 unitX,
+                glm::vec2 unitDown, Color color);
   // One upright line of plain text, its top-left corner at `topLeft`.
-  void DrawTextLine(std::string_view text, Font& font, int pixelSize, FontStyle style, glm::vec2 topLeft, Color color);
+  void DrawTextLine(std::string_view text, Font& font, int pixelSize, FontStyle style,
+                    glm::vec2 topLeft, Color color);
 
   // Clipping to screen rectangles (intersected with the enclosing clip). Every push
   // needs its pop within the same frame.
@@ -109,10 +111,10 @@ class Renderer {
 
   // What the last and the current frame drew: for benchmarks and for finding slow draws.
   struct FrameStats {
-    int draws = 0;          // quads and triangle lists
-    int scaledCopies = 0;   // rectangle copies that had to scale
-    int rotatedCopies = 0;  // rotated rectangles drawn by SDL's rotating copy
-    int triangleDraws = 0;  // sheared (or otherwise not rectangular) draws
+    int draws = 0;             // quads and triangle lists
+    int scaledCopies = 0;      // rectangle copies that had to scale
+    int rotatedCopies = 0;     // rotated rectangles drawn by SDL's rotating copy
+    int triangleDraws = 0;     // sheared (or otherwise not rectangular) draws
     double coveredPixels = 0;  // drawn area inside the target, overlaps counted again
   };
   const FrameStats& lastFrameStats() const { return lastStats_; }
@@ -129,13 +131,15 @@ class Renderer {
   // coordinates and the frame's statistics are the target's meanwhile); empty when
   // SDL cannot make one.
   Texture DrawIntoNewTarget(glm::ivec2 size, const std::function<void()>& draw);
-  void DrawSliceCells(const Sprite& sprite, const Texture& tex, const Parallelogram& where, glm::vec2 whereSize,
-                      Color tint);
+  void DrawSliceCells(const Sprite& sprite, const Texture& tex, const Parallelogram& where,
+                      glm::vec2 whereSize, Color tint);
   void DrawSliceCell(SDL_Texture* texture, const Parallelogram& cell, const UvRect& uv, Color tint);
   // The drawing primitives as they reach SDL; while recording, the public ones and
   // DrawSliceCell are held back and run later through these.
-  void DrawTrianglesNow(SDL_Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices);
-  void DrawTextureNow(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
+  void DrawTrianglesNow(SDL_Texture* texture, std::span<const Vertex2D> vertices,
+                        std::span<const int> indices);
+  void DrawTextureNow(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv,
+                      Color tint);
   void PushClipRectNow(const Rect& rect);
   // While recording and drawing into the frame's own target (not a texture being made).
   bool Deferring() const { return recording_ && intoTarget_ == 0; }
@@ -157,24 +161,25 @@ class Renderer {
   // Draws an unrotated quad as a rectangle copy or fill; false when `where` is rotated
   // or sheared. `snapToSource`: a texture within a pixel of the drawn size is copied
   // at its own size.
-  bool CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint,
-                       bool snapToSource = true);
+  bool CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv,
+                       Color tint, bool snapToSource = true);
   // Draws a rotated (unsheared) textured quad with SDL's rotating copy, only the part
   // that can be on screen; false when `where` is sheared or has no texture.
   bool CopyRotated(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
   // The texels of `uv` that can land on screen (a texel of margin) and the part of
   // `where` they cover; false when none can.
-  bool VisibleTexels(const Parallelogram& where, const UvRect& uv, glm::ivec2 textureSize, SDL_Rect& src,
-                     Parallelogram& part) const;
+  bool VisibleTexels(const Parallelogram& where, const UvRect& uv, glm::ivec2 textureSize,
+                     SDL_Rect& src, Parallelogram& part) const;
   // SDL's rotating copy, tinted, `angle` degrees clockwise on screen.
-  void CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle, int flip,
-                  SDL_Color tint);
+  void CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
+                  int flip, SDL_Color tint);
   // A baked copy of `key` (made now when the same was asked for in the previous frame),
   // `size` pixels large with the turned image centred; null when not worth making yet.
   const Texture* Baked(SDL_Texture* source, const BakedCopyCache::Key& key, glm::ivec2 size);
   // An unrotated, unscaled copy through a baked copy of its visible part; false when
   // none is made yet and the caller draws it itself.
-  bool CopyBakedPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip, SDL_Color tint);
+  bool CopyBakedPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip,
+                     SDL_Color tint);
   // The screen (or clip) rectangle in the quad's own fractions, clamped to the quad;
   // false when none of it is on screen.
   bool VisibleFractions(const Parallelogram& where, glm::vec2& lo, glm::vec2& hi) const;
@@ -192,8 +197,8 @@ class Renderer {
   FrameStats stats_, lastStats_;
   FrameRecorder recorder_;
   bool recording_ = false;
-  int recordedClips_ = 0;  // clip depth while recording
-  int intoTarget_ = 0;     // DrawIntoNewTarget depth
+  int recordedClips_ = 0;                  // clip depth while recording
+  int intoTarget_ = 0;                     // DrawIntoNewTarget depth
   std::optional<std::size_t> drawnFrame_;  // hash of the frame on the target
   FrameStats drawnStats_;
   std::uint64_t framesSkipped_ = 0;

@@ -15,17 +15,28 @@ struct NamedColor {
   Color color;
 };
 constexpr std::array kNamedColors{
-    NamedColor{"aqua", Color::FromBytes(0, 255, 255)},      NamedColor{"black", Color::FromBytes(0, 0, 0)},
-    NamedColor{"blue", Color::FromBytes(0, 0, 255)},        NamedColor{"brown", Color::FromBytes(165, 42, 42)},
-    NamedColor{"cyan", Color::FromBytes(0, 255, 255)},      NamedColor{"darkblue", Color::FromBytes(0, 0, 160)},
-    NamedColor{"fuchsia", Color::FromBytes(255, 0, 255)},   NamedColor{"green", Color::FromBytes(0, 128, 0)},
-    NamedColor{"grey", Color::FromBytes(128, 128, 128)},    NamedColor{"gray", Color::FromBytes(128, 128, 128)},
-    NamedColor{"lightblue", Color::FromBytes(173, 216, 230)}, NamedColor{"lime", Color::FromBytes(0, 255, 0)},
-    NamedColor{"magenta", Color::FromBytes(255, 0, 255)},   NamedColor{"maroon", Color::FromBytes(128, 0, 0)},
-    NamedColor{"navy", Color::FromBytes(0, 0, 128)},        NamedColor{"olive", Color::FromBytes(128, 128, 0)},
-    NamedColor{"orange", Color::FromBytes(255, 165, 0)},    NamedColor{"purple", Color::FromBytes(128, 0, 128)},
-    NamedColor{"red", Color::FromBytes(255, 0, 0)},         NamedColor{"silver", Color::FromBytes(192, 192, 192)},
-    NamedColor{"teal", Color::FromBytes(0, 128, 128)},      NamedColor{"white", Color::FromBytes(255, 255, 255)},
+    NamedColor{"aqua", Color::FromBytes(0, 255, 255)},
+    NamedColor{"black", Color::FromBytes(0, 0, 0)},
+    NamedColor{"blue", Color::FromBytes(0, 0, 255)},
+    NamedColor{"brown", Color::FromBytes(165, 42, 42)},
+    NamedColor{"cyan", Color::FromBytes(0, 255, 255)},
+    NamedColor{"darkblue", Color::FromBytes(0, 0, 160)},
+    NamedColor{"fuchsia", Color::FromBytes(255, 0, 255)},
+    NamedColor{"green", Color::FromBytes(0, 128, 0)},
+    NamedColor{"grey", Color::FromBytes(128, 128, 128)},
+    NamedColor{"gray", Color::FromBytes(128, 128, 128)},
+    NamedColor{"lightblue", Color::FromBytes(173, 216, 230)},
+    NamedColor{"lime", Color::FromBytes(0, 255, 0)},
+    NamedColor{"magenta", Color::FromBytes(255, 0, 255)},
+    NamedColor{"maroon", Color::FromBytes(128, 0, 0)},
+    NamedColor{"navy", Color::FromBytes(0, 0, 128)},
+    NamedColor{"olive", Color::FromBytes(128, 128, 0)},
+    NamedColor{"orange", Color::FromBytes(255, 165, 0)},
+    NamedColor{"purple", Color::FromBytes(128, 0, 128)},
+    NamedColor{"red", Color::FromBytes(255, 0, 0)},
+    NamedColor{"silver", Color::FromBytes(192, 192, 192)},
+    NamedColor{"teal", Color::FromBytes(0, 128, 128)},
+    NamedColor{"white", Color::FromBytes(255, 255, 255)},
     NamedColor{"yellow", Color::FromBytes(255, 255, 0)},
 };
 
@@ -156,7 +167,9 @@ class Parser {
 };
 }  // namespace
 
-std::vector<TextRun> RichText::Parse(std::string_view text, bool markup) { return Parser(markup).Run(text); }
+std::vector<TextRun> RichText::Parse(std::string_view text, bool markup) {
+  return Parser(markup).Run(text);
+}
 
 std::optional<Color> RichText::ParseColor(std::string_view value) {
   if (!value.empty() && value.front() == '#') {
@@ -171,7 +184,8 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
     return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
   }
   std::string lower(value);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   for (const NamedColor& n : kNamedColors) {
     if (lower == n.name) return n.color;
   }

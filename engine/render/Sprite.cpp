@@ -2,15 +2,17 @@
 
 #include <set>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
-#include "engine/assets/JsonText.h"
 
 namespace engine {
 namespace {
 std::shared_ptr<SpriteSource> LoadSource(const std::string& resourcePath) {
-  if (auto svg = Resources::ReadText(resourcePath, {".svg"})) return SpriteSource::FromSvgText(*svg, resourcePath);
-  if (auto png = Resources::ReadText(resourcePath, {".png"})) return SpriteSource::FromBitmapBytes(*png, resourcePath);
+  if (auto svg = Resources::ReadText(resourcePath, {".svg"}))
+    return SpriteSource::FromSvgText(*svg, resourcePath);
+  if (auto png = Resources::ReadText(resourcePath, {".png"}))
+    return SpriteSource::FromBitmapBytes(*png, resourcePath);
   return nullptr;
 }
 }  // namespace
@@ -25,7 +27,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& resourcePath) {
     // Resources does not cache failures; say it once per path, not once per use.
     static std::set<std::string> reported;
     if (reported.insert(resourcePath).second) {
-      Log::Error("Sprite: no image for '{}' (tried .svg and .png under {})", resourcePath, Resources::root().string());
+      Log::Error("Sprite: no image for '{}' (tried .svg and .png under {})", resourcePath,
+                 Resources::root().string());
     }
     return nullptr;
   }
@@ -52,7 +55,8 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& resourcePath) {
   return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<SpriteSource> source, const SpriteSettings& settings) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<SpriteSource> source,
+                                       const SpriteSettings& settings) {
   if (!source) return nullptr;
   glm::vec2 size{static_cast<float>(source->width()), static_cast<float>(source->height())};
   return CreatePart(std::move(source), {0.f, 0.f}, size, settings);
@@ -60,7 +64,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<SpriteSource> source, con
 
 std::shared_ptr<Sprite> Sprite::CreatePart(std::shared_ptr<SpriteSource> source, glm::vec2 rectMin,
                                            glm::vec2 rectSize, const SpriteSettings& settings) {
-  if (!source || rectSize.x <= 0.f || rectSize.y <= 0.f || settings.pixelsPerUnit <= 0.f) return nullptr;
+  if (!source || rectSize.x <= 0.f || rectSize.y <= 0.f || settings.pixelsPerUnit <= 0.f)
+    return nullptr;
   auto sprite = std::make_shared<Sprite>();
   sprite->set_path(source->name());
   sprite->source_ = std::move(source);
@@ -79,7 +84,8 @@ UvRect Sprite::uv() const {
   float w = static_cast<float>(source_->width());
   float h = static_cast<float>(source_->height());
   // Rects count from the bottom; texture coordinates from the top.
-  return {rectMin_.x / w, 1.f - (rectMin_.y + rectSize_.y) / h, (rectMin_.x + rectSize_.x) / w, 1.f - rectMin_.y / h};
+  return {rectMin_.x / w, 1.f - (rectMin_.y + rectSize_.y) / h, (rectMin_.x + rectSize_.x) / w,
+          1.f - rectMin_.y / h};
 }
 
 }  // namespace engine

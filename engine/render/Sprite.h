@@ -20,11 +20,13 @@ class Sprite : public Asset {
   // path logged, when the image is missing or the side file malformed.
   static std::shared_ptr<Sprite> Load(const std::string& resourcePath);
   // The whole source as one sprite.
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<SpriteSource> source, const SpriteSettings& settings = {});
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<SpriteSource> source,
+                                        const SpriteSettings& settings = {});
   // A part of a source (sprite sheets). rectMin/rectSize in source pixels, from the
   // bottom-left corner of the source.
   static std::shared_ptr<Sprite> CreatePart(std::shared_ptr<SpriteSource> source, glm::vec2 rectMin,
-                                            glm::vec2 rectSize, const SpriteSettings& settings = {});
+                                            glm::vec2 rectSize,
+                                            const SpriteSettings& settings = {});
 
   const std::shared_ptr<SpriteSource>& source() const { return source_; }
   glm::vec2 rectMin() const { return rectMin_; }

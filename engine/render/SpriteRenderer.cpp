@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 constexpr Color kPlaceholderColor{1.f, 0.f, 1.f, 1.f};
 
-Parallelogram ToScreen(const Transform& t, const Camera& camera, glm::vec2 origin, glm::vec2 size, glm::vec2 flip) {
+Parallelogram ToScreen(const Transform& t, const Camera& camera, glm::vec2 origin, glm::vec2 size,
+                       glm::vec2 flip) {
   auto project = [&](glm::vec2 local) {
     glm::vec3 world = t.TransformPoint(glm::vec3(local * flip, 0.f));
     return glm::vec2(camera.WorldToScreenPoint(world));
@@ -47,7 +48,9 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
 }
 
 bool SpriteRenderer::CoversView(Renderer& renderer, const Camera& camera) {
-  if (!sprite || drawMode != SpriteDrawMode::Simple || color.a < 1.f || !renderer.DrawsOpaque(*sprite)) return false;
+  if (!sprite || drawMode != SpriteDrawMode::Simple || color.a < 1.f ||
+      !renderer.DrawsOpaque(*sprite))
+    return false;
   glm::vec2 flip{flipX ? -1.f : 1.f, flipY ? -1.f : 1.f};
   const Parallelogram where = ToScreen(*transform(), camera, LocalOrigin(), DrawnSize(), flip);
   if (where.axisX.y != 0.f || where.axisY.x != 0.f) return renderer.CoversView(where);  // turned
@@ -61,7 +64,8 @@ void SpriteRenderer::DrawPlaceholder(Renderer& renderer, const Camera& camera) {
   RenderSystem* rs = RenderSystem::Find();
   if (!rs || !rs->developmentMode()) return;
   glm::vec2 box = drawMode == SpriteDrawMode::Simple ? glm::vec2(1.f) : size;
-  renderer.FillParallelogram(ToScreen(*transform(), camera, -0.5f * box, box, {1.f, 1.f}), kPlaceholderColor);
+  renderer.FillParallelogram(ToScreen(*transform(), camera, -0.5f * box, box, {1.f, 1.f}),
+                             kPlaceholderColor);
 }
 
 void SpriteRenderer::RegisterType(TypeRegistry& registry) {

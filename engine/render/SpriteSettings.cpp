@@ -14,8 +14,9 @@ bool ReadNumbers(const nlohmann::json& j, std::size_t count, float* out) {
 }
 }  // namespace
 
-std::optional<SpriteSettings> SpriteSettings::Parse(const nlohmann::json& j, const std::string& file,
-                                                    std::string& error, int imageWidth, int imageHeight) {
+std::optional<SpriteSettings> SpriteSettings::Parse(const nlohmann::json& j,
+                                                    const std::string& file, std::string& error,
+                                                    int imageWidth, int imageHeight) {
   auto fail = [&](const std::string& why) {
     error = fmt::format("{}: {}", file, why);
     return std::nullopt;
@@ -24,7 +25,8 @@ std::optional<SpriteSettings> SpriteSettings::Parse(const nlohmann::json& j, con
   SpriteSettings s;
   for (auto& [key, value] : j.items()) {
     if (key == "pixelsPerUnit") {
-      if (!value.is_number() || value.get<float>() <= 0.f) return fail("pixelsPerUnit must be a number above 0");
+      if (!value.is_number() || value.get<float>() <= 0.f)
+        return fail("pixelsPerUnit must be a number above 0");
       s.pixelsPerUnit = value.get<float>();
     } else if (key == "pivot") {
       float p[2];
@@ -42,12 +44,12 @@ std::optional<SpriteSettings> SpriteSettings::Parse(const nlohmann::json& j, con
     }
   }
   if (imageWidth > 0 && s.border.x + s.border.z > static_cast<float>(imageWidth)) {
-    return fail(fmt::format("border left + right ({}) is wider than the image ({} px)", s.border.x + s.border.z,
-                            imageWidth));
+    return fail(fmt::format("border left + right ({}) is wider than the image ({} px)",
+                            s.border.x + s.border.z, imageWidth));
   }
   if (imageHeight > 0 && s.border.y + s.border.w > static_cast<float>(imageHeight)) {
-    return fail(fmt::format("border bottom + top ({}) is taller than the image ({} px)", s.border.y + s.border.w,
-                            imageHeight));
+    return fail(fmt::format("border bottom + top ({}) is taller than the image ({} px)",
+                            s.border.y + s.border.w, imageHeight));
   }
   return s;
 }

@@ -50,7 +50,8 @@ std::shared_ptr<SpriteSource> SpriteSource::FromSurface(SDL_Surface* surface, st
   return src;
 }
 
-std::shared_ptr<SpriteSource> SpriteSource::FromBitmapBytes(const std::string& bytes, std::string name) {
+std::shared_ptr<SpriteSource> SpriteSource::FromBitmapBytes(const std::string& bytes,
+                                                            std::string name) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!s) {
@@ -88,7 +89,8 @@ glm::ivec2 SpriteSource::SvgSize(const std::string& svg) {
   const std::size_t open = svg.find("<svg");
   if (open == std::string::npos) return {0, 0};
   const std::size_t close = svg.find('>', open);
-  const std::string root = svg.substr(open, close == std::string::npos ? std::string::npos : close - open);
+  const std::string root =
+      svg.substr(open, close == std::string::npos ? std::string::npos : close - open);
   auto attribute = [&](const char* key) {
     const std::string needle = std::string(" ") + key + "=\"";
     const std::size_t at = root.find(needle);
@@ -137,8 +139,9 @@ std::string CroppedSvg(const std::string& svg, const Crop& crop, int width, int 
     if (end == std::string::npos) return {};
     root.erase(at, end + 1 - at);
   }
-  std::string head = fmt::format("<svg{} width=\"{}\" height=\"{}\" viewBox=\"{} {} {} {}\" preserveAspectRatio=\"none\"",
-                                 root, width, height, crop.x, crop.y, crop.w, crop.h);
+  std::string head = fmt::format(
+      "<svg{} width=\"{}\" height=\"{}\" viewBox=\"{} {} {} {}\" preserveAspectRatio=\"none\"",
+      root, width, height, crop.x, crop.y, crop.w, crop.h);
   if (selfClosing) head += '/';
   return svg.substr(0, open) + head + svg.substr(close);
 }
@@ -156,14 +159,16 @@ int SpriteSource::BandCount(int width, int height) {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const long byArea = std::max(1L, pixels / kPixelsPerBand);
   const long byRows = std::max(1, height / 16);
-  return static_cast<int>(std::min({byArea, byRows, static_cast<long>(std::min(cores, kMaxBands))}));
+  return static_cast<int>(
+      std::min({byArea, byRows, static_cast<long>(std::min(cores, kMaxBands))}));
 }
 
 namespace {
 // An image of width x height pixels rasterised from the SVG text `bandSvg(top, rows)`
 // gives for each band of rows: RGBA32 in one piece, or ARGB8888 put together from
 // bands; null when any band fails.
-SDL_Surface* RasterizeInBands(int width, int height, const std::function<std::string(int, int)>& bandSvg) {
+SDL_Surface* RasterizeInBands(int width, int height,
+                              const std::function<std::string(int, int)>& bandSvg) {
   const int bands = SpriteSource::BandCount(width, height);
   if (bands <= 1) {
     const std::string svg = bandSvg(0, height);
@@ -181,14 +186,17 @@ SDL_Surface* RasterizeInBands(int width, int height, const std::function<std::st
     for (int band = 1; band < bands; ++band) helpers.emplace_back(rasterizeBand, band);
     rasterizeBand(0);
   }
-  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* whole =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   for (int band = 0; band < bands; ++band) {
     SDL_Surface*& piece = pieces[static_cast<std::size_t>(band)];
-    const bool fits = whole && piece && piece->w == width && piece->h == rowOf(band + 1) - rowOf(band);
+    const bool fits =
+        whole && piece && piece->w == width && piece->h == rowOf(band + 1) - rowOf(band);
     if (fits) {
-      auto* rows = static_cast<Uint8*>(whole->pixels) + static_cast<std::ptrdiff_t>(rowOf(band)) * whole->pitch;
-      SDL_ConvertPixels(width, piece->h, piece->format->format, piece->pixels, piece->pitch, whole->format->format,
-                        rows, whole->pitch);
+      auto* rows = static_cast<Uint8*>(whole->pixels) +
+                   static_cast<std::ptrdiff_t>(rowOf(band)) * whole->pitch;
+      SDL_ConvertPixels(width, piece->h, piece->format->format, piece->pixels, piece->pitch,
+                        whole->format->format, rows, whole->pitch);
     } else if (whole) {
       SDL_FreeSurface(whole);
       whole = nullptr;
@@ -224,16 +232,22 @@ std::string TurnedSvg(const std::string& svg, const float (&m)[6], int top, int 
     root.erase(at, stop + 1 - at);
   }
   const std::string head = fmt::format(
-      "<svg{} width=\"{}\" height=\"{}\" viewBox=\"0 0 {} {}\"><g transform=\"matrix({} {} {} {} {} {})\">", root,
-      width, height, width, height, m[0], m[1], m[2], m[3], m[4], m[5] - static_cast<float>(top));
-  return svg.substr(0, open) + head + svg.substr(close + 1, end - close - 1) + "</g>" + svg.substr(end);
+      "<svg{} width=\"{}\" height=\"{}\" viewBox=\"0 0 {} {}\"><g transform=\"matrix({} {} {} {} "
+      "{} {})\">",
+      root, width, height, width, height, m[0], m[1], m[2], m[3], m[4],
+      m[5] - static_cast<float>(top));
+  return svg.substr(0, open) + head + svg.substr(close + 1, end - close - 1) + "</g>" +
+         svg.substr(end);
 }
 }  // namespace
 
 SDL_Surface* SpriteSource::RasterizeTurned(const float (&m)[6], int width, int height) const {
   if (!isVector() || width <= 0 || height <= 0) return nullptr;
-  SDL_Surface* s = RasterizeInBands(width, height, [&](int top, int rows) { return TurnedSvg(svg_, m, top, width, rows); });
-  if (!s) Log::Error("Render: cannot rasterise turned SVG '{}' at {}x{}: {}", name_, width, height, IMG_GetError());
+  SDL_Surface* s = RasterizeInBands(
+      width, height, [&](int top, int rows) { return TurnedSvg(svg_, m, top, width, rows); });
+  if (!s)
+    Log::Error("Render: cannot rasterise turned SVG '{}' at {}x{}: {}", name_, width, height,
+               IMG_GetError());
   return s;
 }
 
@@ -241,9 +255,13 @@ SDL_Surface* SpriteSource::RasterizePart(float scale, const SDL_Rect& part) cons
   if (!isVector() || part.w <= 0 || part.h <= 0) return nullptr;
   int w = std::max(1, static_cast<int>(std::lround(part.w * scale)));
   int h = std::max(1, static_cast<int>(std::lround(part.h * scale)));
-  SDL_Surface* s = RasterizeCrop(svg_, {static_cast<double>(part.x), static_cast<double>(part.y),
-                                        static_cast<double>(part.w), static_cast<double>(part.h)}, w, h);
-  if (!s) Log::Error("Render: cannot rasterise part of SVG '{}' at {}x{}: {}", name_, w, h, IMG_GetError());
+  SDL_Surface* s = RasterizeCrop(svg_,
+                                 {static_cast<double>(part.x), static_cast<double>(part.y),
+                                  static_cast<double>(part.w), static_cast<double>(part.h)},
+                                 w, h);
+  if (!s)
+    Log::Error("Render: cannot rasterise part of SVG '{}' at {}x{}: {}", name_, w, h,
+               IMG_GetError());
   return s;
 }
 
@@ -254,9 +272,11 @@ SDL_Surface* SpriteSource::Rasterize(float scale) const {
   }
   int w = std::max(1, static_cast<int>(std::lround(width_ * scale)));
   int h = std::max(1, static_cast<int>(std::lround(height_ * scale)));
-  SDL_Surface* s = BandCount(w, h) > 1 ? RasterizeCrop(svg_, {0, 0, static_cast<double>(width_),
-                                                               static_cast<double>(height_)}, w, h)
-                                       : LoadSvg(svg_, w, h);
+  SDL_Surface* s =
+      BandCount(w, h) > 1
+          ? RasterizeCrop(svg_, {0, 0, static_cast<double>(width_), static_cast<double>(height_)},
+                          w, h)
+          : LoadSvg(svg_, w, h);
   if (!s) Log::Error("Render: cannot rasterise SVG '{}' at {}x{}: {}", name_, w, h, IMG_GetError());
   return s;
 }

@@ -63,7 +63,9 @@ class SteadyTextureCache {
     Texture texture;
     std::uint64_t lastUsed = 0;
   };
-  static std::size_t BytesOf(const Texture& t) { return static_cast<std::size_t>(t.width()) * t.height() * 4; }
+  static std::size_t BytesOf(const Texture& t) {
+    return static_cast<std::size_t>(t.width()) * t.height() * 4;
+  }
   void TrimToBudget() {
     while (bytes_ > MaxBytes) {
       auto oldest = entries_.end();

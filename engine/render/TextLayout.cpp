@@ -28,34 +28,45 @@ std::size_t Utf8Length(unsigned char lead) {
 }
 
 char32_t DecodeAt(const std::string& s, std::size_t i, std::size_t len) {
-  auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
+  auto b = [&](std::size_t k) {
+    return static_cast<char32_t>(static_cast<unsigned char>(s[i + k]));
+  };
   if (i + len > s.size()) return 0xFFFD;
   switch (len) {
-    case 1: return b(0);
-    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    default: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    case 1:
+      return b(0);
+    case 2:
+      return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3:
+      return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    default:
+      return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
   }
 }
 
 bool IsCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x2FFFF);
 }
 
-bool IsOneOf(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+bool IsOneOf(char32_t c, std::u32string_view set) {
+  return set.find(c) != std::u32string_view::npos;
+}
 
 // May not begin a line.
 bool IsClosing(char32_t c) {
-  return IsOneOf(c, U"，。！？、；：」』）】》〉〕］｝〗’”…‥·・～ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ．,.!?;:)]}%");
+  return IsOneOf(c,
+                 U"，。！？、；：」』）】》〉〕］｝〗’”…‥·・～ー々ぁぃぅぇぉっゃゅょァィゥェォッャ"
+                 U"ュョ．,.!?;:)]}%");
 }
 
 // May not end a line.
 bool IsOpening(char32_t c) { return IsOneOf(c, U"「『（【《〈〔［｛〖‘“([{"); }
 
 bool IsHan(char32_t c) {
-  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-         (c >= 0x20000 && c <= 0x2FFFF);
+  return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９'); }
@@ -86,8 +97,10 @@ std::vector<Unit> SplitIntoUnits(const std::vector<TextRun>& runs, std::size_t r
     char32_t c = DecodeAt(s, i, len);
     bool space = c == ' ' || c == '\t';
     bool cjk = IsCjk(c);
-    bool joins = !units.empty() && !cjk && units.back().space == space && !units.back().text.empty() &&
-                 !IsCjk(DecodeAt(units.back().text, 0, Utf8Length(static_cast<unsigned char>(units.back().text[0]))));
+    bool joins = !units.empty() && !cjk && units.back().space == space &&
+                 !units.back().text.empty() &&
+                 !IsCjk(DecodeAt(units.back().text, 0,
+                                 Utf8Length(static_cast<unsigned char>(units.back().text[0]))));
     if (joins) {
       units.back().text.append(s, i, len);
     } else {
@@ -104,7 +117,8 @@ struct LineUnits {
 
 class Builder {
  public:
-  Builder(const TextLayoutSettings& settings, Font& font, const std::vector<TextRun>& runs, int baseSize)
+  Builder(const TextLayoutSettings& settings, Font& font, const std::vector<TextRun>& runs,
+          int baseSize)
       : settings_(settings), font_(font), runs_(runs), baseSize_(baseSize) {
     scale_ = settings.fontSize > 0.f ? static_cast<float>(baseSize) / settings.fontSize : 1.f;
   }
@@ -142,7 +156,8 @@ class Builder {
           x = WrapBefore(FirstChar(u.text));
           lineEmpty = lines_.back().units.empty();
         }
-        if (u.space && lineEmpty && lines_.size() > 1 && Wraps()) continue;  // no leading space on wrapped lines
+        if (u.space && lineEmpty && lines_.size() > 1 && Wraps())
+          continue;  // no leading space on wrapped lines
         if (Wraps() && lineEmpty && w > settings_.box.x) {
           x = AddByCharacters(u);
           continue;
@@ -166,11 +181,13 @@ class Builder {
         if (!IsClosing(FirstChar(old[keep].text))) break;
       }
     }
-    const char32_t starts = keep < old.size() ? FirstChar(old[keep].text) : next;  // the new line's first character
+    const char32_t starts =
+        keep < old.size() ? FirstChar(old[keep].text) : next;  // the new line's first character
     if (IsHan(starts) && canCarry() && IsDigit(LastChar(old[keep - 1].text))) --keep;
     while (canCarry() && IsOpening(LastChar(old[keep - 1].text))) --keep;
-    std::vector<Unit> carried(std::make_move_iterator(old.begin() + static_cast<std::ptrdiff_t>(keep)),
-                              std::make_move_iterator(old.end()));
+    std::vector<Unit> carried(
+        std::make_move_iterator(old.begin() + static_cast<std::ptrdiff_t>(keep)),
+        std::make_move_iterator(old.end()));
     old.resize(keep);
     lines_.emplace_back();
     float x = 0.f;
@@ -237,7 +254,8 @@ class Builder {
       widths.push_back(x);
       lineEnds.push_back(pieces.size());
       bool last = li + 1 == lines_.size();
-      y += last ? static_cast<float>(lineHeight) : static_cast<float>(lineHeight) * settings_.lineSpacing;
+      y += last ? static_cast<float>(lineHeight)
+                : static_cast<float>(lineHeight) * settings_.lineSpacing;
     }
     float widest = widths.empty() ? 0.f : *std::max_element(widths.begin(), widths.end());
     float blockWidth = settings_.box.x > 0.f ? settings_.box.x : widest;
@@ -247,8 +265,8 @@ class Builder {
       if (settings_.alignment == TextAlignment::Right) shift = blockWidth - widths[li];
       for (; p < lineEnds[li]; ++p) pieces[p].position.x += shift;
     }
-    return TextLayout(std::move(pieces), {blockWidth, y}, widest, static_cast<int>(lines_.size()), baseSize_,
-                      brokeWord_);
+    return TextLayout(std::move(pieces), {blockWidth, y}, widest, static_cast<int>(lines_.size()),
+                      baseSize_, brokeWord_);
   }
 
   const TextLayoutSettings& settings_;
@@ -274,7 +292,8 @@ bool TextLayout::ClosingStartsALine() const {
 }
 
 bool TextLayout::NumberPartedFromItsHan() const {
-  std::map<int, std::pair<const TextPiece*, const TextPiece*>> ends;  // first and last piece of each line
+  std::map<int, std::pair<const TextPiece*, const TextPiece*>>
+      ends;  // first and last piece of each line
   for (const TextPiece& piece : pieces_) {
     if (piece.text.empty()) continue;
     auto& [first, last] = ends[piece.line];
@@ -284,7 +303,8 @@ bool TextLayout::NumberPartedFromItsHan() const {
   for (auto it = ends.begin(); it != ends.end(); ++it) {
     auto next = std::next(it);
     if (next == ends.end() || next->first != it->first + 1) continue;
-    if (IsDigit(LastChar(it->second.second->text)) && IsHan(FirstChar(next->second.first->text))) return true;
+    if (IsDigit(LastChar(it->second.second->text)) && IsHan(FirstChar(next->second.first->text)))
+      return true;
   }
   return false;
 }
@@ -292,14 +312,15 @@ bool TextLayout::NumberPartedFromItsHan() const {
 TextLayout TextLayout::Build(const TextLayoutSettings& settings, Font& font) {
   std::vector<TextRun> runs = RichText::Parse(settings.text, settings.richText);
   auto layoutAt = [&](int size) { return Builder(settings, font, runs, size).Build(); };
-  int base = std::clamp(static_cast<int>(std::lround(settings.fontSize)), Font::kMinSize, Font::kMaxSize);
+  int base =
+      std::clamp(static_cast<int>(std::lround(settings.fontSize)), Font::kMinSize, Font::kMaxSize);
   if (!settings.bestFit || settings.box.y <= 0.f) return layoutAt(base);
   int lo = std::max(Font::kMinSize, settings.minSize);
   int hi = std::max(lo, std::min(Font::kMaxSize, settings.maxSize));
   // A size that splits a word between its letters does not fit either.
   auto fits = [&](const TextLayout& l) {
-    return l.size().y <= settings.box.y && (settings.box.x <= 0.f || l.contentWidth() <= settings.box.x) &&
-           !l.brokeWord();
+    return l.size().y <= settings.box.y &&
+           (settings.box.x <= 0.f || l.contentWidth() <= settings.box.x) && !l.brokeWord();
   };
   // Largest fitting size by bisection; taller text only grows with the size.
   TextLayout best = layoutAt(lo);

@@ -17,10 +17,14 @@ class TextLayout {
   static TextLayout Build(const TextLayoutSettings& settings, Font& font);
 
   TextLayout() = default;
-  TextLayout(std::vector<TextPiece> pieces, glm::vec2 size, float contentWidth, int lineCount, int fontSize,
-             bool brokeWord = false)
-      : pieces_(std::move(pieces)), size_(size), contentWidth_(contentWidth), lineCount_(lineCount),
-        fontSize_(fontSize), brokeWord_(brokeWord) {}
+  TextLayout(std::vector<TextPiece> pieces, glm::vec2 size, float contentWidth, int lineCount,
+             int fontSize, bool brokeWord = false)
+      : pieces_(std::move(pieces)),
+        size_(size),
+        contentWidth_(contentWidth),
+        lineCount_(lineCount),
+        fontSize_(fontSize),
+        brokeWord_(brokeWord) {}
 
   const std::vector<TextPiece>& pieces() const { return pieces_; }
   // Block size in pixels: widest line (or box.x when set) by the height of all lines.

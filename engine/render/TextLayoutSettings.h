@@ -9,14 +9,14 @@
 namespace engine {
 
 struct TextLayoutSettings {
-  std::string text;                         // UTF-8, "\n" breaks lines
-  float fontSize = 14.f;                    // em height in pixels
-  FontStyle style = FontStyle::Normal;      // base style; <b>/<i> add to it
-  bool richText = true;                     // parse <size>, <color>, <b>, <i>
+  std::string text;                     // UTF-8, "\n" breaks lines
+  float fontSize = 14.f;                // em height in pixels
+  FontStyle style = FontStyle::Normal;  // base style; <b>/<i> add to it
+  bool richText = true;                 // parse <size>, <color>, <b>, <i>
   TextAlignment alignment = TextAlignment::Left;
-  float lineSpacing = 1.f;                  // multiple of the font's line height
-  glm::vec2 box{0.f, 0.f};                  // 0 on an axis: unbounded
-  bool wrap = true;                         // break lines longer than box.x (when box.x > 0)
+  float lineSpacing = 1.f;  // multiple of the font's line height
+  glm::vec2 box{0.f, 0.f};  // 0 on an axis: unbounded
+  bool wrap = true;         // break lines longer than box.x (when box.x > 0)
   // Best fit: the largest whole size in [minSize, maxSize] whose block fits the
   // box without splitting a word between its letters (needs box.y > 0); <size=N>
   // runs scale along with the base size.

@@ -4,9 +4,11 @@
 
 namespace engine {
 
-const Texture* TextLineCache::Get(Font& font, const std::string& text, int pixelSize, FontStyle style) {
+const Texture* TextLineCache::Get(Font& font, const std::string& text, int pixelSize,
+                                  FontStyle style) {
   if (text.empty() || !renderer_) return nullptr;
-  Key key{font.path(), text, std::clamp(pixelSize, Font::kMinSize, Font::kMaxSize), static_cast<int>(style)};
+  Key key{font.path(), text, std::clamp(pixelSize, Font::kMinSize, Font::kMaxSize),
+          static_cast<int>(style)};
   if (auto it = lines_.find(key); it != lines_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture ? &it->second.texture : nullptr;
@@ -25,7 +27,8 @@ const Texture* TextLineCache::Get(Font& font, const std::string& text, int pixel
 }
 
 void TextLineCache::Prune() {
-  std::erase_if(lines_, [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
+  std::erase_if(lines_,
+                [this](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
 }
 
 }  // namespace engine

@@ -22,8 +22,10 @@ void TextMesh::Draw(Renderer& renderer, const Camera& camera) {
   std::shared_ptr<Font> f = font ? font : Font::Default();
   // Screen vectors of one local unit along x and down, to find the size on screen.
   glm::vec2 origin(camera.WorldToScreenPoint(t->TransformPoint({0.f, 0.f, 0.f})));
-  glm::vec2 localX = glm::vec2(camera.WorldToScreenPoint(t->TransformPoint({1.f, 0.f, 0.f}))) - origin;
-  glm::vec2 localDown = glm::vec2(camera.WorldToScreenPoint(t->TransformPoint({0.f, -1.f, 0.f}))) - origin;
+  glm::vec2 localX =
+      glm::vec2(camera.WorldToScreenPoint(t->TransformPoint({1.f, 0.f, 0.f}))) - origin;
+  glm::vec2 localDown =
+      glm::vec2(camera.WorldToScreenPoint(t->TransformPoint({0.f, -1.f, 0.f}))) - origin;
   float em = EmHeight();
   float screenEm = em * glm::length(localDown);
   if (screenEm < 0.5f || em <= 0.f) return;

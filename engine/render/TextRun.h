@@ -10,9 +10,9 @@
 namespace engine {
 
 struct TextRun {
-  std::string text;                 // UTF-8, no line breaks
-  std::optional<float> size;        // <size=N> (same units as the text's font size)
-  std::optional<Color> color;       // <color=...>; otherwise the text's own colour
+  std::string text;            // UTF-8, no line breaks
+  std::optional<float> size;   // <size=N> (same units as the text's font size)
+  std::optional<Color> color;  // <color=...>; otherwise the text's own colour
   FontStyle style = FontStyle::Normal;
   bool lineBreak = false;
 

@@ -17,7 +17,8 @@ bool FullyOpaque(SDL_Surface* s) {
   bool opaque = true;
   const int w = std::max(1, s->w - 1), h = std::max(1, s->h - 1);
   for (int y = 0; y < h && opaque; ++y) {
-    const auto* row = static_cast<const Uint32*>(static_cast<const void*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch));
+    const auto* row = static_cast<const Uint32*>(
+        static_cast<const void*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch));
     for (int x = 0; x < w; ++x) {
       if ((row[x] & s->format->Amask) != s->format->Amask) {
         opaque = false;
@@ -37,7 +38,9 @@ void Texture::TakeSerial() {
 }
 
 std::uint64_t Texture::SerialOf(SDL_Texture* texture) {
-  return texture ? static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture))) : 0;
+  return texture ? static_cast<std::uint64_t>(
+                       reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture)))
+                 : 0;
 }
 
 Texture::Texture(SDL_Renderer* renderer, SDL_Surface* surface) {

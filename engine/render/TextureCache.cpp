@@ -15,7 +15,9 @@ float ClampScale(const SpriteSource& source, float scale) {
   return std::clamp(scale, 0.01f, cap);
 }
 
-std::size_t BytesOf(const Texture& t) { return static_cast<std::size_t>(t.width()) * t.height() * 4; }
+std::size_t BytesOf(const Texture& t) {
+  return static_cast<std::size_t>(t.width()) * t.height() * 4;
+}
 
 // Scales this close draw a texture at its own size within a pixel in 4096.
 bool SameScale(float a, float b) { return std::abs(a - b) <= 2.5e-4f * std::max(a, b); }
@@ -41,16 +43,19 @@ const Texture* TextureCache::Get(const std::shared_ptr<SpriteSource>& source, fl
     }
     if (!nearest || std::abs(r.width - width) < std::abs(nearest->width - width)) nearest = &r;
   }
-  const bool tooSmall = nearest && static_cast<float>(nearest->width) * kBlurLimit < static_cast<float>(width);
+  const bool tooSmall =
+      nearest && static_cast<float>(nearest->width) * kBlurLimit < static_cast<float>(width);
   const bool steady = entry.askedWidth == width && entry.askedFrame + 1 >= frame_;
-  if (!nearest || tooSmall || steady || !source->isVector()) return Make(entry, *source, scale, width);
+  if (!nearest || tooSmall || steady || !source->isVector())
+    return Make(entry, *source, scale, width);
   entry.askedWidth = width;
   entry.askedFrame = frame_;
   nearest->lastUsed = frame_;
   return nearest->texture ? &nearest->texture : nullptr;
 }
 
-const Texture* TextureCache::Make(Entry& entry, const SpriteSource& source, float scale, int width) {
+const Texture* TextureCache::Make(Entry& entry, const SpriteSource& source, float scale,
+                                  int width) {
   if (!source.isVector()) {
     entry.rasters.clear();  // one texture at its own size
   }
@@ -88,9 +93,9 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
     }
   }
   // First sight at this scale: what else would draw it is the whole source rasterised.
-  const bool firstSight = entry.rasters.empty() && std::none_of(entry.parts.begin(), entry.parts.end(), [&](const Part& p) {
-                            return SameScale(p.scale, scale);
-                          });
+  const bool firstSight = entry.rasters.empty() &&
+                          std::none_of(entry.parts.begin(), entry.parts.end(),
+                                       [&](const Part& p) { return SameScale(p.scale, scale); });
   const bool steady = SDL_RectEquals(&entry.askedPart, &part) && entry.askedFrame + 1 >= frame_;
   entry.askedPart = part;
   entry.askedFrame = frame_;
@@ -116,8 +121,10 @@ bool TextureCache::TurnedView::SameAs(const TurnedView& other) const {
   return true;
 }
 
-const Texture* TextureCache::GetTurned(const std::shared_ptr<SpriteSource>& source, const TurnedView& view) {
-  if (!source || !renderer_ || !source->isVector() || view.width <= 0 || view.height <= 0) return nullptr;
+const Texture* TextureCache::GetTurned(const std::shared_ptr<SpriteSource>& source,
+                                       const TurnedView& view) {
+  if (!source || !renderer_ || !source->isVector() || view.width <= 0 || view.height <= 0)
+    return nullptr;
   Entry& entry = entries_[source->id()];
   entry.source = source;
   for (Turned& t : entry.turned) {
@@ -156,9 +163,12 @@ bool TextureCache::IsOpaque(const SpriteSource& source) const {
   if (it == entries_.end()) return false;
   const Entry& e = it->second;
   if (e.rasters.empty() && e.parts.empty() && e.turned.empty()) return false;
-  return std::all_of(e.rasters.begin(), e.rasters.end(), [](const Raster& r) { return r.texture.opaque(); }) &&
-         std::all_of(e.parts.begin(), e.parts.end(), [](const Part& p) { return p.texture.opaque(); }) &&
-         std::all_of(e.turned.begin(), e.turned.end(), [](const Turned& t) { return t.texture.opaque(); });
+  return std::all_of(e.rasters.begin(), e.rasters.end(),
+                     [](const Raster& r) { return r.texture.opaque(); }) &&
+         std::all_of(e.parts.begin(), e.parts.end(),
+                     [](const Part& p) { return p.texture.opaque(); }) &&
+         std::all_of(e.turned.begin(), e.turned.end(),
+                     [](const Turned& t) { return t.texture.opaque(); });
 }
 
 std::size_t TextureCache::bytes() const {
@@ -173,7 +183,8 @@ std::size_t TextureCache::bytes() const {
 
 void TextureCache::NextFrame() {
   for (auto& [id, entry] : entries_) {
-    std::erase_if(entry.rasters, [&](const Raster& r) { return r.lastUsed + kIdleFrames < frame_; });
+    std::erase_if(entry.rasters,
+                  [&](const Raster& r) { return r.lastUsed + kIdleFrames < frame_; });
     std::erase_if(entry.parts, [&](const Part& p) { return p.lastUsed + kIdleFrames < frame_; });
     std::erase_if(entry.turned, [&](const Turned& t) { return t.lastUsed + kIdleFrames < frame_; });
   }

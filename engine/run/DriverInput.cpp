@@ -17,13 +17,16 @@ constexpr int kMouse = PointerEventData::kMouseLeftId;
 
 InputSystem* InputOf(ScriptDriver& driver) { return driver.engine().Find<InputSystem>(); }
 
-int FramesFor(float seconds) { return std::max(1, static_cast<int>(std::lround(seconds / ScriptDriver::kFrameSeconds))); }
+int FramesFor(float seconds) {
+  return std::max(1, static_cast<int>(std::lround(seconds / ScriptDriver::kFrameSeconds)));
+}
 
 }  // namespace
 
 std::optional<glm::vec2> DriverInput::ScreenPositionOf(GameObject& target, std::string& error) {
   auto* rect = dynamic_cast<RectTransform*>(target.transform());
-  if (rect && target.GetComponentInParent<Canvas>()) return UiGeometry::ScreenBounds(*rect).center();
+  if (rect && target.GetComponentInParent<Canvas>())
+    return UiGeometry::ScreenBounds(*rect).center();
   Camera* camera = Camera::main();
   if (!camera) {
     error = "no camera to find '" + target.name() + "' on the screen";
@@ -33,7 +36,8 @@ std::optional<glm::vec2> DriverInput::ScreenPositionOf(GameObject& target, std::
   return glm::vec2(s.x, s.y);
 }
 
-std::optional<glm::vec2> DriverInput::ScreenDeltaOf(GameObject& target, glm::vec2 worldDelta, std::string& error) {
+std::optional<glm::vec2> DriverInput::ScreenDeltaOf(GameObject& target, glm::vec2 worldDelta,
+                                                    std::string& error) {
   Camera* camera = Camera::main();
   if (!camera) {
     error = "no camera to convert the drag";
@@ -68,23 +72,27 @@ void DriverInput::Drag(ScriptDriver& driver, glm::vec2 from, glm::vec2 delta, fl
   driver.RunFrames(1);
   const int frames = FramesFor(seconds);
   for (int i = 1; i <= frames; ++i) {
-    input->InjectPointer(kMouse, TouchPhase::Moved, from + delta * (static_cast<float>(i) / frames));
+    input->InjectPointer(kMouse, TouchPhase::Moved,
+                         from + delta * (static_cast<float>(i) / frames));
     driver.RunFrames(1);
   }
   input->InjectPointer(kMouse, TouchPhase::Ended, from + delta);
   driver.RunFrames(1);
 }
 
-void DriverInput::Circle(ScriptDriver& driver, glm::vec2 centre, float radius, float turns, float seconds,
-                         bool clockwise) {
+void DriverInput::Circle(ScriptDriver& driver, glm::vec2 centre, float radius, float turns,
+                         float seconds, bool clockwise) {
   InputSystem* input = InputOf(driver);
-  auto at = [&](float angle) { return centre + radius * glm::vec2(std::cos(angle), std::sin(angle)); };
+  auto at = [&](float angle) {
+    return centre + radius * glm::vec2(std::cos(angle), std::sin(angle));
+  };
   const float total = turns * 2.f * 3.14159265f * (clockwise ? -1.f : 1.f);
   input->InjectPointer(kMouse, TouchPhase::Moved, at(0.f));
   input->InjectPointer(kMouse, TouchPhase::Began, at(0.f));
   driver.RunFrames(1);
   // At least 12 samples a turn, so no step skips past half a turn.
-  const int frames = std::max(FramesFor(seconds), static_cast<int>(std::ceil(std::abs(turns) * 12)));
+  const int frames =
+      std::max(FramesFor(seconds), static_cast<int>(std::ceil(std::abs(turns) * 12)));
   for (int i = 1; i <= frames; ++i) {
     input->InjectPointer(kMouse, TouchPhase::Moved, at(total * static_cast<float>(i) / frames));
     driver.RunFrames(1);

@@ -16,7 +16,8 @@ class DriverInput {
   // object's position through the main camera; nullopt with `error` set otherwise.
   static std::optional<glm::vec2> ScreenPositionOf(GameObject& target, std::string& error);
   // World units to screen pixels at the target's depth (for drags).
-  static std::optional<glm::vec2> ScreenDeltaOf(GameObject& target, glm::vec2 worldDelta, std::string& error);
+  static std::optional<glm::vec2> ScreenDeltaOf(GameObject& target, glm::vec2 worldDelta,
+                                                std::string& error);
 
   // Mouse press and release at a point, one frame each.
   // The mouse over `screen`, then `notches` of the wheel (+ away from the player,
@@ -26,7 +27,8 @@ class DriverInput {
   // Press at `from`, move linearly to `from + delta` over `seconds`, release.
   static void Drag(ScriptDriver& driver, glm::vec2 from, glm::vec2 delta, float seconds);
   // Press beside `centre` at `radius` pixels, go round it `turns` times, release.
-  static void Circle(ScriptDriver& driver, glm::vec2 centre, float radius, float turns, float seconds, bool clockwise);
+  static void Circle(ScriptDriver& driver, glm::vec2 centre, float radius, float turns,
+                     float seconds, bool clockwise);
 };
 
 }  // namespace engine

@@ -5,16 +5,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <glm/common.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/common.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyNames.h"
 #include "engine/input/PadNames.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/object/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -24,8 +25,6 @@
 #include "engine/run/ScriptDriver.h"
 #include "engine/run/ScriptNumbers.h"
 #include "engine/run/TextFit.h"
-#include "engine/object/SceneManager.h"
-#include "engine/platform/Application.h"
 #include "engine/widgets/HyperText.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/UiGeometry.h"
@@ -60,7 +59,8 @@ bool ParseInt(const std::string& s, int& out, std::string& problem, int max = 21
 }
 
 // Fails the line with its usage, and why a number was refused when one was.
-void FailNumbers(ScriptDriver& d, const ScriptLine& line, const std::string& usage, const std::string& problem) {
+void FailNumbers(ScriptDriver& d, const ScriptLine& line, const std::string& usage,
+                 const std::string& problem) {
   d.Fail(line, problem.empty() ? usage : usage + ": " + problem);
 }
 
@@ -107,8 +107,10 @@ std::optional<Rect> SpriteBoundsOf(GameObject& g) {
   for (SpriteRenderer* r : renderers) {
     if (!r->isActiveAndEnabled() || r->DrawnSize() == glm::vec2(0.f)) continue;
     const glm::vec2 origin = r->LocalOrigin(), size = r->DrawnSize();
-    for (glm::vec2 corner : {origin, origin + glm::vec2(size.x, 0.f), origin + glm::vec2(0.f, size.y), origin + size}) {
-      const glm::vec3 s = camera->WorldToScreenPoint(r->transform()->TransformPoint(glm::vec3(corner, 0.f)));
+    for (glm::vec2 corner : {origin, origin + glm::vec2(size.x, 0.f),
+                             origin + glm::vec2(0.f, size.y), origin + size}) {
+      const glm::vec3 s =
+          camera->WorldToScreenPoint(r->transform()->TransformPoint(glm::vec3(corner, 0.f)));
       low = low ? glm::min(*low, glm::vec2(s)) : glm::vec2(s);
       high = high ? glm::max(*high, glm::vec2(s)) : glm::vec2(s);
     }
@@ -119,10 +121,12 @@ std::optional<Rect> SpriteBoundsOf(GameObject& g) {
 
 // A UI element's screen rectangle, or a world object's drawn one; nothing (the line
 // failed) for an object that is neither.
-std::optional<Rect> ScreenBoundsOf(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
+std::optional<Rect> ScreenBoundsOf(ScriptDriver& d, const ScriptLine& line,
+                                   const std::string& name) {
   GameObject* g = Target(d, line, name);
   if (!g) return std::nullopt;
-  if (auto* rect = dynamic_cast<RectTransform*>(g->transform())) return UiGeometry::ScreenBounds(*rect);
+  if (auto* rect = dynamic_cast<RectTransform*>(g->transform()))
+    return UiGeometry::ScreenBounds(*rect);
   if (auto drawn = SpriteBoundsOf(*g)) return drawn;
   d.Fail(line, "'" + name + "' is neither a UI element nor a drawn world object");
   return std::nullopt;
@@ -142,7 +146,8 @@ void ExpectApart(ScriptDriver& d, const ScriptLine& line) {
   if (!a || !b) return;
   const Rect both = UiGeometry::Intersect(*a, *b);
   if (both.width > kLayoutSlackPixels && both.height > kLayoutSlackPixels) {
-    d.Fail(line, fmt::format("'{}' at {} overlaps '{}' at {}", line.word(2), Describe(*a), line.word(3), Describe(*b)));
+    d.Fail(line, fmt::format("'{}' at {} overlaps '{}' at {}", line.word(2), Describe(*a),
+                             line.word(3), Describe(*b)));
   }
 }
 
@@ -155,8 +160,8 @@ void ExpectInside(ScriptDriver& d, const ScriptLine& line) {
   const bool inside = inner->x >= outer->x - k && inner->y >= outer->y - k &&
                       inner->max().x <= outer->max().x + k && inner->max().y <= outer->max().y + k;
   if (!inside) {
-    d.Fail(line, fmt::format("'{}' at {} reaches out of '{}' at {}", line.word(2), Describe(*inner), line.word(3),
-                             Describe(*outer)));
+    d.Fail(line, fmt::format("'{}' at {} reaches out of '{}' at {}", line.word(2), Describe(*inner),
+                             line.word(3), Describe(*outer)));
   }
 }
 
@@ -177,7 +182,9 @@ void ExpectSameSize(ScriptDriver& d, const ScriptLine& line) {
     if (!first) first = size;
     differ = differ || size != *first;
   }
-  if (differ) d.Fail(line, fmt::format("the texts are laid out at different sizes: {}", fmt::join(sizes, ", ")));
+  if (differ)
+    d.Fail(line,
+           fmt::format("the texts are laid out at different sizes: {}", fmt::join(sizes, ", ")));
 }
 
 bool KnownKey(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
@@ -194,19 +201,25 @@ constexpr int kDriverPad = -1;
 void PadControlLine(ScriptDriver& d, const ScriptLine& line) {
   const std::string& what = line.word(1);
   const bool timed = what == "hold";
-  if (!ExpectWords(d, line, timed ? 4 : 3, timed ? "pad hold NAME SECONDS" : "pad down|up|press NAME")) return;
+  if (!ExpectWords(d, line, timed ? 4 : 3,
+                   timed ? "pad hold NAME SECONDS" : "pad down|up|press NAME"))
+    return;
   const std::string& name = line.word(2);
   if (!PadNames::IsKnown(name)) return d.Fail(line, "unknown gamepad control '" + name + "'");
   if (InputOf(d).padCount() == 0) return d.Fail(line, "no gamepad connected (pad connect first)");
   float s = 0;
   std::string problem;
-  if (timed && !ParseSeconds(line.word(3), s, problem)) return FailNumbers(d, line, "pad hold needs a number of seconds", problem);
+  if (timed && !ParseSeconds(line.word(3), s, problem))
+    return FailNumbers(d, line, "pad hold needs a number of seconds", problem);
   if (what == "down" || what == "up") {
     InputOf(d).InjectPadButton(kDriverPad, name, what == "down");
     return;
   }
   InputOf(d).InjectPadButton(kDriverPad, name, true);
-  if (timed) d.RunSeconds(s); else d.RunFrames(1);
+  if (timed)
+    d.RunSeconds(s);
+  else
+    d.RunFrames(1);
   InputOf(d).InjectPadButton(kDriverPad, name, false);
   d.RunFrames(1);
 }
@@ -230,7 +243,8 @@ void PadLine(ScriptDriver& d, const ScriptLine& line) {
     InputOf(d).InjectPadStick(kDriverPad, {x, y});
     return;
   }
-  if (what == "down" || what == "up" || what == "press" || what == "hold") return PadControlLine(d, line);
+  if (what == "down" || what == "up" || what == "press" || what == "hold")
+    return PadControlLine(d, line);
   d.Fail(line, "usage: pad connect|disconnect|down|up|press|hold|stick ...");
 }
 
@@ -246,7 +260,8 @@ std::optional<glm::vec2> ParsePoint(const std::string& s, std::string& problem) 
 }
 
 // The centre of the first click area of the link whose words are `words`.
-std::optional<glm::vec2> LinkPoint(ScriptDriver& d, const ScriptLine& line, GameObject& g, const std::string& words) {
+std::optional<glm::vec2> LinkPoint(ScriptDriver& d, const ScriptLine& line, GameObject& g,
+                                   const std::string& words) {
   auto* hyper = g.GetComponent<HyperText>();
   if (!hyper) {
     d.Fail(line, "click TARGET \"WORDS\": " + g.name() + " has no hypertext");
@@ -292,7 +307,8 @@ void RegisterInputCommands(ScriptDriver& driver) {
     std::string problem;
     if (!ExpectWords(d, line, 3, "hold NAME SECONDS")) return;
     if (!KnownKey(d, line, line.word(1))) return;
-    if (!ParseSeconds(line.word(2), s, problem)) return FailNumbers(d, line, "hold needs a number of seconds", problem);
+    if (!ParseSeconds(line.word(2), s, problem))
+      return FailNumbers(d, line, "hold needs a number of seconds", problem);
     InputOf(d).InjectKey(line.word(1), true);
     d.RunSeconds(s);
     InputOf(d).InjectKey(line.word(1), false);
@@ -329,7 +345,8 @@ void RegisterInputCommands(ScriptDriver& driver) {
     float notches = 0.f;
     std::string problem;
     if (!ExpectWords(d, line, 3, "wheel TARGET NOTCHES")) return;
-    if (!ParseFloat(line.word(2), notches, problem)) return FailNumbers(d, line, "wheel needs a number of notches", problem);
+    if (!ParseFloat(line.word(2), notches, problem))
+      return FailNumbers(d, line, "wheel needs a number of notches", problem);
     GameObject* g = Target(d, line, line.word(1));
     if (!g) return;
     if (auto p = ScreenOf(d, line, *g)) DriverInput::Wheel(d, *p, notches);
@@ -339,13 +356,17 @@ void RegisterInputCommands(ScriptDriver& driver) {
     std::string problem;
     if (!ExpectWords(d, line, 4, "touch down|up|move ID TARGET-or-X,Y")) return;
     const std::string& what = line.word(1);
-    TouchPhase phase = what == "down" ? TouchPhase::Began : what == "up" ? TouchPhase::Ended : TouchPhase::Moved;
-    if (what != "down" && what != "up" && what != "move") return d.Fail(line, "touch needs down, up or move");
+    TouchPhase phase = what == "down" ? TouchPhase::Began
+                       : what == "up" ? TouchPhase::Ended
+                                      : TouchPhase::Moved;
+    if (what != "down" && what != "up" && what != "move")
+      return d.Fail(line, "touch needs down, up or move");
     if (!ParseInt(line.word(2), id, problem) || id < 0) {
       return FailNumbers(d, line, "touch needs a finger id 0 or more", problem);
     }
     std::optional<glm::vec2> p = ParsePoint(line.word(3), problem);
-    if (!p && !problem.empty()) return FailNumbers(d, line, "touch needs a point X,Y or a target", problem);
+    if (!p && !problem.empty())
+      return FailNumbers(d, line, "touch needs a point X,Y or a target", problem);
     if (!p) {
       GameObject* g = Target(d, line, line.word(3));
       if (!g) return;
@@ -381,7 +402,8 @@ void RegisterInputCommands(ScriptDriver& driver) {
     }
     // Each turn takes at least 12 frames: the same bound as `frames`.
     if (std::abs(turns) > kMaxCircleTurns) {
-      return d.Fail(line, fmt::format("circle: '{}' turns is out of range (at most {})", line.word(2), kMaxCircleTurns));
+      return d.Fail(line, fmt::format("circle: '{}' turns is out of range (at most {})",
+                                      line.word(2), kMaxCircleTurns));
     }
     const std::string& dir = line.word(4);
     if (dir != "cw" && dir != "ccw") return d.Fail(line, "circle needs cw or ccw");
@@ -406,7 +428,8 @@ void RegisterInputCommands(ScriptDriver& driver) {
 
 void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
   driver.Register("prefs", [](ScriptDriver& d, const ScriptLine& line) {
-    if (line.word(1) == "fault" && line.size() == 3 && (line.word(2) == "on" || line.word(2) == "off")) {
+    if (line.word(1) == "fault" && line.size() == 3 &&
+        (line.word(2) == "on" || line.word(2) == "off")) {
       PlayerPrefs::Instance().SetWriteFault(line.word(2) == "on");
       return;
     }
@@ -420,11 +443,13 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     std::string problem;
     if (type == "int") {
       int v = 0;
-      if (!ParseInt(value, v, problem)) return FailNumbers(d, line, "'" + value + "' is not an int", problem);
+      if (!ParseInt(value, v, problem))
+        return FailNumbers(d, line, "'" + value + "' is not an int", problem);
       prefs.SetInt(key, v);
     } else if (type == "float") {
       float v = 0;
-      if (!ParseFloat(value, v, problem)) return FailNumbers(d, line, "'" + value + "' is not a float", problem);
+      if (!ParseFloat(value, v, problem))
+        return FailNumbers(d, line, "'" + value + "' is not a float", problem);
       prefs.SetFloat(key, v);
     } else if (type == "string") {
       prefs.SetString(key, value);
@@ -460,19 +485,22 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
   driver.Register("expect fit", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 2, "expect fit")) return;
     std::vector<std::string> misfits = TextFit::Misfits();
-    if (!misfits.empty()) d.Fail(line, fmt::format("{} text(s) leave their box: {}", misfits.size(),
-                                                   fmt::join(misfits, "; ")));
+    if (!misfits.empty())
+      d.Fail(line, fmt::format("{} text(s) leave their box: {}", misfits.size(),
+                               fmt::join(misfits, "; ")));
   });
   driver.Register("expect apart", ExpectApart);
   driver.Register("expect same", [](ScriptDriver& d, const ScriptLine& line) {
-    if (line.size() < 3 || line.word(2) != "size") return d.Fail(line, "usage: expect same size TARGET TARGET...");
+    if (line.size() < 3 || line.word(2) != "size")
+      return d.Fail(line, "usage: expect same size TARGET TARGET...");
     ExpectSameSize(d, line);
   });
   driver.Register("expect inside", ExpectInside);
   driver.Register("expect position", [](ScriptDriver& d, const ScriptLine& line) {
     float x = 0, y = 0, tolerance = 0.05f;
     std::string problem;
-    if (line.size() != 5 && line.size() != 6) return d.Fail(line, "usage: expect position TARGET X Y [TOLERANCE]");
+    if (line.size() != 5 && line.size() != 6)
+      return d.Fail(line, "usage: expect position TARGET X Y [TOLERANCE]");
     if (!ParseFloat(line.word(3), x, problem) || !ParseFloat(line.word(4), y, problem) ||
         (line.size() == 6 && !ParseFloat(line.word(5), tolerance, problem))) {
       return FailNumbers(d, line, "expect position needs numbers X Y [TOLERANCE]", problem);
@@ -488,7 +516,8 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
     if (!ExpectWords(d, line, 2, "screenshot NAME")) return;
     if (screenshotDir.empty()) return d.Fail(line, "screenshot needs --screenshot DIR");
     const std::string& name = line.word(1);
-    if (name.empty() || name.front() == '.' || name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
+    if (name.empty() || name.front() == '.' ||
+        name.find_first_of(std::string("/\\\0", 3)) != std::string::npos) {
       return d.Fail(line, "a screenshot name is a plain file name, not '" + name + "'");
     }
     RenderSystem* render = d.engine().Find<RenderSystem>();
@@ -512,13 +541,15 @@ void EngineCommands::Register(ScriptDriver& driver, const std::string& screensho
     float s = 0;
     std::string problem;
     if (!ExpectWords(d, line, 2, "wait SECONDS")) return;
-    if (!ParseSeconds(line.word(1), s, problem)) return FailNumbers(d, line, "wait needs a number of seconds", problem);
+    if (!ParseSeconds(line.word(1), s, problem))
+      return FailNumbers(d, line, "wait needs a number of seconds", problem);
     d.RunSeconds(s);
   });
   driver.Register("frames", [](ScriptDriver& d, const ScriptLine& line) {
     int n = 0;
     std::string problem;
-    const int maxFrames = ScriptNumbers::FramesFor(ScriptNumbers::kMaxSeconds, ScriptDriver::kFrameSeconds);
+    const int maxFrames =
+        ScriptNumbers::FramesFor(ScriptNumbers::kMaxSeconds, ScriptDriver::kFrameSeconds);
     if (!ExpectWords(d, line, 2, "frames N")) return;
     if (!ParseInt(line.word(1), n, problem, maxFrames) || n < 0) {
       return FailNumbers(d, line, "frames needs a whole number", problem);
@@ -528,8 +559,10 @@ void EngineCommands::Register(ScriptDriver& driver, const std::string& screensho
   driver.Register("quit", [](ScriptDriver& d, const ScriptLine& line) { d.RequestQuit(); });
   driver.Register("scene", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 2, "scene NAME")) return;
-    if (!Resources::IsSafePath("Scenes/" + line.word(1))) return d.Fail(line, "bad scene name '" + line.word(1) + "'");
-    if (!d.engine().scenes().LoadSceneNow(line.word(1))) d.Fail(line, "scene '" + line.word(1) + "' could not be loaded");
+    if (!Resources::IsSafePath("Scenes/" + line.word(1)))
+      return d.Fail(line, "bad scene name '" + line.word(1) + "'");
+    if (!d.engine().scenes().LoadSceneNow(line.word(1)))
+      d.Fail(line, "scene '" + line.word(1) + "' could not be loaded");
   });
   driver.Register("expect active", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 4, "expect active TARGET true|false")) return;

@@ -1,8 +1,8 @@
 #pragma once
 // Adds the standard subsystems to an engine in frame order: input and pointer
 // events, physics, coroutines, delayed calls, timers, tweens, audio, rendering.
-#include "engine/platform/PlatformSettings.h"
 #include "engine/kernel/Engine.h"
+#include "engine/platform/PlatformSettings.h"
 
 namespace engine {
 

@@ -21,7 +21,7 @@ class FramePacer {
   std::optional<double> Advance(double elapsedSeconds, double frameSeconds);
 
  private:
-  double owed_ = 0;          // real time gathered towards the next frame
+  double owed_ = 0;           // real time gathered towards the next frame
   double sinceLastStep_ = 0;  // real time since the last game frame
 };
 

@@ -19,7 +19,8 @@ int RunScript(Engine& engine, const PlatformSettings& settings, const std::funct
   // A folder opens as a stream and reads as nothing: the run would pass having done nothing.
   std::error_code ec;
   std::ifstream in;
-  if (std::filesystem::is_regular_file(settings.scriptPath, ec)) in.open(settings.scriptPath, std::ios::binary);
+  if (std::filesystem::is_regular_file(settings.scriptPath, ec))
+    in.open(settings.scriptPath, std::ios::binary);
   std::ostringstream text;
   if (in.is_open()) text << in.rdbuf();
   if (!in.is_open() || in.bad()) {
@@ -36,7 +37,8 @@ int RunScript(Engine& engine, const PlatformSettings& settings, const std::funct
 
 }  // namespace
 
-int HeadlessRunner::Run(Engine& engine, const PlatformSettings& settings, const std::function<void()>& boot,
+int HeadlessRunner::Run(Engine& engine, const PlatformSettings& settings,
+                        const std::function<void()>& boot,
                         const std::function<void(ScriptDriver&)>& addCommands) {
   if (!settings.screenshotDir.empty()) {
     std::error_code ec;

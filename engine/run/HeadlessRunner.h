@@ -4,8 +4,8 @@
 // output; without one it runs one second and, with --screenshot, saves frame.png.
 #include <functional>
 
-#include "engine/platform/PlatformSettings.h"
 #include "engine/kernel/Engine.h"
+#include "engine/platform/PlatformSettings.h"
 #include "engine/run/ScriptDriver.h"
 
 namespace engine {
@@ -14,7 +14,8 @@ class HeadlessRunner {
  public:
   // `boot` starts the game (loads its first scene); `addCommands` lets game layers
   // register their own driver commands. Returns the process exit status.
-  static int Run(Engine& engine, const PlatformSettings& settings, const std::function<void()>& boot,
+  static int Run(Engine& engine, const PlatformSettings& settings,
+                 const std::function<void()>& boot,
                  const std::function<void(ScriptDriver&)>& addCommands = {});
 };
 

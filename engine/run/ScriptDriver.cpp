@@ -12,7 +12,9 @@ namespace engine {
 ScriptDriver::ScriptDriver(Engine& engine, std::ostream& out, std::string scriptName)
     : engine_(engine), out_(out), scriptName_(std::move(scriptName)) {}
 
-void ScriptDriver::Register(const std::string& name, Command command) { commands_[name] = std::move(command); }
+void ScriptDriver::Register(const std::string& name, Command command) {
+  commands_[name] = std::move(command);
+}
 
 void ScriptDriver::Emit(const std::string& event, nlohmann::json fields) {
   nlohmann::json line = nlohmann::json::object();
@@ -32,13 +34,15 @@ std::string WithShortWords(const std::string& reason) {
   std::size_t at = 0;
   while (at < reason.size()) {
     const std::size_t open = reason.find('\'', at);
-    const std::size_t close = open == std::string::npos ? std::string::npos : reason.find('\'', open + 1);
+    const std::size_t close =
+        open == std::string::npos ? std::string::npos : reason.find('\'', open + 1);
     if (close == std::string::npos) break;
     const std::string_view word(reason.data() + open + 1, close - open - 1);
     out.append(reason, at, open + 1 - at);
     if (word.size() > ScriptDriver::kMaxQuotedWord) {
-      out += std::string(word.substr(0, LogText::CharBoundary(word, ScriptDriver::kMaxQuotedWord))) + "\xE2\x80\xA6 (" +
-             std::to_string(word.size()) + " bytes)";
+      out +=
+          std::string(word.substr(0, LogText::CharBoundary(word, ScriptDriver::kMaxQuotedWord))) +
+          "\xE2\x80\xA6 (" + std::to_string(word.size()) + " bytes)";
     } else {
       out += word;
     }
@@ -71,7 +75,9 @@ void ScriptDriver::RunFrames(int frames) {
   }
 }
 
-void ScriptDriver::RunSeconds(float seconds) { RunFrames(ScriptNumbers::FramesFor(seconds, kFrameSeconds)); }
+void ScriptDriver::RunSeconds(float seconds) {
+  RunFrames(ScriptNumbers::FramesFor(seconds, kFrameSeconds));
+}
 
 bool ScriptDriver::RunUntil(const std::function<bool()>& done, float seconds) {
   int frames = ScriptNumbers::FramesFor(seconds, kFrameSeconds);
@@ -207,7 +213,8 @@ GameObject* ScriptDriver::ResolveTarget(const std::string& target, std::string& 
     if (GameObject* g = scenes.FindByPath(target)) return g;
     error = "no active object named '" + target + "'";
   } else {
-    error = "the name '" + target + "' is not unique (" + std::to_string(count) + " active objects)";
+    error =
+        "the name '" + target + "' is not unique (" + std::to_string(count) + " active objects)";
   }
   return nullptr;
 }

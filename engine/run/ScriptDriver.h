@@ -6,11 +6,10 @@
 // "error" line and exit status 1.
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/kernel/Engine.h"
 #include "engine/run/ScriptLine.h"

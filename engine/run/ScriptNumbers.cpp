@@ -5,8 +5,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/object/SaneValue.h"
 #include "engine/object/DecimalText.h"
+#include "engine/object/SaneValue.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-bool ScriptParser::SplitLine(const std::string& line, std::vector<std::string>& words, std::string& error) {
+bool ScriptParser::SplitLine(const std::string& line, std::vector<std::string>& words,
+                             std::string& error) {
   words.clear();
   std::string cur;
   bool inWord = false, quoted = false;
@@ -42,7 +43,8 @@ bool ScriptParser::SplitLine(const std::string& line, std::vector<std::string>& 
   return true;
 }
 
-bool ScriptParser::Parse(const std::string& text, std::vector<ScriptLine>& out, std::string& error, int& errorLine) {
+bool ScriptParser::Parse(const std::string& text, std::vector<ScriptLine>& out, std::string& error,
+                         int& errorLine) {
   // Editors on some systems start a UTF-8 file with a byte-order mark.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   const bool marked = std::string_view(text).substr(0, kByteOrderMark.size()) == kByteOrderMark;

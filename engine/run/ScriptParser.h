@@ -10,8 +10,10 @@ namespace engine {
 
 class ScriptParser {
  public:
-  static bool Parse(const std::string& text, std::vector<ScriptLine>& out, std::string& error, int& errorLine);
-  static bool SplitLine(const std::string& line, std::vector<std::string>& words, std::string& error);
+  static bool Parse(const std::string& text, std::vector<ScriptLine>& out, std::string& error,
+                    int& errorLine);
+  static bool SplitLine(const std::string& line, std::vector<std::string>& words,
+                        std::string& error);
 };
 
 }  // namespace engine

@@ -22,11 +22,12 @@ std::vector<std::string> TextFit::Misfits() {
     const bool closingLeads = layout.ClosingStartsALine();
     const bool numberParted = layout.NumberPartedFromItsHan();
     if (!wide && !tall && !layout.brokeWord() && !closingLeads && !numberParted) continue;
-    misfits.push_back(fmt::format("'{}' (\"{}\"): {:.0f}x{:.0f} px in a {:.0f}x{:.0f} box{}{}{}",
-                                  text->gameObject()->Path(), text->text, layout.contentWidth(), layout.size().y,
-                                  box.x, box.y, layout.brokeWord() ? ", a word split" : "",
-                                  closingLeads ? ", a line starting with closing punctuation" : "",
-                                  numberParted ? ", a number parted from the character after it" : ""));
+    misfits.push_back(
+        fmt::format("'{}' (\"{}\"): {:.0f}x{:.0f} px in a {:.0f}x{:.0f} box{}{}{}",
+                    text->gameObject()->Path(), text->text, layout.contentWidth(), layout.size().y,
+                    box.x, box.y, layout.brokeWord() ? ", a word split" : "",
+                    closingLeads ? ", a line starting with closing punctuation" : "",
+                    numberParted ? ", a number parted from the character after it" : ""));
   }
   return misfits;
 }

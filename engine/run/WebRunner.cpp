@@ -59,11 +59,13 @@ void EndProgram(int) {}
 
 }  // namespace
 
-int WebRunner::Run(Engine& engine, const PlatformSettings& settings, const std::function<void()>& boot,
+int WebRunner::Run(Engine& engine, const PlatformSettings& settings,
+                   const std::function<void()>& boot,
                    const std::function<void(ScriptDriver&)>& addCommands) {
   // The browser may call back after this frame of the stack is gone: the runner stays.
   auto* runner = new WebRunner(engine);
-  const int status = settings.headless ? runner->RunScripted(settings, boot, addCommands) : runner->RunPlayer(boot);
+  const int status = settings.headless ? runner->RunScripted(settings, boot, addCommands)
+                                       : runner->RunPlayer(boot);
   EndProgram(status);
   delete runner;
   return status;

@@ -25,7 +25,8 @@ class WebRunner {
  public:
   // Same arguments as HeadlessRunner::Run; returns the exit status where the
   // platform lets it return (the desktop, a browser whose runtime keeps going).
-  static int Run(Engine& engine, const PlatformSettings& settings, const std::function<void()>& boot,
+  static int Run(Engine& engine, const PlatformSettings& settings,
+                 const std::function<void()>& boot,
                  const std::function<void(ScriptDriver&)>& addCommands = {});
 
   explicit WebRunner(Engine& engine) : engine_(engine) {}

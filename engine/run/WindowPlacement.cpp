@@ -23,12 +23,14 @@ glm::ivec2 LargestWithin(glm::vec2 box, float shape) {
 }
 
 bool Inside(const WindowPlacement::Area& area, const RenderSettings& r) {
-  return r.x >= area.x && r.y >= area.y && r.x + r.width <= area.x + area.w && r.y + r.height <= area.y + area.h;
+  return r.x >= area.x && r.y >= area.y && r.x + r.width <= area.x + area.w &&
+         r.y + r.height <= area.y + area.h;
 }
 
 }  // namespace
 
-void WindowPlacement::Restore(const PlatformSettings& platform, RenderSettings& render, const AreaFinder& areaOf) {
+void WindowPlacement::Restore(const PlatformSettings& platform, RenderSettings& render,
+                              const AreaFinder& areaOf) {
   PlayerPrefs& prefs = PlayerPrefs::Instance();
   const int w = prefs.GetInt(kWidthKey, 0);
   const int h = prefs.GetInt(kHeightKey, 0);
@@ -43,7 +45,8 @@ void WindowPlacement::Restore(const PlatformSettings& platform, RenderSettings& 
     render.y = prefs.GetInt(kYKey, 0);
   }
   render.fullscreen = prefs.GetInt(kFullscreenKey, render.fullscreen ? 1 : 0) != 0;
-  Fit(render, areaOf ? areaOf(render.hasPosition, render.x, render.y) : Area{}, keptSize, platform.sizeGiven);
+  Fit(render, areaOf ? areaOf(render.hasPosition, render.x, render.y) : Area{}, keptSize,
+      platform.sizeGiven);
 }
 
 void WindowPlacement::Fit(RenderSettings& render, const Area& area, bool keptSize, bool sizeGiven) {
@@ -52,7 +55,8 @@ void WindowPlacement::Fit(RenderSettings& render, const Area& area, bool keptSiz
   const bool tooLarge = render.width > area.w || render.height > area.h;
   if (!keptSize) {
     // The built-in size is the largest first window; never larger than the room.
-    const glm::ivec2 size = LargestWithin(glm::min(room, glm::vec2(render.width, render.height)), kWide);
+    const glm::ivec2 size =
+        LargestWithin(glm::min(room, glm::vec2(render.width, render.height)), kWide);
     render.width = size.x;
     render.height = size.y;
   } else if (tooLarge) {

@@ -10,7 +10,6 @@
 // that would leave part of the window outside the area is centred again. A --size
 // is taken as given.
 #include <functional>
-
 #include <glm/vec2.hpp>
 
 namespace engine {
@@ -43,7 +42,8 @@ class WindowPlacement {
   // them to the usable area of the display the window will open on.
   // `areaOf` finds the usable area for a kept place (hasPosition, x, y).
   using AreaFinder = std::function<Area(bool, int, int)>;
-  static void Restore(const PlatformSettings& platform, RenderSettings& render, const AreaFinder& areaOf = UsableArea);
+  static void Restore(const PlatformSettings& platform, RenderSettings& render,
+                      const AreaFinder& areaOf = UsableArea);
   // The fitting alone: `keptSize` says whether render's size came from the preferences
   // (false: the built-in first window); a --size is left alone.
   static void Fit(RenderSettings& render, const Area& area, bool keptSize, bool sizeGiven);

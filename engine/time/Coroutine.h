@@ -41,8 +41,8 @@ class Coroutine {
 
   struct promise_type {
     CoroutineWait wait;
-    Handle parent;  // the coroutine awaiting this one, if nested
-    Handle child;   // the nested coroutine this one awaits
+    Handle parent;             // the coroutine awaiting this one, if nested
+    Handle child;              // the nested coroutine this one awaits
     bool inFirstPart = false;  // run by NestedAwaiter, which resumes the parent itself
 
     Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }

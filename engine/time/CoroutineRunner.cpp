@@ -27,7 +27,8 @@ CoroutineHandle CoroutineRunner::Start(Component* owner, Coroutine coroutine) {
   }
   GameObject* object = owner->gameObject();
   if (!object || !object->activeInHierarchy()) {
-    Log::Warning("Coroutine not started: object '{}' is inactive", object ? object->Path() : std::string("?"));
+    Log::Warning("Coroutine not started: object '{}' is inactive",
+                 object ? object->Path() : std::string("?"));
     return handle;
   }
   auto entry = std::make_unique<Entry>();
@@ -63,8 +64,8 @@ bool CoroutineRunner::IsRunning(CoroutineHandle handle) const {
 }
 
 std::size_t CoroutineRunner::runningCount() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(),
-                                                [this](auto& e) { return !e->stopped && !OwnerGone(*e); }));
+  return static_cast<std::size_t>(std::count_if(
+      entries_.begin(), entries_.end(), [this](auto& e) { return !e->stopped && !OwnerGone(*e); }));
 }
 
 CoroutineRunner::Entry* CoroutineRunner::FindEntry(std::uint64_t id) const {
@@ -151,7 +152,8 @@ void CoroutineRunner::Stamp(CoroutineWait& wait) const {
   const Clock* clock = CurrentClock();
   const std::uint64_t frame = clock ? clock->frameCount() : 0;
   wait.stamped = true;
-  const bool sameFrameEnd = wait.kind == CoroutineWait::Kind::EndOfFrame && phase_ != Phase::EndOfFrame;
+  const bool sameFrameEnd =
+      wait.kind == CoroutineWait::Kind::EndOfFrame && phase_ != Phase::EndOfFrame;
   wait.readyFrame = sameFrameEnd ? frame : frame + 1;
   if (wait.kind == CoroutineWait::Kind::Seconds) {
     wait.dueTime = (clock ? clock->time() : 0.0) + std::max(0.0, wait.seconds);

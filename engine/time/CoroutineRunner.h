@@ -1,8 +1,8 @@
 #pragma once
 // Runs coroutines on behalf of components. A coroutine stops when its owner or its
-// object is destroyed (from the Destroy request on), when the owner's object leaves the active hierarchy (even if it comes
-// back in the same frame), or on Stop / StopAll; disabling the owner alone does not
-// stop it. A stopped coroutine never resumes; its frame (and the locals in it) is
+// object is destroyed (from the Destroy request on), when the owner's object leaves the active
+// hierarchy (even if it comes back in the same frame), or on Stop / StopAll; disabling the owner
+// alone does not stop it. A stopped coroutine never resumes; its frame (and the locals in it) is
 // destroyed at the end of the runner's current phase.
 //
 // While the app is covered (Clock::HoldPause) coroutines outside the persistent scene
@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/kernel/Subsystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/kernel/Subsystem.h"
 #include "engine/time/Coroutine.h"
 #include "engine/time/CoroutineHandle.h"
 

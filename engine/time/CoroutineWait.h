@@ -16,9 +16,9 @@ struct CoroutineWait {
 
   // Request.
   Kind kind = Kind::NextFrame;
-  double seconds = 0.0;                // Seconds: game seconds to wait
-  std::function<bool()> condition;     // Condition: true ends the wait (null counts as true)
-  double timeoutSeconds = 0.0;         // Condition: unscaled seconds before giving up; 0 = never
+  double seconds = 0.0;             // Seconds: game seconds to wait
+  std::function<bool()> condition;  // Condition: true ends the wait (null counts as true)
+  double timeoutSeconds = 0.0;      // Condition: unscaled seconds before giving up; 0 = never
 
   // Stamped by the runner at suspension.
   bool stamped = false;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/log/Log.h"
 #include "engine/kernel/Engine.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -12,26 +12,32 @@ namespace {
 constexpr double kDueSlack = 1e-6;
 
 double NowSeconds() { return Engine::HasCurrent() ? Engine::Current().clock().time() : 0.0; }
-std::uint64_t NowFrame() { return Engine::HasCurrent() ? Engine::Current().clock().frameCount() : 0; }
+std::uint64_t NowFrame() {
+  return Engine::HasCurrent() ? Engine::Current().clock().frameCount() : 0;
+}
 }  // namespace
 
-Scheduler* Scheduler::Current() { return Engine::HasCurrent() ? Engine::Current().Find<Scheduler>() : nullptr; }
+Scheduler* Scheduler::Current() {
+  return Engine::HasCurrent() ? Engine::Current().Find<Scheduler>() : nullptr;
+}
 
-void Scheduler::Invoke(Component* owner, const std::string& name, float delaySeconds, std::function<void()> fn) {
+void Scheduler::Invoke(Component* owner, const std::string& name, float delaySeconds,
+                       std::function<void()> fn) {
   Add(owner, name, delaySeconds, 0.f, std::move(fn));
 }
 
-void Scheduler::InvokeRepeating(Component* owner, const std::string& name, float delaySeconds, float rateSeconds,
-                                std::function<void()> fn) {
+void Scheduler::InvokeRepeating(Component* owner, const std::string& name, float delaySeconds,
+                                float rateSeconds, std::function<void()> fn) {
   if (!(rateSeconds > 0.f)) {
-    Log::Error("InvokeRepeating '{}': the rate must be above 0 seconds (got {}); not scheduled", name, rateSeconds);
+    Log::Error("InvokeRepeating '{}': the rate must be above 0 seconds (got {}); not scheduled",
+               name, rateSeconds);
     return;
   }
   Add(owner, name, delaySeconds, rateSeconds, std::move(fn));
 }
 
-void Scheduler::Add(Component* owner, const std::string& name, float delaySeconds, float rateSeconds,
-                    std::function<void()> fn) {
+void Scheduler::Add(Component* owner, const std::string& name, float delaySeconds,
+                    float rateSeconds, std::function<void()> fn) {
   if (!owner || !fn) {
     Log::Error("Invoke '{}': needs a component and a function; not scheduled", name);
     return;
@@ -71,12 +77,13 @@ bool Scheduler::IsInvoking(Component* owner, const std::string& name) const {
 }
 
 bool Scheduler::IsInvoking(Component* owner) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const Call& call) { return Matches(call, owner); });
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const Call& call) { return Matches(call, owner); });
 }
 
 std::size_t Scheduler::pendingCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled && c.owner; }));
+  return static_cast<std::size_t>(std::count_if(
+      calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled && c.owner; }));
 }
 
 long Scheduler::NextDue(double now, std::uint64_t frame) const {
@@ -110,7 +117,8 @@ void Scheduler::AfterUpdate(Engine& engine) {
   const double now = engine.clock().time();
   const std::uint64_t frame = engine.clock().frameCount();
   ++running_;
-  for (long i = NextDue(now, frame); i >= 0; i = NextDue(now, frame)) RunCall(static_cast<std::size_t>(i));
+  for (long i = NextDue(now, frame); i >= 0; i = NextDue(now, frame))
+    RunCall(static_cast<std::size_t>(i));
   --running_;
   DropFinished();
 }

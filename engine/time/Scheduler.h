@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/kernel/Subsystem.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/kernel/Subsystem.h"
 
 namespace engine {
 
@@ -25,11 +25,12 @@ class Scheduler : public Subsystem {
   static Scheduler* Current();
 
   // Runs `fn` once after `delaySeconds`. A null component or function is refused.
-  void Invoke(Component* owner, const std::string& name, float delaySeconds, std::function<void()> fn);
+  void Invoke(Component* owner, const std::string& name, float delaySeconds,
+              std::function<void()> fn);
   // Runs `fn` after `delaySeconds`, then every `rateSeconds` (> 0; others refused).
   // A frame longer than the rate runs the call as many times as it fell due.
-  void InvokeRepeating(Component* owner, const std::string& name, float delaySeconds, float rateSeconds,
-                       std::function<void()> fn);
+  void InvokeRepeating(Component* owner, const std::string& name, float delaySeconds,
+                       float rateSeconds, std::function<void()> fn);
   void CancelInvoke(Component* owner, const std::string& name);
   void CancelInvoke(Component* owner);
   bool IsInvoking(Component* owner, const std::string& name) const;
@@ -43,8 +44,8 @@ class Scheduler : public Subsystem {
   struct Call {
     Ref<Component> owner;
     std::string name;
-    double due = 0.0;        // game seconds
-    double rate = 0.0;       // seconds between repeats; 0 for a single call
+    double due = 0.0;         // game seconds
+    double rate = 0.0;        // seconds between repeats; 0 for a single call
     std::uint64_t order = 0;  // scheduling order, breaks ties of equal due times
     std::uint64_t frame = 0;  // frame it was scheduled in; it runs in a later one
     bool cancelled = false;

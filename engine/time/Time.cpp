@@ -11,7 +11,9 @@ double Time::time() { return CurrentClock() ? CurrentClock()->time() : 0.0; }
 float Time::deltaTime() { return CurrentClock() ? CurrentClock()->deltaTime() : 0.f; }
 float Time::fixedDeltaTime() { return static_cast<float>(Clock::kFixedDeltaTime); }
 double Time::unscaledTime() { return CurrentClock() ? CurrentClock()->unscaledTime() : 0.0; }
-float Time::unscaledDeltaTime() { return CurrentClock() ? CurrentClock()->unscaledDeltaTime() : 0.f; }
+float Time::unscaledDeltaTime() {
+  return CurrentClock() ? CurrentClock()->unscaledDeltaTime() : 0.f;
+}
 std::uint64_t Time::frameCount() { return CurrentClock() ? CurrentClock()->frameCount() : 0; }
 float Time::timeScale() { return CurrentClock() ? CurrentClock()->timeScale() : 1.f; }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/log/Log.h"
 #include "engine/kernel/Engine.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 namespace {
@@ -40,7 +40,8 @@ void TimerService::Cancel(TimerHandle& handle) {
 bool TimerService::IsActive(const TimerHandle& handle) const { return IndexOf(handle.id_) >= 0; }
 
 std::size_t TimerService::activeCount() const {
-  return static_cast<std::size_t>(std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.done; }));
+  return static_cast<std::size_t>(
+      std::count_if(timers_.begin(), timers_.end(), [](const Timer& t) { return !t.done; }));
 }
 
 long TimerService::IndexOf(std::uint64_t id) const {

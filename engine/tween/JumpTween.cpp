@@ -5,8 +5,13 @@
 
 namespace engine {
 
-JumpTween::JumpTween(Transform* target, glm::vec3 end, float power, int numJumps, float durationSeconds)
-    : Tween(target, durationSeconds), transform_(target), end_(end), power_(power), numJumps_(std::max(1, numJumps)) {}
+JumpTween::JumpTween(Transform* target, glm::vec3 end, float power, int numJumps,
+                     float durationSeconds)
+    : Tween(target, durationSeconds),
+      transform_(target),
+      end_(end),
+      power_(power),
+      numJumps_(std::max(1, numJumps)) {}
 
 void JumpTween::CaptureStart() { start_ = transform_->position(); }
 

@@ -13,8 +13,13 @@ float ShortestTurn(float degrees) {
 }
 }  // namespace
 
-RotateTween::RotateTween(Transform* target, glm::vec3 endDegrees, float durationSeconds, RotateMode mode, bool local)
-    : Tween(target, durationSeconds), transform_(target), end_(endDegrees), mode_(mode), local_(local) {}
+RotateTween::RotateTween(Transform* target, glm::vec3 endDegrees, float durationSeconds,
+                         RotateMode mode, bool local)
+    : Tween(target, durationSeconds),
+      transform_(target),
+      end_(endDegrees),
+      mode_(mode),
+      local_(local) {}
 
 void RotateTween::CaptureStart() {
   startRotation_ = local_ ? transform_->localRotation() : transform_->rotation();
@@ -34,7 +39,8 @@ void RotateTween::CaptureStart() {
 }
 
 glm::quat RotateTween::Current(float eased) const {
-  if (mode_ == RotateMode::WorldAxisAdd) return Transform::EulerToQuat(change_ * eased) * startRotation_;
+  if (mode_ == RotateMode::WorldAxisAdd)
+    return Transform::EulerToQuat(change_ * eased) * startRotation_;
   return Transform::EulerToQuat(startEuler_ + change_ * eased);
 }
 

@@ -14,7 +14,8 @@ namespace engine {
 
 class RotateTween : public Tween {
  public:
-  RotateTween(Transform* target, glm::vec3 endDegrees, float durationSeconds, RotateMode mode, bool local);
+  RotateTween(Transform* target, glm::vec3 endDegrees, float durationSeconds, RotateMode mode,
+              bool local);
 
  protected:
   void CaptureStart() override;
@@ -25,7 +26,7 @@ class RotateTween : public Tween {
   void Write(const glm::quat& q);
 
   Ref<Transform> transform_;
-  glm::vec3 end_{0.f};         // target euler degrees, or the amount for WorldAxisAdd
+  glm::vec3 end_{0.f};  // target euler degrees, or the amount for WorldAxisAdd
   RotateMode mode_ = RotateMode::Fast;
   bool local_ = false;
   glm::quat startRotation_{1.f, 0.f, 0.f, 0.f};

@@ -8,8 +8,8 @@
 
 namespace engine {
 
-ShakeTween::ShakeTween(Transform* target, float durationSeconds, glm::vec3 strength, int vibrato, float randomness,
-                       bool snapping, bool fadeOut)
+ShakeTween::ShakeTween(Transform* target, float durationSeconds, glm::vec3 strength, int vibrato,
+                       float randomness, bool snapping, bool fadeOut)
     : Tween(target, durationSeconds),
       transform_(target),
       strength_(strength),
@@ -17,7 +17,8 @@ ShakeTween::ShakeTween(Transform* target, float durationSeconds, glm::vec3 stren
       snapping_(snapping),
       fadeOut_(fadeOut) {
   // The slack keeps 0.3 s x 10 from flooring to 2 through rounding.
-  const int n = std::max(2, static_cast<int>(std::floor(static_cast<double>(vibrato) * duration() + 1e-4)));
+  const int n =
+      std::max(2, static_cast<int>(std::floor(static_cast<double>(vibrato) * duration() + 1e-4)));
   segmentEnds_.resize(static_cast<std::size_t>(n));
   waypoints_.assign(static_cast<std::size_t>(n), glm::vec3(0.f));
   PlanSegments();
@@ -35,7 +36,8 @@ void ShakeTween::PlanSegments() {
 }
 
 glm::vec3 ShakeTween::Snap(glm::vec3 offset) const {
-  return snapping_ ? glm::vec3(std::round(offset.x), std::round(offset.y), std::round(offset.z)) : offset;
+  return snapping_ ? glm::vec3(std::round(offset.x), std::round(offset.y), std::round(offset.z))
+                   : offset;
 }
 
 void ShakeTween::CaptureStart() {
@@ -47,7 +49,8 @@ void ShakeTween::CaptureStart() {
     if (i > 0) angle = angle - 180.f + random.Range(-randomness_, randomness_);
     const float length = fadeOut_ ? static_cast<float>(n - i) / static_cast<float>(n) : 1.f;
     const float radians = glm::radians(angle);
-    waypoints_[i] = Snap(glm::vec3(std::cos(radians) * strength_.x, std::sin(radians) * strength_.y, 0.f) * length);
+    waypoints_[i] = Snap(
+        glm::vec3(std::cos(radians) * strength_.x, std::sin(radians) * strength_.y, 0.f) * length);
   }
   waypoints_.back() = glm::vec3(0.f);
 }

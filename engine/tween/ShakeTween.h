@@ -18,8 +18,8 @@ namespace engine {
 class ShakeTween : public Tween {
  public:
   // `strength`: world units per axis (z unused); `randomness`: degrees, 0..180.
-  ShakeTween(Transform* target, float durationSeconds, glm::vec3 strength, int vibrato, float randomness,
-             bool snapping, bool fadeOut);
+  ShakeTween(Transform* target, float durationSeconds, glm::vec3 strength, int vibrato,
+             float randomness, bool snapping, bool fadeOut);
 
   std::size_t segmentCount() const { return segmentEnds_.size(); }
   // Fraction of the duration at which segment i ends.

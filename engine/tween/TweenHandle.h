@@ -2,7 +2,8 @@
 // The caller's side of a tween: a weak handle, safe to keep and to call after the
 // tween died (calls then do nothing and the queries read false). Setters return
 // the handle so they chain:
-//   TweenHandle h = Tweens::DOMove(t, {0, 2, 0}, 0.5f).SetEase(Ease::OutBack).SetLoops(2, LoopType::Yoyo);
+//   TweenHandle h = Tweens::DOMove(t, {0, 2, 0}, 0.5f).SetEase(Ease::OutBack).SetLoops(2,
+//   LoopType::Yoyo);
 #include <functional>
 #include <memory>
 

@@ -22,11 +22,12 @@ TweenManager* ManagerFor(const char* kind, const void* target) {
 }
 
 template <typename T>
-TweenHandle MakeValue(const char* kind, Object* target, std::function<T()> get, std::function<void(const T&)> set,
-                      T to, float duration) {
+TweenHandle MakeValue(const char* kind, Object* target, std::function<T()> get,
+                      std::function<void(const T&)> set, T to, float duration) {
   TweenManager* manager = ManagerFor(kind, target);
   if (!manager) return {};
-  return manager->Add(std::make_shared<ValueTween<T>>(target, std::move(get), std::move(set), to, duration));
+  return manager->Add(
+      std::make_shared<ValueTween<T>>(target, std::move(get), std::move(set), to, duration));
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ TweenHandle MakeValue(const char* kind, Object* target, std::function<T()> get, 
 TweenHandle Tweens::DOMove(Transform* target, glm::vec3 to, float duration) {
   Ref<Transform> t(target);
   return MakeValue<glm::vec3>(
-      "DOMove", target, [t] { return t->position(); }, [t](const glm::vec3& v) { t->SetPosition(v); }, to, duration);
+      "DOMove", target, [t] { return t->position(); },
+      [t](const glm::vec3& v) { t->SetPosition(v); }, to, duration);
 }
 
 TweenHandle Tweens::DOLocalMove(Transform* target, glm::vec3 to, float duration) {
@@ -44,23 +46,25 @@ TweenHandle Tweens::DOLocalMove(Transform* target, glm::vec3 to, float duration)
       [t](const glm::vec3& v) { t->SetLocalPosition(v); }, to, duration);
 }
 
-TweenHandle Tweens::DOJump(Transform* target, glm::vec3 to, float power, int numJumps, float duration) {
+TweenHandle Tweens::DOJump(Transform* target, glm::vec3 to, float power, int numJumps,
+                           float duration) {
   TweenManager* manager = ManagerFor("DOJump", target);
   if (!manager) return {};
   return manager->Add(std::make_shared<JumpTween>(target, to, power, numJumps, duration));
 }
 
-TweenHandle Tweens::DOShakePosition(Transform* target, float duration, float strength, int vibrato, float randomness,
-                                    bool snapping, bool fadeOut) {
-  return DOShakePosition(target, duration, glm::vec3(strength), vibrato, randomness, snapping, fadeOut);
+TweenHandle Tweens::DOShakePosition(Transform* target, float duration, float strength, int vibrato,
+                                    float randomness, bool snapping, bool fadeOut) {
+  return DOShakePosition(target, duration, glm::vec3(strength), vibrato, randomness, snapping,
+                         fadeOut);
 }
 
-TweenHandle Tweens::DOShakePosition(Transform* target, float duration, glm::vec3 strength, int vibrato,
-                                    float randomness, bool snapping, bool fadeOut) {
+TweenHandle Tweens::DOShakePosition(Transform* target, float duration, glm::vec3 strength,
+                                    int vibrato, float randomness, bool snapping, bool fadeOut) {
   TweenManager* manager = ManagerFor("DOShakePosition", target);
   if (!manager) return {};
-  return manager->Add(
-      std::make_shared<ShakeTween>(target, duration, strength, vibrato, randomness, snapping, fadeOut));
+  return manager->Add(std::make_shared<ShakeTween>(target, duration, strength, vibrato, randomness,
+                                                   snapping, fadeOut));
 }
 
 TweenHandle Tweens::DORotate(Transform* target, glm::vec3 to, float duration, RotateMode mode) {
@@ -69,7 +73,8 @@ TweenHandle Tweens::DORotate(Transform* target, glm::vec3 to, float duration, Ro
   return manager->Add(std::make_shared<RotateTween>(target, to, duration, mode, false));
 }
 
-TweenHandle Tweens::DOLocalRotate(Transform* target, glm::vec3 to, float duration, RotateMode mode) {
+TweenHandle Tweens::DOLocalRotate(Transform* target, glm::vec3 to, float duration,
+                                  RotateMode mode) {
   TweenManager* manager = ManagerFor("DOLocalRotate", target);
   if (!manager) return {};
   return manager->Add(std::make_shared<RotateTween>(target, to, duration, mode, true));
@@ -78,21 +83,22 @@ TweenHandle Tweens::DOLocalRotate(Transform* target, glm::vec3 to, float duratio
 TweenHandle Tweens::DOScale(Transform* target, glm::vec3 to, float duration) {
   Ref<Transform> t(target);
   return MakeValue<glm::vec3>(
-      "DOScale", target, [t] { return t->localScale(); }, [t](const glm::vec3& v) { t->SetLocalScale(v); }, to,
-      duration);
+      "DOScale", target, [t] { return t->localScale(); },
+      [t](const glm::vec3& v) { t->SetLocalScale(v); }, to, duration);
 }
 
 TweenHandle Tweens::DOScale(Transform* target, float to, float duration) {
   return DOScale(target, glm::vec3(to), duration);
 }
 
-TweenHandle Tweens::DOColor(Ref<Object> owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
-                            float duration) {
+TweenHandle Tweens::DOColor(Ref<Object> owner, std::function<Color()> get,
+                            std::function<void(Color)> set, Color to, float duration) {
   if (!get || !set) {
     Log::Error("DOColor: needs a getter and a setter; no tween made");
     return {};
   }
-  return MakeValue<Color>("DOColor", owner.get(), std::move(get), [set](const Color& c) { set(c); }, to, duration);
+  return MakeValue<Color>(
+      "DOColor", owner.get(), std::move(get), [set](const Color& c) { set(c); }, to, duration);
 }
 
 TweenHandle Tweens::DOAnchorPos(RectTransform* target, glm::vec2 to, float duration) {

@@ -21,14 +21,18 @@ class Tweens {
   static TweenHandle DOMove(Transform* target, glm::vec3 to, float duration);
   static TweenHandle DOLocalMove(Transform* target, glm::vec3 to, float duration);
   // `power`: hop height above the straight line; see JumpTween.
-  static TweenHandle DOJump(Transform* target, glm::vec3 to, float power, int numJumps, float duration);
+  static TweenHandle DOJump(Transform* target, glm::vec3 to, float power, int numJumps,
+                            float duration);
   // Local position; see ShakeTween. `randomness` in degrees.
-  static TweenHandle DOShakePosition(Transform* target, float duration, float strength = 1.f, int vibrato = 10,
-                                     float randomness = 90.f, bool snapping = false, bool fadeOut = true);
-  static TweenHandle DOShakePosition(Transform* target, float duration, glm::vec3 strength, int vibrato = 10,
-                                     float randomness = 90.f, bool snapping = false, bool fadeOut = true);
+  static TweenHandle DOShakePosition(Transform* target, float duration, float strength = 1.f,
+                                     int vibrato = 10, float randomness = 90.f,
+                                     bool snapping = false, bool fadeOut = true);
+  static TweenHandle DOShakePosition(Transform* target, float duration, glm::vec3 strength,
+                                     int vibrato = 10, float randomness = 90.f,
+                                     bool snapping = false, bool fadeOut = true);
   // World rotation to euler degrees (or by them, for WorldAxisAdd); see RotateTween.
-  static TweenHandle DORotate(Transform* target, glm::vec3 to, float duration, RotateMode mode = RotateMode::Fast);
+  static TweenHandle DORotate(Transform* target, glm::vec3 to, float duration,
+                              RotateMode mode = RotateMode::Fast);
   static TweenHandle DOLocalRotate(Transform* target, glm::vec3 to, float duration,
                                    RotateMode mode = RotateMode::Fast);
   // Local scale.
@@ -36,8 +40,8 @@ class Tweens {
   static TweenHandle DOScale(Transform* target, float to, float duration);
   // The colour of anything (sprite, image, text): `owner` is the object whose
   // death ends the tween; get and set reach its colour.
-  static TweenHandle DOColor(Ref<Object> owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
-                             float duration);
+  static TweenHandle DOColor(Ref<Object> owner, std::function<Color()> get,
+                             std::function<void(Color)> set, Color to, float duration);
   static TweenHandle DOAnchorPos(RectTransform* target, glm::vec2 to, float duration);
   // A float from `from` to `to`, handed to `setter`; `owner` may be null (then the
   // tween is tied to no object).

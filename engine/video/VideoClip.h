@@ -16,7 +16,9 @@ class VideoClip : public Asset {
 
   int frameCount() const { return static_cast<int>(framePaths.size()); }
   // Seconds.
-  double length() const { return frameRate > 0.f ? framePaths.size() / static_cast<double>(frameRate) : 0.0; }
+  double length() const {
+    return frameRate > 0.f ? framePaths.size() / static_cast<double>(frameRate) : 0.0;
+  }
 };
 
 }  // namespace engine

@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 
-void ListFolder(const std::string& folder, VideoClip& clip, const std::string& file, std::vector<std::string>& errors) {
+void ListFolder(const std::string& folder, VideoClip& clip, const std::string& file,
+                std::vector<std::string>& errors) {
   if (!Resources::IsSafePath(folder)) {
     errors.push_back(file + ": folder '" + folder + "' is not a resource path inside assets/");
     return;
@@ -22,7 +23,8 @@ void ListFolder(const std::string& folder, VideoClip& clip, const std::string& f
   std::vector<std::string> stems;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     const std::string ext = entry.path().extension().string();
-    if (entry.is_regular_file() && (ext == ".png" || ext == ".svg")) stems.push_back(entry.path().stem().string());
+    if (entry.is_regular_file() && (ext == ".png" || ext == ".svg"))
+      stems.push_back(entry.path().stem().string());
   }
   if (ec) {
     errors.push_back(file + ": folder '" + folder + "' cannot be read");
@@ -35,7 +37,8 @@ void ListFolder(const std::string& folder, VideoClip& clip, const std::string& f
 
 }  // namespace
 
-std::shared_ptr<VideoClip> VideoClipLoader::Parse(const nlohmann::json& json, const std::string& file,
+std::shared_ptr<VideoClip> VideoClipLoader::Parse(const nlohmann::json& json,
+                                                  const std::string& file,
                                                   std::vector<std::string>& errors) {
   const std::size_t before = errors.size();
   if (!json.is_object()) {
@@ -60,7 +63,8 @@ std::shared_ptr<VideoClip> VideoClipLoader::Parse(const nlohmann::json& json, co
     errors.push_back(file + ": give either 'frames' or 'folder'");
   } else if (hasFrames) {
     const nlohmann::json& frames = json["frames"];
-    if (!frames.is_array()) errors.push_back(file + ": 'frames' must be a list of image resource paths");
+    if (!frames.is_array())
+      errors.push_back(file + ": 'frames' must be a list of image resource paths");
     for (std::size_t i = 0; frames.is_array() && i < frames.size(); ++i) {
       if (!frames[i].is_string()) {
         errors.push_back(file + ": frame " + std::to_string(i) + " must be a resource path");
@@ -73,7 +77,8 @@ std::shared_ptr<VideoClip> VideoClipLoader::Parse(const nlohmann::json& json, co
   } else {
     ListFolder(json["folder"].get<std::string>(), *clip, file, errors);
   }
-  if (errors.size() == before && clip->framePaths.empty()) errors.push_back(file + ": the clip has no frames");
+  if (errors.size() == before && clip->framePaths.empty())
+    errors.push_back(file + ": the clip has no frames");
   return errors.size() == before ? clip : nullptr;
 }
 

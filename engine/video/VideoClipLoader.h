@@ -5,10 +5,9 @@
 //   { "frameRate": 24, "folder": "Video/Intro" }
 // Errors name the file and the key; a clip with errors or without frames is refused.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/video/VideoClip.h"
 

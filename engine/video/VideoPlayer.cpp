@@ -18,7 +18,8 @@ constexpr double kEndSlack = 1e-6;  // seconds; absorbs float steps that land a 
 
 void VideoPlayer::Play() {
   if (!clip) {
-    Log::Warning("VideoPlayer on '{}': Play without a clip", gameObject() ? gameObject()->Path() : "?");
+    Log::Warning("VideoPlayer on '{}': Play without a clip",
+                 gameObject() ? gameObject()->Path() : "?");
     return;
   }
   if (!playing_ && !paused_) time_ = 0.0;  // a finished or stopped clip starts over
@@ -122,7 +123,8 @@ void VideoPlayer::Draw(Renderer& renderer) {
   const float scale = std::min(screen.x / size.x, screen.y / size.y);
   const glm::vec2 drawn = size * scale;
   const glm::vec2 origin = (screen - drawn) * 0.5f;
-  renderer.DrawSprite(*sprite_, Parallelogram::FromRect(origin.x, origin.y, drawn.x, drawn.y), Color::White());
+  renderer.DrawSprite(*sprite_, Parallelogram::FromRect(origin.x, origin.y, drawn.x, drawn.y),
+                      Color::White());
 }
 
 void VideoPlayer::RegisterType(TypeRegistry& registry) {

@@ -10,8 +10,8 @@ namespace engine {
 
 void RegisterVideoTypes() {
   auto& r = TypeRegistry::Instance();
-  r.RegisterEnum<VideoRenderMode>("VideoRenderMode",
-                                  {{"FullScreen", VideoRenderMode::FullScreen}, {"Image", VideoRenderMode::Image}});
+  r.RegisterEnum<VideoRenderMode>("VideoRenderMode", {{"FullScreen", VideoRenderMode::FullScreen},
+                                                      {"Image", VideoRenderMode::Image}});
   VideoPlayer::RegisterType(r);
   if (!Resources::HasLoader(typeid(VideoClip))) {
     Resources::RegisterLoader<VideoClip>(VideoClipLoader::Load);

@@ -16,7 +16,9 @@ void Button::Press() {
 }
 
 void Button::RegisterType(TypeRegistry& registry) {
-  registry.Register<Button, Selectable>("Button").Field("onClick", &Button::onClick).Method("Press", &Button::Press);
+  registry.Register<Button, Selectable>("Button")
+      .Field("onClick", &Button::onClick)
+      .Method("Press", &Button::Press);
 }
 
 }  // namespace engine

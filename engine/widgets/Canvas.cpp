@@ -27,12 +27,15 @@ float Canvas::referencePixelsPerUnit() const {
   return scaler ? scaler->referencePixelsPerUnit : 100.f;
 }
 
-void Canvas::Refresh() { RefreshFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}); }
+void Canvas::Refresh() {
+  RefreshFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
 
 void Canvas::RefreshFor(glm::vec2 screenPixels) {
   RectTransform* rect = rectTransform();
   if (!rect) {
-    if (!warnedNoRect_) Log::Error("Canvas on '{}' needs a RectTransform; it is not laid out", gameObject()->Path());
+    if (!warnedNoRect_)
+      Log::Error("Canvas on '{}' needs a RectTransform; it is not laid out", gameObject()->Path());
     warnedNoRect_ = true;
     return;
   }
@@ -61,7 +64,8 @@ void Canvas::Draw(Renderer& renderer) {
       [&](GameObject& node, const UiNodeState& state) {
         for (auto& c : node.components()) {
           auto* graphic = dynamic_cast<Graphic*>(c.get());
-          if (graphic && graphic->isActiveAndEnabled() && state.alpha > 0.f) graphic->DrawGraphic(renderer, state.alpha);
+          if (graphic && graphic->isActiveAndEnabled() && state.alpha > 0.f)
+            graphic->DrawGraphic(renderer, state.alpha);
         }
       },
       [&](const Rect& r) { renderer.PushClipRect(r); }, [&] { renderer.PopClipRect(); });
@@ -77,7 +81,9 @@ bool Canvas::CoversScreen(glm::vec2 screen) const {
         if (covers || clipDepth > 0 || state.alpha < 1.f) return;
         for (auto& c : node.components()) {
           auto* graphic = dynamic_cast<Graphic*>(c.get());
-          if (graphic && graphic->isActiveAndEnabled() && graphic->CoversOpaquely(screen, state.alpha)) covers = true;
+          if (graphic && graphic->isActiveAndEnabled() &&
+              graphic->CoversOpaquely(screen, state.alpha))
+            covers = true;
         }
       },
       [&](const Rect&) { ++clipDepth; }, [&] { --clipDepth; });

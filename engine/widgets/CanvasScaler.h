@@ -20,8 +20,8 @@ class CanvasScaler : public Behaviour {
   float scaleFactor = 1.f;                        // ConstantPixelSize: pixels per unit
   glm::vec2 referenceResolution{1920.f, 1080.f};  // canvas units
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-  float matchWidthOrHeight = 0.f;                 // 0..1
-  float referencePixelsPerUnit = 100.f;           // sprite pixels per canvas unit at ppu 100
+  float matchWidthOrHeight = 0.f;        // 0..1
+  float referencePixelsPerUnit = 100.f;  // sprite pixels per canvas unit at ppu 100
 
   // Pixels per canvas unit on a screen of `screenPixels`; 1 for a degenerate screen or reference.
   float ScaleFor(glm::vec2 screenPixels) const;

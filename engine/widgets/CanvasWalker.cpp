@@ -35,7 +35,8 @@ UiNodeState ApplyGroup(const GameObject& node, UiNodeState state) {
 
 bool ClipsChildren(const GameObject& node, const WalkState& walk) {
   if (auto* mask = node.GetComponent<RectMask2D>(); mask && mask->enabled()) return true;
-  return std::find(walk.viewports.begin(), walk.viewports.end(), node.transform()) != walk.viewports.end();
+  return std::find(walk.viewports.begin(), walk.viewports.end(), node.transform()) !=
+         walk.viewports.end();
 }
 
 void NoteViewport(GameObject& node, WalkState& walk) {
@@ -66,7 +67,8 @@ void WalkNode(GameObject& node, UiNodeState state, WalkState& walk) {
 
 }  // namespace
 
-void CanvasWalker::Walk(GameObject& root, const Visit& visit, const PushClip& pushClip, const PopClip& popClip) {
+void CanvasWalker::Walk(GameObject& root, const Visit& visit, const PushClip& pushClip,
+                        const PopClip& popClip) {
   WalkState walk{visit, pushClip, popClip, {}};
   WalkNode(root, UiNodeState{}, walk);
 }

@@ -18,7 +18,8 @@ class CanvasWalker {
 
   // `pushClip` gets the node's own screen bounds (the caller intersects if it needs
   // to), `popClip` is called once the node's children are done.
-  static void Walk(GameObject& root, const Visit& visit, const PushClip& pushClip = {}, const PopClip& popClip = {});
+  static void Walk(GameObject& root, const Visit& visit, const PushClip& pushClip = {},
+                   const PopClip& popClip = {});
 };
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #include "engine/widgets/HyperText.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/input/PointerEventData.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -16,7 +16,8 @@ namespace {
 
 std::string ColorTag(Color c) {
   auto byte = [](float v) { return std::clamp(static_cast<int>(std::lround(v * 255.f)), 0, 255); };
-  return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+  return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>", byte(c.r), byte(c.g), byte(c.b),
+                     byte(c.a));
 }
 
 bool Contains(const Parallelogram& p, glm::vec2 point) {
@@ -55,10 +56,12 @@ void HyperText::RefreshLinksIfTextChanged() {
   links_.clear();
   AddListeners();
   // Overlapping ranges would nest colour tags: the earlier registration keeps its span.
-  std::sort(links_.begin(), links_.end(), [](const Link& a, const Link& b) { return a.start < b.start; });
+  std::sort(links_.begin(), links_.end(),
+            [](const Link& a, const Link& b) { return a.start < b.start; });
   std::vector<Link> kept;
   for (Link& l : links_) {
-    if (kept.empty() || l.start >= kept.back().start + kept.back().length) kept.push_back(std::move(l));
+    if (kept.empty() || l.start >= kept.back().start + kept.back().length)
+      kept.push_back(std::move(l));
   }
   links_ = std::move(kept);
 }
@@ -104,8 +107,10 @@ std::vector<HyperText::LinkArea> HyperText::LinkAreas() {
   WithDecoratedText([&] { layout = BuildLayout(font); });
 
   const Parallelogram quad = UiGeometry::ScreenQuad(*rt);
-  const glm::vec2 unitX = glm::length(quad.axisX) > 0.f ? glm::normalize(quad.axisX) : glm::vec2(1.f, 0.f);
-  const glm::vec2 unitDown = glm::length(quad.axisY) > 0.f ? -glm::normalize(quad.axisY) : glm::vec2(0.f, -1.f);
+  const glm::vec2 unitX =
+      glm::length(quad.axisX) > 0.f ? glm::normalize(quad.axisX) : glm::vec2(1.f, 0.f);
+  const glm::vec2 unitDown =
+      glm::length(quad.axisY) > 0.f ? -glm::normalize(quad.axisY) : glm::vec2(0.f, -1.f);
   const float slack = glm::length(quad.axisY) - layout.size().y;
   const glm::vec2 topLeft = quad.At(0.f, 1.f) + unitDown * (slack * AnchorYFromTop(alignment));
 
@@ -120,11 +125,16 @@ std::vector<HyperText::LinkArea> HyperText::LinkAreas() {
       const std::size_t from = std::max(start, links_[i].start);
       const std::size_t to = std::min(end, links_[i].start + links_[i].length);
       if (from >= to) continue;
-      const float x0 = piece.position.x +
-                       static_cast<float>(font.Measure(text.substr(start, from - start), piece.pixelSize, piece.style).x);
-      const float x1 = piece.position.x +
-                       static_cast<float>(font.Measure(text.substr(start, to - start), piece.pixelSize, piece.style).x);
-      const glm::vec2 bottomLeft = topLeft + x0 * unitX + (piece.position.y + piece.size.y) * unitDown;
+      const float x0 =
+          piece.position.x +
+          static_cast<float>(
+              font.Measure(text.substr(start, from - start), piece.pixelSize, piece.style).x);
+      const float x1 =
+          piece.position.x +
+          static_cast<float>(
+              font.Measure(text.substr(start, to - start), piece.pixelSize, piece.style).x);
+      const glm::vec2 bottomLeft =
+          topLeft + x0 * unitX + (piece.position.y + piece.size.y) * unitDown;
       areas.push_back({i, {bottomLeft, unitX * (x1 - x0), -unitDown * piece.size.y}});
     }
   }
@@ -142,7 +152,8 @@ bool HyperText::ClickAt(glm::vec2 screenPoint) {
 }
 
 bool HyperText::TakesPointerEvent(PointerEventType type) const {
-  return type == PointerEventType::Down || type == PointerEventType::Up || type == PointerEventType::Click;
+  return type == PointerEventType::Down || type == PointerEventType::Up ||
+         type == PointerEventType::Click;
 }
 
 void HyperText::OnPointerClick(PointerEventData& e) { ClickAt(e.position); }
@@ -152,6 +163,8 @@ void HyperText::OnDestroy() {
   links_.clear();
 }
 
-void HyperText::RegisterType(TypeRegistry& registry) { registry.Register<HyperText, Text>("HyperText"); }
+void HyperText::RegisterType(TypeRegistry& registry) {
+  registry.Register<HyperText, Text>("HyperText");
+}
 
 }  // namespace engine

@@ -73,7 +73,9 @@ void Image::DrawGraphic(Renderer& renderer, float groupAlpha) {
     return;
   }
   switch (type) {
-    case ImageType::Simple: renderer.DrawSprite(*sprite, where, c); break;
+    case ImageType::Simple:
+      renderer.DrawSprite(*sprite, where, c);
+      break;
     case ImageType::Sliced: {
       if (!sprite->hasBorder()) {
         renderer.DrawSprite(*sprite, where, c);
@@ -82,13 +84,17 @@ void Image::DrawGraphic(Renderer& renderer, float groupAlpha) {
       renderer.DrawSlicedSprite(*sprite, where, rt->rect().size() / UnitsPerSourcePixel(), c);
       break;
     }
-    case ImageType::Filled: DrawFilled(renderer, where, c); break;
+    case ImageType::Filled:
+      DrawFilled(renderer, where, c);
+      break;
   }
 }
 
 bool Image::CoversOpaquely(glm::vec2 screen, float groupAlpha) const {
   RectTransform* rt = rectTransform();
-  if (!rt || sprite || (type == ImageType::Filled && fillAmount < 1.f) || DrawColor(groupAlpha).a < 1.f) return false;
+  if (!rt || sprite || (type == ImageType::Filled && fillAmount < 1.f) ||
+      DrawColor(groupAlpha).a < 1.f)
+    return false;
   const Parallelogram where = ToScreen(*rt, DrawnLocalRect());
   if (where.axisX.y != 0.f || where.axisY.x != 0.f) return false;
   const glm::vec2 far = where.origin + where.axisX + where.axisY;

@@ -30,9 +30,11 @@ std::size_t NextCharStart(const std::string& s, std::size_t at) {
 }
 
 bool KeyIs(const std::string& name, const char* wanted) {
-  return std::equal(name.begin(), name.end(), wanted, wanted + std::char_traits<char>::length(wanted),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                std::tolower(static_cast<unsigned char>(b)); });
+  return std::equal(name.begin(), name.end(), wanted,
+                    wanted + std::char_traits<char>::length(wanted), [](char a, char b) {
+                      return std::tolower(static_cast<unsigned char>(a)) ==
+                             std::tolower(static_cast<unsigned char>(b));
+                    });
 }
 
 // The only field that edits at a time (also mirrored as the input system's text focus).
@@ -44,7 +46,8 @@ Ref<InputField>& FocusedField() {
 }  // namespace
 
 int InputField::CharacterCount(const std::string& utf8) {
-  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return !IsContinuationByte(c); }));
+  return static_cast<int>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return !IsContinuationByte(c); }));
 }
 
 std::size_t InputField::ByteOffset(const std::string& utf8, int characters) {
@@ -68,7 +71,9 @@ void InputField::ChangeText(std::string value, std::size_t caretByte) {
 
 int InputField::caretPosition() const { return CharacterCount(text.substr(0, caret_)); }
 
-void InputField::set_caretPosition(int characters) { caret_ = ByteOffset(text, std::max(0, characters)); }
+void InputField::set_caretPosition(int characters) {
+  caret_ = ByteOffset(text, std::max(0, characters));
+}
 
 std::string InputField::displayedText() const {
   std::string shown = text;
@@ -78,7 +83,8 @@ std::string InputField::displayedText() const {
 
 void InputField::ActivateInputField() {
   if (focused_ || !isActiveAndEnabled() || !IsInteractable()) return;
-  if (InputField* other = FocusedField().get(); other && other != this) other->DeactivateInputField();
+  if (InputField* other = FocusedField().get(); other && other != this)
+    other->DeactivateInputField();
   FocusedField() = this;
   focused_ = true;
   originalText_ = text;
@@ -124,13 +130,19 @@ void InputField::OnTextEditing(const std::string& composition, int cursor, int) 
 
 void InputField::OnKey(const std::string& keyName, bool) {
   if (!focused_ || !composition_.empty()) return;  // the input method owns keys while composing
-  if (KeyIs(keyName, "Return") || KeyIs(keyName, "KeypadEnter") || KeyIs(keyName, "Enter")) return EndEdit(false);
+  if (KeyIs(keyName, "Return") || KeyIs(keyName, "KeypadEnter") || KeyIs(keyName, "Enter"))
+    return EndEdit(false);
   if (KeyIs(keyName, "Escape")) return EndEdit(true);
-  if (KeyIs(keyName, "Left")) caret_ = PreviousCharStart(text, caret_);
-  else if (KeyIs(keyName, "Right")) caret_ = NextCharStart(text, caret_);
-  else if (KeyIs(keyName, "Home")) caret_ = 0;
-  else if (KeyIs(keyName, "End")) caret_ = text.size();
-  else if (readOnly) return;
+  if (KeyIs(keyName, "Left"))
+    caret_ = PreviousCharStart(text, caret_);
+  else if (KeyIs(keyName, "Right"))
+    caret_ = NextCharStart(text, caret_);
+  else if (KeyIs(keyName, "Home"))
+    caret_ = 0;
+  else if (KeyIs(keyName, "End"))
+    caret_ = text.size();
+  else if (readOnly)
+    return;
   else if (KeyIs(keyName, "Backspace") && caret_ > 0) {
     std::size_t from = PreviousCharStart(text, caret_);
     ChangeText(text.substr(0, from) + text.substr(caret_), from);

@@ -15,7 +15,8 @@ namespace {
 // reaches the view size.
 float RubberDelta(float overStretch, float viewSize) {
   if (viewSize <= 0.f) return 0.f;
-  return (1.f - 1.f / (std::fabs(overStretch) * 0.55f / viewSize + 1.f)) * viewSize * (overStretch < 0 ? -1.f : 1.f);
+  return (1.f - 1.f / (std::fabs(overStretch) * 0.55f / viewSize + 1.f)) * viewSize *
+         (overStretch < 0 ? -1.f : 1.f);
 }
 
 // Critically damped spring towards `target` (the usual smooth-damp step).
@@ -43,8 +44,8 @@ RectTransform* ScrollRect::viewRect() const {
 }
 
 bool ScrollRect::TakesPointerEvent(PointerEventType type) const {
-  return type == PointerEventType::BeginDrag || type == PointerEventType::Drag || type == PointerEventType::EndDrag ||
-         type == PointerEventType::Scroll;
+  return type == PointerEventType::BeginDrag || type == PointerEventType::Drag ||
+         type == PointerEventType::EndDrag || type == PointerEventType::Scroll;
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const {
@@ -60,7 +61,8 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
   if (!v || !c) return {};
   glm::vec3 corners[4];
   c->GetWorldCorners(corners);
-  Bounds b{glm::vec2(v->InverseTransformPoint(corners[0])), glm::vec2(v->InverseTransformPoint(corners[0]))};
+  Bounds b{glm::vec2(v->InverseTransformPoint(corners[0])),
+           glm::vec2(v->InverseTransformPoint(corners[0]))};
   for (const glm::vec3& w : corners) {
     glm::vec2 p(v->InverseTransformPoint(w));
     b.min = glm::min(b.min, p);
@@ -92,8 +94,10 @@ glm::vec2 ScrollRect::CalculateOffset(glm::vec2 delta) const {
     if (!axisOn[axis]) continue;
     float minOffset = view.min[axis] - b.min[axis];
     float maxOffset = view.max[axis] - b.max[axis];
-    if (minOffset < -0.001f) offset[axis] = minOffset;
-    else if (maxOffset > 0.001f) offset[axis] = maxOffset;
+    if (minOffset < -0.001f)
+      offset[axis] = minOffset;
+    else if (maxOffset > 0.001f)
+      offset[axis] = maxOffset;
   }
   return offset;
 }
@@ -151,7 +155,8 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     delta.y = 0.f;
   }
   glm::vec2 position = content->anchoredPosition() + delta * scrollSensitivity;
-  if (movementType == ScrollMovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+  if (movementType == ScrollMovementType::Clamped)
+    position += CalculateOffset(position - content->anchoredPosition());
   SetContentPosition(position);
 }
 
@@ -170,7 +175,8 @@ void ScrollRect::LateUpdate() {
     for (int axis = 0; axis < 2; ++axis) {
       if (movementType == ScrollMovementType::Elastic && offset[axis] != 0.f) {
         float speed = springVelocity_[axis];
-        position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
+        position[axis] =
+            SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
         springVelocity_[axis] = speed;
         velocity_[axis] = 0.f;
       } else if (inertia) {
@@ -181,7 +187,8 @@ void ScrollRect::LateUpdate() {
         velocity_[axis] = 0.f;
       }
     }
-    if (movementType == ScrollMovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+    if (movementType == ScrollMovementType::Clamped)
+      position += CalculateOffset(position - c->anchoredPosition());
     SetContentPosition(position);
   }
   if (dragging_ && inertia && dt > 0.f) {
@@ -197,8 +204,10 @@ glm::vec2 ScrollRect::normalizedPosition() const {
   glm::vec2 out{0.f, 0.f};
   for (int axis = 0; axis < 2; ++axis) {
     float hidden = b.size()[axis] - view.size()[axis];
-    if (hidden <= 0.001f) out[axis] = view.min[axis] > b.min[axis] + 0.001f ? 1.f : 0.f;
-    else out[axis] = (view.min[axis] - b.min[axis]) / hidden;
+    if (hidden <= 0.001f)
+      out[axis] = view.min[axis] > b.min[axis] + 0.001f ? 1.f : 0.f;
+    else
+      out[axis] = (view.min[axis] - b.min[axis]) / hidden;
   }
   return out;
 }
@@ -212,7 +221,8 @@ void ScrollRect::SetNormalizedAxis(float value, int axis) {
   float wantedMin = view.min[axis] - value * hidden;
   glm::vec2 position = c->anchoredPosition();
   position[axis] += wantedMin - b.min[axis];
-  if (std::fabs(position[axis] - c->anchoredPosition()[axis]) > 0.0001f) c->SetAnchoredPosition(position);
+  if (std::fabs(position[axis] - c->anchoredPosition()[axis]) > 0.0001f)
+    c->SetAnchoredPosition(position);
   velocity_[axis] = 0.f;
 }
 

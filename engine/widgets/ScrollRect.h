@@ -10,8 +10,8 @@
 
 #include "engine/input/IPointerEventFilter.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/Ref.h"
 #include "engine/object/RectTransform.h"
+#include "engine/object/Ref.h"
 #include "engine/widgets/ScrollMovementType.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ class ScrollRect : public Behaviour, public IPointerEventFilter {
   bool horizontal = true;
   bool vertical = true;
   ScrollMovementType movementType = ScrollMovementType::Elastic;
-  float elasticity = 0.1f;         // seconds to spring back
+  float elasticity = 0.1f;  // seconds to spring back
   bool inertia = true;
   float decelerationRate = 0.135f;  // velocity kept after one second
   float scrollSensitivity = 1.f;    // canvas units per wheel notch

@@ -28,8 +28,10 @@ bool Selectable::TakesPointerEvent(PointerEventType type) const {
     case PointerEventType::Exit:
     case PointerEventType::Down:
     case PointerEventType::Up:
-    case PointerEventType::Click: return true;
-    default: return false;
+    case PointerEventType::Click:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -67,7 +69,8 @@ void Selectable::OnEnable() { RefreshState(true); }
 void Selectable::OnDisable() {
   pointerInside_ = pointerDown_ = false;
   stateShown_ = false;
-  if (transition == SelectableTransition::ColorTint && targetGraphic) targetGraphic->CrossFadeColor(Color::White(), 0.f);
+  if (transition == SelectableTransition::ColorTint && targetGraphic)
+    targetGraphic->CrossFadeColor(Color::White(), 0.f);
 }
 
 void Selectable::Update() { RefreshState(false); }
@@ -75,12 +78,21 @@ void Selectable::Update() { RefreshState(false); }
 Color Selectable::StateColor(SelectionState state) const {
   Color c = normalColor;
   switch (state) {
-    case SelectionState::Normal: c = normalColor; break;
-    case SelectionState::Highlighted: c = highlightedColor; break;
-    case SelectionState::Pressed: c = pressedColor; break;
-    case SelectionState::Disabled: c = disabledColor; break;
+    case SelectionState::Normal:
+      c = normalColor;
+      break;
+    case SelectionState::Highlighted:
+      c = highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      c = pressedColor;
+      break;
+    case SelectionState::Disabled:
+      c = disabledColor;
+      break;
   }
-  return {c.r * colorMultiplier, c.g * colorMultiplier, c.b * colorMultiplier, c.a * colorMultiplier};
+  return {c.r * colorMultiplier, c.g * colorMultiplier, c.b * colorMultiplier,
+          c.a * colorMultiplier};
 }
 
 void Selectable::RefreshState(bool instant) {

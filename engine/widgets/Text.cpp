@@ -81,8 +81,10 @@ void Text::DrawGraphic(Renderer& renderer, float groupAlpha) {
   Font& font = DrawingFont();
   const TextLayout& layout = layoutMemo_.Get(LayoutSettings(), font);
   const Parallelogram quad = UiGeometry::ScreenQuad(*rt);
-  const glm::vec2 unitX = glm::length(quad.axisX) > 0.f ? glm::normalize(quad.axisX) : glm::vec2(1.f, 0.f);
-  const glm::vec2 unitDown = glm::length(quad.axisY) > 0.f ? -glm::normalize(quad.axisY) : glm::vec2(0.f, -1.f);
+  const glm::vec2 unitX =
+      glm::length(quad.axisX) > 0.f ? glm::normalize(quad.axisX) : glm::vec2(1.f, 0.f);
+  const glm::vec2 unitDown =
+      glm::length(quad.axisY) > 0.f ? -glm::normalize(quad.axisY) : glm::vec2(0.f, -1.f);
   const float slack = glm::length(quad.axisY) - layout.size().y;
   const glm::vec2 topLeft = quad.At(0.f, 1.f) + unitDown * (slack * AnchorYFromTop(alignment));
 
@@ -93,12 +95,14 @@ void Text::DrawGraphic(Renderer& renderer, float groupAlpha) {
   if (clip) renderer.PopClipRect();
 }
 
-void Text::DrawCaret(Renderer& renderer, const TextLayout& layout, Font& font, glm::vec2 topLeft, glm::vec2 unitX,
-                     glm::vec2 unitDown, float groupAlpha) const {
-  const std::size_t caret = std::min<std::size_t>(static_cast<std::size_t>(caretIndex), text.size());
+void Text::DrawCaret(Renderer& renderer, const TextLayout& layout, Font& font, glm::vec2 topLeft,
+                     glm::vec2 unitX, glm::vec2 unitDown, float groupAlpha) const {
+  const std::size_t caret =
+      std::min<std::size_t>(static_cast<std::size_t>(caretIndex), text.size());
   const float scale = PixelScale();
   glm::vec2 at{0.f, 0.f};
-  float height = static_cast<float>(font.LineHeight(static_cast<int>(std::lround(fontSize * scale))));
+  float height =
+      static_cast<float>(font.LineHeight(static_cast<int>(std::lround(fontSize * scale))));
   if (layout.pieces().empty()) {
     at.x = layout.size().x * static_cast<float>(static_cast<int>(AlignmentOf(alignment))) * 0.5f;
   } else {
@@ -112,8 +116,10 @@ void Text::DrawCaret(Renderer& renderer, const TextLayout& layout, Font& font, g
       std::size_t end = start + piece.text.size();
       if (caret <= end) {
         std::size_t from = std::min(caret, end) < start ? start : caret;
-        at = piece.position + glm::vec2(font.Measure(text.substr(start, from - start), piece.pixelSize,
-                                                     piece.style).x, 0.f);
+        at = piece.position +
+             glm::vec2(
+                 font.Measure(text.substr(start, from - start), piece.pixelSize, piece.style).x,
+                 0.f);
         height = piece.size.y;
         cursor = std::string::npos;
         break;
@@ -128,7 +134,8 @@ void Text::DrawCaret(Renderer& renderer, const TextLayout& layout, Font& font, g
   const glm::vec2 origin = topLeft + at.x * unitX + (at.y + height) * unitDown;
   Color c = caretColor;
   c.a *= groupAlpha;
-  renderer.FillParallelogram({origin, unitX * std::max(1.f, caretWidth * scale), -unitDown * height}, c);
+  renderer.FillParallelogram(
+      {origin, unitX * std::max(1.f, caretWidth * scale), -unitDown * height}, c);
 }
 
 void Text::RegisterType(TypeRegistry& registry) {

@@ -55,8 +55,8 @@ class Text : public Graphic {
 
  private:
   mutable TextLayoutMemo layoutMemo_;
-  void DrawCaret(Renderer& renderer, const TextLayout& layout, Font& font, glm::vec2 topLeft, glm::vec2 unitX,
-                 glm::vec2 unitDown, float groupAlpha) const;
+  void DrawCaret(Renderer& renderer, const TextLayout& layout, Font& font, glm::vec2 topLeft,
+                 glm::vec2 unitX, glm::vec2 unitDown, float groupAlpha) const;
 };
 
 }  // namespace engine

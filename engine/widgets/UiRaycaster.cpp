@@ -13,7 +13,8 @@ std::vector<UiRaycastHit> UiRaycaster::RaycastAll(const SceneManager& scenes, gl
   std::vector<Canvas*> canvases;
   scenes.ForEachObject([&](GameObject& g) {
     auto* canvas = g.GetComponent<Canvas>();
-    if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() && canvas->rectTransform()) {
+    if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() &&
+        canvas->rectTransform()) {
       canvases.push_back(canvas);
     }
   });
@@ -32,7 +33,8 @@ std::vector<UiRaycastHit> UiRaycaster::RaycastAll(const SceneManager& scenes, gl
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (!graphic) continue;
         ++drawIndex;
-        if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget || !state.blocksRaycasts) continue;
+        if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget || !state.blocksRaycasts)
+          continue;
         if (!state.PassesClip(point) || !graphic->IsRaycastLocationValid(point)) continue;
         found.push_back({{&node, graphic, canvas, canvas->sortingOrder, drawIndex}, ci});
       }

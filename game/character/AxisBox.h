@@ -2,7 +2,6 @@
 // An axis-aligned box in world units: centre and half sizes. Contains2D tests x and y
 // only, edges included.
 #include <cmath>
-
 #include <glm/glm.hpp>
 
 struct AxisBox {

@@ -113,7 +113,8 @@ void BaseMovement::Jump() {
 
 void BaseMovement::SwitchGravityScale(bool isU) {
   if (!isU && m_FullJumps && SpeedY() > 0.f) return;
-  if (engine::Rigidbody2D* rig = Rig()) rig->set_gravityScale(isU ? m_GravityScaleU : m_GravityScaleD);
+  if (engine::Rigidbody2D* rig = Rig())
+    rig->set_gravityScale(isU ? m_GravityScaleU : m_GravityScaleD);
 }
 
 void BaseMovement::Success() {

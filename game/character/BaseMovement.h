@@ -11,9 +11,8 @@
 // base last.
 //
 // Units: world units and seconds of game time.
-#include <limits>
-
 #include <glm/glm.hpp>
+#include <limits>
 
 #include "engine/hooks/BoolEvent.h"
 #include "engine/hooks/VoidEvent.h"
@@ -44,7 +43,7 @@ class BaseMovement : public engine::Behaviour {
   bool canControl = true;
   engine::Ref<engine::Transform> groundCheckLeft;   // optional left ground probe
   engine::Ref<engine::Transform> groundCheckRight;  // optional right ground probe
-  int groundLayers = 0;                              // layer mask of ground colliders
+  int groundLayers = 0;                             // layer mask of ground colliders
   // Second collider of the unit; the play screen switches it per level. Unused here.
   engine::Ref<engine::CircleCollider2D> circleCollider2D;
   engine::Ref<engine::BoxCollider2D> m_C2d;  // found on first use
@@ -56,10 +55,10 @@ class BaseMovement : public engine::Behaviour {
   // While set, a release (SwitchGravityScale(false)) does not cut a rising jump short:
   // every jump rises its full height, however briefly the button was held.
   bool m_FullJumps = false;
-  engine::VoidEvent m_OnJump;     // every accepted jump, before the velocity changes
-  engine::BoolEvent m_Moving;     // every frame: walking on the level (see Update)
-  engine::VoidEvent m_OnSuccess;  // by Success, before its sound
-  engine::VoidEvent m_OnFailed;   // by Failed, after its sound
+  engine::VoidEvent m_OnJump;              // every accepted jump, before the velocity changes
+  engine::BoolEvent m_Moving;              // every frame: walking on the level (see Update)
+  engine::VoidEvent m_OnSuccess;           // by Success, before its sound
+  engine::VoidEvent m_OnFailed;            // by Failed, after its sound
   engine::Ref<engine::Rigidbody2D> m_Rig;  // found on first use
   float m_AimSpeed = 0.f;                  // horizontal velocity written every physics step
   bool m_IsGrounded = true;                // last ground test

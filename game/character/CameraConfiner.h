@@ -17,7 +17,7 @@ class CameraConfiner : public engine::Behaviour {
   static void RegisterType(engine::TypeRegistry& registry);
 
   engine::Ref<engine::CompositeCollider2D> composite;
-  glm::vec2 boxCenter{0.f};    // offset from this object's position
+  glm::vec2 boxCenter{0.f};       // offset from this object's position
   glm::vec2 boxSize{20.f, 12.f};  // full width and height
 
   struct Bounds {

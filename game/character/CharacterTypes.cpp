@@ -26,8 +26,8 @@ void RegisterUnitTypes(engine::TypeRegistry& r) {
 }
 
 void RegisterCameraTypes(engine::TypeRegistry& r) {
-  r.RegisterEnum<GameOrientation>("GameOrientation",
-                                  {{"Portrait", GameOrientation::Portrait}, {"Landscape", GameOrientation::Landscape}});
+  r.RegisterEnum<GameOrientation>("GameOrientation", {{"Portrait", GameOrientation::Portrait},
+                                                      {"Landscape", GameOrientation::Landscape}});
   CameraConfiner::RegisterType(r);
   FollowCamera::RegisterType(r);
   GameCamera::RegisterType(r);

@@ -2,9 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/SceneManager.h"
-#include "game/character/GameCameraTS.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
+#include "game/character/GameCameraTS.h"
 
 void GameCamera::Start() {
   SetCameraSize();

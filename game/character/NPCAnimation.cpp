@@ -1,8 +1,8 @@
 #include "game/character/NPCAnimation.h"
 
-#include "engine/reflect/TypeRegistry.h"
-
 #include <cmath>
+
+#include "engine/reflect/TypeRegistry.h"
 
 void NPCAnimation::Update() {
   if (!m_Ani) m_Ani.Reset(GetComponent<engine::Animator>());

@@ -13,9 +13,8 @@
 // base steps neither): the body keeps falling but its speed is no longer enforced.
 // The mover's rules still apply: outside the Game state requests are refused while
 // the timers keep running.
-#include <limits>
-
 #include <glm/glm.hpp>
+#include <limits>
 
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"

@@ -12,7 +12,7 @@ class PlayState {
 
   static PlayState* Current();
 
-  virtual bool IsPlaying() const = 0;      // the game state is Game
-  virtual bool IsContrary() const = 0;     // the current level swaps left and right
+  virtual bool IsPlaying() const = 0;       // the game state is Game
+  virtual bool IsContrary() const = 0;      // the current level swaps left and right
   virtual bool LastAttemptWon() const = 0;  // the result of the current level's attempt
 };

@@ -30,8 +30,8 @@ void UnitAnimation::Update() {
 
 void UnitAnimation::Kill() {
   if (!deathEffect) return;
-  engine::GameObject* effect = engine::Instantiator::Instantiate(deathEffect->prototype(), transform()->position(),
-                                                                 glm::quat(1.f, 0.f, 0.f, 0.f));
+  engine::GameObject* effect = engine::Instantiator::Instantiate(
+      deathEffect->prototype(), transform()->position(), glm::quat(1.f, 0.f, 0.f, 0.f));
   if (effect) engine::SceneManager::Current().Destroy(effect, kDeathEffectLife);
 }
 

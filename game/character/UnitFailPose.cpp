@@ -12,7 +12,8 @@ void UnitFailPose::Play() {
   engine::Transform* visual = transform();
   engine::Tweens::KillTweensOf(visual);
   // The unit's scale mirrors the child, so one local tilt falls backwards both ways.
-  engine::Tweens::DOLocalRotate(visual, {0.f, 0.f, tiltDegrees}, knockTime).SetEase(engine::Ease::OutQuad);
+  engine::Tweens::DOLocalRotate(visual, {0.f, 0.f, tiltDegrees}, knockTime)
+      .SetEase(engine::Ease::OutQuad);
   const glm::vec3 pose = knockBack;
   const float offset = shakeOffset;
   const int swings = shakes;

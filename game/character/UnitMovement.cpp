@@ -15,7 +15,8 @@ constexpr int kRightMouseButton = 1;
 
 bool UnitMovement::HasKeyboard() {
   const engine::RuntimePlatform platform = engine::Application::platform();
-  return platform != engine::RuntimePlatform::Android && platform != engine::RuntimePlatform::IPhonePlayer;
+  return platform != engine::RuntimePlatform::Android &&
+         platform != engine::RuntimePlatform::IPhonePlayer;
 }
 
 void UnitMovement::Update() {
@@ -41,15 +42,15 @@ bool UnitMovement::ReadKeyboard() {
 float UnitMovement::ReadDirection(float now) {
   using engine::Input;
   float d = 0.f;
-  if (Input::GetKey(ComfortSettings::BoundKey(ComfortAction::Left, m_Left0)) || Input::GetKey(m_Left1) ||
-      Input::GetKey(ComfortSettings::BoundPad(ComfortAction::Left))) {
+  if (Input::GetKey(ComfortSettings::BoundKey(ComfortAction::Left, m_Left0)) ||
+      Input::GetKey(m_Left1) || Input::GetKey(ComfortSettings::BoundPad(ComfortAction::Left))) {
     if (prevLTime < 0.f) prevLTime = now;
     d = prevLTime > prevRTime ? -1.f : 0.f;
   } else {
     prevLTime = -1.f;
   }
-  if (Input::GetKey(ComfortSettings::BoundKey(ComfortAction::Right, m_Right0)) || Input::GetKey(m_Right1) ||
-      Input::GetKey(ComfortSettings::BoundPad(ComfortAction::Right))) {
+  if (Input::GetKey(ComfortSettings::BoundKey(ComfortAction::Right, m_Right0)) ||
+      Input::GetKey(m_Right1) || Input::GetKey(ComfortSettings::BoundPad(ComfortAction::Right))) {
     if (prevRTime < 0.f) prevRTime = now;
     if (prevRTime > prevLTime) d = 1.f;
   } else {
@@ -62,12 +63,13 @@ void UnitMovement::ReadJumpKeys() {
   using engine::Input;
   const std::string jump0 = ComfortSettings::BoundKey(ComfortAction::Jump, m_Jump1);
   const std::string padJump = ComfortSettings::BoundPad(ComfortAction::Jump);
-  const bool down = Input::GetKeyDown(jump0) || Input::GetKeyDown(m_Jump0) || Input::GetKeyDown(m_Jump2) ||
-                    Input::GetKeyDown(m_Jump3) || Input::GetKeyDown(padJump) ||
-                    Input::GetMouseButtonDown(kRightMouseButton);
+  const bool down = Input::GetKeyDown(jump0) || Input::GetKeyDown(m_Jump0) ||
+                    Input::GetKeyDown(m_Jump2) || Input::GetKeyDown(m_Jump3) ||
+                    Input::GetKeyDown(padJump) || Input::GetMouseButtonDown(kRightMouseButton);
   if (down) Jump();
   const bool up = Input::GetKeyUp(jump0) || Input::GetKeyUp(m_Jump0) || Input::GetKeyUp(m_Jump2) ||
-                  Input::GetKeyUp(m_Jump3) || Input::GetKeyUp(padJump) || Input::GetMouseButtonUp(kRightMouseButton);
+                  Input::GetKeyUp(m_Jump3) || Input::GetKeyUp(padJump) ||
+                  Input::GetMouseButtonUp(kRightMouseButton);
   if (up) SwitchGravityScale(false);
 }
 

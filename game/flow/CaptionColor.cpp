@@ -7,7 +7,8 @@
 #include "game/screens/PlayPanel.h"
 
 void CaptionColor::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<CaptionColor, engine::Behaviour>("CaptionColor").Field("color", &CaptionColor::color);
+  registry.Register<CaptionColor, engine::Behaviour>("CaptionColor")
+      .Field("color", &CaptionColor::color);
 }
 
 engine::Text* CaptionColor::Caption() {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/EventManager.h"
@@ -74,20 +73,24 @@ engine::Camera* SceneCamera() {
 void GameCtrl::Awake() {
   SetInstance(this);
   prefsListenerId_ = engine::PlayerPrefs::Instance().AddWriteListener(
-      [this](const std::string& key, const std::string& value) { FollowStoredProgress(key, value); });
+      [this](const std::string& key, const std::string& value) {
+        FollowStoredProgress(key, value);
+      });
   HandProgressToTransfer();
 }
 
 void GameCtrl::OnEnable() {
   if (auto* bus = QZEvent::EventManager::Instance()) {
-    bus->Register(Localization::kLanguageChangeEvent, QZEvent::EventHandler::Of(this, &GameCtrl::OnLanguageChange));
+    bus->Register(Localization::kLanguageChangeEvent,
+                  QZEvent::EventHandler::Of(this, &GameCtrl::OnLanguageChange));
   }
 }
 
 void GameCtrl::OnDisable() {
   // Never creates a bus: this also runs while the scene is torn down.
   if (auto* bus = QZEvent::EventManager::IfCreated()) {
-    bus->UnRegister(Localization::kLanguageChangeEvent, QZEvent::EventHandler::Of(this, &GameCtrl::OnLanguageChange));
+    bus->UnRegister(Localization::kLanguageChangeEvent,
+                    QZEvent::EventHandler::Of(this, &GameCtrl::OnLanguageChange));
   }
 }
 
@@ -120,7 +123,8 @@ void GameCtrl::Init() {
 void GameCtrl::InitLevelDatas() {
   levelDatas.clear();
   tempId = 1;
-  for (const auto& name : kLevelTemplateNames) levelDatas.push_back(GetLevelData(std::string(name)));
+  for (const auto& name : kLevelTemplateNames)
+    levelDatas.push_back(GetLevelData(std::string(name)));
 }
 
 LevelData GameCtrl::AddLevelData(const std::string& templateName) {
@@ -136,13 +140,15 @@ void GameCtrl::HandProgressToTransfer() {
     if (self) self->SetMaxLevel(level, lower);
   };
   progress.levelCount = [self] {
-    return static_cast<int>(std::max(self ? self->levelDatas.size() : 0, kLevelTemplateNames.size()));
+    return static_cast<int>(
+        std::max(self ? self->levelDatas.size() : 0, kLevelTemplateNames.size()));
   };
   TransferPanel::SetProgress(std::move(progress));
 }
 
 void GameCtrl::InitMaxLevel() {
-  SetCurMaxLevelId(ReadableProgress(engine::PlayerPrefs::Instance().GetInt64(KEY_CUR_GAME_LEVEL, 1)));
+  SetCurMaxLevelId(
+      ReadableProgress(engine::PlayerPrefs::Instance().GetInt64(KEY_CUR_GAME_LEVEL, 1)));
 }
 
 void GameCtrl::SetCurMaxLevelId(std::int32_t levelId) {
@@ -153,7 +159,8 @@ void GameCtrl::SetCurMaxLevelId(std::int32_t levelId) {
 
 std::int32_t GameCtrl::ReadableProgress(std::int64_t stored) const {
   // Levels added beside the catalogue (test levels) extend it.
-  const auto levels = static_cast<std::int64_t>(std::max(levelDatas.size(), kLevelTemplateNames.size()));
+  const auto levels =
+      static_cast<std::int64_t>(std::max(levelDatas.size(), kLevelTemplateNames.size()));
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(stored, 1, levels + 1));
 }
 
@@ -201,7 +208,8 @@ bool GameCtrl::StoreProgressAtLeast(std::int32_t levelId) {
       engine::PlayerPrefs::Instance().SetIntAtLeast(KEY_CUR_GAME_LEVEL, wanted);
   if (!stored) {
     pendingMaxLevel_ = wanted;
-    engine::Log::Error("GameCtrl: progress to level {} could not be stored; retrying at the next write", wanted);
+    engine::Log::Error(
+        "GameCtrl: progress to level {} could not be stored; retrying at the next write", wanted);
     TellPlayerProgress("progress_not_saved", !toldNotSaved_);
     toldNotSaved_ = true;
     return false;
@@ -223,17 +231,20 @@ void GameCtrl::StorePendingProgressAtExit() {
   const std::int32_t wanted = pendingMaxLevel_;
   if (engine::PlayerPrefs::Instance().SetIntAtLeast(KEY_CUR_GAME_LEVEL, wanted)) {
     pendingMaxLevel_ = 0;
-    engine::Log::Warning("GameCtrl: at exit, the pending progress to level {} was stored on a last try", wanted);
+    engine::Log::Warning(
+        "GameCtrl: at exit, the pending progress to level {} was stored on a last try", wanted);
   } else {
-    engine::Log::Error("GameCtrl: at exit, the pending progress to level {} could still not be stored and is lost",
-                       wanted);
+    engine::Log::Error(
+        "GameCtrl: at exit, the pending progress to level {} could still not be stored and is lost",
+        wanted);
   }
 }
 
 void GameCtrl::TellPlayerProgress(const char* key, bool tell) {
   if (!tell) return;
   // Without texts (a bare test scene) the key stands in.
-  Dialogs::Get().ShowMessageBox(Localization::Text(key, key), Localization::Text("button_ok", "OK"), {});
+  Dialogs::Get().ShowMessageBox(Localization::Text(key, key), Localization::Text("button_ok", "OK"),
+                                {});
 }
 
 void GameCtrl::ResetGame() {
@@ -266,7 +277,8 @@ void GameCtrl::TellResultIfChanged() {
 // At every state change; a mover made later reads the state when it is created.
 void GameCtrl::TellMovers() {
   const bool inGame = IsPlaying();
-  for (BaseMovement* mover : engine::SceneManager::Current().FindObjectsOfType<BaseMovement>(true)) {
+  for (BaseMovement* mover :
+       engine::SceneManager::Current().FindObjectsOfType<BaseMovement>(true)) {
     mover->SetInGame(inGame);
   }
 }
@@ -282,11 +294,14 @@ void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
   // Refuse before anything is released, so a bad level leaves the current one playing.
   auto level = engine::Resources::Load<engine::Template>(path);
   if (!level) {
-    engine::Log::Error("GameCtrl: LoadLevel: level {}: the template '{}' could not be loaded", levelId, path);
+    engine::Log::Error("GameCtrl: LoadLevel: level {}: the template '{}' could not be loaded",
+                       levelId, path);
     return;
   }
   if (!level->prototype().GetComponent<GameLevel>()) {
-    engine::Log::Error("GameCtrl: LoadLevel: level {}: the template '{}' has no GameLevel on its root", levelId, path);
+    engine::Log::Error(
+        "GameCtrl: LoadLevel: level {}: the template '{}' has no GameLevel on its root", levelId,
+        path);
     return;
   }
 
@@ -359,8 +374,10 @@ void GameCtrl::ResetCurLevel() {
 void GameCtrl::ReleaseCurLevel() {
   // A result screen still due belongs to the attempt that ends here, and so does the
   // win hop of the unit's visual.
-  if (engine::Scheduler* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this, "ShowResultPanel");
-  if (UnitAnimation* visual = curUnitAnimation.get()) engine::Tweens::KillTweensOf(visual->transform());
+  if (engine::Scheduler* scheduler = engine::Scheduler::Current())
+    scheduler->CancelInvoke(this, "ShowResultPanel");
+  if (UnitAnimation* visual = curUnitAnimation.get())
+    engine::Tweens::KillTweensOf(visual->transform());
   if (UnitMovement* unit = curUnit.get()) {
     unit->gameObject()->SetActive(false);
     unit->transform()->SetParent(nullptr, true);
@@ -495,7 +512,8 @@ void GameCtrl::ShowTipPanel(const std::string& tip) {
 
 void GameCtrl::ShowUIBG(bool show, EUIAnimationState state, glm::vec3 maTongPos) {
   if (engine::Behaviour* follow = cvc.get()) follow->set_enabled(false);
-  if (engine::Camera* camera = SceneCamera()) camera->transform()->SetPosition(glm::vec3(0.f, 0.f, -10.f));
+  if (engine::Camera* camera = SceneCamera())
+    camera->transform()->SetPosition(glm::vec3(0.f, 0.f, -10.f));
   if (engine::GameObject* backdrop = uiBG.get()) backdrop->SetActive(show);
   if (UIAnimation* character = uiAnimation.get()) character->animationState = state;
   if (engine::Transform* prop = maTong.get()) prop->SetPosition(maTongPos);
@@ -506,7 +524,8 @@ void GameCtrl::ApplyCameraRoll(float degrees) {
   if (!camera) return;
   // A level's camera turn still running (EventRotateCamera) would tip the new view.
   engine::Tweens::KillTweensOf(camera->transform());
-  camera->transform()->SetRotation(glm::angleAxis(degrees * kDegreesToRadians, glm::vec3(0.f, 0.f, 1.f)));
+  camera->transform()->SetRotation(
+      glm::angleAxis(degrees * kDegreesToRadians, glm::vec3(0.f, 0.f, 1.f)));
 }
 
 void GameCtrl::RegisterType(engine::TypeRegistry& registry) {

@@ -13,9 +13,9 @@
 // logged and retried at the next write or level load; curMaxLevelId is never ahead of
 // what the store holds. The player is told in a message box when a win could not be
 // stored ("progress_not_saved", once until it is) and when it finally is
-// ("progress_saved"); at the controller's end a pending win gets a last try, logged. A stored value below 1 reads as 1, one above the catalogue as
-// the finished game. Writes of the progress key from elsewhere (the driver's "prefs
-// set") are followed at once.
+// ("progress_saved"); at the controller's end a pending win gets a last try, logged. A stored value
+// below 1 reads as 1, one above the catalogue as the finished game. Writes of the progress key from
+// elsewhere (the driver's "prefs set") are followed at once.
 //
 // Loading, restarting or releasing a level cancels the pending result screen of the
 // attempt before it, and undoes what the level did to the long-lived objects: the
@@ -30,12 +30,12 @@
 // LoadLevel with an id outside the catalogue, a missing template or a template without
 // a GameLevel on its root logs an error naming the id or template and changes nothing.
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <glm/vec3.hpp>
-
+#include "core/LevelData.h"
 #include "core/Singleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -43,12 +43,11 @@
 #include "engine/platform/ListenerList.h"
 #include "game/character/PlayState.h"
 #include "game/flow/EGameState.h"
-#include "game/screens/GameFlow.h"
 #include "game/flow/GameLevel.h"
 #include "game/flow/InterstitialPacing.h"
-#include "core/LevelData.h"
-#include "game/screens/LoadLevelCallBack.h"
 #include "game/screens/EUIAnimationState.h"
+#include "game/screens/GameFlow.h"
+#include "game/screens/LoadLevelCallBack.h"
 
 namespace engine {
 class Object;
@@ -75,7 +74,7 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState, public GameFlow {
   static void RegisterType(engine::TypeRegistry& registry);
 
   static constexpr const char* KEY_CUR_GAME_LEVEL = "CurGameLevel";  // int; 1 when absent
-  static constexpr const char* KEY_LEVEL_STAR = "LEVEL_STAR_{0}";     // int per level id
+  static constexpr const char* KEY_LEVEL_STAR = "LEVEL_STAR_{0}";    // int per level id
 
   // Fields, editor-set ones from the game scene.
   std::int32_t tempId = 1;
@@ -172,10 +171,10 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState, public GameFlow {
   void SetGameState(EGameState state);
 
   // Run-time observers (the headless driver, tests). Ids for Remove on each list.
-  engine::ListenerList<EGameState, EGameState> stateChanged;  // from, to
+  engine::ListenerList<EGameState, EGameState> stateChanged;           // from, to
   engine::ListenerList<std::int32_t, const std::string&> levelLoaded;  // id, template name
   engine::ListenerList<> levelReleased;
-  engine::ListenerList<bool> gameOverCalled;  // result; at the GameOver call
+  engine::ListenerList<bool> gameOverCalled;           // result; at the GameOver call
   engine::ListenerList<std::int32_t> progressChanged;  // the new curMaxLevelId
 
  private:

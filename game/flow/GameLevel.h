@@ -4,7 +4,6 @@
 // (buttons, unit options) and by the unit while it plays (isContrary, posTarget).
 // No per-frame behaviour.
 #include <cstdint>
-
 #include <glm/vec3.hpp>
 
 #include "engine/object/Behaviour.h"
@@ -16,7 +15,7 @@ namespace engine {
 
 class TypeRegistry;
 class CompositeCollider2D;
-}
+}  // namespace engine
 
 class GameLevel : public engine::Behaviour {
  public:
@@ -24,7 +23,8 @@ class GameLevel : public engine::Behaviour {
 
   engine::Ref<engine::Transform> posTsf;     // start point of the unit
   engine::Ref<engine::Transform> posTarget;  // goal point of the success hop
-  engine::Ref<engine::CompositeCollider2D> boundingShape2D;  // meant for the camera confiner; unread
+  engine::Ref<engine::CompositeCollider2D>
+      boundingShape2D;  // meant for the camera confiner; unread
   bool showLeftButton = true;
   bool showRightButton = true;
   bool showJumpButton = true;
@@ -34,10 +34,10 @@ class GameLevel : public engine::Behaviour {
   bool useUICtrl = true;        // false: the play buttons do not react
   bool unitIsKinematic = false;
   bool useCircleCollider = true;
-  bool changePlayBtnPos = false;  // play buttons in their alternative layout
-  bool isContrary = false;        // left and right swapped
-  std::int32_t cameraRotZ = 0;    // degrees of camera roll while played
-  std::int32_t unitJumpCount = 1; // chained jumps before landing; 0 disables jumping
+  bool changePlayBtnPos = false;   // play buttons in their alternative layout
+  bool isContrary = false;         // left and right swapped
+  std::int32_t cameraRotZ = 0;     // degrees of camera roll while played
+  std::int32_t unitJumpCount = 1;  // chained jumps before landing; 0 disables jumping
 
   // The settings the play screen applies (PlayPanel::UpdateCtrlButton).
   PlayControls Controls() const;

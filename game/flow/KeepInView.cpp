@@ -60,7 +60,8 @@ void KeepInView::FixedUpdate() {
   if (ctrl->gameState == EGameState::Game) LoseOnFall(*unit, open, min);
 }
 
-void KeepInView::HoldBetweenSides(UnitMovement& unit, const OpenViewEdges* open, glm::vec2 min, glm::vec2 max) {
+void KeepInView::HoldBetweenSides(UnitMovement& unit, const OpenViewEdges* open, glm::vec2 min,
+                                  glm::vec2 max) {
   glm::vec2 half, offset;
   UnitBox(unit, half, offset);
   glm::vec3 pos = transform()->position();
@@ -96,5 +97,6 @@ void KeepInView::LoseOnFall(UnitMovement& unit, const OpenViewEdges* open, glm::
 }
 
 void KeepInView::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<KeepInView, engine::Behaviour>("KeepInView").Field("fallMargin", &KeepInView::fallMargin);
+  registry.Register<KeepInView, engine::Behaviour>("KeepInView")
+      .Field("fallMargin", &KeepInView::fallMargin);
 }

@@ -28,6 +28,7 @@ class KeepInView : public engine::Behaviour {
   static bool ViewRect(glm::vec2& min, glm::vec2& max);
 
  private:
-  void HoldBetweenSides(UnitMovement& unit, const OpenViewEdges* open, glm::vec2 min, glm::vec2 max);
+  void HoldBetweenSides(UnitMovement& unit, const OpenViewEdges* open, glm::vec2 min,
+                        glm::vec2 max);
   void LoseOnFall(UnitMovement& unit, const OpenViewEdges* open, glm::vec2 min);
 };

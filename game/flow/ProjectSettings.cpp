@@ -1,22 +1,22 @@
 #include "game/flow/ProjectSettings.h"
 
 #include <charconv>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/JsonText.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/TemplateLoader.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsLayers.h"
-#include "engine/assets/JsonText.h"
 
 namespace {
 
 std::optional<int> ParseLayerNumber(const std::string& key) {
   int layer = -1;
   auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), layer);
-  if (ec != std::errc() || end != key.data() + key.size() || !engine::PhysicsLayers::IsValid(layer)) {
+  if (ec != std::errc() || end != key.data() + key.size() ||
+      !engine::PhysicsLayers::IsValid(layer)) {
     return std::nullopt;
   }
   return layer;
@@ -33,7 +33,8 @@ std::optional<ProjectSettings> ProjectSettings::Load(const std::string& resource
   return Parse(*text, resourcePath + ".json");
 }
 
-std::optional<ProjectSettings> ProjectSettings::Parse(const std::string& text, const std::string& source) {
+std::optional<ProjectSettings> ProjectSettings::Parse(const std::string& text,
+                                                      const std::string& source) {
   std::string parseError;
   nlohmann::json root = engine::JsonText::Parse(text, parseError).value_or(nlohmann::json());
   if (!parseError.empty()) {

@@ -20,10 +20,18 @@ void AdjustPosition::SetPosition() {
   const glm::vec3 own = transform()->position();
   glm::vec2 pinned{own.x, own.y};
   switch (ePosition) {
-    case EAdjustPosition::TOP: pinned.y = cam->BorderTopY(); break;
-    case EAdjustPosition::BOTTOM: pinned.y = cam->BorderBottomY(); break;
-    case EAdjustPosition::LEFT: pinned.x = cam->BorderLeftX(); break;
-    case EAdjustPosition::RIGHT: pinned.x = cam->BorderRightX(); break;
+    case EAdjustPosition::TOP:
+      pinned.y = cam->BorderTopY();
+      break;
+    case EAdjustPosition::BOTTOM:
+      pinned.y = cam->BorderBottomY();
+      break;
+    case EAdjustPosition::LEFT:
+      pinned.x = cam->BorderLeftX();
+      break;
+    case EAdjustPosition::RIGHT:
+      pinned.x = cam->BorderRightX();
+      break;
   }
   transform()->SetPosition({pinned.x + offset.x, pinned.y + offset.y, own.z + offset.z});
 }

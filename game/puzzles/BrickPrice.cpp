@@ -8,7 +8,8 @@ void BrickPrice::ShowPrice(glm::vec2 vel) {
   transform()->SetParent(nullptr, true);
   gameObject()->SetActive(true);
   if (m_rigidbody2D) m_rigidbody2D->set_velocity(vel);
-  if (engine::SceneManager::HasCurrent()) engine::SceneManager::Current().Destroy(gameObject(), desTime);
+  if (engine::SceneManager::HasCurrent())
+    engine::SceneManager::Current().Destroy(gameObject(), desTime);
 }
 
 void BrickPrice::RegisterType(engine::TypeRegistry& registry) {

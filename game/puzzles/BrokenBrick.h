@@ -3,9 +3,8 @@
 // off with the velocities of velList, the template's own first, then (3, 12),
 // (-3, 12), (3, 8), (-3, 8) appended at each Broken; BrickBroken plays and the brick
 // itself is destroyed. Pieces beyond the velocities left over stay with the brick.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"

@@ -63,7 +63,8 @@ void DragClock::DragTo(glm::vec2 pointer) {
 
 void DragClock::SetHands() {
   if (minuteObject) minuteObject->transform()->SetEulerAngles({0.f, 0.f, lastMinAng});
-  if (hourObject) hourObject->transform()->SetEulerAngles({0.f, 0.f, lastMinAng / 12.f + kHourHandOffset});
+  if (hourObject)
+    hourObject->transform()->SetEulerAngles({0.f, 0.f, lastMinAng / 12.f + kHourHandOffset});
 }
 
 void DragClock::RegisterType(engine::TypeRegistry& registry) {

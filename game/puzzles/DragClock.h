@@ -11,7 +11,6 @@
 // most triggerEventCount times in all); m_TriggerHourEvent at each further full turn
 // (-360, -720, ...), at most one per drag event. Nothing turns the hands back.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 #include "engine/hooks/VoidEvent.h"

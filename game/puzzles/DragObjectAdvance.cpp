@@ -17,7 +17,8 @@ void DragObjectAdvance::Follow(const glm::vec3& world) {
   transform()->SetPosition(p);
   // A dragged body is held by the finger: without this, gravity would build up speed
   // under it and it would sag below the pointer, then shoot off when let go.
-  if (auto* body = gameObject()->GetComponent<engine::Rigidbody2D>()) body->set_velocity(glm::vec2(0.f));
+  if (auto* body = gameObject()->GetComponent<engine::Rigidbody2D>())
+    body->set_velocity(glm::vec2(0.f));
 }
 
 void DragObjectAdvance::RegisterType(engine::TypeRegistry& registry) {

@@ -9,7 +9,9 @@
 
 void DragObjectBase::Start() { curCamera.Reset(engine::Camera::main()); }
 
-void DragObjectBase::OnPointerDown(engine::PointerEventData& eventData) { BeginDrag(eventData.position); }
+void DragObjectBase::OnPointerDown(engine::PointerEventData& eventData) {
+  BeginDrag(eventData.position);
+}
 
 engine::Camera* DragObjectBase::ActiveCamera() {
   if (!curCamera) curCamera.Reset(engine::Camera::main());
@@ -35,7 +37,8 @@ engine::Coroutine DragObjectBase::DragRoutine() {
     engine::Camera* cam = ActiveCamera();
     if (!cam) co_return;
     const glm::vec2 pointer = PrimaryPointer::Position();
-    Follow(cam->ScreenToWorldPoint(glm::vec3(pointer.x + offset.x, pointer.y + offset.y, offset.z)));
+    Follow(
+        cam->ScreenToWorldPoint(glm::vec3(pointer.x + offset.x, pointer.y + offset.y, offset.z)));
     co_await engine::NextFrame{};
   }
 }

@@ -86,14 +86,16 @@ bool DrawPlanks::LayPlank(glm::vec2 at, float angleDegrees) {
   if (plankCount >= maxPlanks) return false;
   const engine::GameObject* original = plank.get();
   if (!original) {
-    engine::Log::Warning("DrawPlanks on '{}': plank is not set; nothing laid", gameObject()->Path());
+    engine::Log::Warning("DrawPlanks on '{}': plank is not set; nothing laid",
+                         gameObject()->Path());
     return false;
   }
   engine::Transform* parent = plankRoot ? plankRoot.get() : transform();
   engine::GameObject* made = engine::Instantiator::Instantiate(*original, parent, false);
   if (!made) return false;
   made->transform()->SetPosition({at.x, at.y, transform()->position().z});
-  made->transform()->SetRotation(glm::angleAxis(glm::radians(angleDegrees), glm::vec3(0.f, 0.f, 1.f)));
+  made->transform()->SetRotation(
+      glm::angleAxis(glm::radians(angleDegrees), glm::vec3(0.f, 0.f, 1.f)));
   made->SetActive(true);
   ++plankCount;
   if (plankCount == 1) m_FirstPlankEvent.Invoke();

@@ -13,7 +13,8 @@ void GizmosSphere::Draw(engine::Renderer& renderer, const engine::Camera& camera
   if (!engine::Application::developmentMode() || size <= 0.f) return;
   const glm::vec3 centre = transform()->position();
   const glm::vec2 c = glm::vec2(camera.WorldToScreenPoint(centre));
-  const float outer = glm::length(glm::vec2(camera.WorldToScreenPoint(centre + glm::vec3(size, 0.f, 0.f))) - c);
+  const float outer =
+      glm::length(glm::vec2(camera.WorldToScreenPoint(centre + glm::vec3(size, 0.f, 0.f))) - c);
   const float inner = std::max(0.f, outer - kLinePixels);
   std::vector<engine::Vertex2D> ring;
   ring.reserve(kSegments * 6);

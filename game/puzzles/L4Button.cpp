@@ -7,7 +7,8 @@
 #include "game/puzzles/PuzzleSound.h"
 
 namespace {
-void Paint(const std::vector<engine::Ref<engine::SpriteRenderer>>& list, int index, const engine::Color& color) {
+void Paint(const std::vector<engine::Ref<engine::SpriteRenderer>>& list, int index,
+           const engine::Color& color) {
   if (index < static_cast<int>(list.size()) && list[index]) list[index]->color = color;
 }
 }  // namespace
@@ -23,11 +24,16 @@ void L4Button::Start() {
 
 std::int32_t* L4Button::NumberAt(int index) {
   switch (index) {
-    case 0: return &num1;
-    case 1: return &num2;
-    case 2: return &num3;
-    case 3: return &num4;
-    default: return nullptr;
+    case 0:
+      return &num1;
+    case 1:
+      return &num2;
+    case 2:
+      return &num3;
+    case 3:
+      return &num4;
+    default:
+      return nullptr;
   }
 }
 
@@ -36,7 +42,8 @@ void L4Button::AddNumber(int index) {
   if (result) return;
   std::int32_t* value = NumberAt(index);
   if (!value) {
-    engine::Log::Error("{}: L4Button.AddNumber index {} is outside 0..3", gameObject()->Path(), index);
+    engine::Log::Error("{}: L4Button.AddNumber index {} is outside 0..3", gameObject()->Path(),
+                       index);
     return;
   }
   *value = GetNumber(*value);

@@ -28,7 +28,8 @@ void L9ClickButton::OnDestroy() {
 }
 
 void L9ClickButton::Toggle(int index) {
-  if (index >= 0 && index < static_cast<int>(stateList.size())) stateList[index] = !stateList[index];
+  if (index >= 0 && index < static_cast<int>(stateList.size()))
+    stateList[index] = !stateList[index];
 }
 
 void L9ClickButton::BtnClick(int index) {

@@ -6,7 +6,9 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/puzzles/LockDoor.h"
 
-std::string LNumber::DigitText(std::int32_t digit) { return digit == kUnset ? "?" : std::to_string(digit); }
+std::string LNumber::DigitText(std::int32_t digit) {
+  return digit == kUnset ? "?" : std::to_string(digit);
+}
 
 void LNumber::AddNumber1() {
   number1 = NextDigit(number1);
@@ -28,8 +30,8 @@ void LNumber::Refresh() {
     try {
       textMesh->text = fmt::format(fmt::runtime(tempStr), first, second);
     } catch (const fmt::format_error& e) {
-      engine::Log::Error("{}: LNumber field 'tempStr' \"{}\" is not a valid format: {}", gameObject()->Path(),
-                         tempStr, e.what());
+      engine::Log::Error("{}: LNumber field 'tempStr' \"{}\" is not a valid format: {}",
+                         gameObject()->Path(), tempStr, e.what());
       textMesh->text = first + second;
     }
   }

@@ -41,5 +41,7 @@ class LNumber : public engine::Behaviour {
 
   // "?" for an unset digit, else the digit in decimal.
   static std::string DigitText(std::int32_t digit);
-  static std::int32_t NextDigit(std::int32_t digit) { return (digit == 9 || digit < 0) ? 0 : digit + 1; }
+  static std::int32_t NextDigit(std::int32_t digit) {
+    return (digit == 9 || digit < 0) ? 0 : digit + 1;
+  }
 };

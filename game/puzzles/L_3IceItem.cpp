@@ -14,7 +14,8 @@ void L_3IceItem::OnPointerUp(engine::PointerEventData&) { Release(); }
 
 void L_3IceItem::Press() {
   isPress = true;
-  if (auto* scheduler = engine::Scheduler::Current()) scheduler->Invoke(this, "AddTime", kTickSeconds, [this] { AddTime(); });
+  if (auto* scheduler = engine::Scheduler::Current())
+    scheduler->Invoke(this, "AddTime", kTickSeconds, [this] { AddTime(); });
 }
 
 void L_3IceItem::Release() {
@@ -43,7 +44,8 @@ void L_3IceItem::ClearTime() {
 
 void L_3IceItem::ShowStages() {
   for (std::size_t i = 0; i < stageList.size(); ++i) {
-    if (engine::GameObject* stage = stageList[i].get()) stage->SetActive(static_cast<std::int32_t>(i) < curTime);
+    if (engine::GameObject* stage = stageList[i].get())
+      stage->SetActive(static_cast<std::int32_t>(i) < curTime);
   }
 }
 

@@ -15,7 +15,8 @@ void L_Puzzle::AddRotate(int num) {
   if (isRight) return;
   const std::size_t i = static_cast<std::size_t>(num - 1);
   if (num < 1 || i >= indexList.size()) {
-    engine::Log::Error("{}: L_Puzzle.AddRotate({}) has no piece {}", gameObject()->Path(), num, num);
+    engine::Log::Error("{}: L_Puzzle.AddRotate({}) has no piece {}", gameObject()->Path(), num,
+                       num);
     return;
   }
   if (i < tsfList.size() && tsfList[i]) {

@@ -13,7 +13,8 @@ void MoreTime::StartTimer() {
   // The first tick runs at once; the scheduler's zero delay would mean next frame.
   TriggerEvent();
   if (scheduler && curTime >= 0)
-    scheduler->InvokeRepeating(this, "TriggerEvent", kTickSeconds, kTickSeconds, [this] { TriggerEvent(); });
+    scheduler->InvokeRepeating(this, "TriggerEvent", kTickSeconds, kTickSeconds,
+                               [this] { TriggerEvent(); });
   if (cdRoot) cdRoot->SetActive(true);
 }
 
@@ -25,7 +26,8 @@ void MoreTime::TriggerEvent() {
   curTime -= 1;
   if (curTime < 0) {
     timeOutEvent.Invoke();
-    if (auto* scheduler = engine::Scheduler::Current()) scheduler->CancelInvoke(this, "TriggerEvent");
+    if (auto* scheduler = engine::Scheduler::Current())
+      scheduler->CancelInvoke(this, "TriggerEvent");
   }
 }
 

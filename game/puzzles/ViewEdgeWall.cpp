@@ -1,7 +1,6 @@
 #include "game/puzzles/ViewEdgeWall.h"
 
 #include <cmath>
-
 #include <glm/glm.hpp>
 
 #include "engine/object/Transform.h"
@@ -57,10 +56,12 @@ void ViewEdgeWall::FitToView() {
     const float wider = reach - inner;
     t->SetPosition({side * (inner + wider / 2.f), centre.y, centre.z});
     collider->set_size({wider / scaleX, collider->size().y});
-    if (auto* sprite = gameObject()->GetComponent<engine::SpriteRenderer>()) sprite->size.x = wider / scaleX;
+    if (auto* sprite = gameObject()->GetComponent<engine::SpriteRenderer>())
+      sprite->size.x = wider / scaleX;
   }
 }
 
 void ViewEdgeWall::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<ViewEdgeWall, engine::Behaviour>("ViewEdgeWall").Method("FitToView", &ViewEdgeWall::FitToView);
+  registry.Register<ViewEdgeWall, engine::Behaviour>("ViewEdgeWall")
+      .Method("FitToView", &ViewEdgeWall::FitToView);
 }

@@ -11,12 +11,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyNames.h"
-#include "game/screens/KeyCaption.h"
 #include "engine/input/PadNames.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "game/screens/KeyCaption.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusNavigator.h"
 
@@ -44,15 +44,20 @@ float NextVolume(float factor) {
 
 const char* ActionKey(ComfortAction action) {
   switch (action) {
-    case ComfortAction::Left: return "comfort_key_left";
-    case ComfortAction::Right: return "comfort_key_right";
-    case ComfortAction::Jump: return "comfort_key_jump";
-    case ComfortAction::Shake: return "comfort_key_shake";
+    case ComfortAction::Left:
+      return "comfort_key_left";
+    case ComfortAction::Right:
+      return "comfort_key_right";
+    case ComfortAction::Jump:
+      return "comfort_key_jump";
+    case ComfortAction::Shake:
+      return "comfort_key_shake";
   }
   return "comfort_key_jump";
 }
 
-void WireKey(engine::Ref<engine::Button>& button, engine::Ref<ComfortPanel> self, ComfortAction action) {
+void WireKey(engine::Ref<engine::Button>& button, engine::Ref<ComfortPanel> self,
+             ComfortAction action) {
   if (engine::Button* b = button.get()) {
     b->onClick.AddListener([self, action] {
       if (ComfortPanel* panel = self.get()) panel->StartKeyCapture(action);
@@ -155,8 +160,9 @@ bool ComfortPanel::OfferKey(const std::string& key) {
   if (!capture_) return false;
   std::string reason;
   // A pad control binds the pad's control of the action, a key its main key.
-  const bool bound = engine::PadNames::IsKnown(key) ? ComfortSettings::TryBindPad(*capture_, key, reason)
-                                                    : ComfortSettings::TryBind(*capture_, key, reason);
+  const bool bound = engine::PadNames::IsKnown(key)
+                         ? ComfortSettings::TryBindPad(*capture_, key, reason)
+                         : ComfortSettings::TryBind(*capture_, key, reason);
   if (!bound) {
     const std::string tip = reason == "menus"         ? Local("comfort_key_reserved")
                             : reason == "unknown key" ? Local("comfort_key_reserved")
@@ -196,10 +202,13 @@ void ComfortPanel::RefreshTexts() {
   const float effects = sound ? sound->audioVolume : 1.f;
   SetRowText(musicBtn, LocalWith("comfort_music", std::to_string(Percent(music))));
   SetRowText(effectsBtn, LocalWith("comfort_effects", std::to_string(Percent(effects))));
-  SetRowText(shakeBtn, Local(ComfortSettings::reducedShake() ? "comfort_shake_on" : "comfort_shake_off"));
+  SetRowText(shakeBtn,
+             Local(ComfortSettings::reducedShake() ? "comfort_shake_on" : "comfort_shake_off"));
   SetRowText(sizeBtn, Local("comfort_size_" + std::to_string(ComfortSettings::buttonSize())));
-  SetRowText(opacityBtn, LocalWith("comfort_opacity", std::to_string(ComfortSettings::buttonOpacity())));
-  SetRowText(handBtn, Local(ComfortSettings::leftHanded() ? "comfort_hand_on" : "comfort_hand_off"));
+  SetRowText(opacityBtn,
+             LocalWith("comfort_opacity", std::to_string(ComfortSettings::buttonOpacity())));
+  SetRowText(handBtn,
+             Local(ComfortSettings::leftHanded() ? "comfort_hand_on" : "comfort_hand_off"));
   SetRowText(keyLeftBtn, KeyRowText(ComfortAction::Left));
   SetRowText(keyRightBtn, KeyRowText(ComfortAction::Right));
   SetRowText(keyJumpBtn, KeyRowText(ComfortAction::Jump));
@@ -210,7 +219,8 @@ void ComfortPanel::RefreshTexts() {
 void ComfortPanel::SetRowText(engine::Ref<engine::Button>& row, const std::string& text) {
   engine::Button* button = row.get();
   if (!button) return;
-  if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true)) label->text = text;
+  if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>(true))
+    label->text = text;
 }
 
 void ComfortPanel::RegisterType(engine::TypeRegistry& registry) {

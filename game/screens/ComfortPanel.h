@@ -71,5 +71,5 @@ class ComfortPanel : public BasePanelUI {
   std::optional<ComfortAction> capture_;
   std::uint64_t captureFrom_ = 0;
   double captureStart_ = 0.0;  // unscaled seconds
-  bool padShown_ = false;  // the rows show the pad's controls
+  bool padShown_ = false;      // the rows show the pad's controls
 };

@@ -5,14 +5,13 @@
 // controller itself.
 #include <cstdint>
 #include <functional>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
-#include <glm/vec3.hpp>
-
 #include "core/LevelData.h"
-#include "game/screens/LoadLevelCallBack.h"
 #include "game/screens/EUIAnimationState.h"
+#include "game/screens/LoadLevelCallBack.h"
 
 class UnitMovement;
 

@@ -4,25 +4,25 @@
 #include <functional>
 #include <string>
 
-#include "engine/reflect/TypeRegistry.h"
-#include "studio/Bootstrap.h"
-#include "studio/StudioUrls.h"
 #include "core/Localization.h"
 #include "core/Util.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/object/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/GridLayoutGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/screens/ScreenChannel.h"
 #include "game/screens/SoundSwitch.h"
-#include "engine/object/SceneManager.h"
 #include "sdk/FreeHints.h"
-#include "sdk/panels/GiftCodeUI.h"
 #include "sdk/ServiceConsent.h"
+#include "sdk/panels/GiftCodeUI.h"
+#include "studio/Bootstrap.h"
+#include "studio/StudioUrls.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -76,13 +76,15 @@ bool InfoPanel::OffersGiftCodes(EChannelType channel) {
 }
 
 void InfoPanel::OnGiftCodeClick() {
-  GiftCodeUI* panel =
-      engine::SceneManager::HasCurrent() ? engine::SceneManager::Current().FindObjectOfType<GiftCodeUI>(true) : nullptr;
+  GiftCodeUI* panel = engine::SceneManager::HasCurrent()
+                          ? engine::SceneManager::Current().FindObjectOfType<GiftCodeUI>(true)
+                          : nullptr;
   if (!panel) {
     engine::Log::Error("InfoPanel: no gift-code panel in the scene");
     return;
   }
-  panel->Show([](const GCResponseData& gift) { Dialogs::Get().ShowFlyTip(FreeHints::Redeem(gift), 2.f); });
+  panel->Show(
+      [](const GCResponseData& gift) { Dialogs::Get().ShowFlyTip(FreeHints::Redeem(gift), 2.f); });
 }
 
 void InfoPanel::FitFrameToButtons() {
@@ -99,15 +101,16 @@ void InfoPanel::FitFrameToButtons() {
   const int rows = grid->GridSize(std::max(shown, 1)).y;
   const float gridTop = -gridRect->anchoredPosition().y;
   glm::vec2 size = frame->sizeDelta();
-  size.y = gridTop + static_cast<float>(rows) * grid->cellSize.y + static_cast<float>(rows - 1) * grid->spacing.y +
-           frameBottomMargin;
+  size.y = gridTop + static_cast<float>(rows) * grid->cellSize.y +
+           static_cast<float>(rows - 1) * grid->spacing.y + frameBottomMargin;
   frame->SetSizeDelta(size);
 }
 
 void InfoPanel::Show() {
   // Gift codes go to the store: not after the player refused the outside services,
   // nor in a run that started without network.
-  SetVisible(buttonGift, OffersGiftCodes(ScreenChannel::Current()) && !ServiceConsent::OffForTheRun());
+  SetVisible(buttonGift,
+             OffersGiftCodes(ScreenChannel::Current()) && !ServiceConsent::OffForTheRun());
   FitFrameToButtons();
   BasePanelUI::Show();
   UpdateSoundBtnImage();
@@ -120,7 +123,9 @@ void InfoPanel::UpdateText() {
   SetLocalText(yonghuText, "button_yonghu");
 }
 
-void InfoPanel::UpdateSoundBtnImage() { SoundSwitch::ShowState(soundImage, soundOpenSprite, soundCloseSprite); }
+void InfoPanel::UpdateSoundBtnImage() {
+  SoundSwitch::ShowState(soundImage, soundOpenSprite, soundCloseSprite);
+}
 
 void InfoPanel::OnSoundClick() {
   SoundSwitch::Toggle();
@@ -133,9 +138,7 @@ void InfoPanel::OnRateClick() {
   if (Bootstrap* main = Bootstrap::Current()) main->OpenCurGameOnMarket(false);
 }
 
-void InfoPanel::OnPrivacyClick() {
-  OpenAddress(PrivacyUrlKey(ScreenChannel::Current()));
-}
+void InfoPanel::OnPrivacyClick() { OpenAddress(PrivacyUrlKey(ScreenChannel::Current())); }
 
 void InfoPanel::OnUserAgreementClick() { OpenAddress(StudioUrls::kUserAgreement); }
 

@@ -18,10 +18,10 @@
 // frame is as tall as the grid rows of the buttons shown, plus frameBottomMargin.
 #include <memory>
 
-#include "studio/EChannelType.h"
-#include "studio/StudioUrls.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
+#include "studio/EChannelType.h"
+#include "studio/StudioUrls.h"
 #include "ui/BasePanelUI.h"
 
 namespace engine {

@@ -36,7 +36,8 @@ void LevelItem::Init(std::int32_t id) {
   SetMarker(lockObj, locked);
   SetMarker(passObj, !locked && id < progress);
   SetMarker(curObj, !locked && id == progress);
-  if (engine::Text* text = levelText.get()) text->text = locked ? std::string() : std::to_string(id);
+  if (engine::Text* text = levelText.get())
+    text->text = locked ? std::string() : std::to_string(id);
   isOpen = !locked;
 }
 

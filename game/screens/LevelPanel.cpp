@@ -15,7 +15,8 @@
 void LevelPanel::Init() {
   BasePanelUI::Init();
   if (engine::RectTransform* root = rootRect.get()) root->gameObject()->SetActive(false);
-  if (!levelItemTemplate) levelItemTemplate = engine::Resources::Load<engine::Template>(kLevelItemTemplate);
+  if (!levelItemTemplate)
+    levelItemTemplate = engine::Resources::Load<engine::Template>(kLevelItemTemplate);
 }
 
 void LevelPanel::BtnEvent() {
@@ -46,8 +47,10 @@ void LevelPanel::FocusCurrentLevel() {
   GameFlow* flow = GameFlow::Current();
   auto* focus = gameObject()->GetComponent<PanelFocus>();
   if (!flow || !focus || levelItems.empty()) return;
-  const auto index = static_cast<std::size_t>(std::clamp<std::int32_t>(flow->CurMaxLevelId(), 1,
-                                                                       static_cast<std::int32_t>(levelItems.size())) - 1);
+  const auto index = static_cast<std::size_t>(
+      std::clamp<std::int32_t>(flow->CurMaxLevelId(), 1,
+                               static_cast<std::int32_t>(levelItems.size())) -
+      1);
   if (LevelItem* item = levelItems[index].get()) focus->firstButton = item->button;
 }
 
@@ -73,7 +76,8 @@ void LevelPanel::UpdateLevelItems() {
 }
 
 LevelItem* LevelPanel::CreateLevelItem() {
-  if (!levelItemTemplate) levelItemTemplate = engine::Resources::Load<engine::Template>(kLevelItemTemplate);
+  if (!levelItemTemplate)
+    levelItemTemplate = engine::Resources::Load<engine::Template>(kLevelItemTemplate);
   if (!levelItemTemplate) {
     engine::Log::Error("LevelPanel: item template '{}' could not be loaded", kLevelItemTemplate);
     return nullptr;
@@ -83,13 +87,16 @@ LevelItem* LevelPanel::CreateLevelItem() {
   go->transform()->SetLocalScale({1.f, 1.f, 1.f});
   go->SetActive(true);
   LevelItem* item = go->GetComponent<LevelItem>();
-  if (!item) engine::Log::Error("LevelPanel: template '{}' has no LevelItem on its root", kLevelItemTemplate);
+  if (!item)
+    engine::Log::Error("LevelPanel: template '{}' has no LevelItem on its root",
+                       kLevelItemTemplate);
   return item;
 }
 
 float LevelPanel::ScrollOffsetFor(std::int32_t curMaxLevelId) {
   if (curMaxLevelId <= kUnscrolledProgress) return 0.f;
-  return static_cast<float>((curMaxLevelId - kUnscrolledProgress) / kItemsPerRow) * kRowPitch + kRowPitch;
+  return static_cast<float>((curMaxLevelId - kUnscrolledProgress) / kItemsPerRow) * kRowPitch +
+         kRowPitch;
 }
 
 void LevelPanel::RegisterType(engine::TypeRegistry& registry) {

@@ -6,10 +6,9 @@
 // (rows of 5 items, 110 units apart).
 // buttonMain returns to the start screen; buttonMore (other titles) is hidden on
 // GooglePlay. The keyboard and pad focus starts on the current level's item.
+#include <glm/vec3.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/data/Template.h"
 #include "engine/object/Ref.h"

@@ -27,7 +27,8 @@ void PausePanel::Show() {
 }
 
 void PausePanel::OnLanguageChange() {
-  if (engine::Text* title = settingTitleText.get()) title->text = Localization::Text("pause_title", title->text);
+  if (engine::Text* title = settingTitleText.get())
+    title->text = Localization::Text("pause_title", title->text);
 }
 
 void PausePanel::Hide() {
@@ -53,7 +54,9 @@ void PausePanel::AudioBtnClick() {
   UpdateSoundBtnImage();
 }
 
-void PausePanel::UpdateSoundBtnImage() { SoundSwitch::ShowState(buttonAudioImage, spriteAudioOpen, spriteAudioClose); }
+void PausePanel::UpdateSoundBtnImage() {
+  SoundSwitch::ShowState(buttonAudioImage, spriteAudioOpen, spriteAudioClose);
+}
 
 void PausePanel::RegisterType(engine::TypeRegistry& registry) {
   registry.Register<PausePanel, BasePanelUI>("PausePanel")

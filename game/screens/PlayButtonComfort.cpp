@@ -43,7 +43,8 @@ void PlayButtonComfort::FitToNearestCorner(engine::RectTransform& rect, float fi
   const glm::vec2 anchor = rect.anchorMin() * size;  // the anchor point, from the bottom left
   glm::vec2 at = anchor + rect.anchoredPosition();
   for (int axis = 0; axis < 2; ++axis) {
-    at[axis] = at[axis] > size[axis] / 2.f ? size[axis] - (size[axis] - at[axis]) * fit : at[axis] * fit;
+    at[axis] =
+        at[axis] > size[axis] / 2.f ? size[axis] - (size[axis] - at[axis]) * fit : at[axis] * fit;
   }
   rect.SetAnchoredPosition(at - anchor);
 }
@@ -101,7 +102,8 @@ void PlayButtonComfort::MirrorAll() {
 }
 
 void PlayButtonComfort::SwapPlaces(engine::RectTransform& a, engine::RectTransform& b) {
-  const glm::vec2 aMin = a.anchorMin(), aMax = a.anchorMax(), aPivot = a.pivot(), aAt = a.anchoredPosition();
+  const glm::vec2 aMin = a.anchorMin(), aMax = a.anchorMax(), aPivot = a.pivot(),
+                  aAt = a.anchoredPosition();
   a.SetAnchors(b.anchorMin(), b.anchorMax());
   a.SetPivot(b.pivot());
   a.SetAnchoredPosition(b.anchoredPosition());
@@ -122,7 +124,8 @@ void PlayButtonComfort::TakeOff() {
     if (!button) continue;
     button->transform()->SetLocalScale(a.scale);
     std::vector<engine::Graphic*> graphics = GraphicsOf(*button);
-    for (std::size_t i = 0; i < graphics.size() && i < a.alphas.size(); ++i) graphics[i]->color.a = a.alphas[i];
+    for (std::size_t i = 0; i < graphics.size() && i < a.alphas.size(); ++i)
+      graphics[i]->color.a = a.alphas[i];
     if (auto* rect = dynamic_cast<engine::RectTransform*>(button->transform())) {
       if (a.mirrored) Mirror(*rect);
       // The shift only: a layout change made between frames (a level load) stays.

@@ -4,13 +4,12 @@
 // each mirrored across the screen, left still left of right). On screens wider than
 // the canvas's reference (16:9) the buttons keep the size and the distance from their
 // corner that they have there in pixels, instead of growing with the canvas, so they
-// stay below the ground line every level stands the character on. Applied after every frame's updates and taken off
-// before the next, so the screen's own code (the levels' layout changes) always sees
-// and moves the authored layout.
-#include <vector>
-
+// stay below the ground line every level stands the character on. Applied after every frame's
+// updates and taken off before the next, so the screen's own code (the levels' layout changes)
+// always sees and moves the authored layout.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"

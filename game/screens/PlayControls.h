@@ -8,10 +8,10 @@ struct PlayControls {
   bool showLeftButton = true;
   bool showRightButton = true;
   bool showJumpButton = true;
-  bool useUICtrl = true;          // false: the play buttons do not react
-  bool unitCanDrag = false;       // enables the unit's drag component
+  bool useUICtrl = true;     // false: the play buttons do not react
+  bool unitCanDrag = false;  // enables the unit's drag component
   bool unitIsKinematic = false;
   bool useCircleCollider = true;
-  bool changePlayBtnPos = false;  // play buttons in their alternative layout
-  std::int32_t unitJumpCount = 1; // chained jumps before landing; 0 disables jumping
+  bool changePlayBtnPos = false;   // play buttons in their alternative layout
+  std::int32_t unitJumpCount = 1;  // chained jumps before landing; 0 disables jumping
 };

@@ -15,9 +15,9 @@
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Text.h"
 #include "game/character/UnitMovement.h"
-#include "game/screens/GameFlow.h"
 #include "game/screens/ButtonDown.h"
 #include "game/screens/ButtonPress.h"
+#include "game/screens/GameFlow.h"
 #include "game/screens/TipPanel.h"
 #include "ui/FocusNavigator.h"
 
@@ -41,7 +41,9 @@ void Shift(engine::Transform* target, glm::vec3 offset) {
   }
 }
 
-engine::Transform* TransformOf(engine::GameObject* object) { return object ? object->transform() : nullptr; }
+engine::Transform* TransformOf(engine::GameObject* object) {
+  return object ? object->transform() : nullptr;
+}
 
 engine::Transform* TransformOf(engine::Component* component) {
   return component ? component->transform() : nullptr;
@@ -125,7 +127,7 @@ void PlayPanel::UpdateCtrlButton(const PlayControls* controls) {
     SetEnabled(unit->dragObject.get(), controls->unitCanDrag);
     if (engine::Rigidbody2D* body = unit->Rig()) {
       body->set_bodyType(controls->unitIsKinematic ? engine::RigidbodyType2D::Kinematic
-                                                    : engine::RigidbodyType2D::Dynamic);
+                                                   : engine::RigidbodyType2D::Dynamic);
     }
     SetEnabled(unit->circleCollider2D.get(), controls->useCircleCollider);
     unit->SetJumpCount(controls->unitJumpCount);
@@ -140,7 +142,8 @@ void PlayPanel::UpdateCtrlButton(const PlayControls* controls) {
 void PlayPanel::ChangeBtnPos() {
   if (isChangeBtnPos) return;
   const auto buttons = ShiftedButtons();
-  const std::array<glm::vec3, kShiftedButtons> offsets = {rightBtnAdd, leftPosAdd, jumBtnAdd, pauseBtnAdd, tipBtnAdd};
+  const std::array<glm::vec3, kShiftedButtons> offsets = {rightBtnAdd, leftPosAdd, jumBtnAdd,
+                                                          pauseBtnAdd, tipBtnAdd};
   for (std::size_t i = 0; i < kShiftedButtons; ++i) {
     appliedOffsets_[i] = FittedOffset(buttons[i], offsets[i]);
     Shift(buttons[i], appliedOffsets_[i]);
@@ -157,14 +160,17 @@ void PlayPanel::ResetBtnPos() {
 }
 
 std::array<engine::Transform*, PlayPanel::kShiftedButtons> PlayPanel::ShiftedButtons() const {
-  return {TransformOf(rightButton.get()), TransformOf(leftButton.get()), TransformOf(jumpButton.get()),
-          TransformOf(buttonPause.get()), TransformOf(buttonTip.get())};
+  return {TransformOf(rightButton.get()), TransformOf(leftButton.get()),
+          TransformOf(jumpButton.get()), TransformOf(buttonPause.get()),
+          TransformOf(buttonTip.get())};
 }
 
 glm::vec3 PlayPanel::FittedOffset(engine::Transform* button, glm::vec3 offset) const {
   if (!dynamic_cast<engine::RectTransform*>(button) || offset.x == 0.f) return offset;
-  const engine::CanvasScaler* scaler = button->gameObject()->GetComponentInParent<engine::CanvasScaler>();
-  const auto* canvasRect = scaler ? dynamic_cast<const engine::RectTransform*>(scaler->transform()) : nullptr;
+  const engine::CanvasScaler* scaler =
+      button->gameObject()->GetComponentInParent<engine::CanvasScaler>();
+  const auto* canvasRect =
+      scaler ? dynamic_cast<const engine::RectTransform*>(scaler->transform()) : nullptr;
   if (!canvasRect) return offset;
   const float widthChange = canvasRect->rect().width - scaler->referenceResolution.x;
   offset.x += offset.x > 0.f ? widthChange : -widthChange;

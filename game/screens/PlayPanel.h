@@ -8,13 +8,12 @@
 // their x part shrinks or grows by the difference, so that a button moved across the
 // screen keeps its distance to the edge it moves to (and stays on screen at 4:3).
 #include <array>
+#include <glm/vec3.hpp>
 #include <string>
 
-#include <glm/vec3.hpp>
-
+#include "core/LevelData.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "core/LevelData.h"
 #include "game/screens/PlayControls.h"
 #include "ui/BasePanelUI.h"
 
@@ -22,7 +21,7 @@ namespace engine {
 
 class TypeRegistry;
 class Text;
-}
+}  // namespace engine
 class ButtonPress;
 class ButtonDown;
 class TipPanel;
@@ -42,7 +41,7 @@ class PlayPanel : public BasePanelUI {
   engine::Ref<engine::Text> levelText;
   engine::Ref<BasePanelUI> pausePanel;  // the sibling screens the buttons open (wired in the scene)
   engine::Ref<TipPanel> tipPanel;
-  static constexpr const char* kHintKey = "H";     // opens the hint as its button does
+  static constexpr const char* kHintKey = "H";  // opens the hint as its button does
   static constexpr const char* kHintPad = "PadX";
   glm::vec3 leftPosAdd{0.f};
   glm::vec3 rightBtnAdd{0.f};

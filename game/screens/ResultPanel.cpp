@@ -5,23 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/RectTransform.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "studio/Bootstrap.h"
-#include "studio/EChannelType.h"
 #include "core/LevelCatalogue.h"
 #include "core/Localization.h"
 #include "core/SoundManager.h"
 #include "core/Toast.h"
 #include "core/Util.h"
+#include "engine/object/RectTransform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Random.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/screens/GameFlow.h"
 #include "game/screens/ScreenChannel.h"
-#include "ui/Dialogs.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/umeng/UmengSDK.h"
+#include "studio/Bootstrap.h"
+#include "studio/EChannelType.h"
+#include "ui/Dialogs.h"
 
 namespace {
 
@@ -113,8 +113,8 @@ void ResultPanel::ShowGameItem() {
   if (!item) return;
   bool show = engine::Random::Global().Value() > kGameItemHideChance;
   const EChannelType channel = CurrentChannel();
-  if (channel == EChannelType::Game7723 || channel == EChannelType::CCZS || channel == EChannelType::TapIO ||
-      channel == EChannelType::GooglePlay) {
+  if (channel == EChannelType::Game7723 || channel == EChannelType::CCZS ||
+      channel == EChannelType::TapIO || channel == EChannelType::GooglePlay) {
     show = false;
   }
   item->SetActive(show);
@@ -144,7 +144,8 @@ void ResultPanel::UpdateTrickLine() {
   const LevelData* level = flow ? flow->GetLevelData(flow->CurLevelId()) : nullptr;
   Localization* loc = Localization::Instance();
   // Levels outside the catalogue (test levels) have no line: nothing rather than a key.
-  text->text = showTrick_ && level && loc ? loc->GetString(LevelTrickKey(level->pName)) : std::string();
+  text->text =
+      showTrick_ && level && loc ? loc->GetString(LevelTrickKey(level->pName)) : std::string();
   text->gameObject()->SetActive(!text->text.empty());
   FitFrameToTrickLine();
 }
@@ -154,14 +155,16 @@ void ResultPanel::UpdateTrickLine() {
 // of it, keeping their distance to the frame's bottom.
 void ResultPanel::FitFrameToTrickLine() {
   engine::Text* trick = trickText.get();
-  auto* frame = trick ? dynamic_cast<engine::RectTransform*>(trick->transform()->parent()) : nullptr;
+  auto* frame =
+      trick ? dynamic_cast<engine::RectTransform*>(trick->transform()->parent()) : nullptr;
   if (!frame) return;
-  const float lift = trick->gameObject()->activeSelf() ? 0.f : trick->rectTransform()->rect().height / 2.f;
+  const float lift =
+      trick->gameObject()->activeSelf() ? 0.f : trick->rectTransform()->rect().height / 2.f;
   const float delta = lift - appliedLift_;
   if (delta == 0.f) return;
   appliedLift_ = lift;
-  for (engine::Button* b : {buttonMain.get(), buttonRestart.get(), buttonNext.get(), rateUsBtn.get(), supportBtn.get(),
-                            buttonQQ.get()}) {
+  for (engine::Button* b : {buttonMain.get(), buttonRestart.get(), buttonNext.get(),
+                            rateUsBtn.get(), supportBtn.get(), buttonQQ.get()}) {
     auto* rect = b ? dynamic_cast<engine::RectTransform*>(b->transform()) : nullptr;
     if (rect) rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(0.f, delta));
   }

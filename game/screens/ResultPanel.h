@@ -32,7 +32,7 @@ namespace engine {
 
 class TypeRegistry;
 class Text;
-}
+}  // namespace engine
 
 class ResultPanel : public BasePanelUI {
  public:

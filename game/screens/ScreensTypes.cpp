@@ -13,8 +13,8 @@
 #include "game/screens/ResultPanel.h"
 #include "game/screens/StartPanel.h"
 #include "game/screens/TipPanel.h"
-#include "game/screens/UIAnimation.h"
 #include "game/screens/TransferPanel.h"
+#include "game/screens/UIAnimation.h"
 
 namespace {
 
@@ -40,13 +40,9 @@ void RegisterMenuScreens(engine::TypeRegistry& r) {
   TransferPanel::RegisterType(r);
 }
 
-void RegisterResultPanel(engine::TypeRegistry& r) {
-  ResultPanel::RegisterType(r);
-}
+void RegisterResultPanel(engine::TypeRegistry& r) { ResultPanel::RegisterType(r); }
 
-void RegisterTipPanel(engine::TypeRegistry& r) {
-  TipPanel::RegisterType(r);
-}
+void RegisterTipPanel(engine::TypeRegistry& r) { TipPanel::RegisterType(r); }
 
 }  // namespace
 

@@ -14,7 +14,8 @@ void SoundSwitch::Toggle() {
   }
 }
 
-void SoundSwitch::ShowState(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& openSprite,
+void SoundSwitch::ShowState(const engine::Ref<engine::Image>& image,
+                            const std::shared_ptr<engine::Sprite>& openSprite,
                             const std::shared_ptr<engine::Sprite>& closeSprite) {
   SoundManager* sound = SoundManager::Instance();
   engine::Image* target = image.get();

@@ -13,6 +13,7 @@ class SoundSwitch {
   // Off when effects are on (the effects switch decides for both), else on.
   static void Toggle();
   // Puts openSprite or closeSprite on image; nothing when image is gone.
-  static void ShowState(const engine::Ref<engine::Image>& image, const std::shared_ptr<engine::Sprite>& openSprite,
+  static void ShowState(const engine::Ref<engine::Image>& image,
+                        const std::shared_ptr<engine::Sprite>& openSprite,
                         const std::shared_ptr<engine::Sprite>& closeSprite);
 };

@@ -3,16 +3,16 @@
 #include <fmt/format.h>
 
 #include "core/GameText.h"
-#include "engine/reflect/TypeRegistry.h"
-#include "studio/Bootstrap.h"
 #include "core/Localization.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/time/NextFrame.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/screens/GameFlow.h"
+#include "studio/Bootstrap.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -44,7 +44,8 @@ void StartPanel::BtnEvent() {
   Bind(button_start, &StartPanel::OnStartClick);
   Bind(buttonLevel, &StartPanel::OpenLevelPanel);
   Bind(button_info, &StartPanel::OnInfoClick);
-  if (engine::CoroutineRunner* runner = engine::CoroutineRunner::Current()) runner->Start(this, SetTitle());
+  if (engine::CoroutineRunner* runner = engine::CoroutineRunner::Current())
+    runner->Start(this, SetTitle());
 }
 
 void StartPanel::Show() {

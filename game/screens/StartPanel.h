@@ -8,9 +8,8 @@
 // level with the play screen; otherwise (fresh game, all done) opens the level select.
 // Titles are set one frame after the buttons are wired; the play caption and the
 // version line on every show.
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/object/Ref.h"
 #include "engine/time/Coroutine.h"
@@ -20,7 +19,7 @@ namespace engine {
 
 class TypeRegistry;
 class Text;
-}
+}  // namespace engine
 
 class Bootstrap;
 

@@ -1,12 +1,12 @@
 #include "game/screens/TipPanel.h"
 
 #include "core/Localization.h"
+#include "engine/object/RectTransform.h"
 #include "engine/platform/Application.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "game/screens/GameFlow.h"
-#include "engine/object/RectTransform.h"
 #include "sdk/FreeHints.h"
 #include "sdk/SDKManagerV2.h"
 
@@ -126,7 +126,8 @@ void TipPanel::OnAdsClick() {
 }
 
 bool TipPanel::NoAdCanBeHad(const SDKManagerV2& sdk) {
-  return !sdk.AdNetworkAvailable() || sdk.RewardVideoLoadFailuresInRow() >= kFailedLoadsBeforeLetter;
+  return !sdk.AdNetworkAvailable() ||
+         sdk.RewardVideoLoadFailuresInRow() >= kFailedLoadsBeforeLetter;
 }
 
 void TipPanel::Unlock() {

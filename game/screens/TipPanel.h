@@ -23,7 +23,7 @@ namespace engine {
 
 class TypeRegistry;
 class Text;
-}
+}  // namespace engine
 
 class SDKManagerV2;
 

@@ -26,9 +26,12 @@ std::string Local(const std::string& key, const Args&... args) {
 
 const char* ProblemKey(TransferCode::Problem problem) {
   switch (problem) {
-    case TransferCode::Problem::Check: return "transfer_bad_check";
-    case TransferCode::Problem::Unsupported: return "transfer_unsupported";
-    default: return "transfer_bad_form";
+    case TransferCode::Problem::Check:
+      return "transfer_bad_check";
+    case TransferCode::Problem::Unsupported:
+      return "transfer_unsupported";
+    default:
+      return "transfer_bad_form";
   }
 }
 
@@ -50,7 +53,8 @@ void TransferPanel::SetProgress(Progress p) { progress() = std::move(p); }
 TransferState TransferPanel::Current() {
   TransferState state;
   TransferSettings::Read(state);
-  if (progress().level) state.level = std::clamp<std::int32_t>(progress().level(), 1, TransferCode::kMaxLevel);
+  if (progress().level)
+    state.level = std::clamp<std::int32_t>(progress().level(), 1, TransferCode::kMaxLevel);
   return state;
 }
 
@@ -105,7 +109,8 @@ void TransferPanel::OnApply() {
   if (field && field->isFocused()) field->DeactivateInputField();
   const std::string typed = field ? field->text : "";
   TransferCode::Problem problem = TransferCode::Problem::None;
-  const std::optional<TransferState> state = TransferCode::Decode(typed, LevelCount(progress()), problem);
+  const std::optional<TransferState> state =
+      TransferCode::Decode(typed, LevelCount(progress()), problem);
   if (!state) {
     pending_.reset();
     SetAsking(false);
@@ -126,10 +131,12 @@ void TransferPanel::AskFor(const TransferState& state) {
   std::string question;
   std::string confirm;
   if (state.level < now) {
-    question = now >= finished ? Local("transfer_ask_back_done", state.level) : Local("transfer_ask_back", state.level, now);
+    question = now >= finished ? Local("transfer_ask_back_done", state.level)
+                               : Local("transfer_ask_back", state.level, now);
     confirm = Local("transfer_back_confirm", state.level);
   } else {
-    question = state.level >= finished ? Local("transfer_ask_done") : Local("transfer_ask", state.level);
+    question =
+        state.level >= finished ? Local("transfer_ask_done") : Local("transfer_ask", state.level);
     confirm = Local("transfer_confirm");
   }
   messageKey_.clear();
@@ -169,7 +176,8 @@ void TransferPanel::SetAsking(bool on, const std::string& confirmCaption) {
   SetShown(cancelBtn, on);
   if (!on) return;
   if (engine::Button* b = confirmBtn.get()) {
-    if (auto* label = b->gameObject()->GetComponentInChildren<engine::Text>(true)) label->text = confirmCaption;
+    if (auto* label = b->gameObject()->GetComponentInChildren<engine::Text>(true))
+      label->text = confirmCaption;
   }
 }
 

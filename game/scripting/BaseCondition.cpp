@@ -8,5 +8,6 @@ bool BaseCondition::IsSatisfy() {
 }
 
 void BaseCondition::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<BaseCondition, engine::Behaviour>("BaseCondition").Field("isSatisfy", &BaseCondition::isSatisfy);
+  registry.Register<BaseCondition, engine::Behaviour>("BaseCondition")
+      .Field("isSatisfy", &BaseCondition::isSatisfy);
 }

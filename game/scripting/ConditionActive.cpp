@@ -5,5 +5,6 @@
 bool ConditionActive::VerifyCondition() { return targetObj && targetObj->activeSelf(); }
 
 void ConditionActive::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<ConditionActive, BaseCondition>("ConditionActive").Field("targetObj", &ConditionActive::targetObj);
+  registry.Register<ConditionActive, BaseCondition>("ConditionActive")
+      .Field("targetObj", &ConditionActive::targetObj);
 }

@@ -9,7 +9,8 @@ void DelayedFire::Schedule(TriggerBase& trigger, engine::TimerHandle& handle, fl
   engine::TimerService* service = engine::TimerService::Current();
   if (!service) {
     if (trigger.gameObject()->destroying()) return;  // engine teardown
-    engine::Log::Warning("timer trigger on '{}': no timer service; not scheduled", trigger.gameObject()->Path());
+    engine::Log::Warning("timer trigger on '{}': no timer service; not scheduled",
+                         trigger.gameObject()->Path());
     return;
   }
   engine::Ref<TriggerBase> self(&trigger);

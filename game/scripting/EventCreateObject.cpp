@@ -7,7 +7,8 @@
 engine::GameObject* EventCreateObject::Create() {
   engine::Transform* parent = posTsf.get();
   if (!parent) {
-    engine::Log::Warning("EventCreateObject on '{}': posTsf is not set; nothing created", gameObject()->Path());
+    engine::Log::Warning("EventCreateObject on '{}': posTsf is not set; nothing created",
+                         gameObject()->Path());
     return nullptr;
   }
   engine::GameObject* made = nullptr;
@@ -16,8 +17,9 @@ engine::GameObject* EventCreateObject::Create() {
   } else if (engine::GameObject* original = prefabObject.get()) {
     made = engine::Instantiator::Instantiate(*original, parent, false);
   } else {
-    engine::Log::Warning("EventCreateObject on '{}': neither prefab nor prefabObject is set; nothing created",
-                         gameObject()->Path());
+    engine::Log::Warning(
+        "EventCreateObject on '{}': neither prefab nor prefabObject is set; nothing created",
+        gameObject()->Path());
     return nullptr;
   }
   if (!made) return nullptr;

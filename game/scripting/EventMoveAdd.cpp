@@ -15,16 +15,18 @@ float EventMoveAdd::DurationFor(glm::vec3 delta) const { return glm::length(delt
 
 void EventMoveAdd::Play() {
   if (speed <= 0.f) {
-    engine::Log::Warning("EventMoveAdd on '{}': speed {} must be above 0; not moved", gameObject()->Path(),
-                         speed);
+    engine::Log::Warning("EventMoveAdd on '{}': speed {} must be above 0; not moved",
+                         gameObject()->Path(), speed);
     return;
   }
   const glm::vec3 from = transform()->position();
   const glm::vec3 to = from + moveAdd;
   engine::Ref<EventMoveAdd> self(this);
-  m_tweener = engine::Tweens::DOMove(transform(), to, DurationFor(to - from)).SetEase(moveEase).OnComplete([self] {
-    if (EventMoveAdd* live = self.get()) live->m_FinishEvent.Invoke();
-  });
+  m_tweener = engine::Tweens::DOMove(transform(), to, DurationFor(to - from))
+                  .SetEase(moveEase)
+                  .OnComplete([self] {
+                    if (EventMoveAdd* live = self.get()) live->m_FinishEvent.Invoke();
+                  });
 }
 
 void EventMoveAdd::Stop() { m_tweener.Kill(false); }

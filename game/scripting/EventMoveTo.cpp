@@ -9,11 +9,13 @@
 void EventMoveTo::MoveToLocal(glm::vec3 to) {
   engine::GameObject* target = targetObject.get();
   if (!target) {
-    engine::Log::Warning("EventMoveTo on '{}': targetObject is not set; not moved", gameObject()->Path());
+    engine::Log::Warning("EventMoveTo on '{}': targetObject is not set; not moved",
+                         gameObject()->Path());
     return;
   }
   if (speed <= 0.f) {
-    engine::Log::Warning("EventMoveTo on '{}': speed {} must be above 0; not moved", gameObject()->Path(), speed);
+    engine::Log::Warning("EventMoveTo on '{}': speed {} must be above 0; not moved",
+                         gameObject()->Path(), speed);
     return;
   }
   engine::Transform* t = target->transform();

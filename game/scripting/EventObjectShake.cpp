@@ -8,10 +8,13 @@
 void EventObjectShake::Shake() {
   engine::GameObject* target = targetObj.get();
   if (!target) {
-    engine::Log::Warning("EventObjectShake on '{}': targetObj is not set; nothing shaken", gameObject()->Path());
+    engine::Log::Warning("EventObjectShake on '{}': targetObj is not set; nothing shaken",
+                         gameObject()->Path());
     return;
   }
-  engine::Tweens::DOShakePosition(target->transform(), kDuration, shakeV3 * ComfortSettings::ShakeFactor(), kVibrato, kRandomness, false, true);
+  engine::Tweens::DOShakePosition(target->transform(), kDuration,
+                                  shakeV3 * ComfortSettings::ShakeFactor(), kVibrato, kRandomness,
+                                  false, true);
 }
 
 void EventObjectShake::RegisterType(engine::TypeRegistry& registry) {

@@ -11,8 +11,8 @@ void EventPlayAudio::Play(const std::string& sound) {
 void EventPlayAudio::Play(SoundType _soundType) {
   const std::string_view name = SoundTypeName(_soundType);
   if (name.empty()) {
-    engine::Log::Warning("EventPlayAudio on '{}': {} is no SoundType value; nothing played", gameObject()->Path(),
-                         static_cast<int>(_soundType));
+    engine::Log::Warning("EventPlayAudio on '{}': {} is no SoundType value; nothing played",
+                         gameObject()->Path(), static_cast<int>(_soundType));
     return;
   }
   Play(std::string(name));

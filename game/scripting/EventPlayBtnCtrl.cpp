@@ -21,11 +21,13 @@ void EventPlayBtnCtrl::SetShown(Which which, bool show) {
   GameCtrl* ctrl = GameCtrl::Instance();
   PlayPanel* panel = ctrl ? ctrl->playPanel.get() : nullptr;
   if (!panel) {
-    engine::Log::Warning("EventPlayBtnCtrl on '{}': the controller has no play screen", gameObject()->Path());
+    engine::Log::Warning("EventPlayBtnCtrl on '{}': the controller has no play screen",
+                         gameObject()->Path());
     return;
   }
-  const engine::Ref<engine::GameObject>& button =
-      which == Which::Jump ? panel->jumpButton : which == Which::Left ? panel->leftButton : panel->rightButton;
+  const engine::Ref<engine::GameObject>& button = which == Which::Jump   ? panel->jumpButton
+                                                  : which == Which::Left ? panel->leftButton
+                                                                         : panel->rightButton;
   if (engine::GameObject* object = button.get()) object->SetActive(show);
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 
 class TypeRegistry;
 class GameObject;
-}
+}  // namespace engine
 
 class EventPlayBtnCtrl : public engine::Behaviour {
  public:

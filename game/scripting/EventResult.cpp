@@ -68,9 +68,10 @@ void EventResult::Jump() {
     return;
   }
   engine::Ref<EventResult> self(this);
-  engine::Tweens::DOJump(unitTsf.get(), targetPos + jump, kJumpPower, kJumpCount, jiumpTime).OnComplete([self] {
-    if (self) self->Down();
-  });
+  engine::Tweens::DOJump(unitTsf.get(), targetPos + jump, kJumpPower, kJumpCount, jiumpTime)
+      .OnComplete([self] {
+        if (self) self->Down();
+      });
 }
 
 void EventResult::Down() {
@@ -81,7 +82,8 @@ void EventResult::Down() {
 void EventResult::Rot() {
   if (!unitTsf) return;
   engine::Ref<EventResult> self(this);
-  engine::Tweens::DORotate(unitTsf.get(), {0.f, 0.f, 720.f}, rotTime, engine::RotateMode::FastBeyond360)
+  engine::Tweens::DORotate(unitTsf.get(), {0.f, 0.f, 720.f}, rotTime,
+                           engine::RotateMode::FastBeyond360)
       .OnComplete([self] {
         if (self) self->Down();
       });

@@ -22,12 +22,12 @@ class EventResult : public engine::Behaviour {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  glm::vec3 targetPos{0.f};           // set by Init: the level's target point
-  glm::vec3 jump{0.f, 2.f, 0.f};      // hop landing, offset from targetPos
-  glm::vec3 down{0.09f, 0.2f, 0.f};   // settle position, offset from targetPos
-  float jiumpTime = 0.2f;             // seconds
-  float downTime = 0.1f;              // seconds
-  float rotTime = 0.5f;               // seconds
+  glm::vec3 targetPos{0.f};                // set by Init: the level's target point
+  glm::vec3 jump{0.f, 2.f, 0.f};           // hop landing, offset from targetPos
+  glm::vec3 down{0.09f, 0.2f, 0.f};        // settle position, offset from targetPos
+  float jiumpTime = 0.2f;                  // seconds
+  float downTime = 0.1f;                   // seconds
+  float rotTime = 0.5f;                    // seconds
   engine::Ref<engine::Transform> unitTsf;  // set by Init: the unit's visual child
 
   void Result(bool result);

@@ -24,7 +24,8 @@ engine::Transform* EventRotateCamera::CameraTransform() {
   GameCamera* holder = GameCamera::Instance();
   engine::Camera* camera = holder ? holder->curCamera.get() : nullptr;
   if (!camera) {
-    engine::Log::Warning("EventRotateCamera on '{}': GameCamera has no curCamera", gameObject()->Path());
+    engine::Log::Warning("EventRotateCamera on '{}': GameCamera has no curCamera",
+                         gameObject()->Path());
     return nullptr;
   }
   return camera->transform();

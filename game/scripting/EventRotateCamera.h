@@ -11,7 +11,7 @@ namespace engine {
 
 class TypeRegistry;
 class Transform;
-}
+}  // namespace engine
 
 class EventRotateCamera : public engine::Behaviour {
  public:

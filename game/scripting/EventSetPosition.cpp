@@ -18,15 +18,16 @@ engine::Transform* UnitTransform() {
 
 void EventSetPosition::SetPosition(engine::Transform* tsf) {
   if (TSF.empty()) {
-    engine::Log::Warning("EventSetPosition on '{}': TSF is empty; nothing moved", gameObject()->Path());
+    engine::Log::Warning("EventSetPosition on '{}': TSF is empty; nothing moved",
+                         gameObject()->Path());
     return;
   }
   if (index < 0 || index >= static_cast<int>(TSF.size())) index = 0;
   engine::Transform* point = TSF[static_cast<std::size_t>(index)].get();
   index += 1;
   if (!point) {
-    engine::Log::Warning("EventSetPosition on '{}': TSF[{}] is not set; nothing moved", gameObject()->Path(),
-                         index - 1);
+    engine::Log::Warning("EventSetPosition on '{}': TSF[{}] is not set; nothing moved",
+                         gameObject()->Path(), index - 1);
     return;
   }
   engine::Transform* target = tsf ? tsf : UnitTransform();
@@ -40,6 +41,8 @@ void EventSetPosition::RegisterType(engine::TypeRegistry& registry) {
   registry.Register<EventSetPosition, engine::Behaviour>("EventSetPosition")
       .Field("TSF", &EventSetPosition::TSF)
       .Field("index", &EventSetPosition::index)
-      .Method("SetPosition", static_cast<void (EventSetPosition::*)(engine::Transform*)>(&EventSetPosition::SetPosition))
-      .Method("SetUnitPosition", static_cast<void (EventSetPosition::*)()>(&EventSetPosition::SetPosition));
+      .Method("SetPosition", static_cast<void (EventSetPosition::*)(engine::Transform*)>(
+                                 &EventSetPosition::SetPosition))
+      .Method("SetUnitPosition",
+              static_cast<void (EventSetPosition::*)()>(&EventSetPosition::SetPosition));
 }

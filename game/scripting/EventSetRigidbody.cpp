@@ -9,7 +9,8 @@ void EventSetRigidbody::SetIsKinematic(bool enable) {
     engine::Log::Error("mRigidbody is null");
     return;
   }
-  body->set_bodyType(enable ? engine::RigidbodyType2D::Kinematic : engine::RigidbodyType2D::Dynamic);
+  body->set_bodyType(enable ? engine::RigidbodyType2D::Kinematic
+                            : engine::RigidbodyType2D::Dynamic);
 }
 
 void EventSetRigidbody::RegisterType(engine::TypeRegistry& registry) {

@@ -28,15 +28,17 @@ void EventSuccessAnimation::Jump() {
     return;
   }
   engine::Ref<EventSuccessAnimation> self(this);
-  engine::Tweens::DOJump(unitTsf.get(), targetPos + jump, kJumpPower, kJumpCount, jiumpTime).OnComplete([self] {
-    if (self) self->Rot();
-  });
+  engine::Tweens::DOJump(unitTsf.get(), targetPos + jump, kJumpPower, kJumpCount, jiumpTime)
+      .OnComplete([self] {
+        if (self) self->Rot();
+      });
 }
 
 void EventSuccessAnimation::Rot() {
   if (!unitTsf) return;
   engine::Ref<EventSuccessAnimation> self(this);
-  engine::Tweens::DORotate(unitTsf.get(), {0.f, 0.f, 360.f}, rotTime, engine::RotateMode::FastBeyond360)
+  engine::Tweens::DORotate(unitTsf.get(), {0.f, 0.f, 360.f}, rotTime,
+                           engine::RotateMode::FastBeyond360)
       .OnComplete([self] {
         if (self) self->Down();
       });

@@ -15,11 +15,11 @@ class EventSuccessAnimation : public engine::Behaviour {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  glm::vec3 targetPos{0.f};        // set by Init
-  glm::vec3 jump{0.f, 1.f, 0.f};   // hop landing, offset from targetPos
-  float jiumpTime = 0.2f;          // seconds
-  float downTime = 1.f;            // seconds
-  float rotTime = 0.3f;            // seconds
+  glm::vec3 targetPos{0.f};                // set by Init
+  glm::vec3 jump{0.f, 1.f, 0.f};           // hop landing, offset from targetPos
+  float jiumpTime = 0.2f;                  // seconds
+  float downTime = 1.f;                    // seconds
+  float rotTime = 0.3f;                    // seconds
   engine::Ref<engine::Transform> unitTsf;  // set by Init: the unit itself
 
   void Init();

@@ -27,9 +27,13 @@ void EventTweenPosition::PlayBackward() {
   tweener2.Restart(true);
 }
 
-void EventTweenPosition::GetTweener1() { tweener1 = MakeMove(starPos, endPos, forwardTime, forwardEase, true); }
+void EventTweenPosition::GetTweener1() {
+  tweener1 = MakeMove(starPos, endPos, forwardTime, forwardEase, true);
+}
 
-void EventTweenPosition::GetTweener2() { tweener2 = MakeMove(endPos, starPos, backwardTime, backwardEase, false); }
+void EventTweenPosition::GetTweener2() {
+  tweener2 = MakeMove(endPos, starPos, backwardTime, backwardEase, false);
+}
 
 void EventTweenPosition::OnTweener1Complete() {
   if (Exists(tweener2)) {
@@ -48,18 +52,20 @@ void EventTweenPosition::OnTweener2Complete() {
 engine::Transform* EventTweenPosition::Target() {
   engine::GameObject* target = targetObject.get();
   if (!target) {
-    engine::Log::Warning("EventTweenPosition on '{}': targetObject is not set; not moved", gameObject()->Path());
+    engine::Log::Warning("EventTweenPosition on '{}': targetObject is not set; not moved",
+                         gameObject()->Path());
     return nullptr;
   }
   return target->transform();
 }
 
-engine::TweenHandle EventTweenPosition::MakeMove(glm::vec3 from, glm::vec3 to, float seconds, engine::Ease ease,
-                                                 bool forward) {
+engine::TweenHandle EventTweenPosition::MakeMove(glm::vec3 from, glm::vec3 to, float seconds,
+                                                 engine::Ease ease, bool forward) {
   engine::Transform* t = Target();
   if (!t) return {};
   t->SetLocalPosition(from);
-  engine::TweenHandle move = engine::Tweens::DOLocalMove(t, to, seconds).SetEase(ease).SetAutoKill(false);
+  engine::TweenHandle move =
+      engine::Tweens::DOLocalMove(t, to, seconds).SetEase(ease).SetAutoKill(false);
   if (haveCallBack) {
     engine::Ref<EventTweenPosition> self(this);
     move.OnComplete([self, forward] {

@@ -57,6 +57,7 @@ class EventTweenPosition : public engine::Behaviour {
 
  private:
   engine::Transform* Target();
-  engine::TweenHandle MakeMove(glm::vec3 from, glm::vec3 to, float seconds, engine::Ease ease, bool forward);
+  engine::TweenHandle MakeMove(glm::vec3 from, glm::vec3 to, float seconds, engine::Ease ease,
+                               bool forward);
   static bool Exists(const engine::TweenHandle& tween) { return tween.IsActive(); }
 };

@@ -12,8 +12,8 @@
 #include "game/screens/TipPanel.h"
 
 void PanelCoin::RegisterType(engine::TypeRegistry& r) {
-  r.RegisterEnum<EPanelScreen>("EPanelScreen",
-                               {{"PausePanel", EPanelScreen::PausePanel}, {"TipPanel", EPanelScreen::TipPanel}});
+  r.RegisterEnum<EPanelScreen>("EPanelScreen", {{"PausePanel", EPanelScreen::PausePanel},
+                                                {"TipPanel", EPanelScreen::TipPanel}});
   r.Register<PanelCoin, TriggerBase>("PanelCoin")
       .Field("screen", &PanelCoin::screen)
       .Field("coinTemplate", &PanelCoin::coinTemplate)
@@ -38,23 +38,26 @@ void PanelCoin::OnEnable() {
   if (collected || coin_) return;
   engine::Transform* frame = ScreenFrame();
   if (!frame) {
-    engine::Log::Warning("PanelCoin on '{}': the screen is missing; no coin shown", gameObject()->Path());
+    engine::Log::Warning("PanelCoin on '{}': the screen is missing; no coin shown",
+                         gameObject()->Path());
     return;
   }
   if (!coinTemplate) coinTemplate = engine::Resources::Load<engine::Template>(kDefaultTemplate);
   if (!coinTemplate) {
-    engine::Log::Error("PanelCoin on '{}': coin template '{}' could not be loaded", gameObject()->Path(),
-                       kDefaultTemplate);
+    engine::Log::Error("PanelCoin on '{}': coin template '{}' could not be loaded",
+                       gameObject()->Path(), kDefaultTemplate);
     return;
   }
   engine::GameObject* made = coinTemplate->Instantiate(frame);
   if (!made) return;
-  if (auto* rect = dynamic_cast<engine::RectTransform*>(made->transform())) rect->SetAnchoredPosition(anchoredPosition);
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(made->transform()))
+    rect->SetAnchoredPosition(anchoredPosition);
   made->SetActive(true);
   coin_.Reset(made);
   engine::Button* button = made->GetComponent<engine::Button>();
   if (!button) {
-    engine::Log::Error("PanelCoin on '{}': the coin template has no Button on its root", gameObject()->Path());
+    engine::Log::Error("PanelCoin on '{}': the coin template has no Button on its root",
+                       gameObject()->Path());
     return;
   }
   button->onClick.AddListener([this] { Collect(); });

@@ -7,9 +7,8 @@
 // `collected` stays true for the level's life. Disabling or destroying the trigger —
 // the level being released — takes the coin off the screen again. Without the
 // controller's screen at enabling: a warning, and no coin until the next enabling.
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "engine/data/Template.h"
 #include "engine/object/GameObject.h"

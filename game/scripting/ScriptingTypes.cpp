@@ -15,8 +15,9 @@ void RegisterScriptingTypes() {
   BaseCondition::RegisterType(r);
   ConditionActive::RegisterType(r);
   ConditionSoundClose::RegisterType(r);
-  r.RegisterEnum<EContitionType>("EContitionType",
-                                 {{"AND", EContitionType::AND}, {"OR", EContitionType::OR}, {"NOT", EContitionType::NOT}});
+  r.RegisterEnum<EContitionType>(
+      "EContitionType",
+      {{"AND", EContitionType::AND}, {"OR", EContitionType::OR}, {"NOT", EContitionType::NOT}});
   TriggerBase::RegisterType(r);
   TriggerCollision::RegisterType(r);
   EventResult::RegisterType(r);

@@ -26,9 +26,12 @@ bool TriggerBase::VerifyCondition() {
   }
   const int total = static_cast<int>(conditionList.size());
   switch (conditionType) {
-    case EContitionType::AND: return satisfied == total;
-    case EContitionType::OR: return satisfied > 0;
-    case EContitionType::NOT: return satisfied == 0;
+    case EContitionType::AND:
+      return satisfied == total;
+    case EContitionType::OR:
+      return satisfied > 0;
+    case EContitionType::NOT:
+      return satisfied == 0;
   }
   return true;
 }

@@ -6,7 +6,9 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/reflect/TypeRegistry.h"
 
-bool TriggerCollision::IsTarget(const std::string& name) const { return name == targetName || name == targetName2; }
+bool TriggerCollision::IsTarget(const std::string& name) const {
+  return name == targetName || name == targetName2;
+}
 
 void TriggerCollision::OnCollisionEnter2D(const engine::Collision2D& collision) {
   if (!collision.gameObject) return;

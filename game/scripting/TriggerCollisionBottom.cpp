@@ -8,7 +8,9 @@ void TriggerCollisionBottom::OnCollisionEnter2D(const engine::Collision2D& colli
   Consider(collision.gameObject);
 }
 
-void TriggerCollisionBottom::OnTriggerEnter2D(engine::Collider2D& other) { Consider(other.gameObject()); }
+void TriggerCollisionBottom::OnTriggerEnter2D(engine::Collider2D& other) {
+  Consider(other.gameObject());
+}
 
 void TriggerCollisionBottom::Consider(const engine::GameObject* other) {
   if (!other || other->name() != targetName) return;

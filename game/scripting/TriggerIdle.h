@@ -12,9 +12,9 @@ class TypeRegistry;
 
 class TriggerIdle : public TriggerBase {
  public:
-  float delayTime = 0.f;         // seconds without a press
+  float delayTime = 0.f;           // seconds without a press
   engine::VoidEvent m_ResetEvent;  // fired at every press
-  float idleTime = 0.f;          // run time: seconds since the last press (or the start)
+  float idleTime = 0.f;            // run time: seconds since the last press (or the start)
 
   static void RegisterType(engine::TypeRegistry& registry);
   // A key, a mouse button or a finger went down this frame.

@@ -9,7 +9,8 @@
 void TriggerLight::InitTrigger() {
   engine::CoroutineRunner* runner = engine::CoroutineRunner::Current();
   if (!runner) {
-    engine::Log::Warning("TriggerLight on '{}': no coroutine runner; the light does not run", gameObject()->Path());
+    engine::Log::Warning("TriggerLight on '{}': no coroutine runner; the light does not run",
+                         gameObject()->Path());
     return;
   }
   runner->Start(this, RunLights());

@@ -8,5 +8,6 @@ void TriggerOnDisable::OnDisable() { DelayedFire::Schedule(*this, timer, delayTi
 void TriggerOnDisable::OnDestroy() { DelayedFire::Cancel(timer); }
 
 void TriggerOnDisable::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<TriggerOnDisable, TriggerBase>("TriggerOnDisable").Field("delayTime", &TriggerOnDisable::delayTime);
+  registry.Register<TriggerOnDisable, TriggerBase>("TriggerOnDisable")
+      .Field("delayTime", &TriggerOnDisable::delayTime);
 }

@@ -8,5 +8,6 @@ void TriggerOnEnable::OnEnable() { DelayedFire::Schedule(*this, timer, delayTime
 void TriggerOnEnable::OnDestroy() { DelayedFire::Cancel(timer); }
 
 void TriggerOnEnable::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<TriggerOnEnable, TriggerBase>("TriggerOnEnable").Field("delayTime", &TriggerOnEnable::delayTime);
+  registry.Register<TriggerOnEnable, TriggerBase>("TriggerOnEnable")
+      .Field("delayTime", &TriggerOnEnable::delayTime);
 }

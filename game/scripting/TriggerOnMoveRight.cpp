@@ -1,9 +1,9 @@
 #include "game/scripting/TriggerOnMoveRight.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/flow/GameCtrl.h"
 #include "game/screens/ButtonPress.h"
 #include "game/screens/PlayPanel.h"
-#include "game/flow/GameCtrl.h"
 
 engine::VoidEvent* TriggerOnMoveRight::SourceHook(engine::Ref<engine::Object>& owner) {
   GameCtrl* ctrl = GameCtrl::Instance();

@@ -2,8 +2,8 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/widgets/Button.h"
-#include "game/screens/PlayPanel.h"
 #include "game/flow/GameCtrl.h"
+#include "game/screens/PlayPanel.h"
 
 engine::VoidEvent* TriggerOnPause::SourceHook(engine::Ref<engine::Object>& owner) {
   GameCtrl* ctrl = GameCtrl::Instance();

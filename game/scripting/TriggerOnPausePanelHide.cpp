@@ -1,8 +1,8 @@
 #include "game/scripting/TriggerOnPausePanelHide.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "game/screens/PausePanel.h"
 #include "game/flow/GameCtrl.h"
+#include "game/screens/PausePanel.h"
 
 engine::VoidEvent* TriggerOnPausePanelHide::SourceHook(engine::Ref<engine::Object>& owner) {
   GameCtrl* ctrl = GameCtrl::Instance();

@@ -1,9 +1,9 @@
 #include "game/scripting/TriggerOnPlayJump.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/flow/GameCtrl.h"
 #include "game/screens/ButtonDown.h"
 #include "game/screens/PlayPanel.h"
-#include "game/flow/GameCtrl.h"
 
 engine::VoidEvent* TriggerOnPlayJump::SourceHook(engine::Ref<engine::Object>& owner) {
   GameCtrl* ctrl = GameCtrl::Instance();

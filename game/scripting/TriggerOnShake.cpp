@@ -8,7 +8,8 @@ void TriggerOnShake::UpdateTrigger() {
   newY = engine::Input::acceleration().y;
   tempY = newY - oldY;
   if (tempY > minTriggerValue) OnTrigger();
-  if (engine::Input::GetKeyDown(ComfortSettings::BoundKey(ComfortAction::Shake, kTestKey)) || engine::Input::GetKeyDown(ComfortSettings::BoundPad(ComfortAction::Shake))) {
+  if (engine::Input::GetKeyDown(ComfortSettings::BoundKey(ComfortAction::Shake, kTestKey)) ||
+      engine::Input::GetKeyDown(ComfortSettings::BoundPad(ComfortAction::Shake))) {
     OnTrigger();
     engine::Input::Vibrate();
   }

@@ -16,10 +16,10 @@ class TriggerOnShake : public TriggerBase {
 
   static constexpr const char* kTestKey = "S";
 
-  float newY = 0.f;             // g, this frame's acceleration y
-  float oldY = 0.f;             // g, baseline
-  float tempY = 0.f;            // g, newY - oldY
-  float minTriggerValue = 1.5f; // g
+  float newY = 0.f;              // g, this frame's acceleration y
+  float oldY = 0.f;              // g, baseline
+  float tempY = 0.f;             // g, newY - oldY
+  float minTriggerValue = 1.5f;  // g
 
   void UpdateTrigger() override;
 };

@@ -6,7 +6,8 @@ void TriggerScreenHook::OnEnable() {
   source_ = SourceHook(sourceOwner_);
   if (!source_) {
     sourceOwner_ = nullptr;
-    engine::Log::Warning("trigger on '{}': {} is missing; not listening", gameObject()->Path(), SourceName());
+    engine::Log::Warning("trigger on '{}': {} is missing; not listening", gameObject()->Path(),
+                         SourceName());
     return;
   }
   listenerId_ = source_->AddListener([this] { OnTrigger(); });

@@ -8,5 +8,6 @@ void TriggerTimer::InitTrigger() { DelayedFire::Schedule(*this, timer, delayTime
 void TriggerTimer::OnDestroy() { DelayedFire::Cancel(timer); }
 
 void TriggerTimer::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<TriggerTimer, TriggerBase>("TriggerTimer").Field("delayTime", &TriggerTimer::delayTime);
+  registry.Register<TriggerTimer, TriggerBase>("TriggerTimer")
+      .Field("delayTime", &TriggerTimer::delayTime);
 }

@@ -41,7 +41,8 @@ void AdmobSDK::InitAdmobID() {
   }
   appID = OrDefault(data->admobAndroidAppID, kDefaultAppID, "app");
   bannerID = OrDefault(data->admobAndroidBannerID, kDefaultBannerID, "banner");
-  interstitialID = OrDefault(data->admobAndroidInterstitialID, kDefaultInterstitialID, "interstitial");
+  interstitialID =
+      OrDefault(data->admobAndroidInterstitialID, kDefaultInterstitialID, "interstitial");
   rewardVideoID = OrDefault(data->admobAndroidRewardVideoID, kDefaultRewardVideoID, "rewarded");
   nativeID = OrDefault(data->admobAndroidNatieID, kDefaultNativeID, "native");
   if (admobTest) {

@@ -36,7 +36,7 @@ class AdmobSDK : public Singleton<AdmobSDK>, public IAdNetwork {
 
   bool admobTest = false;
   RewardVideoCallBack rewardVideoCallBack;
-  bool isInterAdLoad = false;  // the interstitial unit had an ad at the last ask
+  bool isInterAdLoad = false;   // the interstitial unit had an ad at the last ask
   bool isRewardADLoad = false;  // the rewarded unit had an ad at the last ask
   std::string appID;
   std::string bannerID;

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "core/Singleton.h"
-#include "engine/object/Ref.h"
 #include "engine/object/RectTransform.h"
+#include "engine/object/Ref.h"
 #include "sdk/RewardVideoCallBack.h"
 
 namespace engine {

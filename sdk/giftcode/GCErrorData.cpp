@@ -11,7 +11,8 @@ GCErrorData GCErrorData::Parse(const std::string& body) {
   auto json = engine::JsonText::Parse(body, why);
   if (!json || !json->is_object()) return data;
   GCErrorData read;
-  if (!JsonFields::String(*json, "error", read.error) || !JsonFields::String(*json, "message", read.message)) {
+  if (!JsonFields::String(*json, "error", read.error) ||
+      !JsonFields::String(*json, "message", read.message)) {
     return data;
   }
   if (JsonFields::Has(*json, "info") && json->at("info").is_object()) {

@@ -1,10 +1,9 @@
 #pragma once
 // One gift of a redeemed code: its name (the service decides it) and how many.
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 struct GCResponseContent {
   std::string name;

@@ -31,13 +31,18 @@ std::optional<GCResponseData> GCResponseData::Parse(const std::string& body, std
   GCResponseData data;
   if (!JsonFields::String(*json, "activity_id", data.activity_id) ||
       !JsonFields::String(*json, "nonce_str", data.nonce_str) ||
-      !JsonFields::Int32(*json, "timestamp", data.timestamp) || !JsonFields::String(*json, "sign", data.sign) ||
-      !JsonFields::String(*json, "c_sign", data.c_sign) || !JsonFields::Int32(*json, "error", data.error) ||
-      !JsonFields::Bool(*json, "success", data.success) || !ReadContentList(*json, data.content_obj)) {
+      !JsonFields::Int32(*json, "timestamp", data.timestamp) ||
+      !JsonFields::String(*json, "sign", data.sign) ||
+      !JsonFields::String(*json, "c_sign", data.c_sign) ||
+      !JsonFields::Int32(*json, "error", data.error) ||
+      !JsonFields::Bool(*json, "success", data.success) ||
+      !ReadContentList(*json, data.content_obj)) {
     why = "a field has the wrong type";
     return std::nullopt;
   }
-  auto content = JsonFields::Has(*json, "content") ? GCResponseContent::FromJson(json->at("content")) : std::nullopt;
+  auto content = JsonFields::Has(*json, "content")
+                     ? GCResponseContent::FromJson(json->at("content"))
+                     : std::nullopt;
   if (!content) {
     why = "no gift (content)";
     return std::nullopt;

@@ -8,11 +8,11 @@
 #include "engine/platform/WebRequest.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/CoroutineRunner.h"
+#include "sdk/SDKManagerV2.h"
+#include "sdk/ServiceConsent.h"
 #include "sdk/giftcode/GCErrorData.h"
 #include "sdk/hykb/HykbSDK.h"
 #include "sdk/taptap/QZTapSDK.h"
-#include "sdk/SDKManagerV2.h"
-#include "sdk/ServiceConsent.h"
 #include "studio/Bootstrap.h"
 #include "studio/MaskedLog.h"
 #include "studio/StoreRequest.h"
@@ -57,15 +57,19 @@ std::string GiftCodeManager::ReadClientId() {
   return data ? data->tapClientId : std::string();
 }
 
-std::string GiftCodeManager::CalculateSHA1(const std::string& input) { return Util::SHA1Hex(input); }
+std::string GiftCodeManager::CalculateSHA1(const std::string& input) {
+  return Util::SHA1Hex(input);
+}
 
-std::string GiftCodeManager::SignInput(std::int32_t ts, const std::string& nonce, const std::string& client) {
+std::string GiftCodeManager::SignInput(std::int32_t ts, const std::string& nonce,
+                                       const std::string& client) {
   return std::to_string(ts) + nonce + client;
 }
 
 void GiftCodeManager::UseGiftCode(const std::string& code, GiftCodeCallBack callBack) {
   if (ServiceConsent::OffForTheRun()) {
-    engine::Log::Info("GiftCodeManager: the outside services are off for this run; no code is sent");
+    engine::Log::Info(
+        "GiftCodeManager: the outside services are off for this run; no code is sent");
     return;
   }
   const StoreSettings settings = StoreSettings::Current();
@@ -134,7 +138,8 @@ void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const GiftCode
     std::string why;
     auto data = GCResponseData::Parse(request.text(), why);
     if (data) {
-      engine::Log::Info("兑换成功：{} 数量{}", MaskedLog::Text(data->content.name, secrets), data->content.number);
+      engine::Log::Info("兑换成功：{} 数量{}", MaskedLog::Text(data->content.name, secrets),
+                        data->content.number);
       if (callBack) callBack(*data);
     } else {
       engine::Log::Warning("兑换失败：the answer is not a gift ({})", why);

@@ -51,7 +51,8 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   void UseGiftCode(const std::string& code, GiftCodeCallBack callBack);
   static std::string CalculateSHA1(const std::string& input);
   // The signature input: T, N and C joined.
-  static std::string SignInput(std::int32_t timestamp, const std::string& nonce, const std::string& clientId);
+  static std::string SignInput(std::int32_t timestamp, const std::string& nonce,
+                               const std::string& clientId);
 
   // Requests sent and not yet answered.
   int pendingRequests() const { return pending_; }

@@ -20,7 +20,6 @@ void SetText(const engine::Ref<engine::Text>& text, const char* key) {
   if (engine::Text* t = text.get()) t->text = Tr(key);
 }
 
-
 }  // namespace
 
 void GiftCodeUI::BtnEvent() {
@@ -72,7 +71,8 @@ void GiftCodeUI::Submit() {
     EmptyInput();
     return;
   }
-  if (GiftCodeManager* manager = GiftCodeManager::Instance()) manager->UseGiftCode(code, gcCallBack);
+  if (GiftCodeManager* manager = GiftCodeManager::Instance())
+    manager->UseGiftCode(code, gcCallBack);
 }
 
 void GiftCodeUI::RegisterType(engine::TypeRegistry& registry) {

@@ -30,7 +30,8 @@ void MessageAdsTweenUI::PlayTween() {
 }
 
 glm::vec3 MessageAdsTweenUI::Position() {
-  if (engine::RectTransform* rect = CurRectTransform()) return glm::vec3(rect->anchoredPosition(), 0.f);
+  if (engine::RectTransform* rect = CurRectTransform())
+    return glm::vec3(rect->anchoredPosition(), 0.f);
   return transform()->localPosition();
 }
 

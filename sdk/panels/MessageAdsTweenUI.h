@@ -13,7 +13,7 @@ namespace engine {
 
 class TypeRegistry;
 class Button;
-}
+}  // namespace engine
 
 class MessageAdsTweenUI : public BasePanelUI {
  public:

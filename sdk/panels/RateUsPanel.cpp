@@ -2,9 +2,9 @@
 
 #include "core/GameText.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "studio/Bootstrap.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "studio/Bootstrap.h"
 
 void RateUsPanel::BtnEvent() {
   BasePanelUI::BtnEvent();

@@ -1,15 +1,15 @@
 #include "sdk/panels/ThanksUI.h"
 
-#include "engine/reflect/TypeRegistry.h"
-#include "studio/Bootstrap.h"
-#include "studio/StudioUrls.h"
 #include "core/GameText.h"
 #include "core/Localization.h"
 #include "engine/log/Log.h"
-#include "engine/time/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
+#include "studio/Bootstrap.h"
+#include "studio/StudioUrls.h"
 
 namespace {
 

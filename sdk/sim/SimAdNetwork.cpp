@@ -1,7 +1,6 @@
 #include "sdk/sim/SimAdNetwork.h"
 
 #include <chrono>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -58,11 +57,14 @@ void SimAdNetwork::GetUserLocation(const LocationListener& listener) const {
   if (listener) listener(isEUTraffic());
 }
 
-void SimAdNetwork::ShowConsentDialog() { engine::Log::Info("ad network: consent dialog (not shown on desktop)"); }
+void SimAdNetwork::ShowConsentDialog() {
+  engine::Log::Info("ad network: consent dialog (not shown on desktop)");
+}
 
-void SimAdNetwork::Init(const std::string& appId, const std::string& appKey, const InitListener& listener) {
-  engine::Log::Info("ad network: start, app id '{}', app key {}, channel '{}'", appId, SDKDataV2::Secret(appKey),
-                    channel_);
+void SimAdNetwork::Init(const std::string& appId, const std::string& appKey,
+                        const InitListener& listener) {
+  engine::Log::Info("ad network: start, app id '{}', app key {}, channel '{}'", appId,
+                    SDKDataV2::Secret(appKey), channel_);
   initialised_ = !settings_.initFails;
   if (!listener) return;
   if (initialised_) {
@@ -102,7 +104,9 @@ void SimAdNetwork::Load(SimAdFormat format, const std::string& placementId,
     p.framesLeft = settings_.loadFrames;
     p.generation = generation = generation_;
   }
-  if (debugLog_) engine::Log::Info("ad network: load {} '{}' ({} extra)", ToString(format), placementId, extra.size());
+  if (debugLog_)
+    engine::Log::Info("ad network: load {} '{}' ({} extra)", ToString(format), placementId,
+                      extra.size());
   Emit(format, SimAdEventType::SourceLoadStart, placementId);
   if (settings_.threaded) {
     StartWorker(placementId, generation);
@@ -146,7 +150,8 @@ void SimAdNetwork::Show(SimAdFormat format, const std::string& placementId) {
     }
   }
   if (!consumed) {
-    Emit(format, SimAdEventType::ShowFailed, placementId, "4001", "no ad is ready for this placement");
+    Emit(format, SimAdEventType::ShowFailed, placementId, "4001",
+         "no ad is ready for this placement");
     return;
   }
   overlay_.Reset(SimAdOverlay::Create(format, placementId, settings_));
@@ -199,7 +204,8 @@ void SimAdNetwork::Complete(const std::string& placementId, std::uint64_t genera
   Emit(format, fills ? SimAdEventType::SourceLoaded : SimAdEventType::SourceLoadFailed, placementId,
        fills ? "" : (fails ? "2001" : "3001"), fills ? "" : "the desktop source has no ad");
   if (fails) {
-    Emit(format, SimAdEventType::LoadFailed, placementId, "2001", "network error (adNetwork.failureRate)");
+    Emit(format, SimAdEventType::LoadFailed, placementId, "2001",
+         "network error (adNetwork.failureRate)");
   } else if (!fills) {
     Emit(format, SimAdEventType::LoadFailed, placementId, "3001", "no fill (adNetwork.fillRate)");
   } else {
@@ -262,8 +268,8 @@ void SimAdNetwork::EnsureRunner() {
   runner_.Reset(holder->AddComponent<SimAdRunner>());
 }
 
-void SimAdNetwork::Emit(SimAdFormat format, SimAdEventType type, const std::string& placementId, std::string code,
-                        std::string message) {
+void SimAdNetwork::Emit(SimAdFormat format, SimAdEventType type, const std::string& placementId,
+                        std::string code, std::string message) {
   SimAdEvent event;
   event.format = format;
   event.type = type;
@@ -286,9 +292,10 @@ void SimAdNetwork::Emit(SimAdEvent event) {
 }
 
 std::string SimAdNetwork::CallbackInfo(SimAdFormat format, const std::string& placementId) {
-  nlohmann::json info = {{"network_firm_id", 0},
-                         {"network_name", "desktop"},
-                         {"adunit_id", placementId},
-                         {"adunit_format", format == SimAdFormat::Interstitial ? "Interstitial" : "RewardedVideo"}};
+  nlohmann::json info = {
+      {"network_firm_id", 0},
+      {"network_name", "desktop"},
+      {"adunit_id", placementId},
+      {"adunit_format", format == SimAdFormat::Interstitial ? "Interstitial" : "RewardedVideo"}};
   return info.dump();
 }

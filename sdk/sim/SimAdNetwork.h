@@ -41,7 +41,8 @@ class SimAdNetwork : public IAdMediationSdk, public ISingleAdNetworkSdk {
   using InitListener = std::function<void(bool ok, const std::string& message)>;
   using LocationListener = std::function<void(bool inEU)>;
   // (event, details): start, update, pause, finish, fail, installed.
-  using DownloadListener = std::function<void(const std::string& event, const std::string& details)>;
+  using DownloadListener =
+      std::function<void(const std::string& event, const std::string& details)>;
 
   static SimAdNetwork& Instance();
   ~SimAdNetwork() override;
@@ -57,7 +58,9 @@ class SimAdNetwork : public IAdMediationSdk, public ISingleAdNetworkSdk {
   // Start-up, as the mediation SDK offers it.
   void SetChannel(const std::string& channel) override { channel_ = channel; }
   void SetSubChannel(const std::string& subChannel) override { subChannel_ = subChannel; }
-  void SetCustomMap(std::map<std::string, std::string> custom) override { customMap_ = std::move(custom); }
+  void SetCustomMap(std::map<std::string, std::string> custom) override {
+    customMap_ = std::move(custom);
+  }
   void SetDebugLog(bool on) override { debugLog_ = on; }
   const std::string& channel() const { return channel_; }
   // "UNKNOWN" until the player answers a consent dialog (never, on desktop).
@@ -67,8 +70,11 @@ class SimAdNetwork : public IAdMediationSdk, public ISingleAdNetworkSdk {
   void GetUserLocation(const LocationListener& listener) const override;
   void ShowConsentDialog() override;
   // Kept; the desktop network never downloads anything, so it never fires.
-  void SetDownloadListener(DownloadListener listener) override { downloadListener_ = std::move(listener); }
-  void Init(const std::string& appId, const std::string& appKey, const InitListener& listener) override;
+  void SetDownloadListener(DownloadListener listener) override {
+    downloadListener_ = std::move(listener);
+  }
+  void Init(const std::string& appId, const std::string& appKey,
+            const InitListener& listener) override;
   // As a single network: the same start-up without a key.
   void Start(const std::string& appId, const StartListener& listener) override;
   bool initialised() const { return initialised_; }
@@ -80,7 +86,9 @@ class SimAdNetwork : public IAdMediationSdk, public ISingleAdNetworkSdk {
   // Main thread. A placement already loading or ready ignores the request.
   void Load(SimAdFormat format, const std::string& placementId,
             const std::map<std::string, std::string>& extra) override;
-  void LoadUnit(SimAdFormat format, const std::string& unitId) override { Load(format, unitId, {}); }
+  void LoadUnit(SimAdFormat format, const std::string& unitId) override {
+    Load(format, unitId, {});
+  }
   // Safe from any thread.
   bool IsReady(const std::string& placementId) const override;
   bool IsLoading(const std::string& placementId) const;
@@ -117,8 +125,8 @@ class SimAdNetwork : public IAdMediationSdk, public ISingleAdNetworkSdk {
 
   SimAdNetwork() = default;
   void Emit(SimAdEvent event);
-  void Emit(SimAdFormat format, SimAdEventType type, const std::string& placementId, std::string code = "",
-            std::string message = "");
+  void Emit(SimAdFormat format, SimAdEventType type, const std::string& placementId,
+            std::string code = "", std::string message = "");
   void Complete(const std::string& placementId, std::uint64_t generation);
   void StartWorker(const std::string& placementId, std::uint64_t generation);
   void StopWorkers();

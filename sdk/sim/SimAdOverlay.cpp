@@ -1,8 +1,8 @@
 #include "sdk/sim/SimAdOverlay.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "core/Localization.h"
 #include "engine/assets/Resources.h"
@@ -33,14 +33,18 @@ std::string Say(const char* key, const char* english) {
 
 std::string SayCount(const char* key, const char* english, int count) {
   Localization* localization = Localization::Instance();
-  if (localization && !localization->GetString(key).empty()) return localization->GetFormatString(key, count);
+  if (localization && !localization->GetString(key).empty())
+    return localization->GetFormatString(key, count);
   return fmt::format(fmt::runtime(english), count);
 }
 
-engine::RectTransform* RectOf(engine::GameObject* g) { return dynamic_cast<engine::RectTransform*>(g->transform()); }
+engine::RectTransform* RectOf(engine::GameObject* g) {
+  return dynamic_cast<engine::RectTransform*>(g->transform());
+}
 
-engine::GameObject* Child(engine::GameObject* parent, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                          glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+engine::GameObject* Child(engine::GameObject* parent, const std::string& name, glm::vec2 anchorMin,
+                          glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position,
+                          glm::vec2 size) {
   engine::GameObject* g = engine::GameObject::Create(name, parent->transform(), true);
   engine::RectTransform* r = RectOf(g);
   r->SetAnchors(anchorMin, anchorMax);
@@ -65,7 +69,8 @@ engine::Text* AddLabel(engine::GameObject* g, const std::string& text, int size)
 
 }  // namespace
 
-SimAdOverlay* SimAdOverlay::Create(SimAdFormat format, const std::string& placementId, const SimAdSettings& settings) {
+SimAdOverlay* SimAdOverlay::Create(SimAdFormat format, const std::string& placementId,
+                                   const SimAdSettings& settings) {
   engine::GameObject* root = engine::GameObject::Create("SimAdOverlay", nullptr, true);
   engine::SceneManager::Current().DontDestroyOnLoad(root);
   root->AddComponent<engine::CanvasScaler>();
@@ -81,7 +86,8 @@ SimAdOverlay* SimAdOverlay::Create(SimAdFormat format, const std::string& placem
            rewardedVideo ? Say("ad_title_rewarded", "Desktop Ad Network\nRewarded Video")
                          : Say("ad_title_interstitial", "Desktop Ad Network\nInterstitial"),
            64);
-  engine::Text* countdown = AddLabel(Child(root, "Countdown", centre, centre, centre, {0, -60}, {1500, 100}), "", 52);
+  engine::Text* countdown =
+      AddLabel(Child(root, "Countdown", centre, centre, centre, {0, -60}, {1500, 100}), "", 52);
 
   engine::GameObject* close = Child(root, "Close", {1, 1}, {1, 1}, {1, 1}, {-48, -48}, {120, 120});
   auto* closeImage = close->AddComponent<engine::Image>();

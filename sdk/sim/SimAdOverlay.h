@@ -39,7 +39,8 @@ class SimAdOverlay : public engine::Behaviour {
   engine::Ref<engine::Text> countdownText;
 
   // Builds the overlay in the persistent scene and returns it.
-  static SimAdOverlay* Create(SimAdFormat format, const std::string& placementId, const SimAdSettings& settings);
+  static SimAdOverlay* Create(SimAdFormat format, const std::string& placementId,
+                              const SimAdSettings& settings);
 
   void Update() override;
   void OnDestroy() override;

@@ -2,25 +2,26 @@
 
 namespace {
 
-bool ReadFloat(const nlohmann::json& s, const char* name, float min, float max, float& out, std::string& error) {
+bool ReadFloat(const nlohmann::json& s, const char* name, float min, float max, float& out,
+               std::string& error) {
   if (!s.contains(name)) return true;
   const nlohmann::json& v = s.at(name);
   if (!v.is_number() || v.get<double>() < min || v.get<double>() > max) {
-    error = std::string("settings.json: adNetwork.") + name + ": expected a number from " + std::to_string(min) +
-            " to " + std::to_string(max);
+    error = std::string("settings.json: adNetwork.") + name + ": expected a number from " +
+            std::to_string(min) + " to " + std::to_string(max);
     return false;
   }
   out = v.get<float>();
   return true;
 }
 
-bool ReadInt(const nlohmann::json& s, const char* name, std::int64_t min, std::int64_t max, std::int64_t& out,
-             std::string& error) {
+bool ReadInt(const nlohmann::json& s, const char* name, std::int64_t min, std::int64_t max,
+             std::int64_t& out, std::string& error) {
   if (!s.contains(name)) return true;
   const nlohmann::json& v = s.at(name);
   if (!v.is_number_integer() || v.get<std::int64_t>() < min || v.get<std::int64_t>() > max) {
-    error = std::string("settings.json: adNetwork.") + name + ": expected an integer from " + std::to_string(min) +
-            " to " + std::to_string(max);
+    error = std::string("settings.json: adNetwork.") + name + ": expected an integer from " +
+            std::to_string(min) + " to " + std::to_string(max);
     return false;
   }
   out = v.get<std::int64_t>();
@@ -39,8 +40,8 @@ bool ReadBool(const nlohmann::json& s, const char* name, bool& out, std::string&
 
 }  // namespace
 
-bool SimAdSettings::FromSettings(const nlohmann::json& settingsFile, bool headless, SimAdSettings& out,
-                                 std::string& error) {
+bool SimAdSettings::FromSettings(const nlohmann::json& settingsFile, bool headless,
+                                 SimAdSettings& out, std::string& error) {
   SimAdSettings s;
   s.threaded = !headless;
   out = s;
@@ -59,7 +60,8 @@ bool SimAdSettings::FromSettings(const nlohmann::json& settingsFile, bool headle
             ReadFloat(section, "rewardSeconds", 0.f, 600.f, s.rewardSeconds, error) &&
             ReadFloat(section, "interCloseSeconds", 0.f, 600.f, s.interCloseSeconds, error) &&
             ReadBool(section, "initFails", s.initFails, error) &&
-            ReadInt(section, "seed", 0, UINT32_MAX, seed, error) && ReadBool(section, "threaded", s.threaded, error);
+            ReadInt(section, "seed", 0, UINT32_MAX, seed, error) &&
+            ReadBool(section, "threaded", s.threaded, error);
   if (!ok) return false;
   s.loadFrames = static_cast<int>(loadFrames);
   s.seed = static_cast<std::uint32_t>(seed);

@@ -7,9 +7,8 @@
 // "threaded" defaults to true in a window and false headless: headless loads take
 // loadFrames game frames and complete on the main thread, so runs repeat exactly.
 #include <cstdint>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 struct SimAdSettings {
   static constexpr const char* kSettingsSection = "adNetwork";
@@ -26,5 +25,6 @@ struct SimAdSettings {
 
   // Defaults for the run, then the section over them; false with `error` naming the
   // field when a value has the wrong type or range (the defaults stay then).
-  static bool FromSettings(const nlohmann::json& settingsFile, bool headless, SimAdSettings& out, std::string& error);
+  static bool FromSettings(const nlohmann::json& settingsFile, bool headless, SimAdSettings& out,
+                           std::string& error);
 };

@@ -57,7 +57,9 @@ void SimAnalytics::Start(const std::string& appKey, const std::string& channelId
   Append("Start", {SDKDataV2::Secret(appKey), channelId});
 }
 
-void SimAnalytics::Record(const std::string& call, const nlohmann::json& args) { Append(call, args); }
+void SimAnalytics::Record(const std::string& call, const nlohmann::json& args) {
+  Append(call, args);
+}
 
 std::filesystem::path SimAnalytics::path() const {
   if (!file_.empty()) return file_;
@@ -81,8 +83,9 @@ std::vector<nlohmann::json> SimAnalytics::ReadRecords(const std::filesystem::pat
     if (line.empty()) continue;
     nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
     if (!record.is_object()) {
-      engine::Log::Warning("analytics: {} line {}: not a whole record (torn by a kill or a full disk); skipped",
-                           file.string(), lineNumber);
+      engine::Log::Warning(
+          "analytics: {} line {}: not a whole record (torn by a kill or a full disk); skipped",
+          file.string(), lineNumber);
       continue;
     }
     records.push_back(std::move(record));
@@ -94,7 +97,8 @@ bool SimAnalytics::Resume(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return false;
   const std::vector<nlohmann::json> records = ReadRecords(file);
-  if (!records.empty() && records.back().contains("seq") && records.back()["seq"].is_number_integer()) {
+  if (!records.empty() && records.back().contains("seq") &&
+      records.back()["seq"].is_number_integer()) {
     seq_ = std::max(seq_, records.back()["seq"].get<long long>());
   }
   return !EndsInLineFeed(file);
@@ -106,12 +110,14 @@ void SimAnalytics::Append(const std::string& call, const nlohmann::json& args) {
     tornTail_ = Resume(target);
     resumed_ = true;
   }
-  const nlohmann::json record = {{"seq", seq_ + 1}, {"call", call}, {"args", args}, {"started", started_}};
+  const nlohmann::json record = {
+      {"seq", seq_ + 1}, {"call", call}, {"args", args}, {"started", started_}};
   // A torn line is closed first, so it cannot swallow this record.
   const std::string text = (tornTail_ ? "\n" : "") + record.dump() + "\n";
   std::string error;
   if (!AppendWhole(target, text, error)) {
-    engine::Log::Error("analytics: cannot append to {} ({}); the record is dropped", target.string(), error);
+    engine::Log::Error("analytics: cannot append to {} ({}); the record is dropped",
+                       target.string(), error);
     return;
   }
   tornTail_ = false;

@@ -9,10 +9,9 @@
 // it; a line torn anyway (a kill mid-write) is skipped with a warning when the file is
 // read. The first record of a run continues the numbering of the file's last one.
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 class SimAnalytics {
  public:

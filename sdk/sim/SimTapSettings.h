@@ -5,9 +5,8 @@
 // complianceCode answers the first compliance session of the run (every later one
 // answers 500, so a switch of account, 1001, ends); the driver's `taptap compliance
 // CODE` chooses the next session's code.
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 struct SimTapSettings {
   static constexpr const char* kSection = "tapTap";

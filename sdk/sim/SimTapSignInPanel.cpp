@@ -17,7 +17,6 @@ void SetText(const engine::Ref<engine::Text>& text, const char* key) {
   if (engine::Text* t = text.get(); t && loc) t->text = loc->GetString(key);
 }
 
-
 }  // namespace
 
 SimTapSignInPanel* SimTapSignInPanel::FindOrCreate() {
@@ -62,7 +61,8 @@ void SimTapSignInPanel::SetCaptions(bool askAgain) {
 }
 
 void SimTapSignInPanel::Confirm() {
-  const std::string name = Util::TrimSpaces(inputField.get() ? inputField.get()->text : std::string());
+  const std::string name =
+      Util::TrimSpaces(inputField.get() ? inputField.get()->text : std::string());
   if (name.empty()) {
     SetCaptions(true);
     return;

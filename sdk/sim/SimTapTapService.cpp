@@ -1,10 +1,9 @@
 #include "sdk/sim/SimTapTapService.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
-
-#include <nlohmann/json.hpp>
 
 #include "core/Util.h"
 #include "engine/assets/JsonText.h"
@@ -17,7 +16,8 @@ SimTapTapService& SimTapTapService::Instance() {
   return service;
 }
 
-void SimTapTapService::Configure(const SimTapSettings& settings, const std::filesystem::path& dataDir) {
+void SimTapTapService::Configure(const SimTapSettings& settings,
+                                 const std::filesystem::path& dataDir) {
   settings_ = settings;
   dataDir_ = dataDir;
 }
@@ -51,8 +51,8 @@ void SimTapTapService::Init(const TapInitOptions& options) {
   initialised_ = true;
   engine::Log::Info("SimTapTapService: started (client id {}, token {}, region {}, log {})",
                     options.clientId.empty() ? "<empty>" : options.clientId,
-                    options.clientToken.empty() ? "<empty>" : "<set>", options.regionChina ? "China" : "global",
-                    options.enableLog);
+                    options.clientToken.empty() ? "<empty>" : "<set>",
+                    options.regionChina ? "China" : "global", options.enableLog);
 }
 
 std::optional<TapAccount> SimTapTapService::ReadAccount() const {
@@ -62,8 +62,8 @@ std::optional<TapAccount> SimTapTapService::ReadAccount() const {
   text << in.rdbuf();
   std::string error;
   auto json = engine::JsonText::Parse(text.str(), error);
-  if (!json || !json->is_object() || !json->contains("unionId") || !(*json)["unionId"].is_string() ||
-      !json->contains("name") || !(*json)["name"].is_string()) {
+  if (!json || !json->is_object() || !json->contains("unionId") ||
+      !(*json)["unionId"].is_string() || !json->contains("name") || !(*json)["name"].is_string()) {
     engine::Log::Warning("SimTapTapService: {} is not an account record; nobody is signed in",
                          AccountPath().string());
     return std::nullopt;
@@ -83,7 +83,9 @@ void SimTapTapService::WriteAccount(const TapAccount& account) const {
   if (ec) engine::Log::Error("SimTapTapService: the account could not be stored: {}", ec.message());
 }
 
-std::string SimTapTapService::UnionIdFor(const std::string& name) { return "sim-" + Util::SHA1Hex(name).substr(0, 16); }
+std::string SimTapTapService::UnionIdFor(const std::string& name) {
+  return "sim-" + Util::SHA1Hex(name).substr(0, 16);
+}
 
 void SimTapTapService::GetCurrentAccount(AccountCallback callback) {
   const bool fails = settings_.accountQueryFails;
@@ -128,7 +130,9 @@ void SimTapTapService::Logout() {
   if (ec) throw std::runtime_error("the account could not be forgotten: " + ec.message());
 }
 
-void SimTapTapService::RegisterComplianceHandler(ComplianceHandler handler) { handler_ = std::move(handler); }
+void SimTapTapService::RegisterComplianceHandler(ComplianceHandler handler) {
+  handler_ = std::move(handler);
+}
 
 void SimTapTapService::StartCompliance(const std::string& userId) {
   sessionRunning_ = true;
@@ -143,14 +147,16 @@ void SimTapTapService::StartCompliance(const std::string& userId) {
   }
   firstSessionAnswered_ = true;
   Later([this, code] {
-    if (handler_) handler_(code, code == 500 ? "" : "simulated compliance result " + std::to_string(code));
+    if (handler_)
+      handler_(code, code == 500 ? "" : "simulated compliance result " + std::to_string(code));
   });
 }
 
 void SimTapTapService::ExitCompliance() { sessionRunning_ = false; }
 
 void SimTapTapService::CheckPaymentLimit(std::int64_t amount, PaymentLimitCallback callback) {
-  const TapPaymentLimit limit{settings_.paymentStatus, "sim", "payment of " + std::to_string(amount)};
+  const TapPaymentLimit limit{settings_.paymentStatus, "sim",
+                              "payment of " + std::to_string(amount)};
   Later([callback, limit] {
     if (callback) callback(limit, "");
   });

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/time/TimerHandle.h"
-#include "sdk/taptap/ITapTapService.h"
 #include "sdk/sim/SimTapSettings.h"
+#include "sdk/taptap/ITapTapService.h"
 
 class SimTapTapService : public ITapTapService {
  public:

@@ -4,10 +4,9 @@
 // the version its game-action endpoint reports. The defaults match the game's
 // defaults (empty client id and service key, as in the repository).
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
-
-#include <nlohmann/json_fwd.hpp>
 
 struct StoreSimConfig {
   std::string tapClientId;

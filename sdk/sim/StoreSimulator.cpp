@@ -17,12 +17,12 @@ std::string StoreSimulator::Received::Field(const std::string&) const { return {
 
 #else
 
+#include <httplib.h>
+
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
-
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "core/Util.h"
@@ -43,7 +43,8 @@ std::string Decode(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '+') {
       out += ' ';
-    } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+    } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 &&
+               HexValue(text[i + 2]) >= 0) {
       out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
       i += 2;
     } else {
@@ -53,8 +54,8 @@ std::string Decode(const std::string& text) {
   return out;
 }
 
-std::vector<std::pair<std::string, std::string>> ParseForm(const std::string& body) {
-  std::vector<std::pair<std::string, std::string>> fields;
+std::vector<std::pair<std::string, std::string> > ParseForm(const std::string& body) {
+  std::vector<std::pair<std::string, std::string> > fields;
   std::size_t start = 0;
   while (start <= body.size() && !body.empty()) {
     std::size_t end = body.find('&', start);
@@ -62,7 +63,8 @@ std::vector<std::pair<std::string, std::string>> ParseForm(const std::string& bo
     const std::string pair = body.substr(start, end - start);
     const std::size_t eq = pair.find('=');
     if (!pair.empty()) {
-      fields.emplace_back(Decode(pair.substr(0, eq)), eq == std::string::npos ? "" : Decode(pair.substr(eq + 1)));
+      fields.emplace_back(Decode(pair.substr(0, eq)),
+                          eq == std::string::npos ? "" : Decode(pair.substr(eq + 1)));
     }
     start = end + 1;
   }
@@ -75,7 +77,8 @@ void Json(httplib::Response& res, int status, const nlohmann::json& body) {
 }
 
 void GiftError(httplib::Response& res, const std::string& error, const std::string& message) {
-  Json(res, 400, {{"error", error}, {"message", message}, {"info", {{"dev_message", error}, {"hint", ""}}}});
+  Json(res, 400,
+       {{"error", error}, {"message", message}, {"info", {{"dev_message", error}, {"hint", ""}}}});
 }
 
 }  // namespace
@@ -104,10 +107,12 @@ int StoreSimulator::Start(int port) {
   server_->Post(StoreSettings::kCheckUpdatePath, handler);
   server_->Get(R"(/(a|f)/([0-9]+)\.htm)", [](const httplib::Request& req, httplib::Response& res) {
     const std::string what = std::string(req.matches[1]) == "a" ? "game" : "forum";
-    res.set_content("<html><body><h1>HYKB " + what + " " + std::string(req.matches[2]) + "</h1></body></html>",
-                    "text/html");
+    res.set_content(
+        "<html><body><h1>HYKB " + what + " " + std::string(req.matches[2]) + "</h1></body></html>",
+        "text/html");
   });
-  port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1") : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+  port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
+                    : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
   if (port_ < 0) {
     server_.reset();
     return -1;
@@ -167,7 +172,8 @@ bool StoreSimulator::Sleep(int ms) const {
 std::string StoreSimulator::Echoed(std::string body, const Received& form) {
   for (const auto& [name, value] : form.fields) {
     const std::string placeholder = "{" + name + "}";
-    for (std::size_t at = body.find(placeholder); at != std::string::npos; at = body.find(placeholder, at + value.size())) {
+    for (std::size_t at = body.find(placeholder); at != std::string::npos;
+         at = body.find(placeholder, at + value.size())) {
       body.replace(at, placeholder.size(), value);
     }
   }
@@ -203,10 +209,11 @@ void StoreSimulator::Handle(const httplib::Request& req, httplib::Response& res)
       // Promises a body, sends a piece of it and gives up: the client sees the
       // connection end in the middle of the answer.
       res.status = 200;
-      res.set_content_provider(1000, "application/json", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-        if (offset == 0) sink.write("{\"code\":", 8);
-        return false;
-      });
+      res.set_content_provider(1000, "application/json",
+                               [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                 if (offset == 0) sink.write("{\"code\":", 8);
+                                 return false;
+                               });
       return;
     case StoreSimAnswer::Kind::Normal:
       break;
@@ -224,7 +231,8 @@ void StoreSimulator::AnswerGift(const Received& form, httplib::Response& res) {
   }
   const std::string timestamp = form.Field("timestamp");
   const std::string nonce = form.Field("nonce_str");
-  if (form.Field("client_id") != config.tapClientId) return GiftError(res, "invalid_client", "客户端无效");
+  if (form.Field("client_id") != config.tapClientId)
+    return GiftError(res, "invalid_client", "客户端无效");
   const auto ts = Util::ParseInt32(timestamp);
   const long long now = static_cast<long long>(std::time(nullptr));
   if (!ts || std::llabs(now - *ts) > config.maxClockSkewSeconds) {
@@ -237,12 +245,19 @@ void StoreSimulator::AnswerGift(const Received& form, httplib::Response& res) {
   if (gift == config.gifts.end()) return GiftError(res, "not_found", "兑换码不存在");
   const nlohmann::json content = {{"name", gift->second.first}, {"number", gift->second.second}};
   Json(res, 200,
-       {{"activity_id", "sim-activity"}, {"nonce_str", nonce}, {"timestamp", *ts}, {"content", content},
-        {"content_obj", nlohmann::json::array({content})}, {"sign", ""}, {"c_sign", ""}, {"error", 0},
+       {{"activity_id", "sim-activity"},
+        {"nonce_str", nonce},
+        {"timestamp", *ts},
+        {"content", content},
+        {"content_obj", nlohmann::json::array({content})},
+        {"sign", ""},
+        {"c_sign", ""},
+        {"error", 0},
         {"success", true}});
 }
 
-void StoreSimulator::AnswerActivity(const Received& form, const StoreSimAnswer& answer, httplib::Response& res) {
+void StoreSimulator::AnswerActivity(const Received& form, const StoreSimAnswer& answer,
+                                    httplib::Response& res) {
   StoreSimConfig config;
   {
     std::lock_guard lock(mutex_);
@@ -250,10 +265,13 @@ void StoreSimulator::AnswerActivity(const Received& form, const StoreSimAnswer& 
   }
   const std::string key = form.Field("key");
   std::string code = answer.code;
-  if (code.empty() && form.Field("token") != HykbToken::Activity(form.Field("ts"), key)) code = "102";
+  if (code.empty() && form.Field("token") != HykbToken::Activity(form.Field("ts"), key))
+    code = "102";
   if (code.empty() && form.Field("device").empty()) code = "116";
-  if (code.empty() && key.size() >= 5 && key.rfind("KB", 0) == 0 && std::isdigit(static_cast<unsigned char>(key[2])) &&
-      std::isdigit(static_cast<unsigned char>(key[3])) && std::isdigit(static_cast<unsigned char>(key[4]))) {
+  if (code.empty() && key.size() >= 5 && key.rfind("KB", 0) == 0 &&
+      std::isdigit(static_cast<unsigned char>(key[2])) &&
+      std::isdigit(static_cast<unsigned char>(key[3])) &&
+      std::isdigit(static_cast<unsigned char>(key[4]))) {
     code = key.substr(2, 3);
   }
   if (code.empty()) {
@@ -263,21 +281,26 @@ void StoreSimulator::AnswerActivity(const Received& form, const StoreSimAnswer& 
   Json(res, 200, {{"code", code}, {"msg", "result " + code}});
 }
 
-void StoreSimulator::AnswerUpdate(const Received& form, const StoreSimAnswer& answer, httplib::Response& res) {
+void StoreSimulator::AnswerUpdate(const Received& form, const StoreSimAnswer& answer,
+                                  httplib::Response& res) {
   StoreSimConfig config;
   {
     std::lock_guard lock(mutex_);
     config = config_;
   }
-  if (form.Field("token") != HykbToken::GameAction(form.Field("gameid"), config.hykbServiceKey, form.Field("ts"))) {
+  if (form.Field("token") !=
+      HykbToken::GameAction(form.Field("gameid"), config.hykbServiceKey, form.Field("ts"))) {
     return Json(res, 200, {{"code", "102"}, {"msg", "token error"}});
   }
   const std::string code = answer.code.empty() ? config.updateCode : answer.code;
   Json(res, 200,
        {{"code", code},
         {"result",
-         {{"msg", ""}, {"download_url", "http://127.0.0.1/download"}, {"force_update", config.forceUpdate},
-          {"tiptxt", ""}, {"last_client_version", config.lastClientVersion}}}});
+         {{"msg", ""},
+          {"download_url", "http://127.0.0.1/download"},
+          {"force_update", config.forceUpdate},
+          {"tiptxt", ""},
+          {"last_client_version", config.lastClientVersion}}}});
 }
 
 #endif

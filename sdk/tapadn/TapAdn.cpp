@@ -16,12 +16,13 @@ std::int32_t TapAdn::mainThreadId = 0;
 namespace {
 
 std::int32_t ThreadNumber(std::thread::id id) {
-  return static_cast<std::int32_t>(std::hash<std::thread::id>{}(id) & 0x7fffffff);
+  return static_cast<std::int32_t>(std::hash<std::thread::id>{}(id)&0x7fffffff);
 }
 
 std::int32_t OrDefault(std::int32_t configured, std::int32_t fallback, const char* slot) {
   if (configured != 0) return configured;
-  TapAdn::ShowText(std::string("no ") + slot + " slot id configured, using the default " + std::to_string(fallback));
+  TapAdn::ShowText(std::string("no ") + slot + " slot id configured, using the default " +
+                   std::to_string(fallback));
   return fallback;
 }
 
@@ -56,7 +57,8 @@ void TapAdn::InitId() {
   rewardId = OrDefault(data->tapAdnRewardId, kDefaultRewardId, "reward");
   interId = OrDefault(data->tapAdnInterId, kDefaultInterId, "interstitial");
   splashId = OrDefault(data->tapAdnSplashId, kDefaultSplashId, "splash");
-  ShowText("media " + std::to_string(mediaId) + " '" + mediaName + "', key " + SDKDataV2::Secret(mediaKey));
+  ShowText("media " + std::to_string(mediaId) + " '" + mediaName + "', key " +
+           SDKDataV2::Secret(mediaKey));
   ads_.SetUnits(std::to_string(interId), std::to_string(rewardId));
   ads_.Start(std::to_string(mediaId));
 }

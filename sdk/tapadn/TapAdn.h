@@ -56,7 +56,9 @@ class TapAdn : public Singleton<TapAdn>, public IAdNetwork {
 
   // IAdNetwork.
   std::string AdNetworkName() const override { return "tapAdn"; }
-  void ShowRewardVideo(RewardVideoCallBack callBack) override { ShowRewardVideoAd(std::move(callBack)); }
+  void ShowRewardVideo(RewardVideoCallBack callBack) override {
+    ShowRewardVideoAd(std::move(callBack));
+  }
   void LoadInterAd() override { LoadInterstitialAd(); }
   void ShowInterAd() override {}
   int RewardVideoLoadFailuresInRow() const override { return ads_.rewardLoadFailuresInRow(); }

@@ -19,8 +19,10 @@ class ITapTapService {
   enum class LoginResult { Success, Cancelled, Failed };
 
   // No account and no error: nobody is signed in. A non-empty error: the query failed.
-  using AccountCallback = std::function<void(const std::optional<TapAccount>& account, const std::string& error)>;
-  using LoginCallback = std::function<void(LoginResult result, const TapAccount& account, const std::string& error)>;
+  using AccountCallback =
+      std::function<void(const std::optional<TapAccount>& account, const std::string& error)>;
+  using LoginCallback =
+      std::function<void(LoginResult result, const TapAccount& account, const std::string& error)>;
   using ComplianceHandler = std::function<void(int code, const std::string& message)>;
   using PaymentLimitCallback =
       std::function<void(const std::optional<TapPaymentLimit>& limit, const std::string& error)>;

@@ -6,8 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "sdk/taptap/ITapTapService.h"
 #include "sdk/SDKManagerV2.h"
+#include "sdk/taptap/ITapTapService.h"
 #include "sdk/taptap/TapFcm.h"
 #include "sdk/taptap/TapTapServices.h"
 #include "studio/Bootstrap.h"
@@ -68,28 +68,29 @@ void QZTapSDK::CheckLogin() {
   ITapTapService* service = Service();
   if (!service) return;
   engine::Ref<QZTapSDK> self(this);
-  service->GetCurrentAccount([self](const std::optional<TapAccount>& account, const std::string& error) {
-    QZTapSDK* tap = self.get();
-    if (!tap) return;
-    if (!error.empty()) {
-      engine::Log::Info("获取用户信息失败 {}", error);
-      return;
-    }
-    if (!account) {
-      tap->Login();
-      return;
-    }
-    engine::Log::Info("user Id : {}", account->unionId);
-    tap->SignedIn(account->unionId, account->name);
-  });
+  service->GetCurrentAccount(
+      [self](const std::optional<TapAccount>& account, const std::string& error) {
+        QZTapSDK* tap = self.get();
+        if (!tap) return;
+        if (!error.empty()) {
+          engine::Log::Info("获取用户信息失败 {}", error);
+          return;
+        }
+        if (!account) {
+          tap->Login();
+          return;
+        }
+        engine::Log::Info("user Id : {}", account->unionId);
+        tap->SignedIn(account->unionId, account->name);
+      });
 }
 
 void QZTapSDK::Login() {
   ITapTapService* service = Service();
   if (!service) return;
   engine::Ref<QZTapSDK> self(this);
-  service->Login({"public_profile"}, [self](ITapTapService::LoginResult result, const TapAccount& account,
-                                            const std::string& error) {
+  service->Login({"public_profile"}, [self](ITapTapService::LoginResult result,
+                                            const TapAccount& account, const std::string& error) {
     QZTapSDK* tap = self.get();
     if (!tap) return;
     switch (result) {
@@ -116,9 +117,10 @@ void QZTapSDK::SignedIn(const std::string& unionId, const std::string& name) {
 
 void QZTapSDK::ShowLoginAgainBox() {
   engine::Ref<QZTapSDK> self(this);
-  Dialogs::Get().ShowMessageBox(GameText::Get(kLoginFailedTextKey), GameText::Get("button_ok"), [self] {
-    if (QZTapSDK* tap = self.get()) tap->Login();
-  });
+  Dialogs::Get().ShowMessageBox(GameText::Get(kLoginFailedTextKey), GameText::Get("button_ok"),
+                                [self] {
+                                  if (QZTapSDK* tap = self.get()) tap->Login();
+                                });
 }
 
 void QZTapSDK::Logout() {

@@ -43,10 +43,11 @@ void TapFcm::Exit() {
 
 void TapFcm::DoExitGame(const std::string& tip) {
   engine::Ref<TapFcm> self(this);
-  Dialogs::Get().ShowMessageBox(GameText::Get(kExitTextKey) + tip, GameText::Get("button_ok"), [self] {
-    if (TapFcm* fcm = self.get()) fcm->Exit();
-    engine::Application::Quit();
-  });
+  Dialogs::Get().ShowMessageBox(GameText::Get(kExitTextKey) + tip, GameText::Get("button_ok"),
+                                [self] {
+                                  if (TapFcm* fcm = self.get()) fcm->Exit();
+                                  engine::Application::Quit();
+                                });
 }
 
 void TapFcm::OnComplianceResult(int code, const std::string& message) {
@@ -80,7 +81,8 @@ void TapFcm::OnComplianceResult(int code, const std::string& message) {
       break;
     case 1200:
       engine::Log::Info(
-          "AntiAddiction： 数据请求失败，游戏需检查当前设置的应用信息是否正确及判断当前网络连接是否正常");
+          "AntiAddiction： "
+          "数据请求失败，游戏需检查当前设置的应用信息是否正确及判断当前网络连接是否正常");
       DoExitGame(GameText::Get("fcm_request_failed"));
       break;
     case 9002:

@@ -31,8 +31,8 @@ void TopOnInter::HandlePlacementEvent(const AdEvent& e) {
       Log::Info("Developer endVideoPlayback------->{}", e.placementId);
       break;
     case AdEventType::VideoFailed:
-      Log::Info("Developer failVideoPlayback------->{}--erg.errorCode:{}--msg:{}", e.placementId, e.errorCode,
-                e.errorMessage);
+      Log::Info("Developer failVideoPlayback------->{}--erg.errorCode:{}--msg:{}", e.placementId,
+                e.errorCode, e.errorMessage);
       break;
     default:
       break;
@@ -40,7 +40,8 @@ void TopOnInter::HandlePlacementEvent(const AdEvent& e) {
 }
 
 void TopOnInter::RegisterType(engine::TypeRegistry& registry) {
-  registry.Register<TopOnInter, engine::Behaviour>("TopOnInter")
+  registry
+      .Register<TopOnInter, engine::Behaviour>("TopOnInter")
       // The two fields live on TopOnPlacement, hence the explicit member type.
       .Field<std::string>("placementId", &TopOnInter::placementId)
       .Field<std::string>("scenarioId", &TopOnInter::scenarioId)

@@ -6,13 +6,16 @@
 #include "sdk/AdSdks.h"
 
 TopOnPlacement::TopOnPlacement(AdFormat format, std::string defaultPlacementId)
-    : placementId(defaultPlacementId), format_(format), defaultPlacementId_(std::move(defaultPlacementId)) {}
+    : placementId(defaultPlacementId),
+      format_(format),
+      defaultPlacementId_(std::move(defaultPlacementId)) {}
 
 void TopOnPlacement::Init(const std::string& pId, const std::string& sId) {
   scenarioId = sId;
   if (pId.empty()) {
     placementId = defaultPlacementId_;
-    engine::Log::Info("TopOn {} placement: no id configured, using the default {}", ToString(format_), placementId);
+    engine::Log::Info("TopOn {} placement: no id configured, using the default {}",
+                      ToString(format_), placementId);
     return;
   }
   placementId = pId;
@@ -45,7 +48,8 @@ void TopOnPlacement::Start() {
   // The listener runs on the network's thread: it only queues.
   IAdMediationSdk* sdk = Sdk();
   if (!sdk) return;
-  listenerId_ = sdk->AddListener(format_, [queue, self](const AdEvent& e) { Post(*queue, self, e); });
+  listenerId_ =
+      sdk->AddListener(format_, [queue, self](const AdEvent& e) { Post(*queue, self, e); });
   sdk_ = sdk;
 }
 
@@ -56,7 +60,8 @@ void TopOnPlacement::OnDestroy() {
   listenerId_ = 0;
 }
 
-void TopOnPlacement::Post(MainThreadQueue& queue, engine::Ref<TopOnPlacement> target, const AdEvent& event) {
+void TopOnPlacement::Post(MainThreadQueue& queue, engine::Ref<TopOnPlacement> target,
+                          const AdEvent& event) {
   queue.PostToMain([target, event] {
     if (TopOnPlacement* placement = target.get()) placement->HandleEvent(event);
   });
@@ -71,16 +76,16 @@ void TopOnPlacement::HandleEvent(const AdEvent& e) {
       loadFailuresInRow_ = 0;
       break;
     case AdEventType::LoadFailed:
-      Log::Info("Developer callback onAdLoadFail : : {}--erg.errorCode:{}--msg:{}", e.placementId, e.errorCode,
-                e.errorMessage);
+      Log::Info("Developer callback onAdLoadFail : : {}--erg.errorCode:{}--msg:{}", e.placementId,
+                e.errorCode, e.errorMessage);
       ++loadFailuresInRow_;
       break;
     case AdEventType::Clicked:
       Log::Info("Developer callback onAdClick :{}->{}", e.placementId, e.callbackInfo);
       break;
     case AdEventType::ShowFailed:
-      Log::Info("Developer callback show fail :{}--erg.errorCode:{}--msg:{}", e.placementId, e.errorCode,
-                e.errorMessage);
+      Log::Info("Developer callback show fail :{}--erg.errorCode:{}--msg:{}", e.placementId,
+                e.errorCode, e.errorMessage);
       break;
     case AdEventType::SourceLoadStart:
       Log::Info("Developer startLoadingADSource------->{}", e.callbackInfo);
@@ -89,8 +94,8 @@ void TopOnPlacement::HandleEvent(const AdEvent& e) {
       Log::Info("Developer finishLoadingADSource------->{}", e.callbackInfo);
       break;
     case AdEventType::SourceLoadFailed:
-      Log::Info("Developer failToLoadADSource------erg.errorCode:{}---erg.errorMessage:{}", e.errorCode,
-                e.errorMessage);
+      Log::Info("Developer failToLoadADSource------erg.errorCode:{}---erg.errorMessage:{}",
+                e.errorCode, e.errorMessage);
       break;
     case AdEventType::SourceBiddingStart:
       Log::Info("Developer startBiddingADSource------->{}", e.callbackInfo);
@@ -99,8 +104,8 @@ void TopOnPlacement::HandleEvent(const AdEvent& e) {
       Log::Info("Developer finishBiddingADSource------->{}", e.callbackInfo);
       break;
     case AdEventType::SourceBiddingFailed:
-      Log::Info("Developer failBiddingADSource------erg.errorCode:{}---erg.errorMessage:{}", e.errorCode,
-                e.errorMessage);
+      Log::Info("Developer failBiddingADSource------erg.errorCode:{}---erg.errorMessage:{}",
+                e.errorCode, e.errorMessage);
       break;
     default:
       HandlePlacementEvent(e);

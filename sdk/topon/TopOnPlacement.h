@@ -3,12 +3,11 @@
 // of one ad format, loaded and shown through the ad network. From its first frame to
 // its destruction it listens to the network's events of its format; the network may
 // call from any thread, so an event from another thread than the main one is put in a
-// queue and handled in Update on the main thread (MainThreadQueue). Events of other placements are ignored. Loads, load and show
-// failures, clicks and the ad-source events are logged here; the rest goes to the
-// format's HandlePlacementEvent.
-// Readiness is always asked of the network, never kept. The network is the mediation
-// SDK the bootstrap chose (AdSdks); without one the placement logs and does nothing.
-// A placement keeps its built-in default id when the configured one is empty, so the
+// queue and handled in Update on the main thread (MainThreadQueue). Events of other placements are
+// ignored. Loads, load and show failures, clicks and the ad-source events are logged here; the rest
+// goes to the format's HandlePlacementEvent. Readiness is always asked of the network, never kept.
+// The network is the mediation SDK the bootstrap chose (AdSdks); without one the placement logs and
+// does nothing. A placement keeps its built-in default id when the configured one is empty, so the
 // interstitial and the rewarded video never share one slot of the network.
 #include <map>
 #include <memory>
@@ -16,9 +15,9 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
-#include "sdk/MainThreadQueue.h"
 #include "sdk/AdEvent.h"
 #include "sdk/IAdMediationSdk.h"
+#include "sdk/MainThreadQueue.h"
 
 class TopOnPlacement : public engine::Behaviour {
  public:
@@ -50,7 +49,8 @@ class TopOnPlacement : public engine::Behaviour {
   virtual void HandlePlacementEvent(const AdEvent& event) = 0;
 
  private:
-  static void Post(MainThreadQueue& queue, engine::Ref<TopOnPlacement> target, const AdEvent& event);
+  static void Post(MainThreadQueue& queue, engine::Ref<TopOnPlacement> target,
+                   const AdEvent& event);
   void HandleEvent(const AdEvent& event);
 
   static IAdMediationSdk* Sdk();

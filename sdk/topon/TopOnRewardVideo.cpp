@@ -5,7 +5,8 @@
 #include "engine/log/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
-TopOnRewardVideo::TopOnRewardVideo() : TopOnPlacement(AdFormat::RewardedVideo, kDefaultPlacementId) {}
+TopOnRewardVideo::TopOnRewardVideo()
+    : TopOnPlacement(AdFormat::RewardedVideo, kDefaultPlacementId) {}
 
 void TopOnRewardVideo::LoadRewardVideo() {
   LoadPlacement({});
@@ -48,7 +49,8 @@ void TopOnRewardVideo::HandlePlacementEvent(const AdEvent& e) {
       Log::Info("Developer onRewardedVideoAdAgainPlayEnd------->{}", e.callbackInfo);
       break;
     case AdEventType::AgainPlayFailed:
-      Log::Info("Developer onRewardedVideoAdAgainPlayFail------code:{}---message:{}", e.errorCode, e.errorMessage);
+      Log::Info("Developer onRewardedVideoAdAgainPlayFail------code:{}---message:{}", e.errorCode,
+                e.errorMessage);
       break;
     case AdEventType::AgainPlayClicked:
       Log::Info("Developer onRewardedVideoAdAgainPlayClicked------->{}", e.callbackInfo);

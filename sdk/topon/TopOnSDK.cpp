@@ -1,15 +1,15 @@
 #include "sdk/topon/TopOnSDK.h"
 
-#include "engine/reflect/TypeRegistry.h"
-#include "studio/Bootstrap.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
-#include "sdk/SDKDataV2.h"
-#include "sdk/SDKManagerV2.h"
 #include "sdk/AdNotReadyTip.h"
 #include "sdk/AdSdks.h"
 #include "sdk/IAdMediationSdk.h"
+#include "sdk/SDKDataV2.h"
+#include "sdk/SDKManagerV2.h"
+#include "studio/Bootstrap.h"
 
 void TopOnSDK::Awake() {
   engine::Log::Info("TopOnSDK   Instance = this;");
@@ -42,7 +42,8 @@ void TopOnSDK::InitTopOn() {
   IAdMediationSdk& network = *sdk;
   engine::Log::Info("Developer Version of the runtime: {}", engine::Application::version());
   engine::Log::Info("Developer init sdk");
-  engine::Log::Info(" Developer Screen size : {{{}, {}}}", engine::Screen::width(), engine::Screen::height());
+  engine::Log::Info(" Developer Screen size : {{{}, {}}}", engine::Screen::width(),
+                    engine::Screen::height());
 
   Bootstrap* main = Bootstrap::Current();
   network.SetChannel(ToString(main ? main->Channel() : EChannelType::None));

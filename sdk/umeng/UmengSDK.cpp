@@ -2,14 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/reflect/TypeRegistry.h"
-#include "studio/Bootstrap.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "sdk/SDKDataV2.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/ServiceConsent.h"
 #include "sdk/sim/SimAnalytics.h"
+#include "studio/Bootstrap.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ void UmengSDK::InitUmeng() {
   SDKManagerV2* hub = SDKManagerV2::Instance();
   const SDKDataV2* data = hub ? hub->SdkData() : nullptr;
   Bootstrap* main = Bootstrap::Current();
-  SimAnalytics::Instance().Start(data ? data->umAndroidKey : "", ToString(main ? main->Channel() : EChannelType::None));
+  SimAnalytics::Instance().Start(data ? data->umAndroidKey : "",
+                                 ToString(main ? main->Channel() : EChannelType::None));
   engine::Log::Info("finish umeng init");
 }
 
@@ -67,7 +68,8 @@ void UmengSDK::Event(const std::string& eventId, const std::string& label) {
   Report("Event", {eventId, label}, true);
 }
 
-void UmengSDK::Event(const std::string& eventId, const std::map<std::string, std::string>& attributes) {
+void UmengSDK::Event(const std::string& eventId,
+                     const std::map<std::string, std::string>& attributes) {
   Report("Event", {eventId, nlohmann::json(attributes).dump()}, true);
 }
 

@@ -28,8 +28,8 @@ class UmengSDK : public Singleton<UmengSDK> {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  using CallListener =
-      std::function<void(const std::string& call, const std::vector<std::string>& args, bool forwarded)>;
+  using CallListener = std::function<void(const std::string& call,
+                                          const std::vector<std::string>& args, bool forwarded)>;
 
   // Starts the service with SDKDataV2.umAndroidKey and the channel's name as
   // channel id; logs "start umeng init" before and "finish umeng init" after.
@@ -43,7 +43,8 @@ class UmengSDK : public Singleton<UmengSDK> {
   static void PlayerLevel(std::int32_t level);
   static void Event(const std::string& eventId);
   static void Event(const std::string& eventId, const std::string& label);
-  static void Event(const std::string& eventId, const std::map<std::string, std::string>& attributes);
+  static void Event(const std::string& eventId,
+                    const std::map<std::string, std::string>& attributes);
 
   static int AddCallListener(CallListener listener);
   static void RemoveCallListener(int id);

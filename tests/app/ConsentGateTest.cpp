@@ -32,7 +32,9 @@ class ConsentGateTest : public ::testing::Test {
     engine::GameObject::Adopt(std::move(detached), nullptr);
     return main;
   }
-  SDKManagerV2* Hub() { return engine::SceneManager::Current().FindObjectOfType<SDKManagerV2>(true); }
+  SDKManagerV2* Hub() {
+    return engine::SceneManager::Current().FindObjectOfType<SDKManagerV2>(true);
+  }
 
   ServiceWorld world;
 };
@@ -56,10 +58,11 @@ TEST_F(ConsentGateTest, FirstStartAsksBeforeAnyServiceAndAgreementIsStored) {
 
 TEST_F(ConsentGateTest, TheQuestionWaitsUntilTheStartUpLoadHasSwitchedIn) {
   engine::SceneManager& scenes = engine::SceneManager::Current();
-  scenes.SetSceneReader([](const std::string& name, std::vector<std::unique_ptr<engine::GameObject>>& roots) {
-    roots.push_back(engine::GameObject::CreateDetached(name + "Root"));
-    return true;
-  });
+  scenes.SetSceneReader(
+      [](const std::string& name, std::vector<std::unique_ptr<engine::GameObject>>& roots) {
+        roots.push_back(engine::GameObject::CreateDetached(name + "Root"));
+        return true;
+      });
   auto load = scenes.LoadSceneAsync("Game");
   load->allowSceneActivation = false;
   PrivacyUI* panel = MakePanel();
@@ -82,7 +85,8 @@ TEST_F(ConsentGateTest, RefusalKeepsEveryServiceOffAndSaysSoOnce) {
   EXPECT_FALSE(panel->IsShow()) << "the game goes on";
   EXPECT_EQ(ServiceConsent::state(), ServiceConsent::State::Refused);
   EXPECT_FALSE(Hub() && Hub()->sdkInitialised());
-  EXPECT_FALSE(engine::PlayerPrefs::Instance().HasKey("showPrivacy")) << "the next start asks again";
+  EXPECT_FALSE(engine::PlayerPrefs::Instance().HasKey("showPrivacy"))
+      << "the next start asks again";
   ASSERT_EQ(world.dialogs.flyTips.size(), 1u);
   // No game scene yet: the tip reads the player's language file (the device's English).
   EXPECT_EQ(world.dialogs.flyTips[0].first,
@@ -126,9 +130,11 @@ TEST(ProgressNotKept, WithNoPersistThePlayerIsToldOnceAndTheGameGoesOn) {
     world.Step(10);
     EXPECT_FALSE(main->progressWarningPending());
     std::size_t told = 0;
-    for (const auto& tip : world.dialogs.flyTips) told += tip.first.find("progress will not be kept") != std::string::npos;
+    for (const auto& tip : world.dialogs.flyTips)
+      told += tip.first.find("progress will not be kept") != std::string::npos;
     EXPECT_EQ(told, noPersist ? 1u : 0u) << "noPersist " << noPersist;
-    EXPECT_TRUE(engine::SceneManager::Current().FindObjectOfType<SDKManagerV2>(true)->sdkInitialised());
+    EXPECT_TRUE(
+        engine::SceneManager::Current().FindObjectOfType<SDKManagerV2>(true)->sdkInitialised());
   }
 }
 

@@ -1,5 +1,6 @@
 // The identifier file and time stamps of the start-up manager.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,23 +11,21 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "core/LocalClock.h"
-#include "engine/EngineTypes.h"
-#include "engine/kernel/Engine.h"
-#include "engine/log/Log.h"
-#include "support/LogRecorder.h"
-#include "support/ScratchDir.h"
-#include "engine/object/GameObject.h"
-#include "studio/HYKBManager.h"
 #include "core/EventHandler.h"
 #include "core/EventManager.h"
-#include "engine/platform/Application.h"
+#include "core/LocalClock.h"
+#include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/kernel/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
+#include "studio/HYKBManager.h"
+#include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 
 namespace {
 
@@ -39,11 +38,11 @@ struct IdCase {
 TEST(HYKBManagerTest, IdentifierLines) {
   const std::vector<IdCase> cases = {
       {{"utid:123"}, "", "123"},
-      {{"utid:1", "utid:2"}, "", "2"},                  // the last prefixed line wins
-      {{" utid:5"}, "", ""},                            // anything before the prefix: ignored
+      {{"utid:1", "utid:2"}, "", "2"},  // the last prefixed line wins
+      {{" utid:5"}, "", ""},            // anything before the prefix: ignored
       {{"xutid:5", "utid:7"}, "", "7"},
-      {{"hello"}, "42", "42"},                          // no prefixed line keeps the old value
-      {{"utid:9utid:9"}, "", "99"},                     // every occurrence of the prefix goes
+      {{"hello"}, "42", "42"},       // no prefixed line keeps the old value
+      {{"utid:9utid:9"}, "", "99"},  // every occurrence of the prefix goes
       {{"utid:"}, "42", ""},
   };
   for (const IdCase& c : cases) {
@@ -160,18 +159,19 @@ TEST(HYKBManagerFlow, TheGameSceneComesInWhenTheIntroEndsAndNeverWithALoopingInt
     engine::Engine engine;
     engine::Resources::SetRoot(TRICKPATH_ASSETS);
     int reads = 0;
-    engine.scenes().SetSceneReader([&reads](const std::string& name, std::vector<std::unique_ptr<engine::GameObject>>& roots) {
-      ++reads;
-      roots.push_back(engine::GameObject::CreateDetached(name + "Root"));
-      return true;
-    });
+    engine.scenes().SetSceneReader(
+        [&reads](const std::string& name, std::vector<std::unique_ptr<engine::GameObject>>& roots) {
+          ++reads;
+          roots.push_back(engine::GameObject::CreateDetached(name + "Root"));
+          return true;
+        });
     auto holder = engine::GameObject::CreateDetached("HYKBManager");
     auto intro = engine::GameObject::CreateDetached("Intro");
     intro->SetActive(false);
     auto* player = intro->AddComponent<engine::VideoPlayer>();
     auto clip = std::make_shared<engine::VideoClip>();
-    clip->framePaths = {"Video/Intro/f000", "Video/Intro/f001", "Video/Intro/f002", "Video/Intro/f003",
-                        "Video/Intro/f004", "Video/Intro/f005"};
+    clip->framePaths = {"Video/Intro/f000", "Video/Intro/f001", "Video/Intro/f002",
+                        "Video/Intro/f003", "Video/Intro/f004", "Video/Intro/f005"};
     clip->frameRate = 30.f;
     player->clip = clip;
     player->playOnAwake = false;
@@ -197,7 +197,8 @@ TEST(HYKBManagerFlow, TheGameSceneComesInWhenTheIntroEndsAndNeverWithALoopingInt
     } else {
       EXPECT_TRUE(manager->gameScene->isDone());
       EXPECT_NE(engine.scenes().FindByName("GameRoot"), nullptr);
-      EXPECT_FALSE(player->gameObject()->activeSelf()) << "the intro's last frame does not cover the game";
+      EXPECT_FALSE(player->gameObject()->activeSelf())
+          << "the intro's last frame does not cover the game";
       EXPECT_EQ(HYKBManager::Instance(), manager) << "the manager stays for the game scene";
     }
   }
@@ -220,7 +221,8 @@ TEST(HYKBManagerInit, WithoutNetworkTheRootHidesAndTheLogicFinishes) {
     engine::Engine engine;
     int heard = 0;
     QZEvent::EventManager::Instance()->Register(
-        HYKBManager::kLogicFinishEvent, QZEvent::EventHandler([&heard](engine::Object*, const QZEvent::Event&) { ++heard; }));
+        HYKBManager::kLogicFinishEvent,
+        QZEvent::EventHandler([&heard](engine::Object*, const QZEvent::Event&) { ++heard; }));
     engine::GameObject* root = engine::GameObject::Create("UIRoot");
     auto detached = engine::GameObject::CreateDetached("HYKBManager");
     auto* manager = detached->AddComponent<HYKBManager>();

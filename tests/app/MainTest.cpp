@@ -106,7 +106,9 @@ struct Desktop {
   std::string version;
 };
 
-void PrintTo(const Desktop& c, std::ostream* os) { *os << c.bridgeChannel << "/" << ToString(c.set); }
+void PrintTo(const Desktop& c, std::ostream* os) {
+  *os << c.bridgeChannel << "/" << ToString(c.set);
+}
 
 class DesktopChannel : public ::testing::TestWithParam<Desktop> {};
 
@@ -119,12 +121,13 @@ TEST_P(DesktopChannel, SettingsNameOrSetValueAndLetterSuffix) {
   EXPECT_EQ(main->startShowVersion, "0.1.0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Main, DesktopChannel,
-                         ::testing::Values(Desktop{"desktop", EChannelType::None, EChannelType::None, "0.1.0_N"},
-                                           Desktop{"desktop", EChannelType::TapTap, EChannelType::TapTap, "0.1.0_T"},
-                                           Desktop{"HYKB", EChannelType::None, EChannelType::HYKB, "0.1.0_H"},
-                                           Desktop{"AppleStore", EChannelType::None, EChannelType::AppleStore,
-                                                   "0.1.0_A"}));
+INSTANTIATE_TEST_SUITE_P(
+    Main, DesktopChannel,
+    ::testing::Values(Desktop{"desktop", EChannelType::None, EChannelType::None, "0.1.0_N"},
+                      Desktop{"desktop", EChannelType::TapTap, EChannelType::TapTap, "0.1.0_T"},
+                      Desktop{"HYKB", EChannelType::None, EChannelType::HYKB, "0.1.0_H"},
+                      Desktop{"AppleStore", EChannelType::None, EChannelType::AppleStore,
+                              "0.1.0_A"}));
 
 class Catalogue : public ::testing::TestWithParam<std::pair<EChannelType, std::size_t>> {};
 
@@ -141,7 +144,8 @@ TEST_P(Catalogue, ThirtyEntriesAndOneMoreOnTheAppStore) {
     EXPECT_NE(data.androidUrl.find(".example.com/"), std::string::npos);
   }
   EXPECT_EQ(titles.size(), GetParam().second);
-  EXPECT_EQ(main->GetQuorGameData(EGameType::Lumen) != nullptr, GetParam().first == EChannelType::AppleStore);
+  EXPECT_EQ(main->GetQuorGameData(EGameType::Lumen) != nullptr,
+            GetParam().first == EChannelType::AppleStore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Main, Catalogue,
@@ -156,7 +160,9 @@ struct Store {
   std::string QuorGameData::*page;
 };
 
-void PrintTo(const Store& c, std::ostream* os) { *os << ToString(c.channel) << (c.isKB ? " KB" : ""); }
+void PrintTo(const Store& c, std::ostream* os) {
+  *os << ToString(c.channel) << (c.isKB ? " KB" : "");
+}
 
 class StorePage : public ::testing::TestWithParam<Store> {};
 
@@ -171,15 +177,16 @@ TEST_P(StorePage, ChosenByChannel) {
   EXPECT_EQ(main->curGameData, *data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Main, StorePage,
-                         ::testing::Values(Store{EChannelType::GooglePlay, false, &QuorGameData::androidUrl},
-                                           Store{EChannelType::GooglePlay, true, &QuorGameData::androidUrl},
-                                           Store{EChannelType::HYKB, false, &QuorGameData::android_3839_URL},
-                                           Store{EChannelType::TapTap, true, &QuorGameData::android_3839_URL},
-                                           Store{EChannelType::CoolApk, false, &QuorGameData::android_COOL_URL},
-                                           Store{EChannelType::Game4399, false, &QuorGameData::android_4399_URL},
-                                           Store{EChannelType::TapTap, false, &QuorGameData::android_TAP_URL},
-                                           Store{EChannelType::None, false, &QuorGameData::android_TAP_URL}));
+INSTANTIATE_TEST_SUITE_P(
+    Main, StorePage,
+    ::testing::Values(Store{EChannelType::GooglePlay, false, &QuorGameData::androidUrl},
+                      Store{EChannelType::GooglePlay, true, &QuorGameData::androidUrl},
+                      Store{EChannelType::HYKB, false, &QuorGameData::android_3839_URL},
+                      Store{EChannelType::TapTap, true, &QuorGameData::android_3839_URL},
+                      Store{EChannelType::CoolApk, false, &QuorGameData::android_COOL_URL},
+                      Store{EChannelType::Game4399, false, &QuorGameData::android_4399_URL},
+                      Store{EChannelType::TapTap, false, &QuorGameData::android_TAP_URL},
+                      Store{EChannelType::None, false, &QuorGameData::android_TAP_URL}));
 
 TEST(Main, MissingEntryLogsAndOpensNothing) {
   ServiceWorld world;
@@ -256,7 +263,8 @@ TEST_P(NoNetwork, BoxInThePlayersLanguageWhoseButtonGoesOnOfflineOnDesktop) {
     s.offline = true;
     s.language = GetParam().language;
   });
-  if (!GetParam().stored.empty()) engine::PlayerPrefs::Instance().SetString(Localization::kLanguageKey, GetParam().stored);
+  if (!GetParam().stored.empty())
+    engine::PlayerPrefs::Instance().SetString(Localization::kLanguageKey, GetParam().stored);
   Main* main = MakeMain();
   world.Step();
   ASSERT_EQ(world.dialogs.boxes.size(), 1u);
@@ -273,12 +281,15 @@ TEST_P(NoNetwork, BoxInThePlayersLanguageWhoseButtonGoesOnOfflineOnDesktop) {
 
 INSTANTIATE_TEST_SUITE_P(
     Main, NoNetwork,
-    ::testing::Values(Offline{engine::SystemLanguage::English,
-                              "No network connection. Please check your network and try again.", "OK"},
-                      Offline{engine::SystemLanguage::Chinese, "网络连接失败,请检查网络后重试!!!", "好的"},
-                      Offline{engine::SystemLanguage::ChineseTraditional, "網路連線失敗,請檢查網路後重試!!!", "好的"},
-                      Offline{engine::SystemLanguage::English,
-                              "No hay conexión a la red. Revisa tu conexión y vuelve a intentarlo.", "Vale", "Spanish"}));
+    ::testing::Values(
+        Offline{engine::SystemLanguage::English,
+                "No network connection. Please check your network and try again.", "OK"},
+        Offline{engine::SystemLanguage::Chinese, "网络连接失败,请检查网络后重试!!!", "好的"},
+        Offline{engine::SystemLanguage::ChineseTraditional, "網路連線失敗,請檢查網路後重試!!!",
+                "好的"},
+        Offline{engine::SystemLanguage::English,
+                "No hay conexión a la red. Revisa tu conexión y vuelve a intentarlo.", "Vale",
+                "Spanish"}));
 
 std::size_t AnalyticsLines(const ServiceWorld& world) {
   std::ifstream in(world.dataDir() / SimAnalytics::kFileName);
@@ -334,7 +345,9 @@ TEST(Main, WithNetworkTheServicesStartOnce) {
 }
 
 TEST(Main, DocumentAddressesComeFromSettingsWithPlaceholderDefaults) {
-  ServiceWorld world([](engine::PlatformSettings& s) { s.urls["UserAgreementUrl"] = "https://docs.example.org/ua"; });
+  ServiceWorld world([](engine::PlatformSettings& s) {
+    s.urls["UserAgreementUrl"] = "https://docs.example.org/ua";
+  });
   sdktest::LogLines log;
   Main* main = MakeMain(EChannelType::GooglePlay);
   main->OpenPrivacy();

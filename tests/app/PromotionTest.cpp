@@ -7,22 +7,22 @@
 
 #include "app/Main.h"
 #include "core/Localization.h"
+#include "core/Util.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
-#include "sdk/ServiceWorld.h"
 #include "game/GameTypes.h"
 #include "game/screens/ResultPanel.h"
+#include "sdk/ServiceWorld.h"
+#include "studio/StudioUrls.h"
+#include "support/UiParts.h"
 #include "ui/AdsPanel.h"
 #include "ui/JoinQQ.h"
 #include "ui/QuorGameButton.h"
 #include "ui/QuorGameItem.h"
 #include "ui/UIManager.h"
-#include "core/Util.h"
-#include "studio/StudioUrls.h"
-#include "support/UiParts.h"
 
 namespace {
 
@@ -157,10 +157,11 @@ TEST(QuorGameDataTexts, FollowTheCurrentLanguage) {
     const char* name;
     const char* intro;
   };
-  const Case cases[] = {{Language::Chinese, "机关小路", "五十五关，关关都有意想不到的机关"},
-                        {Language::ChineseTraditional, "機關小路", "五十五關，關關都有意想不到的機關"},
-                        {Language::English, "Trick Path", "55 levels, each with a trick of its own"},
-                        {Language::Spanish, "Camino con Truco", "55 niveles, cada uno con su propio truco"}};
+  const Case cases[] = {
+      {Language::Chinese, "机关小路", "五十五关，关关都有意想不到的机关"},
+      {Language::ChineseTraditional, "機關小路", "五十五關，關關都有意想不到的機關"},
+      {Language::English, "Trick Path", "55 levels, each with a trick of its own"},
+      {Language::Spanish, "Camino con Truco", "55 niveles, cada uno con su propio truco"}};
   for (const Case& c : cases) {
     w.localization->SetLanguage(c.language);
     EXPECT_EQ(own.GameName(), c.name);
@@ -246,7 +247,8 @@ TEST(Carousel, LeavesOutEntriesWithoutAnAddress) {
 
 TEST(JoinQQButton, OpensTheGroupOrHidesWithoutAnAddress) {
   for (bool configured : {true, false}) {
-    PromoWorld w(configured ? Urls{{"qqGroup", "https://group.example.com/ours"}} : Urls{{"qqGroup", ""}});
+    PromoWorld w(configured ? Urls{{"qqGroup", "https://group.example.com/ours"}}
+                            : Urls{{"qqGroup", ""}});
     engine::GameObject* root = engine::GameObject::Create("QQ", nullptr, true);
     auto* join = root->AddComponent<JoinQQ>();
     join->btn.Reset(root->AddComponent<engine::Button>());
@@ -264,7 +266,8 @@ TEST(StorePages, ComeFromTheSettingsPatterns) {
   PromoWorld w(Urls{{"store.TapTap", "https://store.example.net/t/{id}?pkg={package}"}});
   const QuorGameData& brimble = w.Entry(EGameType::Brimble);
   EXPECT_EQ(brimble.android_TAP_URL, "https://store.example.net/t/210037?pkg=com.quorgame.brimble");
-  EXPECT_EQ(brimble.androidUrl, "https://play.example.com/store/apps/details?id=com.quorgame.brimble");
+  EXPECT_EQ(brimble.androidUrl,
+            "https://play.example.com/store/apps/details?id=com.quorgame.brimble");
   for (const auto& [key, url] : StudioUrls::Defaults()) {
     EXPECT_NE(url.find(".example.com/"), std::string::npos) << key << " " << url;
   }
@@ -324,7 +327,8 @@ TEST(CatalogueArtAndTexts, EveryTitleHasItsIconAndItsTextsInEveryLanguage) {
   for (const QuorGameData& data : w.main->quorGameDataList) {
     EXPECT_TRUE(ui->GetGameIcon(data.iconName)) << data.iconName;
   }
-  for (Language language : {Language::Chinese, Language::ChineseTraditional, Language::English, Language::Spanish}) {
+  for (Language language :
+       {Language::Chinese, Language::ChineseTraditional, Language::English, Language::Spanish}) {
     w.localization->SetLanguage(language);
     for (const QuorGameData& data : w.main->quorGameDataList) {
       const std::string title = ToString(data.gameType);

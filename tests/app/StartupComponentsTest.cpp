@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
 #include "engine/EngineTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/kernel/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"

@@ -1,10 +1,9 @@
 // The store commands refuse number words that are no whole number, naming the word.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "app/StoreCommands.h"
 #include "engine/kernel/Engine.h"
@@ -19,7 +18,8 @@ TEST(StoreCommandsTest, NumberWordsThatAreNoWholeNumberAreRefused) {
   };
   const Case cases[] = {
       {"taptap compliance 1e400\n", "taptap compliance: '1e400' is not a whole number"},
-      {"taptap compliance 99999999999\n", "taptap compliance: '99999999999' is out of range (at most 2147483647)"},
+      {"taptap compliance 99999999999\n",
+       "taptap compliance: '99999999999' is out of range (at most 2147483647)"},
       {"expect free hints nan\n", "expect free hints: 'nan' is not a whole number"},
       {"expect free hints 3.5\n", "expect free hints: '3.5' is not a whole number"},
   };

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "CoreTestSupport.h"
 #include "core/ComfortSettings.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "CoreTestSupport.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST_F(ComfortSettingsTest, KeysAreRefusedWhenAnotherActionOrTheMenusUseThem) {
     const char* reason;
   } cases[] = {
       {ComfortAction::Jump, "K", true, ""},
-      {ComfortAction::Jump, "A", false, "Left"},       // left's other key
+      {ComfortAction::Jump, "A", false, "Left"},        // left's other key
       {ComfortAction::Shake, "Right", false, "Right"},  // right's main key
       {ComfortAction::Left, "Escape", false, "menus"},
       {ComfortAction::Left, "Return", false, "menus"},
@@ -69,7 +69,8 @@ TEST_F(ComfortSettingsTest, PadControlsBindForThePadAndAreRefusedLikeKeys) {
   EXPECT_EQ(ComfortSettings::BoundPad(ComfortAction::Jump), "PadRightShoulder");
   EXPECT_EQ(ComfortSettings::BoundPad(ComfortAction::Right), "PadLeftShoulder");
   EXPECT_EQ(ComfortSettings::BoundPad(ComfortAction::Left), "PadLeft");
-  EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "Space") << "a pad binding leaves the keys";
+  EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "Space")
+      << "a pad binding leaves the keys";
   std::string reason;
   EXPECT_FALSE(ComfortSettings::TryBind(ComfortAction::Jump, "H", reason)) << "H opens the hint";
   EXPECT_EQ(reason, "menus");
@@ -81,7 +82,8 @@ TEST_F(ComfortSettingsTest, PadControlsBindForThePadAndAreRefusedLikeKeys) {
 TEST_F(ComfortSettingsTest, BoundKeysFollowEveryChangeOfTheStore) {
   auto& prefs = engine::PlayerPrefs::Instance();
   EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "Space");
-  prefs.SetString(std::string(ComfortSettings::kKeyPrefix) + "Jump", "K");  // as a transfer code does
+  prefs.SetString(std::string(ComfortSettings::kKeyPrefix) + "Jump",
+                  "K");  // as a transfer code does
   EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "K");
   prefs.DeleteKey(std::string(ComfortSettings::kKeyPrefix) + "Jump");
   EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "Space");
@@ -97,7 +99,8 @@ TEST_F(ComfortSettingsTest, StoredValuesOutsideTheirRangeReadAsTheNearestStep) {
   EXPECT_FLOAT_EQ(ComfortSettings::ButtonScale(), 1.25f);
   engine::PlayerPrefs::Instance().SetInt(ComfortSettings::kButtonOpacityKey, 0);
   EXPECT_EQ(ComfortSettings::buttonOpacity(), 20);  // never invisible
-  engine::PlayerPrefs::Instance().SetString(std::string(ComfortSettings::kKeyPrefix) + "Jump", "NoSuchKey");
+  engine::PlayerPrefs::Instance().SetString(std::string(ComfortSettings::kKeyPrefix) + "Jump",
+                                            "NoSuchKey");
   EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Jump), "Space");
 }
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core/CoreTypes.h"
-#include "support/LogRecorder.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "support/LogRecorder.h"
 
 namespace coretest {
 
@@ -52,7 +52,8 @@ inline void WriteSilentWav(const std::filesystem::path& file, float seconds) {
 class CleanState {
  public:
   explicit CleanState(const std::filesystem::path& assetsRoot = TRICKPATH_ASSETS)
-      : previousRoot_(engine::Resources::root()), previousBridge_(engine::AndroidBridge::Instance()) {
+      : previousRoot_(engine::Resources::root()),
+        previousBridge_(engine::AndroidBridge::Instance()) {
     engine::RegisterEngineTypes();
     RegisterCoreTypes();
     engine::Log::SetEchoToStderr(false);

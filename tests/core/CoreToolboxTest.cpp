@@ -1,8 +1,7 @@
 // Toasts, screenshots, camera capture, grey UI, layers and items from templates: the
 // parts of the utilities that need a running engine.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "core/UIGreyLook.h"
 #include "core/Util.h"
 #include "engine/input/InputSystem.h"
+#include "engine/kernel/Engine.h"
 #include "engine/object/SceneManager.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/DesktopAndroidBridge.h"
@@ -22,7 +22,6 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/kernel/Engine.h"
 #include "engine/run/EngineSetup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -83,7 +82,8 @@ TEST_F(CoreToolboxTest, ScreenshotNameDescribesChannelScreenAndTime) {
   t.hour = 9;
   t.minute = 5;
   t.second = 7;
-  EXPECT_EQ(ScreenShot::DescriptiveName("P", "TapTap", 1080, 1920, t) + ".png", "PTapTap_1080X1920_9_5_7.png");
+  EXPECT_EQ(ScreenShot::DescriptiveName("P", "TapTap", 1080, 1920, t) + ".png",
+            "PTapTap_1080X1920_9_5_7.png");
   t.hour = 23;
   t.minute = 59;
   t.second = 0;
@@ -107,7 +107,8 @@ TEST_F(CoreToolboxTest, CaptureKeyWritesAPngIntoTheScreenshotsFolder) {
   Frames(1);
   EXPECT_EQ(shot->i, 1);
   const std::string name = ScreenShot::DescriptiveName("TP", "TapTap", engine::Screen::width(),
-                                                       engine::Screen::height(), t) + ".png";
+                                                       engine::Screen::height(), t) +
+                           ".png";
   EXPECT_EQ(shot->lastPath(), dataDir / "screenshots" / name);
   EXPECT_TRUE(IsPng(shot->lastPath()));
   shot->ScreenShotEvent("named");
@@ -149,7 +150,8 @@ TEST_F(CoreToolboxTest, GreyLookTintsUiElementsAndRestoresTheirColour) {
   EXPECT_EQ(text->color, engine::Color(0.f, 1.f, 0.f, 1.f)) << "SetGrey leaves the children";
   Util::SetGrey(panel, true);  // twice keeps the first original
   Util::SetGreyWithChildren(panel, true);
-  EXPECT_EQ(text->color, UIGreyLook::GreyOf(engine::Color(0.f, 1.f, 0.f, 1.f))) << "inactive ones included";
+  EXPECT_EQ(text->color, UIGreyLook::GreyOf(engine::Color(0.f, 1.f, 0.f, 1.f)))
+      << "inactive ones included";
   Util::SetGreyWithChildren(panel, false);
   EXPECT_EQ(image->color, engine::Color(1.f, 0.f, 0.f, 0.5f));
   EXPECT_EQ(text->color, engine::Color(0.f, 1.f, 0.f, 1.f));
@@ -190,7 +192,8 @@ TEST_F(CoreToolboxTest, CreateItemCopiesUnderTheParentAtTheOriginActive) {
   EXPECT_EQ(copy->transform()->localPosition(), glm::vec3(0.f));
   EXPECT_EQ(copy->transform()->localScale(), glm::vec3(1.f));
   EXPECT_TRUE(copy->activeSelf());
-  EXPECT_EQ(Util::CreateItem<engine::Camera>(tpl, nullptr), nullptr) << "no such component on the copy";
+  EXPECT_EQ(Util::CreateItem<engine::Camera>(tpl, nullptr), nullptr)
+      << "no such component on the copy";
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
-#include "core/EventManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "CoreTestSupport.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "core/EventManager.h"
 #include "engine/kernel/Engine.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace {
 
@@ -104,7 +103,8 @@ TEST_F(EventManagerTest, HandlersAreEqualByTargetAndMethod) {
   };
   auto bare = EventHandler([](engine::Object*, const Event&) {});
   const std::vector<Case> cases = {
-      {"made twice for the same target and method", a.Handler(), EventHandler::Of(&a, &Listener::OnEvent), true},
+      {"made twice for the same target and method", a.Handler(),
+       EventHandler::Of(&a, &Listener::OnEvent), true},
       {"same method, other target", a.Handler(), b.Handler(), false},
       {"same target, other method", a.Handler(), EventHandler::Of(&a, &Listener::OnOther), false},
       {"a copy of a bare callable", bare, bare, true},
@@ -187,7 +187,8 @@ TEST_F(EventManagerTest, IsRegisteredUnderItsQualifiedName) {
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->type, std::type_index(typeid(EventManager)));
   EXPECT_EQ(bus->gameObject()->name(), "Singleton of QZEvent.EventManager");
-  EXPECT_NE(bus->gameObject()->scene(), engine.scenes().persistentScene()) << "it does not survive scene loads";
+  EXPECT_NE(bus->gameObject()->scene(), engine.scenes().persistentScene())
+      << "it does not survive scene loads";
   EXPECT_EQ(EventManager::IfCreated(), bus);
 }
 

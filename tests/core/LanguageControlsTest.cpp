@@ -13,9 +13,9 @@
 #include "core/LocalizationText.h"
 #include "engine/kernel/Engine.h"
 #include "engine/widgets/Button.h"
-#include "support/UiParts.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
+#include "support/UiParts.h"
 
 namespace {
 
@@ -29,7 +29,8 @@ class LanguageControlsTest : public ::testing::Test {
     auto detached = GameObject::CreateDetached("Localization");
     localization = detached->AddComponent<Localization>();
     for (const char* name : {"Chinese", "ChineseT", "English", "Spanish"}) {
-      localization->languages.push_back(std::make_shared<TextAsset>(name, std::string("file=") + name));
+      localization->languages.push_back(
+          std::make_shared<TextAsset>(name, std::string("file=") + name));
     }
     GameObject::Adopt(std::move(detached), nullptr);
   }
@@ -71,7 +72,9 @@ TEST_F(LanguageControlsTest, PanelStartsAtTheLastPlaceOfTheCurrentLanguage) {
   };
   const std::vector<Case> cases = {
       {"listed once", {Language::English, Language::Chinese}, 1},
-      {"listed twice: the last place", {Language::Chinese, Language::English, Language::Chinese}, 2},
+      {"listed twice: the last place",
+       {Language::Chinese, Language::English, Language::Chinese},
+       2},
       {"absent: the first place", {Language::English, Language::Spanish}, 0},
   };
   for (const Case& c : cases) {
@@ -98,7 +101,8 @@ TEST_F(LanguageControlsTest, PressWrapsAroundAndAppliesAtOnceWithChangeNow) {
 }
 
 TEST_F(LanguageControlsTest, PressWithoutChangeNowOnlyMovesThePosition) {
-  ChangeLanguagePanel* panel = MakePanel({Language::Chinese, Language::Spanish, Language::English}, false);
+  ChangeLanguagePanel* panel =
+      MakePanel({Language::Chinese, Language::Spanish, Language::English}, false);
   Frame();
   EXPECT_EQ(panel->languageNameText->text, "简体中文");
   panel->languageBtn->Press();
@@ -107,7 +111,8 @@ TEST_F(LanguageControlsTest, PressWithoutChangeNowOnlyMovesThePosition) {
   EXPECT_EQ(engine::PlayerPrefs::Instance().GetString("systemLanguage"), "Chinese");
   EXPECT_EQ(changeEvents, 0);
   panel->UpdateLanguageName();
-  EXPECT_EQ(panel->languageNameText->text, "Español") << "the entry at the position: Spanish, named in Spanish";
+  EXPECT_EQ(panel->languageNameText->text, "Español")
+      << "the entry at the position: Spanish, named in Spanish";
 }
 
 TEST_F(LanguageControlsTest, EmptyPanelListIsReportedAndPressesDoNothing) {

@@ -1,11 +1,10 @@
-#include "core/LanguageFile.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "core/LanguageFile.h"
 #include "core/TextAsset.h"
 
 namespace {
@@ -68,27 +67,30 @@ TEST(LanguageFileParse, DuplicateKeyIsLoggedKeepsTheFirstValueAndReadingGoesOn) 
 TEST(LanguageFileParse, UnreadableLinesAreWarnedAboutAndSkipped) {
   coretest::LogCapture log;
   LanguageFile::Table table;
-  const std::string text = std::string("\xEF\xBB\xBF" "a=1\n"
-                                       "b=\xFF\xFE\n"
-                                       "c=x\0y\n"
-                                       "just words\n"
-                                       "# a comment\n"
-                                       "\n"
-                                       "d=\xED\xA0\x80\n"
-                                       "e=5",
-                                       51);
+  const std::string text = std::string(
+      "\xEF\xBB\xBF"
+      "a=1\n"
+      "b=\xFF\xFE\n"
+      "c=x\0y\n"
+      "just words\n"
+      "# a comment\n"
+      "\n"
+      "d=\xED\xA0\x80\n"
+      "e=5",
+      51);
   LanguageFile::Parse("Lang/Broken", text, table);
   EXPECT_EQ(table, (LanguageFile::Table{{"a", "1"}, {"e", "5"}}));
   std::vector<std::string> warnings;
   for (auto& [level, line] : log.lines) {
     if (level == engine::LogLevel::Warning) warnings.push_back(line);
   }
-  EXPECT_EQ(warnings, (std::vector<std::string>{
-                          "Localization: Lang/Broken line 2 is not valid UTF-8; skipped",
-                          "Localization: Lang/Broken line 3 holds a NUL byte; skipped",
-                          "Localization: Lang/Broken line 4 has no '=' (a text line is key=value); skipped",
-                          "Localization: Lang/Broken line 7 is not valid UTF-8; skipped",
-                      }));
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{
+                "Localization: Lang/Broken line 2 is not valid UTF-8; skipped",
+                "Localization: Lang/Broken line 3 holds a NUL byte; skipped",
+                "Localization: Lang/Broken line 4 has no '=' (a text line is key=value); skipped",
+                "Localization: Lang/Broken line 7 is not valid UTF-8; skipped",
+            }));
 }
 
 TEST(TextAssetLoad, NamesItAfterTheLastPathPartAndDropsAByteOrderMark) {

@@ -18,10 +18,11 @@ namespace {
 
 using Language = engine::SystemLanguage;
 
-const Language kFileLanguages[] = {Language::Chinese, Language::ChineseTraditional, Language::English,
-                                   Language::Spanish};
+const Language kFileLanguages[] = {Language::Chinese, Language::ChineseTraditional,
+                                   Language::English, Language::Spanish};
 
-LanguageFile::Table LoadTable(const std::string& fileName, std::vector<LanguageFile::Duplicate>& duplicates) {
+LanguageFile::Table LoadTable(const std::string& fileName,
+                              std::vector<LanguageFile::Duplicate>& duplicates) {
   LanguageFile::Table table;
   auto asset = engine::Resources::Load<TextAsset>("Lang/" + fileName);
   if (!asset) {
@@ -56,7 +57,8 @@ TEST(LanguageFiles, EachHoldsEveryKeyOnceWithAText) {
       EXPECT_TRUE(it != table.end() && !it->second.empty()) << "no hint for " << level;
     }
     for (auto& [key, value] : table) {
-      EXPECT_EQ(key.find(' '), std::string::npos) << "a comment line with '=' became key '" << key << "'";
+      EXPECT_EQ(key.find(' '), std::string::npos)
+          << "a comment line with '=' became key '" << key << "'";
     }
     if (language == Language::English) {
       englishKeys = KeysOf(table);
@@ -76,8 +78,10 @@ TEST(LanguageFiles, EachExplainsTheTrickOfEveryLevelBeyondItsHint) {
     for (std::string_view level : kLevelTemplateNames) {
       const std::string& trick = table[LevelTrickKey(level)];
       EXPECT_FALSE(trick.empty()) << "no trick line for " << level;
-      EXPECT_NE(trick, table[LevelTipKey(level)]) << "the trick line of " << level << " repeats its hint";
-      EXPECT_EQ(trick.find('\n'), std::string::npos) << "the trick line of " << level << " is one line";
+      EXPECT_NE(trick, table[LevelTipKey(level)])
+          << "the trick line of " << level << " repeats its hint";
+      EXPECT_EQ(trick.find('\n'), std::string::npos)
+          << "the trick line of " << level << " is one line";
     }
   }
 }
@@ -103,8 +107,10 @@ TEST(LanguageFiles, ChineseWritesNumbersAgainstTheirCharacters) {
 
 TEST(LanguageFiles, TheGameIsNamedInEveryLanguage) {
   coretest::CleanState state;
-  const std::pair<const char*, const char*> titles[] = {
-      {"English", "Trick Path"}, {"Chinese", "机关小路"}, {"ChineseT", "機關小路"}, {"Spanish", "Camino con Truco"}};
+  const std::pair<const char*, const char*> titles[] = {{"English", "Trick Path"},
+                                                        {"Chinese", "机关小路"},
+                                                        {"ChineseT", "機關小路"},
+                                                        {"Spanish", "Camino con Truco"}};
   for (auto [file, title] : titles) {
     std::vector<LanguageFile::Duplicate> duplicates;
     EXPECT_EQ(LoadTable(file, duplicates)["gamename"], title) << file;
@@ -118,11 +124,13 @@ TEST(LanguageFiles, LoadThroughLocalizationFromTheirResources) {
   auto detached = engine::GameObject::CreateDetached("Localization");
   auto* localization = detached->AddComponent<Localization>();
   for (const char* file : {"Chinese", "ChineseT", "English", "Spanish"}) {
-    localization->languages.push_back(engine::Resources::Load<TextAsset>(std::string("Lang/") + file));
+    localization->languages.push_back(
+        engine::Resources::Load<TextAsset>(std::string("Lang/") + file));
   }
   engine::GameObject::Adopt(std::move(detached), nullptr);
   EXPECT_EQ(localization->GetString("tip_title"), "提示");
-  EXPECT_NE(localization->GetString("finalLevel_Tip").find('\n'), std::string::npos) << "\\n is a line break";
+  EXPECT_NE(localization->GetString("finalLevel_Tip").find('\n'), std::string::npos)
+      << "\\n is a line break";
   localization->SetLanguage(Language::English);
   EXPECT_EQ(localization->GetString("button_play"), "Play");
 }

@@ -1,5 +1,3 @@
-#include "core/Localization.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,10 +5,11 @@
 #include <vector>
 
 #include "CoreTestSupport.h"
+#include "core/Localization.h"
+#include "engine/kernel/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/SystemLanguageDetector.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/kernel/Engine.h"
 
 namespace {
 
@@ -21,13 +20,15 @@ using engine::PlayerPrefs;
 std::vector<std::shared_ptr<TextAsset>> FakeLanguageFiles() {
   std::vector<std::shared_ptr<TextAsset>> files;
   for (const char* name : {"Chinese", "ChineseT", "English", "Spanish"}) {
-    files.push_back(std::make_shared<TextAsset>(name, std::string("file=") + name + "\nlevel=Level{0} of {1}\n"));
+    files.push_back(std::make_shared<TextAsset>(
+        name, std::string("file=") + name + "\nlevel=Level{0} of {1}\n"));
   }
   return files;
 }
 
 // A Localization whose files are set before it wakes, as a scene sets them.
-Localization* MakeLocalization(std::vector<std::shared_ptr<TextAsset>> files = FakeLanguageFiles()) {
+Localization* MakeLocalization(
+    std::vector<std::shared_ptr<TextAsset>> files = FakeLanguageFiles()) {
   auto detached = engine::GameObject::CreateDetached("Localization");
   auto* localization = detached->AddComponent<Localization>();
   localization->languages = std::move(files);
@@ -47,23 +48,28 @@ TEST(LocalizationStart, ChoosesTheStoredLanguageElseTheDeviceLanguageElseEnglish
     const char* storedAfter;
   };
   const Case cases[] = {
-      {"first start on Traditional Chinese", nullptr, Language::ChineseTraditional, Language::ChineseTraditional,
-       "ChineseT", "ChineseTraditional"},
+      {"first start on Traditional Chinese", nullptr, Language::ChineseTraditional,
+       Language::ChineseTraditional, "ChineseT", "ChineseTraditional"},
       {"first start on German", nullptr, Language::German, Language::English, "English", "English"},
-      {"first start on Chinese", nullptr, Language::Chinese, Language::Chinese, "Chinese", "Chinese"},
-      {"first start on Simplified Chinese", nullptr, Language::ChineseSimplified, Language::Chinese, "Chinese",
+      {"first start on Chinese", nullptr, Language::Chinese, Language::Chinese, "Chinese",
        "Chinese"},
-      {"first start on Spanish", nullptr, Language::Spanish, Language::Spanish, "Spanish", "Spanish"},
-      {"first start on Japanese", nullptr, Language::Japanese, Language::English, "English", "English"},
-      {"empty stored name counts as none", "", Language::Spanish, Language::Spanish, "Spanish", "Spanish"},
-      {"stored English wins over a Chinese device", "English", Language::Chinese, Language::English, "English",
+      {"first start on Simplified Chinese", nullptr, Language::ChineseSimplified, Language::Chinese,
+       "Chinese", "Chinese"},
+      {"first start on Spanish", nullptr, Language::Spanish, Language::Spanish, "Spanish",
+       "Spanish"},
+      {"first start on Japanese", nullptr, Language::Japanese, Language::English, "English",
        "English"},
+      {"empty stored name counts as none", "", Language::Spanish, Language::Spanish, "Spanish",
+       "Spanish"},
+      {"stored English wins over a Chinese device", "English", Language::Chinese, Language::English,
+       "English", "English"},
       {"stored Spanish", "Spanish", Language::English, Language::Spanish, "Spanish", "Spanish"},
-      {"stored Traditional Chinese", "ChineseTraditional", Language::English, Language::ChineseTraditional,
-       "ChineseT", "ChineseTraditional"},
-      {"unknown stored name falls back to the device language", "Klingon", Language::Spanish, Language::Spanish,
-       "Spanish", "Spanish"},
-      {"stored names are case-sensitive", "english", Language::German, Language::English, "English", "English"},
+      {"stored Traditional Chinese", "ChineseTraditional", Language::English,
+       Language::ChineseTraditional, "ChineseT", "ChineseTraditional"},
+      {"unknown stored name falls back to the device language", "Klingon", Language::Spanish,
+       Language::Spanish, "Spanish", "Spanish"},
+      {"stored names are case-sensitive", "english", Language::German, Language::English, "English",
+       "English"},
       {"stored Simplified Chinese (earlier info screens) is the Chinese file", "ChineseSimplified",
        Language::English, Language::Chinese, "Chinese", "Chinese"},
   };
@@ -100,7 +106,8 @@ TEST(LocalizationStart, TapTapMiniGameChannelChoosesNothing) {
                         {Language::French, Language::English}};
   for (const Case& c : cases) {
     localization->InitSystemLanguage(c.device);
-    EXPECT_EQ(localization->curLanguage, c.expected) << engine::SystemLanguageDetector::NameOf(c.device);
+    EXPECT_EQ(localization->curLanguage, c.expected)
+        << engine::SystemLanguageDetector::NameOf(c.device);
   }
   EXPECT_EQ(Stored(), "<absent>");
 }
@@ -129,8 +136,10 @@ TEST_F(LocalizationTest, AbsentKeysGiveEmptyTextOrFormatTheKeyItself) {
       {"absent key", localization->GetString("no_such_key"), ""},
       {"keys are case-sensitive", localization->GetString("Plain"), ""},
       {"format of a present key", localization->GetFormatString("count", 3, 55), "3 of 55"},
-      {"format of an absent key uses the key", localization->GetFormatString("Level{0}", 12), "Level12"},
-      {"arguments may repeat and swap", localization->GetFormatString("{1}-{0}-{1}", "a", "b"), "b-a-b"},
+      {"format of an absent key uses the key", localization->GetFormatString("Level{0}", 12),
+       "Level12"},
+      {"arguments may repeat and swap", localization->GetFormatString("{1}-{0}-{1}", "a", "b"),
+       "b-a-b"},
       {"absent key without placeholders", localization->GetFormatString("missing"), "missing"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
@@ -139,7 +148,8 @@ TEST_F(LocalizationTest, AbsentKeysGiveEmptyTextOrFormatTheKeyItself) {
 TEST_F(LocalizationTest, TextIsTheTablesValueAndTheFallbackOnlyWithoutATable) {
   localization->curLanguageDic["plain"] = "Hint";
   EXPECT_EQ(Localization::Text("plain", "fallback"), "Hint");
-  EXPECT_EQ(Localization::Text("no_such_key", "fallback"), "") << "an absent key reads as the table says";
+  EXPECT_EQ(Localization::Text("no_such_key", "fallback"), "")
+      << "an absent key reads as the table says";
 }
 
 TEST(LocalizationText, WithoutAScenePassesTheFallbackThrough) {
@@ -183,7 +193,8 @@ TEST_F(LocalizationTest, LanguageWithoutAFileKeepsThePreviousTable) {
   localization->languages.erase(localization->languages.begin());  // the Chinese file goes
   localization->SetLanguage(Language::Chinese);
   EXPECT_EQ(localization->curLanguage, Language::Chinese);
-  EXPECT_EQ(localization->GetString("file"), "English") << "a file missing from the list keeps the table";
+  EXPECT_EQ(localization->GetString("file"), "English")
+      << "a file missing from the list keeps the table";
   localization->SetLanguage(Language::Spanish);
   EXPECT_EQ(localization->GetString("file"), "Spanish");
 }
@@ -207,10 +218,11 @@ TEST_F(LocalizationTest, DuplicateKeyKeepsTheFirstValueAndTheRestOfTheFileStillL
 }
 
 TEST_F(LocalizationTest, UpdateSystemLanguageStoresTheLanguageName) {
-  const std::pair<Language, const char*> cases[] = {{Language::Chinese, "Chinese"},
-                                                    {Language::ChineseTraditional, "ChineseTraditional"},
-                                                    {Language::English, "English"},
-                                                    {Language::Spanish, "Spanish"}};
+  const std::pair<Language, const char*> cases[] = {
+      {Language::Chinese, "Chinese"},
+      {Language::ChineseTraditional, "ChineseTraditional"},
+      {Language::English, "English"},
+      {Language::Spanish, "Spanish"}};
   for (auto [language, name] : cases) {
     localization->UpdateSystemLanguage(language);
     EXPECT_EQ(Stored(), name);

@@ -1,8 +1,8 @@
-#include "core/ObjectPool.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "core/ObjectPool.h"
 
 using Core::ObjectPool;
 

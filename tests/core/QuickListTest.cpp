@@ -1,10 +1,10 @@
-#include "core/QuickList.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "core/QuickList.h"
 
 namespace {
 
@@ -32,7 +32,8 @@ class QuickListCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(QuickListCases, GrowsAndEditsAsDocumented) {
   const Case& c = GetParam();
-  QuickList<int> list = c.constructedWith == kDefaultCtor ? QuickList<int>() : QuickList<int>(c.constructedWith);
+  QuickList<int> list =
+      c.constructedWith == kDefaultCtor ? QuickList<int>() : QuickList<int>(c.constructedWith);
   c.steps(list);
   EXPECT_EQ(list.Capacity(), c.capacity);
   EXPECT_EQ(Elements(list), c.elements);
@@ -54,52 +55,71 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CapacityZeroGrowsTo32", 0, [](auto& l) { l.Add(0); }, 32, {0}},
         Case{"SmallCapacityGrowsTo32", 10, [](auto& l) { AddRange(l, 11); }, 32, Iota(11)},
         Case{"LargeCapacityDoubles", 20, [](auto& l) { AddRange(l, 21); }, 40, Iota(21)},
-        Case{"ReleaseThenAddAllocates32", kDefaultCtor,
+        Case{"ReleaseThenAddAllocates32",
+             kDefaultCtor,
              [](auto& l) {
                AddRange(l, 3, 10);
                l.Release();
                l.Add(7);
              },
-             32, {7}},
-        Case{"ClearKeepsStorage", kDefaultCtor,
+             32,
+             {7}},
+        Case{"ClearKeepsStorage",
+             kDefaultCtor,
              [](auto& l) {
                AddRange(l, 9);
                l.Clear();
              },
-             32, {}},
-        Case{"RemoveTakesFirstOccurrenceOnly", kDefaultCtor,
+             32,
+             {}},
+        Case{"RemoveTakesFirstOccurrenceOnly",
+             kDefaultCtor,
              [](auto& l) {
                for (int v : {1, 2, 1, 3}) l.Add(v);
                l.Remove(1);
              },
-             8, {2, 1, 3}},
-        Case{"RemoveAbsentChangesNothing", kDefaultCtor,
+             8,
+             {2, 1, 3}},
+        Case{"RemoveAbsentChangesNothing",
+             kDefaultCtor,
              [](auto& l) {
                AddRange(l, 3);
                l.Remove(5);
              },
-             8, {0, 1, 2}},
-        Case{"RemoveAtCountBeyondAndNegativeChangeNothing", kDefaultCtor,
+             8,
+             {0, 1, 2}},
+        Case{"RemoveAtCountBeyondAndNegativeChangeNothing",
+             kDefaultCtor,
              [](auto& l) {
                AddRange(l, 3);
                l.RemoveAt(3);
                l.RemoveAt(7);
                l.RemoveAt(-1);
              },
-             8, {0, 1, 2}},
-        Case{"RemoveAtShiftsLaterElementsDown", kDefaultCtor,
+             8,
+             {0, 1, 2}},
+        Case{"RemoveAtShiftsLaterElementsDown",
+             kDefaultCtor,
              [](auto& l) {
                AddRange(l, 4);
                l.RemoveAt(1);
              },
-             8, {0, 2, 3}},
-        Case{"RemoveAtAfterReleaseChangesNothing", kDefaultCtor,
+             8,
+             {0, 2, 3}},
+        Case{"RemoveAtAfterReleaseChangesNothing",
+             kDefaultCtor,
              [](auto& l) {
                l.Release();
                l.RemoveAt(0);
              },
-             0, {}},
-        Case{"TrimShrinksToCount", 32, [](auto& l) { AddRange(l, 3); l.Trim(); }, 3, Iota(3)},
+             0,
+             {}},
+        Case{"TrimShrinksToCount", 32,
+             [](auto& l) {
+               AddRange(l, 3);
+               l.Trim();
+             },
+             3, Iota(3)},
         Case{"AddAfterTrimGrowsTo32", 32,
              [](auto& l) {
                AddRange(l, 3);
@@ -108,7 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
              },
              32, Iota(4)},
         Case{"TrimOfEmptyDropsStorage", kDefaultCtor, [](auto& l) { l.Trim(); }, 0, {}},
-        Case{"TrimOfFullKeepsStorage", kDefaultCtor, [](auto& l) { AddRange(l, 8); l.Trim(); }, 8, Iota(8)}),
+        Case{"TrimOfFullKeepsStorage", kDefaultCtor,
+             [](auto& l) {
+               AddRange(l, 8);
+               l.Trim();
+             },
+             8, Iota(8)}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(QuickList, ToArraySharesTheListsOwnStorage) {

@@ -1,15 +1,14 @@
-#include "core/PoolManager.h"
-#include "core/SceneObjectPool.h"
-#include "core/SceneObjectPoolCtrl.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "CoreTestSupport.h"
-#include "engine/object/SceneManager.h"
+#include "core/PoolManager.h"
+#include "core/SceneObjectPool.h"
+#include "core/SceneObjectPoolCtrl.h"
 #include "engine/kernel/Engine.h"
+#include "engine/object/SceneManager.h"
 
 namespace {
 
@@ -53,7 +52,8 @@ TEST_F(SceneObjectPoolTest, CapacityFollowsTheSize) {
     std::size_t held;
   };
   for (const Case& c : {Case{0, 3, 1}, Case{2, 2, 2}, Case{2, 5, 3}, Case{-1, 2, 0}}) {
-    SceneObjectPool* pool = ctrl.GetPool("Size" + std::to_string(c.size) + "_" + std::to_string(c.recycled));
+    SceneObjectPool* pool =
+        ctrl.GetPool("Size" + std::to_string(c.size) + "_" + std::to_string(c.recycled));
     pool->SetSize(c.size);
     for (auto& o : MakeObjects(c.recycled)) pool->Recycle(o.get());
     EXPECT_EQ(pool->Count(), c.held) << "size " << c.size << ", recycled " << c.recycled;
@@ -65,7 +65,8 @@ TEST_F(SceneObjectPoolTest, GetReturnsTheOldestFirstActivated) {
   auto objects = MakeObjects(3);
   objects[1]->transform()->SetLocalPosition({4.f, 5.f, 0.f});
   for (auto& o : objects) pool->Recycle(o.get());
-  EXPECT_EQ(objects[1]->transform()->localPosition(), glm::vec3(4.f, 5.f, 0.f)) << "local values kept";
+  EXPECT_EQ(objects[1]->transform()->localPosition(), glm::vec3(4.f, 5.f, 0.f))
+      << "local values kept";
   for (auto& o : objects) {
     GameObject* got = pool->Get();
     EXPECT_EQ(got, o.get());

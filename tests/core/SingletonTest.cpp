@@ -1,14 +1,12 @@
-#include "core/Singleton.h"
-
-#include "core/EventManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/reflect/TypeRegistry.h"
+#include "core/EventManager.h"
+#include "core/Singleton.h"
 #include "engine/kernel/Engine.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace {
 
@@ -39,14 +37,14 @@ class Registered : public Singleton<Registered> {};
 
 }  // namespace
 
-
 namespace {
 
 using engine::GameObject;
 
 int CountObjectsNamed(const std::string& name) {
   int n = 0;
-  engine::SceneManager::Current().ForEachObject([&](GameObject& g) { n += g.name() == name; }, true);
+  engine::SceneManager::Current().ForEachObject([&](GameObject& g) { n += g.name() == name; },
+                                                true);
   return n;
 }
 
@@ -125,7 +123,8 @@ TEST_F(SingletonTest, NewObjectIsNamedAfterTheQualifiedClassName) {
       {"TestRegistered", Registered::QualifiedClassName()},
   };
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
-  EXPECT_EQ(QZEvent::EventManager::Instance()->gameObject()->name(), "Singleton of QZEvent.EventManager");
+  EXPECT_EQ(QZEvent::EventManager::Instance()->gameObject()->name(),
+            "Singleton of QZEvent.EventManager");
   EXPECT_EQ(Registered::Instance()->gameObject()->name(), "Singleton of TestRegistered");
 }
 

@@ -1,21 +1,20 @@
-#include "core/SoundManager.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "CoreTestSupport.h"
+#include "core/SoundManager.h"
 #include "core/TransferSettings.h"
 #include "core/TransferState.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/kernel/Engine.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/kernel/Engine.h"
 #include "engine/run/ScriptDriver.h"
 #include "support/ScratchDir.h"
 
@@ -42,7 +41,9 @@ std::filesystem::path SoundAssets() {
 
 class SoundManagerTest : public ::testing::Test {
  protected:
-  SoundManagerTest() : state(SoundAssets()) { engine.Add<engine::AudioSystem>(engine::AudioSystem::kHeadless); }
+  SoundManagerTest() : state(SoundAssets()) {
+    engine.Add<engine::AudioSystem>(engine::AudioSystem::kHeadless);
+  }
 
   // The manager after its first frame (the stored switches are applied then).
   SoundManager* Started() {
@@ -90,7 +91,8 @@ TEST_F(SoundManagerTest, EleventhEffectIsDroppedAndTheFirstChannelToFinishIsReus
   }
   EXPECT_EQ(manager->PlayAudio("long", false, 1.f), nullptr);
   EXPECT_EQ(log.Count(engine::LogLevel::Error, "null == audio source"), 1);
-  for (int i = 0; i < 10; ++i) EXPECT_TRUE(manager->audioChannels[i]->isPlaying()) << "nothing was stolen: " << i;
+  for (int i = 0; i < 10; ++i)
+    EXPECT_TRUE(manager->audioChannels[i]->isPlaying()) << "nothing was stolen: " << i;
 
   Frames(20);  // 0.67 s: the short effect on channel 6 has ended, the others play on
   AudioSource* reused = manager->PlayAudio("long", false, 1.f);
@@ -185,7 +187,8 @@ TEST(SoundManagerStoredSwitches, AreAppliedBeforeTheFirstFrame) {
     for (auto& channel : manager->audioChannels) EXPECT_EQ(channel->mute(), !c.soundOpen);
     EXPECT_EQ(manager->musicChannel->mute(), !c.musicOpen);
     if (c.storeSound) {
-      EXPECT_EQ(PlayerPrefs::Instance().GetInt("SoundQuor", -1), c.soundQuor) << "an unknown value is left as stored";
+      EXPECT_EQ(PlayerPrefs::Instance().GetInt("SoundQuor", -1), c.soundQuor)
+          << "an unknown value is left as stored";
     }
   }
 }
@@ -281,7 +284,8 @@ TEST_F(SoundManagerTest, PlayMusicReplacesWhatThePreviousMusicPlayed) {
   EXPECT_EQ(manager->musicChannel->clip()->path(), "Sound/long");
   EXPECT_NEAR(manager->musicChannel->time(), 0.f, 1e-6);
   EXPECT_FALSE(manager->musicChannel->loop());
-  for (auto& channel : manager->audioChannels) EXPECT_FALSE(channel->isPlaying()) << "music uses no effect channel";
+  for (auto& channel : manager->audioChannels)
+    EXPECT_FALSE(channel->isPlaying()) << "music uses no effect channel";
 }
 
 TEST_F(SoundManagerTest, SavedVolumesAreReadBackAndClearingRemovesClips) {
@@ -306,11 +310,12 @@ TEST_F(SoundManagerTest, SavedVolumesAreReadBackAndClearingRemovesClips) {
 TEST_F(SoundManagerTest, IsRegisteredWithItsFieldsAndTheSoundTypeNames) {
   const engine::TypeInfo* info = engine::TypeRegistry::Instance().Find("SoundManager");
   ASSERT_NE(info, nullptr);
-  for (const char* field : {"audioChannelCount", "audioChannels", "musicChannel", "soundOpen", "musicOpen",
-                            "audioVolume", "musicVolume"}) {
+  for (const char* field : {"audioChannelCount", "audioChannels", "musicChannel", "soundOpen",
+                            "musicOpen", "audioVolume", "musicVolume"}) {
     EXPECT_NE(info->FindField(field), nullptr) << field;
   }
-  for (const char* method : {"StopSound", "ResumeSound", "StopMusic", "ResumeMusic", "ChangePitch", "ResumePitch"}) {
+  for (const char* method :
+       {"StopSound", "ResumeSound", "StopMusic", "ResumeMusic", "ChangePitch", "ResumePitch"}) {
     EXPECT_NE(info->FindMethod(method), nullptr) << method;
   }
   const engine::EnumInfo* names = engine::TypeRegistry::Instance().FindEnum(typeid(SoundType));

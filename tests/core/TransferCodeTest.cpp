@@ -36,7 +36,8 @@ TEST(TransferCodeTest, EveryStateComesBackAsItWent) {
   edges.buttonOpacity = 50;  // the faintest the comfort screen offers
   edges.language = SystemLanguage::ChineseTraditional;
   states.push_back(edges);
-  for (SystemLanguage l : {SystemLanguage::Chinese, SystemLanguage::English, SystemLanguage::Unknown}) {
+  for (SystemLanguage l :
+       {SystemLanguage::Chinese, SystemLanguage::English, SystemLanguage::Unknown}) {
     TransferState s = Sample();
     s.language = l;
     states.push_back(s);
@@ -66,7 +67,9 @@ TEST(TransferCodeTest, ReadingForgivesCaseSpacesAndLookAlikes) {
       loose += "  ";
       continue;
     }
-    loose += c == '0' ? 'o' : c == '1' ? 'l' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    loose += c == '0'   ? 'o'
+             : c == '1' ? 'l'
+                        : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   Problem problem = Problem::None;
   EXPECT_EQ(TransferCode::Decode(loose, kLevels, problem), s) << loose;
@@ -92,8 +95,9 @@ TEST(TransferCodeTest, AnyOneCharacterChangedIsRefusedAndNeverReadAsAnotherState
 
 TEST(TransferCodeTest, WhatIsNotACodeIsRefusedAsMalformed) {
   const std::string code = *TransferCode::Encode(Sample());
-  for (const std::string& text : {std::string(), std::string("24PA-BYJW"), code + "0", std::string("24PA-BYJW-JNU6"),
-                                  std::string("24PA_BYJW_JNV6"), std::string("２４PA-BYJW-JNV6")}) {
+  for (const std::string& text :
+       {std::string(), std::string("24PA-BYJW"), code + "0", std::string("24PA-BYJW-JNU6"),
+        std::string("24PA_BYJW_JNV6"), std::string("２４PA-BYJW-JNV6")}) {
     Problem problem = Problem::None;
     EXPECT_FALSE(TransferCode::Decode(text, kLevels, problem)) << text;
     EXPECT_EQ(problem, Problem::Malformed) << text;

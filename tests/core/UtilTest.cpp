@@ -1,8 +1,5 @@
-#include "core/Util.h"
-
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +11,7 @@
 
 #include "CoreTestSupport.h"
 #include "core/LocalClock.h"
+#include "core/Util.h"
 #include "engine/platform/DesktopAndroidBridge.h"
 #include "engine/time/Random.h"
 #include "support/ScratchDir.h"
@@ -22,7 +20,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-DateTime Date(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0, bool utc = false) {
+DateTime Date(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0,
+              bool utc = false) {
   DateTime dt;
   dt.year = y;
   dt.month = mo;
@@ -110,10 +109,12 @@ TEST_F(UtilTest, SecondsFromYearOneIgnoreTimeZoneAndMilliseconds) {
     DateTime dt;
     std::int64_t seconds;
   };
-  for (const Case& c : {Case{Date(1, 1, 1), 0}, Case{Date(1, 1, 2), 86400}, Case{Date(1, 1, 1, 0, 0, 1, 999), 1},
-                        Case{Date(1970, 1, 1), 62135596800}, Case{Date(2000, 1, 1), 63082281600},
-                        Case{Date(2000, 3, 1, 1, 2, 3), 63082281600 + 60 * 86400 + 3723}}) {
-    EXPECT_EQ(Util::DateTime2SecondTime(c.dt), c.seconds) << c.dt.year << "-" << c.dt.month << "-" << c.dt.day;
+  for (const Case& c :
+       {Case{Date(1, 1, 1), 0}, Case{Date(1, 1, 2), 86400}, Case{Date(1, 1, 1, 0, 0, 1, 999), 1},
+        Case{Date(1970, 1, 1), 62135596800}, Case{Date(2000, 1, 1), 63082281600},
+        Case{Date(2000, 3, 1, 1, 2, 3), 63082281600 + 60 * 86400 + 3723}}) {
+    EXPECT_EQ(Util::DateTime2SecondTime(c.dt), c.seconds)
+        << c.dt.year << "-" << c.dt.month << "-" << c.dt.day;
   }
 }
 
@@ -193,7 +194,8 @@ TEST_F(UtilTest, ListConversionTreatsNoneAndMissingStrings) {
 }
 
 TEST_F(UtilTest, String2MapKeepsTheTrimmedFirstTwoPieces) {
-  auto map = Util::String2Map({" a = 1 = 2 ", "no equals here", "b=2", "b = 3", "=empty key", "c="});
+  auto map =
+      Util::String2Map({" a = 1 = 2 ", "no equals here", "b=2", "b = 3", "=empty key", "c="});
   EXPECT_EQ(map.size(), 4u);
   EXPECT_EQ(map["a"], "1");
   EXPECT_EQ(map["b"], "3");
@@ -206,7 +208,8 @@ TEST_F(UtilTest, DictionaryFromTextSplitsAtCarriageReturnsAndLineFeeds) {
   const testsupport::ScratchDir scratch("tp-util-dic");
   const fs::path& root = scratch.path();
   fs::create_directories(root / "Config");
-  std::ofstream(root / "Config" / "pairs.txt", std::ios::binary) << "one=1\r\ntwo = 2\rthree= 3\n\nbroken";
+  std::ofstream(root / "Config" / "pairs.txt", std::ios::binary)
+      << "one=1\r\ntwo = 2\rthree= 3\n\nbroken";
   coretest::CleanState local(root);
   auto map = Util::GetDicFromText("Config/pairs");
   EXPECT_EQ(map, (std::map<std::string, std::string>{{"one", "1"}, {"two", "2"}, {"three", "3"}}));
@@ -244,7 +247,8 @@ TEST_F(UtilTest, RandomPickCoversTheArrayAndRefusesAnEmptyOne) {
   engine::Random::Global().Seed(7);
   std::vector<int> values{10, 20, 30};
   std::vector<bool> seen(3, false);
-  for (int i = 0; i < 200; ++i) seen[static_cast<std::size_t>(Util::GetRandomValueInArray(values) / 10 - 1)] = true;
+  for (int i = 0; i < 200; ++i)
+    seen[static_cast<std::size_t>(Util::GetRandomValueInArray(values) / 10 - 1)] = true;
   EXPECT_EQ(seen, (std::vector<bool>{true, true, true}));
   coretest::LogCapture log;
   EXPECT_EQ(Util::GetRandomValueInArray(std::vector<int>{}), 0);
@@ -291,12 +295,10 @@ TEST_F(UtilTest, LinksOpenConfiguredAddressesByChannel) {
     const char* channel;
     const char* opened;
   };
-  const Case cases[] = {{"HYKB", "https://hykb.example/studio"},
-                        {"GooglePlay", "https://play.example/dev"},
-                        {"Game4399", "https://4399.example/title"},
-                        {"TapTap", "https://taptap.example/dev"},
-                        {"CoolApk", "https://taptap.example/dev"},
-                        {"desktop", "https://taptap.example/dev"}};
+  const Case cases[] = {
+      {"HYKB", "https://hykb.example/studio"},    {"GooglePlay", "https://play.example/dev"},
+      {"Game4399", "https://4399.example/title"}, {"TapTap", "https://taptap.example/dev"},
+      {"CoolApk", "https://taptap.example/dev"},  {"desktop", "https://taptap.example/dev"}};
   for (const Case& c : cases) {
     engine::PlatformSettings settings;
     settings.headless = true;
@@ -315,7 +317,8 @@ TEST_F(UtilTest, LinksOpenConfiguredAddressesByChannel) {
   Util::JionQQ();
   EXPECT_EQ(engine::Application::openedUrls().back(), "https://qq.example/group");
   Util::OpenOnMarket("com.studio.trick");
-  EXPECT_EQ(engine::Application::openedUrls().back(), "https://market.example/store/apps/details?id=com.studio.trick");
+  EXPECT_EQ(engine::Application::openedUrls().back(),
+            "https://market.example/store/apps/details?id=com.studio.trick");
 }
 
 // A link the settings leave empty opens nothing, says so, and reads as empty for the

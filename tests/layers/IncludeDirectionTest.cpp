@@ -41,22 +41,26 @@ const std::map<std::string, std::set<std::string>> kEngineArrows = {
     {"engine/prefs", {"engine/log"}},
     {"engine/kernel", {"engine/object"}},
     {"engine/time", {"engine/log", "engine/object", "engine/reflect", "engine/kernel"}},
-    {"engine/tween", {"engine/log", "engine/object", "engine/reflect", "engine/kernel", "engine/time"}},
+    {"engine/tween",
+     {"engine/log", "engine/object", "engine/reflect", "engine/kernel", "engine/time"}},
     {"engine/physics", {"engine/log", "engine/object", "engine/reflect", "engine/kernel"}},
-    {"engine/render", {"engine/log", "engine/assets", "engine/object", "engine/reflect", "engine/kernel"}},
+    {"engine/render",
+     {"engine/log", "engine/assets", "engine/object", "engine/reflect", "engine/kernel"}},
     {"engine/input",
-     {"engine/log", "engine/object", "engine/reflect", "engine/kernel", "engine/physics", "engine/render"}},
-    {"engine/widgets",
-     {"engine/log", "engine/object", "engine/reflect", "engine/hooks", "engine/time", "engine/input",
+     {"engine/log", "engine/object", "engine/reflect", "engine/kernel", "engine/physics",
       "engine/render"}},
+    {"engine/widgets",
+     {"engine/log", "engine/object", "engine/reflect", "engine/hooks", "engine/time",
+      "engine/input", "engine/render"}},
     {"engine/audio",
-     {"engine/log", "engine/assets", "engine/object", "engine/reflect", "engine/platform", "engine/kernel"}},
+     {"engine/log", "engine/assets", "engine/object", "engine/reflect", "engine/platform",
+      "engine/kernel"}},
     {"engine/anim",
-     {"engine/log", "engine/assets", "engine/object", "engine/reflect", "engine/time", "engine/render",
-      "engine/widgets"}},
+     {"engine/log", "engine/assets", "engine/object", "engine/reflect", "engine/time",
+      "engine/render", "engine/widgets"}},
     {"engine/video",
-     {"engine/log", "engine/assets", "engine/object", "engine/reflect", "engine/hooks", "engine/time",
-      "engine/input", "engine/render", "engine/widgets"}},
+     {"engine/log", "engine/assets", "engine/object", "engine/reflect", "engine/hooks",
+      "engine/time", "engine/input", "engine/render", "engine/widgets"}},
 };
 
 // Arrows that only sources (.cpp) may draw: the object model's classes register
@@ -92,7 +96,8 @@ std::string UnitOf(const std::string& path) {
   if (first == std::string::npos) return path;
   const std::string top = path.substr(0, first);
   const auto second = path.find('/', first + 1);
-  if ((top == "engine" || top == "game") && second != std::string::npos) return path.substr(0, second);
+  if ((top == "engine" || top == "game") && second != std::string::npos)
+    return path.substr(0, second);
   return top;
 }
 
@@ -153,11 +158,14 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
 std::optional<std::string> TargetUnit(const Include& inc) {
   const std::string top = inc.target.substr(0, inc.target.find('/'));
   if (inc.target.find('/') == std::string::npos) return std::nullopt;
-  if (std::find(kScannedFolders.begin(), kScannedFolders.end(), top) == kScannedFolders.end()) return std::nullopt;
+  if (std::find(kScannedFolders.begin(), kScannedFolders.end(), top) == kScannedFolders.end())
+    return std::nullopt;
   return UnitOf(inc.target);
 }
 
-bool IsSource(const std::string& file) { return file.size() > 4 && file.substr(file.size() - 4) == ".cpp"; }
+bool IsSource(const std::string& file) {
+  return file.size() > 4 && file.substr(file.size() - 4) == ".cpp";
+}
 
 TEST(IncludeDirection, EveryIncludeFollowsTheTable) {
   const fs::path root = TRICKPATH_SOURCE_DIR;
@@ -175,8 +183,8 @@ TEST(IncludeDirection, EveryIncludeFollowsTheTable) {
       exceptionsSeen.insert({inc.file, *to});
       continue;
     }
-    wrong << inc.file << ":" << inc.line << ": " << from << " must not include " << *to << " (\"" << inc.target
-          << "\")\n";
+    wrong << inc.file << ":" << inc.line << ": " << from << " must not include " << *to << " (\""
+          << inc.target << "\")\n";
   }
   EXPECT_TRUE(wrong.str().empty()) << wrong.str();
 
@@ -191,7 +199,8 @@ TEST(IncludeDirection, NoScreenIncludesTheController) {
   std::ostringstream wrong;
   for (const Include& inc : ReadIncludes(TRICKPATH_SOURCE_DIR)) {
     if (inc.file.rfind("game/screens/", 0) == 0 && inc.target == "game/flow/GameCtrl.h") {
-      wrong << inc.file << ":" << inc.line << " includes the controller; use game/screens/GameFlow.h\n";
+      wrong << inc.file << ":" << inc.line
+            << " includes the controller; use game/screens/GameFlow.h\n";
     }
   }
   EXPECT_TRUE(wrong.str().empty()) << wrong.str();
@@ -205,17 +214,28 @@ TEST(IncludeDirection, TableRefusesTheArrowsThatPointUp) {
     bool fromSource;
   };
   const Case refused[] = {
-      {"game/screens", "app", true},     {"sdk", "app", true},
-      {"ui", "app", false},              {"ui", "sdk", false},
-      {"core", "studio", true},          {"studio", "ui", true},
-      {"sdk", "game/flow", true},        {"game/flow", "app", true},
-      {"game/screens", "game/flow", true}, {"game/character", "game/flow", true},
-      {"game/flow", "game/scripting", true}, {"engine/physics", "engine/run", true},
-      {"engine/time", "engine/run", false}, {"engine/kernel", "engine/time", false},
-      {"engine/reflect", "engine/hooks", false}, {"engine/object", "engine/reflect", false},
-      {"engine/object", "engine/kernel", true}, {"core", "engine/run", true},
-      {"game/scripting", "engine", true}, {"engine/physics", "core", true},
-      {"tools", "app", true},            {"core", "tests", true},
+      {"game/screens", "app", true},
+      {"sdk", "app", true},
+      {"ui", "app", false},
+      {"ui", "sdk", false},
+      {"core", "studio", true},
+      {"studio", "ui", true},
+      {"sdk", "game/flow", true},
+      {"game/flow", "app", true},
+      {"game/screens", "game/flow", true},
+      {"game/character", "game/flow", true},
+      {"game/flow", "game/scripting", true},
+      {"engine/physics", "engine/run", true},
+      {"engine/time", "engine/run", false},
+      {"engine/kernel", "engine/time", false},
+      {"engine/reflect", "engine/hooks", false},
+      {"engine/object", "engine/reflect", false},
+      {"engine/object", "engine/kernel", true},
+      {"core", "engine/run", true},
+      {"game/scripting", "engine", true},
+      {"engine/physics", "core", true},
+      {"tools", "app", true},
+      {"core", "tests", true},
   };
   for (const Case& c : refused) {
     EXPECT_FALSE(Allowed(c.from, c.to, c.fromSource)) << c.from << " -> " << c.to;
@@ -228,13 +248,23 @@ TEST(IncludeDirection, TableAllowsTheArrowsThatPointDown) {
     const char* to;
   };
   const Case allowed[] = {
-      {"app", "game/flow"},          {"app", "engine/run"},       {"game/screens", "studio"},
-      {"sdk", "ui"},                 {"ui", "studio"},            {"studio", "core"},
-      {"core", "engine/object"},     {"engine/time", "engine/kernel"}, {"engine/hooks", "engine/reflect"},
-      {"engine/run", "engine"},      {"tools", "game"},           {"tests", "app"},
-      {"game/flow", "game/screens"}, {"game/puzzles", "game/scripting"},
+      {"app", "game/flow"},
+      {"app", "engine/run"},
+      {"game/screens", "studio"},
+      {"sdk", "ui"},
+      {"ui", "studio"},
+      {"studio", "core"},
+      {"core", "engine/object"},
+      {"engine/time", "engine/kernel"},
+      {"engine/hooks", "engine/reflect"},
+      {"engine/run", "engine"},
+      {"tools", "game"},
+      {"tests", "app"},
+      {"game/flow", "game/screens"},
+      {"game/puzzles", "game/scripting"},
   };
-  for (const Case& c : allowed) EXPECT_TRUE(Allowed(c.from, c.to, true)) << c.from << " -> " << c.to;
+  for (const Case& c : allowed)
+    EXPECT_TRUE(Allowed(c.from, c.to, true)) << c.from << " -> " << c.to;
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include "core/Util.h"
 #include "engine/widgets/InputField.h"
 #include "sdk/FreeHints.h"
+#include "sdk/ServiceConsent.h"
 #include "sdk/giftcode/GiftCodeManager.h"
 #include "sdk/panels/GiftCodeUI.h"
 #include "sdk/taptap/QZTapSDK.h"
-#include "sdk/ServiceConsent.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ class GiftCodeTest : public ::testing::Test {
     StoreSimConfig config;
     config.tapClientId = "trickpath-client";
     store.simulator->SetConfig(config);
-    panel = store.uiManager ? dynamic_cast<GiftCodeUI*>(store.uiManager->giftCodeUI.get()) : nullptr;
+    panel =
+        store.uiManager ? dynamic_cast<GiftCodeUI*>(store.uiManager->giftCodeUI.get()) : nullptr;
   }
 
   // Submits `input` through the panel as a press of its OK button would.
@@ -40,7 +41,8 @@ class GiftCodeTest : public ::testing::Test {
     panel->Submit();
   }
   void Redeem(const std::string& code) {
-    GiftCodeManager::Instance()->UseGiftCode(code, [this](const GCResponseData& gift) { gifts.push_back(gift); });
+    GiftCodeManager::Instance()->UseGiftCode(
+        code, [this](const GCResponseData& gift) { gifts.push_back(gift); });
   }
 
   StoreWorld store;
@@ -62,17 +64,18 @@ TEST(GiftCodeLength, OnlyTenToFifteenCharactersAfterTrimmingAreAccepted) {
     std::string accepted;
   };
   const std::vector<Case> cases = {
-      {"123456789", ""},                      // 9
-      {"1234567890", "1234567890"},           // 10
-      {"123456789012345", "123456789012345"}, // 15
-      {"1234567890123456", ""},               // 16
-      {"  1234567890  ", "1234567890"},       // trimmed before the test
-      {" \t123456789 ", ""},                  // 9 once trimmed
+      {"123456789", ""},                       // 9
+      {"1234567890", "1234567890"},            // 10
+      {"123456789012345", "123456789012345"},  // 15
+      {"1234567890123456", ""},                // 16
+      {"  1234567890  ", "1234567890"},        // trimmed before the test
+      {" \t123456789 ", ""},                   // 9 once trimmed
       {"             ", ""},
       {"", ""},
       {"礼包码礼包码礼包码礼包", "礼包码礼包码礼包码礼包"},  // 11 characters, 33 bytes
   };
-  for (const auto& c : cases) EXPECT_EQ(GiftCodeUI::AcceptedCode(c.input), c.accepted) << "'" << c.input << "'";
+  for (const auto& c : cases)
+    EXPECT_EQ(GiftCodeUI::AcceptedCode(c.input), c.accepted) << "'" << c.input << "'";
 }
 
 TEST_F(GiftCodeTest, WrongLengthsNeverReachTheNetworkAndRightOnesAreSentTrimmed) {
@@ -105,12 +108,13 @@ TEST_F(GiftCodeTest, TheFormIsSignedAndCarriesTheUserIdOnTapTapWithoutCharacterI
   ASSERT_EQ(received.size(), 1u);
   std::vector<std::string> names;
   for (const auto& [name, value] : received[0].fields) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{"client_id", "gift_code", "character_id", "nonce_str", "timestamp",
-                                             "sign"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"client_id", "gift_code", "character_id", "nonce_str",
+                                             "timestamp", "sign"}));
   const auto& form = received[0];
   EXPECT_EQ(form.Field("client_id"), "trickpath-client");
   EXPECT_EQ(form.Field("character_id"), store.main->utid);
-  EXPECT_EQ(form.Field("sign"), Util::SHA1Hex(form.Field("timestamp") + form.Field("nonce_str") + "trickpath-client"));
+  EXPECT_EQ(form.Field("sign"),
+            Util::SHA1Hex(form.Field("timestamp") + form.Field("nonce_str") + "trickpath-client"));
   EXPECT_FALSE(log.Contains(form.Field("sign")));
   EXPECT_FALSE(log.Contains("TRICKPATH01"));
   EXPECT_TRUE(log.Contains("sign=***"));
@@ -129,18 +133,26 @@ TEST_F(GiftCodeTest, AnswersThatAreNoGiftEndInTheFailurePathWithTheLoadingPanelH
   const std::vector<Case> cases = {
       // A known error gets our words; the service's message (its language, not the
       // player's) goes only to the log.
-      {"known error", StoreSimAnswer::WithBody(400, R"({"error":"used","message":"该兑换码已被使用"})"),
+      {"known error",
+       StoreSimAnswer::WithBody(400, R"({"error":"used","message":"该兑换码已被使用"})"),
        "This code has already been used."},
-      {"unknown error", StoreSimAnswer::WithBody(400, R"({"error":"quota","message":"领取次数已达上限"})"), ours},
+      {"unknown error",
+       StoreSimAnswer::WithBody(400, R"({"error":"quota","message":"领取次数已达上限"})"), ours},
       {"server error", StoreSimAnswer::WithStatus(500), ours},
       {"malformed 200", StoreSimAnswer::MalformedBody(), ours},
       {"200 without a gift", StoreSimAnswer::WithBody(200, R"({"success":true})"), ours},
-      {"wrong types", StoreSimAnswer::WithBody(200, R"({"content":{"name":7,"number":"3"}})"), ours},
-      {"number out of range", StoreSimAnswer::WithBody(200, R"({"content":{"name":"free_hint","number":1e12}})"), ours},
-      {"deep nesting", StoreSimAnswer::WithBody(200, std::string(5000, '[') + std::string(5000, ']')), ours},
-      {"huge body", StoreSimAnswer::WithBody(200, "{\"a\":\"" + std::string(400000, 'x') + "\"}"), ours},
-      {"error message of the wrong type", StoreSimAnswer::WithBody(400, R"({"message":{"x":1}})"), ours},
-      {"long error message", StoreSimAnswer::WithBody(400, "{\"message\":\"" + std::string(500, 'm') + "\"}"), ours},
+      {"wrong types", StoreSimAnswer::WithBody(200, R"({"content":{"name":7,"number":"3"}})"),
+       ours},
+      {"number out of range",
+       StoreSimAnswer::WithBody(200, R"({"content":{"name":"free_hint","number":1e12}})"), ours},
+      {"deep nesting",
+       StoreSimAnswer::WithBody(200, std::string(5000, '[') + std::string(5000, ']')), ours},
+      {"huge body", StoreSimAnswer::WithBody(200, "{\"a\":\"" + std::string(400000, 'x') + "\"}"),
+       ours},
+      {"error message of the wrong type", StoreSimAnswer::WithBody(400, R"({"message":{"x":1}})"),
+       ours},
+      {"long error message",
+       StoreSimAnswer::WithBody(400, "{\"message\":\"" + std::string(500, 'm') + "\"}"), ours},
       {"dropped connection", StoreSimAnswer::Dropped(), ours},
   };
   for (const auto& c : cases) {
@@ -194,7 +206,8 @@ TEST_F(GiftCodeTest, TwoRequestsInFlightEachGetTheirOwnAnswer) {
 }
 
 TEST_F(GiftCodeTest, NothingIsSentAfterTheOutsideServicesWereRefusedOrInARunWithoutNetwork) {
-  for (ServiceConsent::State off : {ServiceConsent::State::Refused, ServiceConsent::State::Offline}) {
+  for (ServiceConsent::State off :
+       {ServiceConsent::State::Refused, ServiceConsent::State::Offline}) {
     ServiceConsent::Set(off);
     Redeem("TRICKPATH01");
     store.WaitForAnswers();
@@ -267,7 +280,9 @@ namespace {
 class GiftCodeTimeoutTest : public ::testing::Test {
  protected:
   GiftCodeTimeoutTest()
-      : store(true, [](engine::PlatformSettings& s) { s.file["store"] = {{"totalTimeoutMs", 300}}; }) {
+      : store(true, [](engine::PlatformSettings& s) {
+          s.file["store"] = {{"totalTimeoutMs", 300}};
+        }) {
     store.world.MakeHub(false, false);
   }
   StoreWorld store;
@@ -276,7 +291,8 @@ class GiftCodeTimeoutTest : public ::testing::Test {
 TEST_F(GiftCodeTimeoutTest, ATimeOutEndsInTheFailurePath) {
   store.simulator->Script(StoreSettings::kGiftPath, StoreSimAnswer::Delay(3000));
   bool called = false;
-  GiftCodeManager::Instance()->UseGiftCode("TRICKPATH01", [&](const GCResponseData&) { called = true; });
+  GiftCodeManager::Instance()->UseGiftCode("TRICKPATH01",
+                                           [&](const GCResponseData&) { called = true; });
   store.WaitForAnswers();
   EXPECT_FALSE(called);
   EXPECT_FALSE(store.LoadingShown());

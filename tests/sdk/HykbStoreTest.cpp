@@ -18,7 +18,8 @@ TEST(HykbStoreTexts, EveryResultCodeHasItsTextAndOthersNone) {
   EXPECT_EQ(HykbStore::GetKeyCodeTip("108"), "礼包码已被使用");
   EXPECT_EQ(HykbStore::GetKeyCodeTip("112"), "112");
   EXPECT_EQ(HykbStore::GetKeyCodeTip("116"), "设备号为空或格式错误");
-  for (const char* other : {"113", "117", "10", "1000", "", " 100"}) EXPECT_EQ(HykbStore::GetKeyCodeTip(other), "");
+  for (const char* other : {"113", "117", "10", "1000", "", " 100"})
+    EXPECT_EQ(HykbStore::GetKeyCodeTip(other), "");
   EXPECT_EQ(HykbStore::MD5Str("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
 
@@ -41,15 +42,15 @@ TEST(HykbStoreVersion, TheLastDottedPieceIsTheVersionNumber) {
 TEST(HykbStoreTitles, TheTableIsValidatedAndPagesExistOnlyForTwoTitles) {
   std::map<EGameType, HykbTitle> table;
   std::string error;
-  EXPECT_FALSE(HykbTitles::Parse(nlohmann::json::parse(R"({"titles":{"Nobody":{"gameId":"1"}}})"), "f.json", table,
-                                 error));
+  EXPECT_FALSE(HykbTitles::Parse(nlohmann::json::parse(R"({"titles":{"Nobody":{"gameId":"1"}}})"),
+                                 "f.json", table, error));
   EXPECT_EQ(error, "f.json: titles.Nobody: not a title of the studio");
-  EXPECT_FALSE(HykbTitles::Parse(nlohmann::json::parse(R"({"titles":{"Brimble":{"gameId":"12a"}}})"), "f.json", table,
-                                 error));
+  EXPECT_FALSE(HykbTitles::Parse(
+      nlohmann::json::parse(R"({"titles":{"Brimble":{"gameId":"12a"}}})"), "f.json", table, error));
   EXPECT_EQ(error, "f.json: titles.Brimble.gameId: not an id of digits");
   EXPECT_FALSE(HykbTitles::Parse(
-      nlohmann::json::parse(R"({"titles":{"Brimble":{"gameId":"1","gamePage":"http://x/../y"}}})"), "f.json", table,
-      error));
+      nlohmann::json::parse(R"({"titles":{"Brimble":{"gameId":"1","gamePage":"http://x/../y"}}})"),
+      "f.json", table, error));
   EXPECT_TRUE(HykbTitles::IsSecureString(""));
   EXPECT_TRUE(HykbTitles::IsSecureString(std::string(32, 'a')));
   EXPECT_FALSE(HykbTitles::IsSecureString(std::string(32, 'A')));
@@ -90,7 +91,9 @@ TEST_F(HykbStoreTest, ActivityCodesCallBackOnlyForASuccess) {
     std::string key;
     bool success;
   };
-  const std::vector<Case> cases = {{" KB100-SPRING ", true}, {"KB112-SPRING", false}, {"KB108-USED", false},
+  const std::vector<Case> cases = {{" KB100-SPRING ", true},
+                                   {"KB112-SPRING", false},
+                                   {"KB108-USED", false},
                                    {"UNKNOWNCODE", false}};
   for (const auto& c : cases) {
     int called = 0;
@@ -103,7 +106,8 @@ TEST_F(HykbStoreTest, ActivityCodesCallBackOnlyForASuccess) {
   const auto& form = received[0];
   std::vector<std::string> names;
   for (const auto& [name, value] : form.fields) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{"ac", "ts", "key", "gid", "secure", "device", "token"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"ac", "ts", "key", "gid", "secure", "device", "token"}));
   EXPECT_EQ(form.Field("key"), "KB100-SPRING");
   EXPECT_EQ(form.Field("gid"), "10231");
   EXPECT_EQ(form.Field("secure"), std::string(32, 'c'));
@@ -131,9 +135,11 @@ TEST_F(HykbStoreTest, TheUpdateCheckKeepsTheInterfaceOnlyForALowerVersion) {
       {"letter", "1.0.b", "0", std::nullopt, false, "当前版本比较高,不需要弹窗"},
       {"force -1", "1.0.7", "-1", std::nullopt, false, "解析成功 : 100"},
       {"malformed", "1.0.7", "0", StoreSimAnswer::MalformedBody(), false, "解析失败"},
-      {"no result", "1.0.7", "0", StoreSimAnswer::WithBody(200, R"({"code":"100"})"), false, "result 解析失败"},
+      {"no result", "1.0.7", "0", StoreSimAnswer::WithBody(200, R"({"code":"100"})"), false,
+       "result 解析失败"},
       {"result of the wrong type", "1.0.7", "0",
-       StoreSimAnswer::WithBody(200, R"({"code":"100","result":{"force_update":0}})"), false, "result 解析失败"},
+       StoreSimAnswer::WithBody(200, R"({"code":"100","result":{"force_update":0}})"), false,
+       "result 解析失败"},
       {"server error", "1.0.7", "0", StoreSimAnswer::WithStatus(500), false, "result 解析失败"},
       {"dropped", "1.0.7", "0", StoreSimAnswer::Dropped(), false, "解析失败"},
   };
@@ -152,7 +158,8 @@ TEST_F(HykbStoreTest, TheUpdateCheckKeepsTheInterfaceOnlyForALowerVersion) {
     EXPECT_TRUE(log.Has(c.logLine)) << c.name;
   }
   const auto form = store.simulator->received().front();
-  EXPECT_EQ(form.Field("token"), HykbToken::GameAction("10231", "0123456789abcdef", form.Field("ts")));
+  EXPECT_EQ(form.Field("token"),
+            HykbToken::GameAction("10231", "0123456789abcdef", form.Field("ts")));
   EXPECT_FALSE(log.Contains("0123456789abcdef"));
 }
 
@@ -162,8 +169,10 @@ TEST_F(HykbStoreTest, OpeningAGameFallsBackToItsWebPageAndRefusesOtherIds) {
   manager->OpenOnHYKBApp("../../etc");
   ASSERT_EQ(engine::Application::openedUrls().size(), 1u);
   EXPECT_EQ(engine::Application::openedUrls()[0], store.simulator->Host() + "/a/10231.htm");
-  EXPECT_EQ(HykbStore::GetHYKBGameUrl(EGameType::Brimble), store.simulator->Host() + "/a/10231.htm");
-  EXPECT_EQ(HykbStore::GetHYKBForumUrl(EGameType::Caskel), store.simulator->Host() + "/f/10232.htm");
+  EXPECT_EQ(HykbStore::GetHYKBGameUrl(EGameType::Brimble),
+            store.simulator->Host() + "/a/10231.htm");
+  EXPECT_EQ(HykbStore::GetHYKBForumUrl(EGameType::Caskel),
+            store.simulator->Host() + "/f/10232.htm");
   EXPECT_EQ(HykbStore::GetHYKBGameUrl(EGameType::TrickPath), "");
   EXPECT_EQ(HykbStore::GetHYKBGameSecure(EGameType::Caskel), "");
 }

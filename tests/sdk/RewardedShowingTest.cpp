@@ -17,10 +17,18 @@ struct Case {
 void Play(RewardedShowing& showing, const std::string& events, int& paid) {
   for (char e : events) {
     switch (e) {
-      case 'S': showing.Start([&paid] { ++paid; }); break;
-      case 'R': showing.Reward(); break;
-      case 'C': showing.Close(); break;
-      case 'X': showing.Cancel(); break;
+      case 'S':
+        showing.Start([&paid] { ++paid; });
+        break;
+      case 'R':
+        showing.Reward();
+        break;
+      case 'C':
+        showing.Close();
+        break;
+      case 'X':
+        showing.Cancel();
+        break;
     }
   }
 }

@@ -56,16 +56,19 @@ TEST_P(SDKDataV2Refusal, NamesSourceAndFieldAndKeepsTheRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     SDKDataV2, SDKDataV2Refusal,
-    ::testing::Values(
-        BadField{{{"appName", "x"}, {"appOri", "portrait"}}, "settings.json: sdk: field 'appOri': expected an integer"},
-        BadField{{{"topOnAppKey", "x"}}, "settings.json: sdk: unknown field 'topOnAppKey'"},
-        BadField{{{"tapClientId", 5}}, "settings.json: sdk: field 'tapClientId': expected a string"},
-        BadField{{{"gameType", "Nobody"}}, "settings.json: sdk: field 'gameType': unknown title 'Nobody'"},
-        BadField{nlohmann::json::array(), "settings.json: sdk: expected an object"}));
+    ::testing::Values(BadField{{{"appName", "x"}, {"appOri", "portrait"}},
+                               "settings.json: sdk: field 'appOri': expected an integer"},
+                      BadField{{{"topOnAppKey", "x"}},
+                               "settings.json: sdk: unknown field 'topOnAppKey'"},
+                      BadField{{{"tapClientId", 5}},
+                               "settings.json: sdk: field 'tapClientId': expected a string"},
+                      BadField{{{"gameType", "Nobody"}},
+                               "settings.json: sdk: field 'gameType': unknown title 'Nobody'"},
+                      BadField{nlohmann::json::array(), "settings.json: sdk: expected an object"}));
 
 TEST(SDKDataV2, NoKeyReachesTheLogOrTheAnalyticsFile) {
-  const std::vector<std::string> secrets = {"SECRET-TOPON-KEY", "SECRET-UMENG-KEY", "SECRET-TAP-TOKEN",
-                                            "SECRET-TAPADN-KEY"};
+  const std::vector<std::string> secrets = {"SECRET-TOPON-KEY", "SECRET-UMENG-KEY",
+                                            "SECRET-TAP-TOKEN", "SECRET-TAPADN-KEY"};
   ServiceWorld world([&](engine::PlatformSettings& s) {
     s.file["sdk"] = {{"topOnAndroidAppId", "a5f00"},
                      {"topOnAndroidAppKey", secrets[0]},
@@ -84,7 +87,8 @@ TEST(SDKDataV2, NoKeyReachesTheLogOrTheAnalyticsFile) {
   std::stringstream analytics;
   analytics << in.rdbuf();
   for (const auto& secret : secrets) {
-    for (const auto& [level, line] : log.lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    for (const auto& [level, line] : log.lines)
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
     EXPECT_EQ(analytics.str().find(secret), std::string::npos);
   }
   EXPECT_TRUE(log.Contains("app key <set>"));

@@ -1,7 +1,5 @@
 // The first-generation hub: its consent gate, the children InitSdk makes and the
 // round-robin queues; and the consent state that holds every outside service.
-#include "sdk/SDKManager.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,9 +7,10 @@
 #include "engine/object/Transform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "sdk/panels/ThanksUI.h"
+#include "sdk/SDKManager.h"
 #include "sdk/ServiceConsent.h"
 #include "sdk/ServiceWorld.h"
+#include "sdk/panels/ThanksUI.h"
 #include "sdk/umeng/UmengSDK.h"
 #include "studio/Bootstrap.h"
 #include "ui/PrivacyUI.h"
@@ -123,19 +122,19 @@ TEST_F(SDKManagerTest, AgreeingStoresTheConsentAndStartsTheServicesRefusingLeave
 }
 
 TEST_F(SDKManagerTest, InitSdkMakesOneChildPerSwitchInItsOrder) {
-  manager->TT = manager->Umeng = manager->Gad = manager->VelloAds = manager->Admob = manager->TopOn =
-      manager->Game4399 = true;
+  manager->TT = manager->Umeng = manager->Gad = manager->VelloAds = manager->Admob =
+      manager->TopOn = manager->Game4399 = true;
   manager->InitSDKManager();  // no panel: at once
-  EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Game4399", "TopOnSDK", "AdmobSDK", "VelloAdsSDK", "GdtSDK",
-                                                    "UMengSDK", "TTSDK"}));
+  EXPECT_EQ(ChildNames(), (std::vector<std::string>{"Game4399", "TopOnSDK", "AdmobSDK",
+                                                    "VelloAdsSDK", "GdtSDK", "UMengSDK", "TTSDK"}));
 }
 
 TEST_F(SDKManagerTest, QueuesAreServedRoundRobinFromTheirFirstEntry) {
   manager->rewardVideoQueue = {EADType::TopOn, EADType::Gad, EADType::TT};
   std::vector<EADType> served;
   for (int i = 0; i < 7; ++i) served.push_back(manager->GetNextRewardVideoType());
-  EXPECT_EQ(served, (std::vector<EADType>{EADType::TopOn, EADType::Gad, EADType::TT, EADType::TopOn, EADType::Gad,
-                                          EADType::TT, EADType::TopOn}));
+  EXPECT_EQ(served, (std::vector<EADType>{EADType::TopOn, EADType::Gad, EADType::TT, EADType::TopOn,
+                                          EADType::Gad, EADType::TT, EADType::TopOn}));
 
   manager->interQueue = {EADType::AU4399, EADType::Admob};
   manager->ShowInterAd();
@@ -151,8 +150,10 @@ TEST_F(SDKManagerTest, QueuesAreServedRoundRobinFromTheirFirstEntry) {
 }
 
 TEST_F(SDKManagerTest, KBFcmIsForwardedExceptForBrimbleAndCaskel) {
-  const std::pair<EGameType, int> cases[] = {
-      {EGameType::TrickPath, 1}, {EGameType::Brimble, 0}, {EGameType::Caskel, 0}, {EGameType::Dorvin, 1}};
+  const std::pair<EGameType, int> cases[] = {{EGameType::TrickPath, 1},
+                                             {EGameType::Brimble, 0},
+                                             {EGameType::Caskel, 0},
+                                             {EGameType::Dorvin, 1}};
   for (auto [title, calls] : cases) {
     main->fcmCalls = 0;
     main->title = title;
@@ -169,7 +170,8 @@ std::size_t AnalyticsLineCount(const ServiceWorld& world) {
 }
 
 TEST(ServiceConsentTest, WhileAskedAndAfterARefusalNothingStartsIsRequestedOrRecorded) {
-  const ServiceConsent::State held[] = {ServiceConsent::State::Asking, ServiceConsent::State::Refused};
+  const ServiceConsent::State held[] = {ServiceConsent::State::Asking,
+                                        ServiceConsent::State::Refused};
   for (ServiceConsent::State state : held) {
     ConsentReset reset;
     ServiceWorld world;

@@ -2,15 +2,15 @@
 // reward path through the TopOn adapter and the desktop network.
 #include <gtest/gtest.h>
 
-#include "sdk/IAdNetwork.h"
-#include "sdk/panels/ThanksUI.h"
-#include "sdk/topon/TopOnSDK.h"
-#include "sdk/umeng/UmengSDK.h"
-#include "sdk/sim/SimAdNetwork.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/UiRaycaster.h"
+#include "sdk/IAdNetwork.h"
 #include "sdk/ServiceWorld.h"
+#include "sdk/panels/ThanksUI.h"
+#include "sdk/sim/SimAdNetwork.h"
+#include "sdk/topon/TopOnSDK.h"
+#include "sdk/umeng/UmengSDK.h"
 
 namespace {
 
@@ -55,7 +55,9 @@ struct ServingCase {
   std::vector<std::string> admobCalls, tapAdnCalls;
 };
 
-void PrintTo(const ServingCase& c, std::ostream* os) { *os << c.admob << c.topOn << c.tapAdn << " " << c.network; }
+void PrintTo(const ServingCase& c, std::ostream* os) {
+  *os << c.admob << c.topOn << c.tapAdn << " " << c.network;
+}
 
 class ServingOrder : public ::testing::TestWithParam<ServingCase> {};
 
@@ -76,26 +78,31 @@ TEST_P(ServingOrder, FirstSwitchedOnNetworkServesEveryOperation) {
   AllFourOperations(*hub);
 
   std::vector<std::string> expected = {"LoadInterAd/" + c.network, "ShowInterAd/" + c.network,
-                                       "LoadRewardVideo/" + c.network, "ShowRewardVideo/" + c.network};
+                                       "LoadRewardVideo/" + c.network,
+                                       "ShowRewardVideo/" + c.network};
   EXPECT_EQ(requests.seen, expected);
   EXPECT_EQ(admob->calls, c.admobCalls);
   EXPECT_EQ(tapAdn->calls, c.tapAdnCalls);
   TopOnSDK* topOn = hub->topOnSDK.get();
   ASSERT_NE(topOn, nullptr);
-  EXPECT_EQ(SimAdNetwork::Instance().IsLoading(topOn->rewardVideo->placementId), c.network == "TopOn");
+  EXPECT_EQ(SimAdNetwork::Instance().IsLoading(topOn->rewardVideo->placementId),
+            c.network == "TopOn");
 }
 
-const std::vector<std::string> kAll = {"LoadInterAd", "ShowInterAd", "LoadRewardVideo", "ShowRewardVideo"};
+const std::vector<std::string> kAll = {"LoadInterAd", "ShowInterAd", "LoadRewardVideo",
+                                       "ShowRewardVideo"};
 const std::vector<std::string> kNoShowInter = {"LoadInterAd", "LoadRewardVideo", "ShowRewardVideo"};
 
-INSTANTIATE_TEST_SUITE_P(
-    SDKManagerV2, ServingOrder,
-    ::testing::Values(ServingCase{true, false, false, "Admob", kAll, {}}, ServingCase{true, false, true, "Admob", kAll, {}},
-                      ServingCase{false, true, false, "TopOn", {}, {}},
-                      ServingCase{true, true, false, "Admob", kAll, {}}, ServingCase{false, true, true, "TopOn", {}, {}},
-                      ServingCase{true, true, true, "Admob", kAll, {}},
-                      ServingCase{false, false, true, "tapAdn", {}, kNoShowInter},
-                      ServingCase{false, false, false, "None", {}, {}}));
+INSTANTIATE_TEST_SUITE_P(SDKManagerV2, ServingOrder,
+                         ::testing::Values(ServingCase{true, false, false, "Admob", kAll, {}},
+                                           ServingCase{true, false, true, "Admob", kAll, {}},
+                                           ServingCase{false, true, false, "TopOn", {}, {}},
+                                           ServingCase{true, true, false, "Admob", kAll, {}},
+                                           ServingCase{false, true, true, "TopOn", {}, {}},
+                                           ServingCase{true, true, true, "Admob", kAll, {}},
+                                           ServingCase{
+                                               false, false, true, "tapAdn", {}, kNoShowInter},
+                                           ServingCase{false, false, false, "None", {}, {}}));
 
 // Thanks-letter decisions, with a synchronous fake network serving the ads.
 struct ThanksCase {
@@ -108,8 +115,8 @@ struct ThanksCase {
 };
 
 void PrintTo(const ThanksCase& c, std::ostream* os) {
-  *os << "use " << c.useThanks << " every " << c.thankShowAdCount << " at " << c.curShowAdCount << " bypass "
-      << c.notUseThanks;
+  *os << "use " << c.useThanks << " every " << c.thankShowAdCount << " at " << c.curShowAdCount
+      << " bypass " << c.notUseThanks;
 }
 
 class ThanksDecision : public ::testing::TestWithParam<ThanksCase> {};
@@ -135,12 +142,13 @@ TEST_P(ThanksDecision, LetterOrAdvertisement) {
   EXPECT_EQ(rewards, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(SDKManagerV2, ThanksDecision,
-                         ::testing::Values(ThanksCase{false, 2, 5, false, false, 5},  // off: always the network
-                                           ThanksCase{true, 2, 1, false, false, 1},   // not reached yet
-                                           ThanksCase{true, 2, 2, false, true, 0},    // reached: letter, reset
-                                           ThanksCase{true, 2, 2, true, false, 2},    // bypass keeps the count
-                                           ThanksCase{true, 0, 0, false, true, 0}));  // 0: every request
+INSTANTIATE_TEST_SUITE_P(
+    SDKManagerV2, ThanksDecision,
+    ::testing::Values(ThanksCase{false, 2, 5, false, false, 5},  // off: always the network
+                      ThanksCase{true, 2, 1, false, false, 1},   // not reached yet
+                      ThanksCase{true, 2, 2, false, true, 0},    // reached: letter, reset
+                      ThanksCase{true, 2, 2, true, false, 2},    // bypass keeps the count
+                      ThanksCase{true, 0, 0, false, true, 0}));  // 0: every request
 
 TEST(SDKManagerV2, RewardsCountOnlyWhenTheAdvertisementGrantsThem) {
   ServiceWorld world;
@@ -207,8 +215,8 @@ TEST_F(HubRoad, AdAdThenThanksLetterThenAdAgain) {
   for (const auto& r : requests.seen) {
     if (r.rfind("Show", 0) == 0) shows.push_back(r);
   }
-  EXPECT_EQ(shows, (std::vector<std::string>{"ShowRewardVideo/TopOn", "ShowRewardVideo/TopOn", "ShowThanks/ThanksUI",
-                                             "ShowRewardVideo/TopOn"}));
+  EXPECT_EQ(shows, (std::vector<std::string>{"ShowRewardVideo/TopOn", "ShowRewardVideo/TopOn",
+                                             "ShowThanks/ThanksUI", "ShowRewardVideo/TopOn"}));
 }
 
 TEST_F(HubRoad, EarlyCloseGivesNothingAndDoesNotCount) {

@@ -3,38 +3,38 @@
 // application configured headless with a data folder of its own, the desktop ad
 // network with short, frame-counted timings, analytics into the data folder, and
 // dialogs that record what they were asked to show.
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <memory>
-#include <unistd.h>
-
 #include "app/AppTypes.h"
 #include "core/CoreTypes.h"
-#include "support/LogRecorder.h"
-#include "support/ScratchDir.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
+#include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/AndroidBridge.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/kernel/Engine.h"
-#include "engine/run/ScriptDriver.h"
 #include "engine/run/EngineSetup.h"
-#include "ui/Dialogs.h"
+#include "engine/run/ScriptDriver.h"
+#include "sdk/AdSdks.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/SdkTypes.h"
 #include "sdk/ServiceConsent.h"
-#include "sdk/AdSdks.h"
 #include "sdk/sim/SimAdNetwork.h"
 #include "sdk/sim/SimAdOverlay.h"
 #include "sdk/sim/SimAnalytics.h"
+#include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
+#include "ui/Dialogs.h"
 #include "ui/UiTypes.h"
 
 namespace sdktest {
@@ -48,10 +48,13 @@ class RecordingDialogs : public IDialogs {
     std::string button;
     ButtonCallBack onButton;
   };
-  void ShowMessageBox(const std::string& text, const std::string& button, ButtonCallBack onButton) override {
+  void ShowMessageBox(const std::string& text, const std::string& button,
+                      ButtonCallBack onButton) override {
     boxes.push_back({text, button, std::move(onButton)});
   }
-  void ShowFlyTip(const std::string& text, float seconds) override { flyTips.emplace_back(text, seconds); }
+  void ShowFlyTip(const std::string& text, float seconds) override {
+    flyTips.emplace_back(text, seconds);
+  }
   void ShowBusy(const std::string&) override {}
   void HideBusy() override {}
   std::vector<Box> boxes;
@@ -105,7 +108,8 @@ class ServiceWorld {
     engine::Log::SetEnabled(true);
     engine::Log::SetEchoToStderr(false);
     engine::PlayerPrefs::Instance().DeleteAll();
-    ServiceConsent::Set(ServiceConsent::State::NotAsked);  // a test before may have refused, or gone offline
+    ServiceConsent::Set(
+        ServiceConsent::State::NotAsked);  // a test before may have refused, or gone offline
     engine::Application::Reset();
     engine::PlatformSettings settings;
     settings.headless = true;
@@ -173,8 +177,10 @@ class ServiceWorld {
 class AdRequests {
  public:
   AdRequests() {
-    id_ = SDKManagerV2::AddRequestListener(
-        [this](const std::string& op, const std::string& network) { seen.push_back(op + "/" + network); });
+    id_ =
+        SDKManagerV2::AddRequestListener([this](const std::string& op, const std::string& network) {
+          seen.push_back(op + "/" + network);
+        });
   }
   ~AdRequests() { SDKManagerV2::RemoveRequestListener(id_); }
   AdRequests(const AdRequests&) = delete;

@@ -1,7 +1,6 @@
 // The desktop analytics file: whole lines only, a torn one skipped and never glued to
 // the next record.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -20,8 +19,10 @@ TEST(SimAnalyticsTest, ATornLastLineIsSkippedWithAWarningAndTheNextRecordStaysWh
   const testsupport::ScratchDir scratch("tp-analytics");
   const fs::path& dir = scratch.path();
   const fs::path file = dir / SimAnalytics::kFileName;
-  std::ofstream(file, std::ios::binary) << R"({"seq":1,"call":"Start","args":["<set>",""],"started":true})" "\n"
-                                        << R"({"seq":2,"call":"StartLe)";
+  std::ofstream(file, std::ios::binary)
+      << R"({"seq":1,"call":"Start","args":["<set>",""],"started":true})"
+         "\n"
+      << R"({"seq":2,"call":"StartLe)";
   sdktest::LogLines log;
   SimAnalytics& analytics = SimAnalytics::Instance();
   analytics.Reset(file);

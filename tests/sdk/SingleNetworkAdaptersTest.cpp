@@ -5,12 +5,12 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
-#include "sdk/admob/AdmobSDK.h"
-#include "sdk/tapadn/TapAdn.h"
-#include "sdk/topon/TopOnSDK.h"
 #include "sdk/ServiceWorld.h"
+#include "sdk/admob/AdmobSDK.h"
 #include "sdk/sim/SimAdNetwork.h"
 #include "sdk/sim/SimAdOverlay.h"
+#include "sdk/tapadn/TapAdn.h"
+#include "sdk/topon/TopOnSDK.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ struct RewardCase {
 };
 
 void PrintTo(const RewardCase& c, std::ostream* os) {
-  *os << NameOf(c.net) << (c.threaded ? " threaded" : "") << (c.watched ? " watched" : " closed early");
+  *os << NameOf(c.net) << (c.threaded ? " threaded" : "")
+      << (c.watched ? " watched" : " closed early");
 }
 
 class SingleNetworkReward : public ::testing::TestWithParam<RewardCase> {};
@@ -89,8 +90,10 @@ TEST_P(SingleNetworkReward, CallbackOnceOnCloseAfterTheRewardOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, SingleNetworkReward,
-                         ::testing::Values(RewardCase{Net::Admob, false, true, 1}, RewardCase{Net::Admob, false, false, 0},
-                                           RewardCase{Net::Admob, true, true, 1}, RewardCase{Net::TapAd, false, true, 1},
+                         ::testing::Values(RewardCase{Net::Admob, false, true, 1},
+                                           RewardCase{Net::Admob, false, false, 0},
+                                           RewardCase{Net::Admob, true, true, 1},
+                                           RewardCase{Net::TapAd, false, true, 1},
                                            RewardCase{Net::TapAd, false, false, 0},
                                            RewardCase{Net::TapAd, true, true, 1}));
 
@@ -113,7 +116,8 @@ TEST_P(SingleNetworkFailures, NoFillCountsFailedLoadsInARowAndNothingShows) {
   EXPECT_EQ(rewards, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, SingleNetworkFailures, ::testing::Values(Net::Admob, Net::TapAd));
+INSTANTIATE_TEST_SUITE_P(Adapters, SingleNetworkFailures,
+                         ::testing::Values(Net::Admob, Net::TapAd));
 
 TEST(AdapterIds, EmptyRecordKeepsDistinctDefaultsPerPlacement) {
   ServiceWorld world;
@@ -133,8 +137,10 @@ TEST(AdapterIds, AdmobUsesDefaultsOrOurTestUnits) {
     ASSERT_NE(hub, nullptr);
     auto* admob = dynamic_cast<AdmobSDK*>(hub->admobSDK.get());
     ASSERT_NE(admob, nullptr);
-    EXPECT_EQ(admob->interstitialID, test ? AdmobSDK::kTestInterstitialID : AdmobSDK::kDefaultInterstitialID);
-    EXPECT_EQ(admob->rewardVideoID, test ? AdmobSDK::kTestRewardVideoID : AdmobSDK::kDefaultRewardVideoID);
+    EXPECT_EQ(admob->interstitialID,
+              test ? AdmobSDK::kTestInterstitialID : AdmobSDK::kDefaultInterstitialID);
+    EXPECT_EQ(admob->rewardVideoID,
+              test ? AdmobSDK::kTestRewardVideoID : AdmobSDK::kDefaultRewardVideoID);
     EXPECT_EQ(admob->appID, AdmobSDK::kDefaultAppID);
   }
 }

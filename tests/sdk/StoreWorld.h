@@ -63,15 +63,18 @@ class StoreWorld {
     auto holder = engine::GameObject::CreateDetached("Localization");
     auto* localization = holder->AddComponent<Localization>();
     for (const char* file : {"Lang/Chinese", "Lang/ChineseT", "Lang/English", "Lang/Spanish"}) {
-      if (auto text = engine::Resources::Load<TextAsset>(file)) localization->languages.push_back(text);
+      if (auto text = engine::Resources::Load<TextAsset>(file))
+        localization->languages.push_back(text);
     }
-    engine::GameObject::Adopt(std::move(holder), nullptr);  // chooses the language (English) as it wakes
+    engine::GameObject::Adopt(std::move(holder),
+                              nullptr);  // chooses the language (English) as it wakes
     if (withUi) {
       auto ui = engine::Resources::Load<engine::Template>("UI/UIManager");
       engine::GameObject* made = ui ? ui->Instantiate() : nullptr;
       uiManager = made ? made->GetComponent<UIManager>() : nullptr;
     }
-    tipListener = UIManager::AddFlyTipListener([this](const std::string& tip) { flyTips.push_back(tip); });
+    tipListener =
+        UIManager::AddFlyTipListener([this](const std::string& tip) { flyTips.push_back(tip); });
     world.Step(2);
   }
   ~StoreWorld() {

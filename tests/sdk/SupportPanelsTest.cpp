@@ -5,9 +5,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "sdk/AdNotReadyTip.h"
+#include "sdk/ServiceWorld.h"
 #include "sdk/panels/MessageAdsTweenUI.h"
 #include "sdk/panels/RateUsPanel.h"
-#include "sdk/ServiceWorld.h"
 #include "sdk/panels/ThanksUI.h"
 
 namespace {
@@ -19,12 +19,16 @@ Panel* Make(ServiceWorld& world, const std::string& path) {
   auto tpl = engine::Resources::Load<engine::Template>(path);
   engine::GameObject* made = tpl ? tpl->Instantiate() : nullptr;
   Panel* panel = nullptr;
-  if (made) panel = made->GetComponent<Panel>() ? made->GetComponent<Panel>() : made->GetComponentInChildren<Panel>();
+  if (made)
+    panel = made->GetComponent<Panel>() ? made->GetComponent<Panel>()
+                                        : made->GetComponentInChildren<Panel>();
   world.Step();  // Start wires the buttons
   return panel;
 }
 
-void SetLanguage(engine::SystemLanguage language) { Localization::Instance()->SetLanguage(language); }
+void SetLanguage(engine::SystemLanguage language) {
+  Localization::Instance()->SetLanguage(language);
+}
 
 class ThanksLetter : public ::testing::Test {
  protected:
@@ -44,7 +48,8 @@ class ThanksLetter : public ::testing::Test {
 };
 
 TEST_F(ThanksLetter, EachButtonGrantsOncePerPressAndHides) {
-  for (engine::Button* button : {letter->getRewardBtn.get(), letter->qqBtn.get(), letter->gameInfoBtn.get()}) {
+  for (engine::Button* button :
+       {letter->getRewardBtn.get(), letter->qqBtn.get(), letter->gameInfoBtn.get()}) {
     const int before = rewards;
     ShowAndPress(button);
     EXPECT_EQ(rewards, before + 1);
@@ -93,16 +98,20 @@ TEST_P(ThanksLetterTexts, FollowTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     SupportPanels, ThanksLetterTexts,
     ::testing::Values(
-        LetterTexts{engine::SystemLanguage::ChineseSimplified, "<size=38>QuorGame 工作室的感谢信</size>\n\n感谢你玩",
-                    "获得奖励", "QQ群", "游戏论坛"},
-        LetterTexts{engine::SystemLanguage::ChineseTraditional, "<size=38>QuorGame 工作室的感謝信</size>\n\n感謝你玩",
-                    "獲得獎勵", "QQ群", "遊戲論壇"},
-        LetterTexts{engine::SystemLanguage::Spanish,
-                    "<size=38>Una carta de agradecimiento de QuorGame Studio</size>\n\n¡Gracias por jugar", "Recoger",
-                    "Grupo de jugadores", "Foro"},
-        LetterTexts{engine::SystemLanguage::English,
-                    "<size=38>A thank-you letter from QuorGame Studio</size>\n\nThank you for playing", "Get Reward",
-                    "Player Group", "Forum"}));
+        LetterTexts{engine::SystemLanguage::ChineseSimplified,
+                    "<size=38>QuorGame 工作室的感谢信</size>\n\n感谢你玩", "获得奖励", "QQ群",
+                    "游戏论坛"},
+        LetterTexts{engine::SystemLanguage::ChineseTraditional,
+                    "<size=38>QuorGame 工作室的感謝信</size>\n\n感謝你玩", "獲得獎勵", "QQ群",
+                    "遊戲論壇"},
+        LetterTexts{
+            engine::SystemLanguage::Spanish,
+            "<size=38>Una carta de agradecimiento de QuorGame Studio</size>\n\n¡Gracias por jugar",
+            "Recoger", "Grupo de jugadores", "Foro"},
+        LetterTexts{
+            engine::SystemLanguage::English,
+            "<size=38>A thank-you letter from QuorGame Studio</size>\n\nThank you for playing",
+            "Get Reward", "Player Group", "Forum"}));
 
 TEST(SupportPanels, RatePanelAsksAndOpensTheStorePage) {
   ServiceWorld world;
@@ -124,7 +133,8 @@ TEST(SupportPanels, TheAdNotReadyTipSpeaksTheLanguage) {
   const std::pair<engine::SystemLanguage, std::string> cases[] = {
       {engine::SystemLanguage::Chinese, "广告加载中......"},
       {engine::SystemLanguage::ChineseTraditional, "廣告載入中......"},
-      {engine::SystemLanguage::Spanish, "El anuncio aún no está listo. Inténtalo de nuevo en un momento."},
+      {engine::SystemLanguage::Spanish,
+       "El anuncio aún no está listo. Inténtalo de nuevo en un momento."},
       {engine::SystemLanguage::English, "The ad isn't ready yet. Try again in a moment."}};
   for (const auto& [language, tip] : cases) {
     SetLanguage(language);

@@ -8,9 +8,9 @@
 #include "engine/platform/Application.h"
 #include "engine/widgets/InputField.h"
 #include "sdk/hykb/HykbSDK.h"
+#include "sdk/sim/SimTapSignInPanel.h"
 #include "sdk/taptap/QZTapSDK.h"
 #include "sdk/taptap/TapFcm.h"
-#include "sdk/sim/SimTapSignInPanel.h"
 
 namespace {
 
@@ -115,7 +115,9 @@ TEST_F(TapTapTest, EveryComplianceCodeTakesItsAction) {
       {1030, "AntiAddiction： 未成年玩家当前无法进行游戏", "未成年玩家当前无法进行游戏"},
       {1100, "AntiAddiction： 当前用户因触发应用设置的年龄限制无法进入游戏",
        "当前用户因触发应用设置的年龄限制无法进入游戏"},
-      {1200, "AntiAddiction： 数据请求失败，游戏需检查当前设置的应用信息是否正确及判断当前网络连接是否正常",
+      {1200,
+       "AntiAddiction： "
+       "数据请求失败，游戏需检查当前设置的应用信息是否正确及判断当前网络连接是否正常",
        "数据请求失败，游戏需检查当前设置的应用信息是否正确及判断当前网络连接是否正常"},
       {9002, "AntiAddiction： 实名过程中点击了关闭实名窗", "实名过程中点击了关闭实名窗"},
       {4242, "", ""},
@@ -131,8 +133,10 @@ TEST_F(TapTapTest, EveryComplianceCodeTakesItsAction) {
     SimTapTapService::Instance().SetNextComplianceCode(c.code);
     fcm()->CallFcm("union-1");
     store.world.Step(2);
-    const std::string message = c.code == 500 ? "" : "simulated compliance result " + std::to_string(c.code);
-    EXPECT_TRUE(log.Has("code: " + std::to_string(c.code) + " error Message: " + message)) << c.code;
+    const std::string message =
+        c.code == 500 ? "" : "simulated compliance result " + std::to_string(c.code);
+    EXPECT_TRUE(log.Has("code: " + std::to_string(c.code) + " error Message: " + message))
+        << c.code;
     if (!c.log.empty()) {
       EXPECT_TRUE(log.Has(c.log)) << c.code;
     }
@@ -142,7 +146,8 @@ TEST_F(TapTapTest, EveryComplianceCodeTakesItsAction) {
       continue;
     }
     ASSERT_EQ(store.world.dialogs.boxes.size(), 1u) << c.code;
-    EXPECT_EQ(store.world.dialogs.boxes[0].text, "\n\n防沉迷认证失败\n无法进入游戏\n\n" + c.exitTip) << c.code;
+    EXPECT_EQ(store.world.dialogs.boxes[0].text, "\n\n防沉迷认证失败\n无法进入游戏\n\n" + c.exitTip)
+        << c.code;
     EXPECT_EQ(store.world.dialogs.boxes[0].button, "确定");
     EXPECT_TRUE(SimTapTapService::Instance().sessionRunning());
     const int before = quits;
@@ -199,13 +204,14 @@ TEST(StoreHubSteps, InitSdkStartsHykbThenTapTapAfterTheAnalytics) {
   EXPECT_TRUE(hub->tapFcmSDK.get()->gameObject()->activeSelf());
   std::vector<std::string> steps;
   for (const auto& [level, line] : log.lines) {
-    if (line == "start umeng init" || line == "INIT FCM SDK-------------------" || line == "Init Tap --------------1" ||
-        line == "Init Tap --------------2") {
+    if (line == "start umeng init" || line == "INIT FCM SDK-------------------" ||
+        line == "Init Tap --------------1" || line == "Init Tap --------------2") {
       steps.push_back(line);
     }
   }
-  EXPECT_EQ(steps, (std::vector<std::string>{"start umeng init", "INIT FCM SDK-------------------",
-                                             "Init Tap --------------1", "Init Tap --------------2"}));
+  EXPECT_EQ(steps,
+            (std::vector<std::string>{"start umeng init", "INIT FCM SDK-------------------",
+                                      "Init Tap --------------1", "Init Tap --------------2"}));
 }
 
 TEST_F(TapTapTest, LogoutEndsTheSessionAndForgetsTheAccount) {

@@ -52,9 +52,10 @@ TEST(TopOnAdapter, ThreadedLoadCompletesOnAWorkerAndIsHandledOnTheMainThread) {
   SDKManagerV2* hub = world.MakeHub(true, false);
   TopOnRewardVideo* video = hub->topOnSDK->rewardVideo.get();
   std::thread::id deliveredOn;
-  int id = SimAdNetwork::Instance().AddListener(SimAdFormat::RewardedVideo, [&](const SimAdEvent& e) {
-    if (e.type == SimAdEventType::Loaded) deliveredOn = std::this_thread::get_id();
-  });
+  int id =
+      SimAdNetwork::Instance().AddListener(SimAdFormat::RewardedVideo, [&](const SimAdEvent& e) {
+        if (e.type == SimAdEventType::Loaded) deliveredOn = std::this_thread::get_id();
+      });
   sdktest::LogLines log;
 
   hub->LoadRewardVideo();
@@ -77,9 +78,10 @@ TEST(TopOnAdapter, WithoutThreadsAThreadedLoadCountsFramesOnTheMainThread) {
   SDKManagerV2* hub = world.MakeHub(true, false);
   TopOnRewardVideo* video = hub->topOnSDK->rewardVideo.get();
   std::vector<std::thread::id> deliveredOn;
-  int id = SimAdNetwork::Instance().AddListener(SimAdFormat::RewardedVideo, [&](const SimAdEvent& e) {
-    if (e.type == SimAdEventType::Loaded) deliveredOn.push_back(std::this_thread::get_id());
-  });
+  int id =
+      SimAdNetwork::Instance().AddListener(SimAdFormat::RewardedVideo, [&](const SimAdEvent& e) {
+        if (e.type == SimAdEventType::Loaded) deliveredOn.push_back(std::this_thread::get_id());
+      });
 
   hub->LoadRewardVideo();
   for (int i = 0; i <= threaded.loadFrames + 1; ++i) world.Step();
@@ -110,8 +112,9 @@ TEST(TopOnAdapter, AWatchedVideoPaysOnce) {
   TopOnRewardVideo* video = hub->topOnSDK->rewardVideo.get();
   int rewards = 0;
   video->showing.Start([&] { ++rewards; });
-  for (SimAdEventType type : {SimAdEventType::Reward, SimAdEventType::Closed, SimAdEventType::Closed,
-                              SimAdEventType::Reward, SimAdEventType::Closed}) {
+  for (SimAdEventType type :
+       {SimAdEventType::Reward, SimAdEventType::Closed, SimAdEventType::Closed,
+        SimAdEventType::Reward, SimAdEventType::Closed}) {
     video->ReceiveEvent(RewardedEvent(*video, type));
   }
   world.Step();

@@ -38,8 +38,9 @@ TEST(UmengSDK, EveryCallBecomesOneLineAfterTheStartLine) {
   EXPECT_EQ(lines[0]["call"], "Start");
   EXPECT_EQ(lines[0]["args"], nlohmann::json({"<empty>", "None"}));
   const std::vector<std::pair<std::string, nlohmann::json>> expected = {
-      {"StartLevel", {"3"}}, {"FinishLevel", {"3"}}, {"FailLevel", {"4"}},        {"PlayerLevel", {"4"}},
-      {"PageBegin", {"Tip"}}, {"PageEnd", {"Tip"}},  {"Event", {"share"}},         {"Event", {"share", "result"}}};
+      {"StartLevel", {"3"}},  {"FinishLevel", {"3"}},        {"FailLevel", {"4"}},
+      {"PlayerLevel", {"4"}}, {"PageBegin", {"Tip"}},        {"PageEnd", {"Tip"}},
+      {"Event", {"share"}},   {"Event", {"share", "result"}}};
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(lines[i + 1]["call"], expected[i].first);
     EXPECT_EQ(lines[i + 1]["args"], expected[i].second);
@@ -61,9 +62,10 @@ TEST(UmengSDK, DevelopmentModeOnlyLogsLevelEvents) {
   ServiceWorld world([](engine::PlatformSettings& s) { s.developmentMode = true; });
   sdktest::LogLines log;
   std::vector<std::string> heard;
-  int id = UmengSDK::AddCallListener([&](const std::string& call, const std::vector<std::string>&, bool forwarded) {
-    heard.push_back(call + (forwarded ? "+" : "-"));
-  });
+  int id = UmengSDK::AddCallListener(
+      [&](const std::string& call, const std::vector<std::string>&, bool forwarded) {
+        heard.push_back(call + (forwarded ? "+" : "-"));
+      });
   world.MakeHub(false, true);
   ReportEverything();
   UmengSDK::RemoveCallListener(id);
@@ -76,8 +78,9 @@ TEST(UmengSDK, DevelopmentModeOnlyLogsLevelEvents) {
   ASSERT_EQ(lines.size(), 2u);  // the Event forms are forwarded in every mode
   EXPECT_EQ(lines[0]["call"], "Event");
   EXPECT_EQ(lines[0]["started"], false);
-  EXPECT_EQ(heard, (std::vector<std::string>{"StartLevel-", "FinishLevel-", "FailLevel-", "PlayerLevel-", "PageBegin-",
-                                             "PageEnd-", "Event+", "Event+"}));
+  EXPECT_EQ(heard,
+            (std::vector<std::string>{"StartLevel-", "FinishLevel-", "FailLevel-", "PlayerLevel-",
+                                      "PageBegin-", "PageEnd-", "Event+", "Event+"}));
 }
 
 }  // namespace

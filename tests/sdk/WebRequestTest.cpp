@@ -1,15 +1,15 @@
 // The HTTP client against the store simulator over loopback: answers, the error
 // record, a time-out, a dropped connection, the body cap, and forms sent in order;
 // each on a worker thread and on the main loop (no threads, as in the browser).
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
 
-#include <gtest/gtest.h>
-
-#include "sdk/sim/StoreSimulator.h"
 #include "core/Util.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/WebRequest.h"
+#include "sdk/sim/StoreSimulator.h"
 #include "studio/StoreSettings.h"
 
 namespace {
@@ -92,7 +92,8 @@ TEST_P(WebRequestTest, TransportFailuresGiveNoStatusAndNoBody) {
   };
   for (const auto& c : cases) {
     sim.Script(StoreSettings::kGiftPath, c.answer);
-    auto req = WaitDone(engine::WebRequest::PostForm(GiftUrl(), SignedGiftForm("TRICKPATH01"), c.http));
+    auto req =
+        WaitDone(engine::WebRequest::PostForm(GiftUrl(), SignedGiftForm("TRICKPATH01"), c.http));
     ASSERT_TRUE(req->isDone()) << c.name;
     EXPECT_EQ(req->responseCode(), 0) << c.name;
     EXPECT_EQ(req->text(), "") << c.name;
@@ -108,7 +109,8 @@ TEST_P(WebRequestTest, AServerErrorIsAnAnswer) {
 }
 
 TEST_P(WebRequestTest, RefusesOtherSchemesAndClosedPorts) {
-  for (const std::string& url : {std::string("file:///etc/passwd"), std::string("http://127.0.0.1:1/x")}) {
+  for (const std::string& url :
+       {std::string("file:///etc/passwd"), std::string("http://127.0.0.1:1/x")}) {
     auto req = WaitDone(engine::WebRequest::PostForm(url, {}));
     EXPECT_EQ(req->responseCode(), 0) << url;
     EXPECT_EQ(req->text(), "") << url;
@@ -128,6 +130,8 @@ TEST_P(WebRequestTest, DroppingTheHandleWhileItRunsIsSafe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreadsAndMainLoop, WebRequestTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Worker" : "MainLoop"; });
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Worker" : "MainLoop";
+                         });
 
 }  // namespace

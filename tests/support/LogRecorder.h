@@ -33,7 +33,8 @@ class LogRecorder {
   // Error lines holding every part.
   int Errors(const std::vector<std::string>& parts = {}) const {
     int n = 0;
-    for (auto& [level, line] : lines) n += level == engine::LogLevel::Error && HoldsAll(line, parts);
+    for (auto& [level, line] : lines)
+      n += level == engine::LogLevel::Error && HoldsAll(line, parts);
     return n;
   }
   bool Has(const std::string& exact) const { return Count(exact) > 0; }

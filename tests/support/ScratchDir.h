@@ -15,7 +15,8 @@ class ScratchDir {
  public:
   explicit ScratchDir(const std::string& prefix = "tp-scratch") {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder like " + pattern);
+    if (!mkdtemp(pattern.data()))
+      throw std::runtime_error("cannot make a scratch folder like " + pattern);
     path_ = pattern;
   }
   ~ScratchDir() {

@@ -65,8 +65,10 @@ TEST_F(ActTree, SerialOfThreeOneSecondScalesFinishesOnceAfterThreeSeconds) {
 TEST_F(ActTree, ParallelFinishesWithItsLongestChildAndMixesColourPositionAndScale) {
   ActParallel parallel;
   auto* image = target->gameObject()->GetComponent<engine::Image>();
-  parallel.AddChildAct(std::make_shared<UIActColor>(target, engine::Color::White(), engine::Color(1.f, 0.f, 0.f, 1.f), 1.f));
-  parallel.AddChildAct(std::make_shared<UIActPosition>(target, glm::vec3(0.f), glm::vec3(100.f, 50.f, 0.f), 2.f));
+  parallel.AddChildAct(std::make_shared<UIActColor>(target, engine::Color::White(),
+                                                    engine::Color(1.f, 0.f, 0.f, 1.f), 1.f));
+  parallel.AddChildAct(
+      std::make_shared<UIActPosition>(target, glm::vec3(0.f), glm::vec3(100.f, 50.f, 0.f), 2.f));
   parallel.AddChildAct(Scale(0.5f, 3.f));
   Count(parallel);
   parallel.Play();

@@ -2,14 +2,13 @@
 // the dialogs hand-over to the service code and the panels' visibility listener.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "engine/object/RectTransform.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include <algorithm>
-
 #include "ui/Dialogs.h"
 #include "ui/FocusNavigator.h"
 #include "ui/LoadingPanel.h"
@@ -78,7 +77,8 @@ class FlyTips : public ::testing::Test {
 TEST_F(FlyTips, QueuedTipsShowOneAtATimeInOrderAndViewsAreReused) {
   std::vector<std::pair<int, std::string>> started;  // frame, text
   int frame = 0;
-  const int id = UIManager::AddFlyTipListener([&](const std::string& tip) { started.emplace_back(frame, tip); });
+  const int id = UIManager::AddFlyTipListener(
+      [&](const std::string& tip) { started.emplace_back(frame, tip); });
   manager->ShowFlyTip("one", 1.f);
   manager->ShowFlyTip("two", 1.f);
   manager->ShowFlyTip("three", 1.f);
@@ -114,7 +114,8 @@ TEST_F(FlyTips, ATipEndsWithItsScreenAndItsQueuedTipsAreDropped) {
   screen->Show();
   w.Frames(1);
   std::vector<std::string> started;
-  const int id = UIManager::AddFlyTipListener([&](const std::string& tip) { started.push_back(tip); });
+  const int id =
+      UIManager::AddFlyTipListener([&](const std::string& tip) { started.push_back(tip); });
   manager->ShowFlyTip("key refused", 2.f);
   manager->ShowFlyTip("key refused again", 2.f);
   w.Frames(10);
@@ -150,7 +151,9 @@ TEST(UIManagerResolution, FollowsTheScreensOrientation) {
     int w, h;
     glm::vec2 reference;
   };
-  const Row rows[] = {{720, 1280, {1080.f, 1920.f}}, {1920, 1080, {1920.f, 1080.f}}, {2340, 1080, {1920.f, 1080.f}}};
+  const Row rows[] = {{720, 1280, {1080.f, 1920.f}},
+                      {1920, 1080, {1920.f, 1080.f}},
+                      {2340, 1080, {1920.f, 1080.f}}};
   for (const Row& row : rows) {
     UiWorld w;
     engine::Screen::SetSize(row.w, row.h, 96.f);
@@ -183,7 +186,9 @@ class MessageBox : public ::testing::Test {
 };
 
 TEST_F(MessageBox, ButtonsHideTheBoxAndRunTheirCallback) {
-  box->ShowMessageTwoBtn("Quit?", "Yes", "No", [this] { heard.push_back("ok"); }, [this] { heard.push_back("cancel"); });
+  box->ShowMessageTwoBtn(
+      "Quit?", "Yes", "No", [this] { heard.push_back("ok"); },
+      [this] { heard.push_back("cancel"); });
   EXPECT_TRUE(box->IsShow());
   EXPECT_TRUE(CancelShown());
   EXPECT_EQ(box->contentText->text, "Quit?");
@@ -193,7 +198,8 @@ TEST_F(MessageBox, ButtonsHideTheBoxAndRunTheirCallback) {
   EXPECT_EQ(heard, std::vector<std::string>{"cancel"});
   EXPECT_FALSE(box->IsShow());
 
-  box->ShowMessageOneBtn("No network", [this] { heard.push_back("one"); }, "");
+  box->ShowMessageOneBtn(
+      "No network", [this] { heard.push_back("one"); }, "");
   EXPECT_FALSE(CancelShown()) << "a one-button box has no cancel button";
   EXPECT_EQ(box->okText->text, "Yes") << "an empty caption keeps the previous one";
   box->okButton->Press();
@@ -207,7 +213,9 @@ TEST_F(MessageBox, ButtonsHideTheBoxAndRunTheirCallback) {
 }
 
 TEST_F(MessageBox, OkStandsCentredAloneAndMirrorsTheCancelButtonBesideIt) {
-  auto rectOf = [](engine::Button* b) { return dynamic_cast<engine::RectTransform*>(b->transform()); };
+  auto rectOf = [](engine::Button* b) {
+    return dynamic_cast<engine::RectTransform*>(b->transform());
+  };
   ASSERT_TRUE(rectOf(box->okButton.get()) && rectOf(box->cancelButton.get()));
   rectOf(box->cancelButton.get())->SetAnchoredPosition({-220.f, 90.f});
   rectOf(box->okButton.get())->SetAnchoredPosition({220.f, 90.f});
@@ -218,8 +226,10 @@ TEST_F(MessageBox, OkStandsCentredAloneAndMirrorsTheCancelButtonBesideIt) {
 }
 
 TEST_F(MessageBox, ASecondShowReplacesTheUnansweredBox) {
-  box->ShowMessageOneBtn("first", [this] { heard.push_back("first"); }, "OK");
-  box->ShowMessageOneBtn("second", [this] { heard.push_back("second"); }, "OK");
+  box->ShowMessageOneBtn(
+      "first", [this] { heard.push_back("first"); }, "OK");
+  box->ShowMessageOneBtn(
+      "second", [this] { heard.push_back("second"); }, "OK");
   EXPECT_EQ(box->contentText->text, "second");
   box->okButton->Press();
   EXPECT_EQ(heard, std::vector<std::string>{"second"});

@@ -56,8 +56,8 @@ TEST_F(PlayButtonComfortTest, SettingsShowOnTheNextFrameAndComeOffBeforeTheScree
   world.Frames(1);
   EXPECT_FLOAT_EQ(Button(0)->transform()->localScale().x, 1.25f);
   EXPECT_FLOAT_EQ(Button(1)->GetComponent<engine::Image>()->color.a, 0.5f);
-  EXPECT_LT(ScreenX(2), 960.f);  // jump on the left
-  EXPECT_GT(ScreenX(0), 960.f);  // walking on the right ...
+  EXPECT_LT(ScreenX(2), 960.f);       // jump on the left
+  EXPECT_GT(ScreenX(0), 960.f);       // walking on the right ...
   EXPECT_LT(ScreenX(0), ScreenX(1));  // ... left still left of right
   EXPECT_NEAR(ScreenX(1), 1920.f - 170.f, 1.f);
 
@@ -80,10 +80,14 @@ TEST(PlayButtonWideScreenFit, OnlyScreensWiderThanTheReferenceShrinkTheButtons) 
   const struct {
     glm::vec2 screen;
     float fit;
-  } cases[] = {{{1920.f, 1080.f}, 1.f}, {{960.f, 540.f}, 1.f}, {{1024.f, 768.f}, 1.f},
-               {{2340.f, 1080.f}, 0.9058f}, {{2400.f, 1080.f}, 0.8944f}};
+  } cases[] = {{{1920.f, 1080.f}, 1.f},
+               {{960.f, 540.f}, 1.f},
+               {{1024.f, 768.f}, 1.f},
+               {{2340.f, 1080.f}, 0.9058f},
+               {{2400.f, 1080.f}, 0.8944f}};
   for (const auto& c : cases) {
-    EXPECT_NEAR(PlayButtonComfort::WideScreenFit(scaler, c.screen), c.fit, 1e-3f) << c.screen.x << "x" << c.screen.y;
+    EXPECT_NEAR(PlayButtonComfort::WideScreenFit(scaler, c.screen), c.fit, 1e-3f)
+        << c.screen.x << "x" << c.screen.y;
   }
 }
 

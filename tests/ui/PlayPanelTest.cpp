@@ -31,8 +31,10 @@ struct PlayPanelFixture : ::testing::Test {
     panel->leftButtonPress = panel->leftButton->AddComponent<ButtonPress>();
     panel->rightButtonPress = panel->rightButton->AddComponent<ButtonPress>();
     panel->jumpButtonDown = panel->jumpButton->AddComponent<ButtonDown>();
-    panel->buttonPause = world.Add("Pause", root->transform(), {850.f, 450.f})->AddComponent<engine::Button>();
-    panel->buttonTip = world.Add("Tip", root->transform(), {700.f, 450.f})->AddComponent<engine::Button>();
+    panel->buttonPause =
+        world.Add("Pause", root->transform(), {850.f, 450.f})->AddComponent<engine::Button>();
+    panel->buttonTip =
+        world.Add("Tip", root->transform(), {700.f, 450.f})->AddComponent<engine::Button>();
     panel->levelText = world.Add("LevelText", root->transform())->AddComponent<engine::Text>();
     panel->leftPosAdd = {1400.f, 0.f, 0.f};
     panel->rightBtnAdd = {1150.f, 0.f, 0.f};
@@ -46,7 +48,8 @@ struct PlayPanelFixture : ::testing::Test {
     circle = unitObject->AddComponent<engine::CircleCollider2D>();
     unit = unitObject->AddComponent<UnitMovement>();
     unit->circleCollider2D = circle;
-    drag = engine::GameObject::Create("Drag", unitObject->transform())->AddComponent<engine::Behaviour>();
+    drag = engine::GameObject::Create("Drag", unitObject->transform())
+               ->AddComponent<engine::Behaviour>();
     unit->dragObject = drag;
 
     ctrl = engine::GameObject::Create("GameCtrl")->AddComponent<GameCtrl>();
@@ -58,8 +61,9 @@ struct PlayPanelFixture : ::testing::Test {
 
   std::vector<glm::vec2> Positions() const {
     std::vector<glm::vec2> out;
-    for (engine::GameObject* g : {panel->leftButton.get(), panel->rightButton.get(), panel->jumpButton.get(),
-                                  panel->buttonPause->gameObject(), panel->buttonTip->gameObject()}) {
+    for (engine::GameObject* g :
+         {panel->leftButton.get(), panel->rightButton.get(), panel->jumpButton.get(),
+          panel->buttonPause->gameObject(), panel->buttonTip->gameObject()}) {
       out.push_back(Rect(g)->anchoredPosition());
     }
     return out;
@@ -99,7 +103,8 @@ TEST_F(PlayPanelFixture, AlternativeLayoutIsAppliedOnceAndRestoredExactly) {
 }
 
 TEST_F(PlayPanelFixture, AlternativeLayoutKeepsItsEdgeDistancesOnANarrowerScreen) {
-  world.canvas->gameObject()->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1.f;  // keeps the height
+  world.canvas->gameObject()->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight =
+      1.f;  // keeps the height
   engine::Screen::SetSize(1440, 1080, 96.f);
   world.canvas->Refresh();  // as a drawn frame would
   const float narrower = 1920.f - Rect(world.canvas->gameObject())->rect().width;
@@ -107,7 +112,8 @@ TEST_F(PlayPanelFixture, AlternativeLayoutKeepsItsEdgeDistancesOnANarrowerScreen
   const auto normal = Positions();
   panel->ChangeBtnPos();
   const auto moved = Positions();
-  EXPECT_EQ(moved[0], normal[0] + glm::vec2(1400.f - narrower, 0.f)) << "moved right: the far edge came closer";
+  EXPECT_EQ(moved[0], normal[0] + glm::vec2(1400.f - narrower, 0.f))
+      << "moved right: the far edge came closer";
   EXPECT_EQ(moved[3], normal[3] + glm::vec2(-1700.f + narrower, 0.f)) << "moved left";
   EXPECT_EQ(moved[4], normal[4] + glm::vec2(-1400.f + narrower, -100.f)) << "y is kept as authored";
   engine::Screen::SetSize(1920, 1080, 96.f);

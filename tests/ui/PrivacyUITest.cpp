@@ -1,8 +1,6 @@
 // The consent panel: the title's name in its text, captions, the two document
 // links (first occurrence only, clicked through the real pointer path), and the
 // refuse button that leaves the answer to its caller.
-#include "ui/PrivacyUI.h"
-
 #include <gtest/gtest.h>
 
 #include "UiWorld.h"
@@ -12,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "ui/PrivacyHyperText.h"
+#include "ui/PrivacyUI.h"
 #include "ui/UiTypes.h"
 
 namespace {
@@ -63,7 +62,8 @@ TEST_F(PrivacyUITest, TheTitleReplacesThePlaceholderAndEmptyCaptionsKeepThePanel
   EXPECT_EQ(panel->cancelText->text, "拒绝");
 
   panel->ShowPrivacyUI("Agree", "Refuse", nullptr, nullptr);
-  EXPECT_EQ(panel->privacyText->text, "Trick Path keeps Trick Path's data.") << "no placeholder left: unchanged";
+  EXPECT_EQ(panel->privacyText->text, "Trick Path keeps Trick Path's data.")
+      << "no placeholder left: unchanged";
   EXPECT_EQ(panel->okText->text, "Agree");
   EXPECT_EQ(panel->cancelText->text, "Refuse");
 
@@ -73,7 +73,8 @@ TEST_F(PrivacyUITest, TheTitleReplacesThePlaceholderAndEmptyCaptionsKeepThePanel
 }
 
 TEST_F(PrivacyUITest, TheLanguagesTextAndLinkWordsAreUsedAndEachLinkOpensItsDocument) {
-  localization->curLanguageDic["privacy_text"] = "Read our Privacy Policy, then the User Agreement. Privacy Policy!";
+  localization->curLanguageDic["privacy_text"] =
+      "Read our Privacy Policy, then the User Agreement. Privacy Policy!";
   localization->curLanguageDic["privacy_link_policy"] = "Privacy Policy";
   localization->curLanguageDic["privacy_link_agreement"] = "User Agreement";
   panel->ShowPrivacyUI("Agree", "Refuse", nullptr, nullptr);
@@ -105,7 +106,8 @@ TEST_F(PrivacyUITest, AgreeRunsItsCallbackAndHidesRefuseLeavesItToTheCaller) {
   panel->cancelButton->Press();
   EXPECT_TRUE(panel->IsShow()) << "refuse without a callback does nothing";
 
-  panel->ShowPrivacyUI("", "", [&heard] { heard.push_back("ok"); }, [&heard] { heard.push_back("cancel"); });
+  panel->ShowPrivacyUI(
+      "", "", [&heard] { heard.push_back("ok"); }, [&heard] { heard.push_back("cancel"); });
   panel->cancelButton->Press();
   EXPECT_TRUE(panel->IsShow());
   panel->okButton->Press();

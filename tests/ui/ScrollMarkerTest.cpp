@@ -14,8 +14,8 @@ TEST(ScrollMarker, TheHandleCoversTheShownShareAtItsPlace) {
       {663.f, 1215.f, 1.f, 663.f / 1215.f, 1.f - 663.f / 1215.f},  // the level grid at its top
       {663.f, 1215.f, 0.f, 663.f / 1215.f, 0.f},
       {500.f, 1000.f, 0.5f, 0.5f, 0.25f},
-      {800.f, 600.f, 1.f, 1.f, 0.f},   // all in view: the whole track (and hidden)
-      {500.f, 0.f, 0.3f, 1.f, 0.f},    // no content yet
+      {800.f, 600.f, 1.f, 1.f, 0.f},      // all in view: the whole track (and hidden)
+      {500.f, 0.f, 0.3f, 1.f, 0.f},       // no content yet
       {500.f, 1000.f, 1.4f, 0.5f, 0.5f},  // an overscroll stays on the track
   };
   for (const auto& c : cases) {

@@ -24,8 +24,9 @@ using uitest::Rect;
 using uitest::UiWorld;
 
 std::shared_ptr<engine::Sprite> Picture(int width, int height, const std::string& name) {
-  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(width) + "' height='" +
-                          std::to_string(height) + "'><rect width='100%' height='100%' fill='#f0c0d0'/></svg>";
+  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" +
+                          std::to_string(width) + "' height='" + std::to_string(height) +
+                          "'><rect width='100%' height='100%' fill='#f0c0d0'/></svg>";
   return engine::Sprite::Create(engine::SpriteSource::FromSvgText(svg, name));
 }
 
@@ -77,8 +78,8 @@ TEST_F(FrameAnimation, LoopsThroughTheFramesInOrderAtItsRate) {
 }
 
 TEST_F(FrameAnimation, HideStopsAndShowGoesOnWithTheNextFrame) {
-  anim->Show();         // frame 0
-  Changes(5, 0.01f);    // frame 1 at 40 ms
+  anim->Show();       // frame 0
+  Changes(5, 0.01f);  // frame 1 at 40 ms
   ASSERT_EQ(Shown(), 1);
   anim->Hide();
   EXPECT_FALSE(image->enabled());
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Aspects, ScalingSide,
                          ::testing::Values(AspectCase{1080, 2340, 0.f}, AspectCase{1080, 1920, 1.f},
                                            AspectCase{1536, 2048, 1.f}, AspectCase{2340, 1080, 1.f},
                                            AspectCase{1920, 1080, 0.f}, AspectCase{1440, 1080, 0.f},
-                                           AspectCase{1024, 768, 0.f}, AspectCase{1000, 1000, 0.5f}));
+                                           AspectCase{1024, 768, 0.f},
+                                           AspectCase{1000, 1000, 0.5f}));
 
 TEST(ScalingSideRule, RateIsTheSwitchingPoint) {
   UiWorld w;  // 1920 x 1080, ratio 1.7777
@@ -188,11 +190,12 @@ TEST_P(BackgroundFit, CoversTheCanvas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, BackgroundFit,
-    ::testing::Values(FitCase{1920, 1080, 2000, 1000, {2160.f, 1080.f}, {0.5f, 0.5f}},  // wider: full height
-                      FitCase{1920, 1080, 1000, 1000, {1920.f, 1920.f}, {0.5f, 1.f}},   // narrower: from the top
-                      FitCase{1440, 1080, 1920, 1080, {1920.f, 1080.f}, {0.5f, 0.5f}},  // 4:3 with a 16:9 picture
-                      FitCase{2340, 1080, 1920, 1080, {2340.f, 1316.25f}, {0.5f, 1.f}},
-                      FitCase{1080, 1920, 1000, 500, {1080.f, 540.f}, {0.5f, 0.5f}}));  // portrait: full width
+    ::testing::Values(
+        FitCase{1920, 1080, 2000, 1000, {2160.f, 1080.f}, {0.5f, 0.5f}},  // wider: full height
+        FitCase{1920, 1080, 1000, 1000, {1920.f, 1920.f}, {0.5f, 1.f}},   // narrower: from the top
+        FitCase{1440, 1080, 1920, 1080, {1920.f, 1080.f}, {0.5f, 0.5f}},  // 4:3 with a 16:9 picture
+        FitCase{2340, 1080, 1920, 1080, {2340.f, 1316.25f}, {0.5f, 1.f}},
+        FitCase{1080, 1920, 1000, 500, {1080.f, 540.f}, {0.5f, 0.5f}}));  // portrait: full width
 
 TEST(BackgroundFitNoCanvas, WithoutUiManagerOrRootCanvasNothingChanges) {
   UiWorld w;  // its canvas is named "Canvas"
@@ -272,5 +275,6 @@ TEST(ShiftWhileActive, FollowsTheWatchedPartBothWays) {
 
   card->SetActive(true);
   w.Frames(2);
-  EXPECT_EQ(Rect(frame)->anchoredPosition(), glm::vec2(-160.f, 40.f)) << "no drift from shifting twice";
+  EXPECT_EQ(Rect(frame)->anchoredPosition(), glm::vec2(-160.f, 40.f))
+      << "no drift from shifting twice";
 }

@@ -1,29 +1,28 @@
 #pragma once
 // A headless engine with one 1920 x 1080 screen-space canvas, for the panel and touch
 // button tests; pointer presses go through the real input and event systems.
+#include <glm/glm.hpp>
 #include <string>
 
-#include <glm/glm.hpp>
-
-#include "support/HeadlessProcess.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/TouchPhase.h"
+#include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Screen.h"
-#include "engine/kernel/Engine.h"
-#include "engine/run/ScriptDriver.h"
 #include "engine/run/EngineSetup.h"
+#include "engine/run/ScriptDriver.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Image.h"
 #include "game/GameTypes.h"
+#include "support/HeadlessProcess.h"
 
 namespace uitest {
 
@@ -48,9 +47,10 @@ class UiWorld {
   }
 
   // A UI element of `size` pixels centred at `centre` (from the canvas centre).
-  engine::GameObject* Add(const std::string& name, engine::Transform* parent = nullptr, glm::vec2 centre = {0.f, 0.f},
-                          glm::vec2 size = {200.f, 200.f}) {
-    engine::GameObject* g = engine::GameObject::Create(name, parent ? parent : canvas->transform(), true);
+  engine::GameObject* Add(const std::string& name, engine::Transform* parent = nullptr,
+                          glm::vec2 centre = {0.f, 0.f}, glm::vec2 size = {200.f, 200.f}) {
+    engine::GameObject* g =
+        engine::GameObject::Create(name, parent ? parent : canvas->transform(), true);
     auto* rt = static_cast<engine::RectTransform*>(g->transform());
     rt->SetSizeDelta(size);
     rt->SetAnchoredPosition(centre);

@@ -50,7 +50,8 @@ int main(int argc, char **argv) {
   IMG_Init(IMG_INIT_PNG);
   int n = argc - 2;
   int rows = (n + COLS - 1) / COLS;
-  SDL_Surface *sheet = SDL_CreateRGBSurfaceWithFormat(0, COLS * CELL, rows * CELL, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface *sheet =
+      SDL_CreateRGBSurfaceWithFormat(0, COLS * CELL, rows * CELL, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(sheet, NULL, SDL_MapRGBA(sheet->format, 236, 240, 246, 255));
   int failures = 0;
   for (int i = 0; i < n; ++i) {
@@ -78,13 +79,14 @@ int main(int argc, char **argv) {
       for (int xx = 0; xx < CELL; xx += 20) {
         SDL_Rect c = {cx + xx, cy + yy, 20, 20};
         int odd = ((xx + yy) / 20) & 1;
-        SDL_FillRect(sheet, &c, odd ? SDL_MapRGBA(sheet->format, 214, 222, 232, 255)
-                                    : SDL_MapRGBA(sheet->format, 240, 244, 250, 255));
+        SDL_FillRect(sheet, &c,
+                     odd ? SDL_MapRGBA(sheet->format, 214, 222, 232, 255)
+                         : SDL_MapRGBA(sheet->format, 240, 244, 250, 255));
       }
     float sc = (float)(CELL - 10) / (img->w > img->h ? img->w : img->h);
     if (sc > 1.f) sc = 1.f;
-    SDL_Rect dst = {cx + (CELL - (int)(img->w * sc)) / 2, cy + (CELL - (int)(img->h * sc)) / 2, (int)(img->w * sc),
-                    (int)(img->h * sc)};
+    SDL_Rect dst = {cx + (CELL - (int)(img->w * sc)) / 2, cy + (CELL - (int)(img->h * sc)) / 2,
+                    (int)(img->w * sc), (int)(img->h * sc)};
     SDL_SetSurfaceBlendMode(img, SDL_BLENDMODE_BLEND);
     SDL_BlitScaled(img, NULL, sheet, &dst);
     SDL_FreeSurface(img);

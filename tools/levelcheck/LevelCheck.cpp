@@ -1,21 +1,21 @@
 #include "tools/levelcheck/LevelCheck.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <fstream>
+#include <glm/glm.hpp>
 #include <set>
 #include <sstream>
 
-#include <fmt/format.h>
-#include <glm/glm.hpp>
-
 #include "engine/assets/Resources.h"
 #include "engine/data/TemplateLoader.h"
+#include "engine/hooks/HookBase.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
-#include "engine/hooks/HookBase.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/flow/GameLevel.h"
 #include "game/puzzles/DragObject.h"
 #include "game/puzzles/DragObjectY.h"
@@ -62,8 +62,8 @@ constexpr Aspect kAspects[] = {{"16:9", 16.f / 9.f}, {"4:3", 4.f / 3.f}, {"19.5:
 float CameraSizeFor(float rate) {
   if (rate >= kCameraRateWide) return kCameraSizeWide;
   if (rate < kCameraRateNarrow) return kCameraSizeNarrow;
-  return kCameraSizeNarrow -
-         (rate - kCameraRateNarrow) / (kCameraRateWide - kCameraRateNarrow) * (kCameraSizeNarrow - kCameraSizeWide);
+  return kCameraSizeNarrow - (rate - kCameraRateNarrow) / (kCameraRateWide - kCameraRateNarrow) *
+                                 (kCameraSizeNarrow - kCameraSizeWide);
 }
 
 struct Placed {
@@ -71,7 +71,8 @@ struct Placed {
   std::string path;  // object path from the level root
 };
 
-void CollectComponents(const engine::GameObject& obj, const std::string& path, std::vector<Placed>& out) {
+void CollectComponents(const engine::GameObject& obj, const std::string& path,
+                       std::vector<Placed>& out) {
   for (const auto& c : obj.components()) out.push_back({c.get(), path});
   const engine::Transform* t = obj.transform();
   for (std::size_t i = 0; i < t->childCount(); ++i) {
@@ -104,11 +105,13 @@ Box CaptionBand(const Aspect& aspect) {
 Box SeenBox(const engine::SpriteRenderer& sprite, float roll) {
   const glm::vec2 origin = sprite.LocalOrigin();
   const glm::vec2 size = sprite.DrawnSize();
-  const glm::vec2 corners[] = {origin, origin + glm::vec2(size.x, 0.f), origin + glm::vec2(0.f, size.y), origin + size};
+  const glm::vec2 corners[] = {origin, origin + glm::vec2(size.x, 0.f),
+                               origin + glm::vec2(0.f, size.y), origin + size};
   Box box{glm::vec2(INFINITY), glm::vec2(-INFINITY)};
   for (const glm::vec2& c : corners) {
     const glm::vec3 w = sprite.transform()->TransformPoint({c, 0.f});
-    const glm::vec2 seen(w.x * std::cos(roll) + w.y * std::sin(roll), -w.x * std::sin(roll) + w.y * std::cos(roll));
+    const glm::vec2 seen(w.x * std::cos(roll) + w.y * std::sin(roll),
+                         -w.x * std::sin(roll) + w.y * std::cos(roll));
     box.min = glm::min(box.min, seen);
     box.max = glm::max(box.max, seen);
   }
@@ -123,7 +126,8 @@ void CollectShownSprites(const engine::GameObject& obj, const std::string& path,
   std::vector<engine::SpriteRenderer*> sprites;
   obj.GetComponents(sprites);
   for (const engine::SpriteRenderer* s : sprites) {
-    if (s->enabled() && s->sprite && s->color.a > 0.f && s->sortingOrder > kBackdropOrder) out.push_back({s, path});
+    if (s->enabled() && s->sprite && s->color.a > 0.f && s->sortingOrder > kBackdropOrder)
+      out.push_back({s, path});
   }
   const engine::Transform* t = obj.transform();
   for (std::size_t i = 0; i < t->childCount(); ++i) {
@@ -144,7 +148,8 @@ std::set<const engine::Object*> NamedObjects(const std::vector<Placed>& all) {
     for (const engine::FieldInfo* f : type->AllFields()) {
       if (f->hookOf) {
         for (const engine::WiredCall& call : f->hookOf(*p.component)->wiredCalls()) {
-          if (call.target.get() && call.target.get() != p.component) named.insert(call.target.get());
+          if (call.target.get() && call.target.get() != p.component)
+            named.insert(call.target.get());
         }
       } else if (f->refAt) {
         const bool isList = f->typeName.rfind("list of", 0) == 0;
@@ -170,7 +175,9 @@ bool CallsSomething(const engine::Component& component) {
 
 std::string Number(float v) { return fmt::format("{:g}", std::round(v * 100.f) / 100.f); }
 
-bool IsResultMethod(const std::string& method) { return method == "Result" || method == "Win" || method == "Lose"; }
+bool IsResultMethod(const std::string& method) {
+  return method == "Result" || method == "Win" || method == "Lose";
+}
 
 template <typename T>
 bool TreeHas(const engine::GameObject& obj) {
@@ -227,7 +234,8 @@ void LevelCheck::CheckTriggersWired(const engine::GameObject& root, const std::s
     const engine::TypeInfo* type = engine::TypeRegistry::Instance().Of(*trigger);
     Fail(source, p.path,
          (type ? type->name : std::string("trigger")) +
-             " is wired to nothing: its hooks call nothing and nothing in the level calls or names it");
+             " is wired to nothing: its hooks call nothing and nothing in the level calls or names "
+             "it");
   }
 }
 
@@ -235,7 +243,8 @@ void LevelCheck::CheckDragLimits(const engine::GameObject& root, const std::stri
   std::vector<Placed> all;
   CollectComponents(root, root.name(), all);
   for (const Placed& p : all) {
-    if (const auto* drag = dynamic_cast<const DragObject*>(p.component); drag && drag->edgeLeftX > drag->edgeRightX) {
+    if (const auto* drag = dynamic_cast<const DragObject*>(p.component);
+        drag && drag->edgeLeftX > drag->edgeRightX) {
       Fail(source, p.path,
            "DragObject limits reversed: edgeLeftX " + Number(drag->edgeLeftX) + " > edgeRightX " +
                Number(drag->edgeRightX));
@@ -243,27 +252,29 @@ void LevelCheck::CheckDragLimits(const engine::GameObject& root, const std::stri
     if (const auto* drag = dynamic_cast<const DragObjectY*>(p.component);
         drag && drag->edgeBottomY > drag->edgeTopY) {
       Fail(source, p.path,
-           "DragObjectY limits reversed: edgeBottomY " + Number(drag->edgeBottomY) + " > edgeTopY " +
-               Number(drag->edgeTopY));
+           "DragObjectY limits reversed: edgeBottomY " + Number(drag->edgeBottomY) +
+               " > edgeTopY " + Number(drag->edgeTopY));
     }
   }
 }
 
-void LevelCheck::CheckGoalInView(const engine::GameObject& root, const std::string& text, const std::string& source) {
+void LevelCheck::CheckGoalInView(const engine::GameObject& root, const std::string& text,
+                                 const std::string& source) {
   const GameLevel* level = root.GetComponent<GameLevel>();
   if (!level || !level->posTarget.get() || text.find(kGoalOffViewMark) != std::string::npos) return;
   // The camera rolls by cameraRotZ about its centre: look at the goal in its frame.
   const float roll = glm::radians(static_cast<float>(level->cameraRotZ));
   const glm::vec3 goal = level->posTarget->position();
-  const glm::vec2 seen(goal.x * std::cos(roll) + goal.y * std::sin(roll), -goal.x * std::sin(roll) + goal.y * std::cos(roll));
+  const glm::vec2 seen(goal.x * std::cos(roll) + goal.y * std::sin(roll),
+                       -goal.x * std::sin(roll) + goal.y * std::cos(roll));
   std::string outside;
   for (const Aspect& aspect : kAspects) {
     const float halfHeight = CameraSizeFor(aspect.rate);
     const float halfWidth = halfHeight * aspect.rate;
     if (std::abs(seen.x) > halfWidth - kGoalMargin || std::abs(seen.y) > halfHeight - kGoalMargin) {
       if (!outside.empty()) outside += ", ";
-      outside += std::string(aspect.name) + " (x within " + Number(halfWidth - kGoalMargin) + ", y within " +
-                 Number(halfHeight - kGoalMargin) + ")";
+      outside += std::string(aspect.name) + " (x within " + Number(halfWidth - kGoalMargin) +
+                 ", y within " + Number(halfHeight - kGoalMargin) + ")";
     }
   }
   if (outside.empty()) return;
@@ -289,19 +300,21 @@ void LevelCheck::CheckCaptionClear(const engine::GameObject& root, const std::st
     }
     if (covered.empty()) continue;
     Fail(source, path,
-         "drawn over the level caption at " + covered + " (x " + Number(seen.min.x) + ".." + Number(seen.max.x) +
-             ", y " + Number(seen.min.y) + ".." + Number(seen.max.y) +
+         "drawn over the level caption at " + covered + " (x " + Number(seen.min.x) + ".." +
+             Number(seen.max.x) + ", y " + Number(seen.min.y) + ".." + Number(seen.max.y) +
              "; or a comment \"levelcheck: caption-covered <reason>\")");
   }
 }
 
-void LevelCheck::CheckLevelRules(const engine::GameObject& root, const std::string& text, const std::string& source) {
+void LevelCheck::CheckLevelRules(const engine::GameObject& root, const std::string& text,
+                                 const std::string& source) {
   const GameLevel* level = root.GetComponent<GameLevel>();
   if (!level) {
     Fail(source, root.name(), "no GameLevel on the root");
   } else {
     if (!level->posTsf.get()) Fail(source, root.name(), "GameLevel field 'posTsf' is not set");
-    if (!level->posTarget.get()) Fail(source, root.name(), "GameLevel field 'posTarget' is not set");
+    if (!level->posTarget.get())
+      Fail(source, root.name(), "GameLevel field 'posTarget' is not set");
   }
   CheckTriggersWired(root, source);
   CheckDragLimits(root, source);
@@ -310,15 +323,21 @@ void LevelCheck::CheckLevelRules(const engine::GameObject& root, const std::stri
   if (text.find(kNoResultMark) != std::string::npos) return;
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false, true);
   if (!TreeHas<EventResult>(root)) {
-    Fail(source, root.name(), "no EventResult in the level (or a comment \"levelcheck: no-result <reason>\")");
+    Fail(source, root.name(),
+         "no EventResult in the level (or a comment \"levelcheck: no-result <reason>\")");
   } else if (j.is_discarded() || !WiresResult(j, 0)) {
-    Fail(source, root.name(), "no hook calls EventResult Result/Win/Lose (or a comment \"levelcheck: no-result <reason>\")");
+    Fail(source, root.name(),
+         "no hook calls EventResult Result/Win/Lose (or a comment \"levelcheck: no-result "
+         "<reason>\")");
   }
 }
 
-void LevelCheck::CheckColliderLayers(const engine::GameObject& obj, const std::string& path, const std::string& source) {
-  if (obj.GetComponent<engine::Collider2D>() && (obj.layer() < 0 || obj.layer() > kMaxColliderLayer)) {
-    Fail(source, path, "collider on layer " + std::to_string(obj.layer()) + " (colliders need layers 0-15)");
+void LevelCheck::CheckColliderLayers(const engine::GameObject& obj, const std::string& path,
+                                     const std::string& source) {
+  if (obj.GetComponent<engine::Collider2D>() &&
+      (obj.layer() < 0 || obj.layer() > kMaxColliderLayer)) {
+    Fail(source, path,
+         "collider on layer " + std::to_string(obj.layer()) + " (colliders need layers 0-15)");
   }
   const engine::Transform* t = obj.transform();
   for (std::size_t i = 0; i < t->childCount(); ++i) {
@@ -329,7 +348,9 @@ void LevelCheck::CheckColliderLayers(const engine::GameObject& obj, const std::s
 
 bool LevelCheck::WiresResult(const nlohmann::json& j, int depth) const {
   if (j.is_object()) {
-    if (j.contains("method") && j["method"].is_string() && IsResultMethod(j["method"].get<std::string>())) return true;
+    if (j.contains("method") && j["method"].is_string() &&
+        IsResultMethod(j["method"].get<std::string>()))
+      return true;
     if (j.contains("template") && j["template"].is_string() &&
         WiresResultInTemplate(j["template"].get<std::string>(), depth + 1)) {
       return true;
@@ -353,6 +374,7 @@ bool LevelCheck::WiresResultInTemplate(const std::string& resourcePath, int dept
   return !j.is_discarded() && WiresResult(j, depth);
 }
 
-void LevelCheck::Fail(const std::string& source, const std::string& where, const std::string& what) {
+void LevelCheck::Fail(const std::string& source, const std::string& where,
+                      const std::string& what) {
   errors_.push_back(source + ": " + where + ": " + what);
 }

@@ -13,10 +13,9 @@
 // Needs the game's types registered, a running Engine and the project's layer names
 // applied (see main.cpp). Every problem is one line "<file>: <object path>: <what>".
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 class GameObject;
@@ -36,12 +35,16 @@ class LevelCheck {
 
  private:
   void CheckText(const std::string& text, const std::string& source, bool isLevel);
-  void CheckLevelRules(const engine::GameObject& root, const std::string& text, const std::string& source);
-  void CheckColliderLayers(const engine::GameObject& obj, const std::string& path, const std::string& source);
+  void CheckLevelRules(const engine::GameObject& root, const std::string& text,
+                       const std::string& source);
+  void CheckColliderLayers(const engine::GameObject& obj, const std::string& path,
+                           const std::string& source);
   void CheckTriggersWired(const engine::GameObject& root, const std::string& source);
   void CheckDragLimits(const engine::GameObject& root, const std::string& source);
-  void CheckGoalInView(const engine::GameObject& root, const std::string& text, const std::string& source);
-  void CheckCaptionClear(const engine::GameObject& root, const std::string& text, const std::string& source);
+  void CheckGoalInView(const engine::GameObject& root, const std::string& text,
+                       const std::string& source);
+  void CheckCaptionClear(const engine::GameObject& root, const std::string& text,
+                         const std::string& source);
   // True when the file, or a template it nests (recursively), wires a result call.
   bool WiresResult(const nlohmann::json& j, int depth) const;
   bool WiresResultInTemplate(const std::string& resourcePath, int depth) const;

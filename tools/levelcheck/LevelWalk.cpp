@@ -1,13 +1,12 @@
 #include "tools/levelcheck/LevelWalk.h"
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
+#include <fmt/format.h>
 #include <unistd.h>
 
-#include <fmt/format.h>
+#include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -18,8 +17,10 @@ namespace {
 constexpr const char* kWalks[] = {
     "hold Left 3",
     "hold Right 3",
-    "key down Left\npress Space\nwait 0.6\npress Space\nwait 0.6\npress Space\nwait 1.2\nkey up Left",
-    "key down Right\npress Space\nwait 0.6\npress Space\nwait 0.6\npress Space\nwait 1.2\nkey up Right",
+    "key down Left\npress Space\nwait 0.6\npress Space\nwait 0.6\npress Space\nwait 1.2\nkey up "
+    "Left",
+    "key down Right\npress Space\nwait 0.6\npress Space\nwait 0.6\npress Space\nwait 1.2\nkey up "
+    "Right",
     "hold Left 1.5\nhold Right 3",
 };
 
@@ -47,7 +48,8 @@ std::string FailureOf(const std::string& output) {
 std::string LevelWalk::ScriptFor(const std::string& levelName) {
   std::string script = "# levelcheck: walks " + levelName + "\n";
   for (const char* walk : kWalks) {
-    script += "level " + levelName + "\n" + walk + "\nexpect unit inside\nwait 1.5\nexpect unit inside\n";
+    script +=
+        "level " + levelName + "\n" + walk + "\nexpect unit inside\nwait 1.5\nexpect unit inside\n";
   }
   return script;
 }
@@ -55,12 +57,14 @@ std::string LevelWalk::ScriptFor(const std::string& levelName) {
 void LevelWalk::Walk(const std::string& levelName) {
   ++walked_;
   std::error_code ec;
-  const fs::path dir = fs::temp_directory_path(ec) / fmt::format("levelwalk-{}-{}", levelName, ::getpid());
+  const fs::path dir =
+      fs::temp_directory_path(ec) / fmt::format("levelwalk-{}-{}", levelName, ::getpid());
   fs::create_directories(dir / "data", ec);
   const fs::path script = dir / "walk.script";
   std::ofstream(script) << ScriptFor(levelName);
-  const std::string command = fmt::format("{} --headless --script {} --data-dir {} 2>/dev/null", ShellQuoted(game_.string()),
-                                          ShellQuoted(script.string()), ShellQuoted((dir / "data").string()));
+  const std::string command = fmt::format("{} --headless --script {} --data-dir {} 2>/dev/null",
+                                          ShellQuoted(game_.string()), ShellQuoted(script.string()),
+                                          ShellQuoted((dir / "data").string()));
   std::string output;
   int status = -1;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {

@@ -17,9 +17,9 @@
 
 #include "core/CoreTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/platform/PlatformSettings.h"
-#include "engine/kernel/Engine.h"
 #include "engine/run/EngineSetup.h"
 #include "game/GameTypes.h"
 #include "game/flow/ProjectSettings.h"
@@ -35,7 +35,8 @@ std::vector<fs::path> JsonFilesIn(const fs::path& dir) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return files;
   for (auto& entry : fs::directory_iterator(dir, ec)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -80,13 +81,16 @@ int main(int argc, char** argv) {
     engine::EngineSetup::AddStandardSubsystems(engine, settings);
     auto project = ProjectSettings::Load();
     if (!project) {
-      std::fprintf(stderr, "levelcheck: %s/ProjectSettings.json is missing or malformed\n", assets.c_str());
+      std::fprintf(stderr, "levelcheck: %s/ProjectSettings.json is missing or malformed\n",
+                   assets.c_str());
       return 1;
     }
     project->Apply();
 
-    for (const fs::path& f : JsonFilesIn(fs::path(assets) / "Pieces")) check.CheckPieceResource(ResourcePathOf("Pieces", f));
-    for (const fs::path& f : JsonFilesIn(fs::path(assets) / "Level")) check.CheckLevelResource(ResourcePathOf("Level", f));
+    for (const fs::path& f : JsonFilesIn(fs::path(assets) / "Pieces"))
+      check.CheckPieceResource(ResourcePathOf("Pieces", f));
+    for (const fs::path& f : JsonFilesIn(fs::path(assets) / "Level"))
+      check.CheckLevelResource(ResourcePathOf("Level", f));
     for (const fs::path& dir : extraDirs) {
       if (!fs::is_directory(dir)) {
         std::fprintf(stderr, "levelcheck: %s is not a folder\n", dir.string().c_str());
@@ -97,12 +101,14 @@ int main(int argc, char** argv) {
   }
 
   for (const std::string& e : check.errors()) std::printf("%s\n", e.c_str());
-  std::printf("levelcheck: %d templates checked, %zu errors\n", check.checkedCount(), check.errors().size());
+  std::printf("levelcheck: %d templates checked, %zu errors\n", check.checkedCount(),
+              check.errors().size());
   if (walkGame.empty()) return check.errors().empty() ? 0 : 1;
 
   LevelWalk walk(walkGame);
   for (const fs::path& f : JsonFilesIn(fs::path(assets) / "Level")) walk.Walk(f.stem().string());
   for (const std::string& e : walk.errors()) std::printf("%s\n", e.c_str());
-  std::printf("levelcheck: %d levels walked, %zu errors\n", walk.walkedCount(), walk.errors().size());
+  std::printf("levelcheck: %d levels walked, %zu errors\n", walk.walkedCount(),
+              walk.errors().size());
   return check.errors().empty() && walk.errors().empty() ? 0 : 1;
 }

@@ -8,9 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "sdk/sim/StoreSimulator.h"
 

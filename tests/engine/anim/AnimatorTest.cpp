@@ -4,9 +4,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorControllerLoader.h"
 #include "engine/assets/Resources.h"
+#include "engine/kernel/Engine.h"
 #include "engine/render/RenderTestAssets.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/kernel/Engine.h"
 
 using namespace engine;
 
@@ -47,7 +47,8 @@ class AnimatorTest : public ::testing::Test {
       assets.WriteSquareSvg(std::string("Art/") + name + ".svg", 8, 8, "#ff0000");
     }
     std::vector<std::string> errors;
-    controller = AnimatorControllerLoader::Parse(nlohmann::json::parse(kController), "Anim/Test.json", errors);
+    controller = AnimatorControllerLoader::Parse(nlohmann::json::parse(kController),
+                                                 "Anim/Test.json", errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
     GameObject* g = GameObject::Create("Hero");
     sprite = g->AddComponent<SpriteRenderer>();
@@ -123,7 +124,8 @@ TEST_F(AnimatorTest, AnyStateTransitionsWinFromEveryStateInFileOrder) {
   animator->ResetTrigger("jump");
   Frame();
   EXPECT_EQ(animator->currentStateName(), "Dead");
-  EXPECT_NEAR(animator->normalizedTime(), 0.4f, 1e-4f);  // one frame in (1/30 s of 1/12 s): not re-entered
+  EXPECT_NEAR(animator->normalizedTime(), 0.4f,
+              1e-4f);  // one frame in (1/30 s of 1/12 s): not re-entered
 }
 
 TEST_F(AnimatorTest, ExitTimeInALoopingStateRecursEachLoop) {
@@ -162,29 +164,40 @@ struct BadController {
 };
 
 TEST_F(AnimatorTest, InvalidControllersAreRefusedNamingFileAndItem) {
-  const char* states = R"("states": [ { "name": "Idle", "frames": ["Art/idle0"] }, { "name": "Run" } ])";
+  const char* states =
+      R"("states": [ { "name": "Idle", "frames": ["Art/idle0"] }, { "name": "Run" } ])";
   const std::string params = R"("parameters": [ { "name": "run", "type": "Bool" } ], )";
   auto with = [&](const std::string& transitions) {
     return "{" + params + states + R"(, "transitions": [ )" + transitions + " ] }";
   };
   const std::pair<std::string, std::string> cases[] = {
-      {with(R"({ "from": "Idle", "to": "Rnu", "conditions": [ { "parameter": "run", "mode": "If" } ] })"),
+      {with(
+           R"({ "from": "Idle", "to": "Rnu", "conditions": [ { "parameter": "run", "mode": "If" } ] })"),
        "transition 0 (Idle -> Rnu): unknown state 'Rnu'"},
-      {with(R"({ "from": "Idel", "to": "Run", "conditions": [ { "parameter": "run", "mode": "If" } ] })"),
+      {with(
+           R"({ "from": "Idel", "to": "Run", "conditions": [ { "parameter": "run", "mode": "If" } ] })"),
        "transition 0 (Idel -> Run): unknown state 'Idel'"},
-      {with(R"({ "from": "Idle", "to": "Run", "conditions": [ { "parameter": "walk", "mode": "If" } ] })"),
+      {with(
+           R"({ "from": "Idle", "to": "Run", "conditions": [ { "parameter": "walk", "mode": "If" } ] })"),
        "transition 0 (Idle -> Run) condition 0: unknown parameter 'walk'"},
-      {with(R"({ "from": "Idle", "to": "Run", "conditions": [ { "parameter": "run", "mode": "Bigger" } ] })"),
+      {with(
+           R"({ "from": "Idle", "to": "Run", "conditions": [ { "parameter": "run", "mode": "Bigger" } ] })"),
        "condition 0: unknown condition mode 'Bigger'"},
-      {with(R"({ "from": "Idle", "to": "Run", "conditions": [ { "parameter": "run", "mode": "Greater" } ] })"),
+      {with(
+           R"({ "from": "Idle", "to": "Run", "conditions": [ { "parameter": "run", "mode": "Greater" } ] })"),
        "mode 'Greater' does not apply to parameter 'run'"},
-      {with(R"({ "from": "Idle", "to": "Run" })"), "transition 0 (Idle -> Run): needs a condition or an exit time"},
-      {with(R"({ "from": "Idle", "to": "Run", "hasExitTime": true, "condtions": [] })"), "unknown key 'condtions'"},
-      {R"({ "states": [ { "name": "Idle", "frames": ["Art/missing"] } ] })", "state 'Idle' frame 0: no sprite 'Art/missing'"},
-      {R"({ "states": [ { "name": "Idle" }, { "name": "Idle" } ] })", "state 'Idle': declared twice"},
+      {with(R"({ "from": "Idle", "to": "Run" })"),
+       "transition 0 (Idle -> Run): needs a condition or an exit time"},
+      {with(R"({ "from": "Idle", "to": "Run", "hasExitTime": true, "condtions": [] })"),
+       "unknown key 'condtions'"},
+      {R"({ "states": [ { "name": "Idle", "frames": ["Art/missing"] } ] })",
+       "state 'Idle' frame 0: no sprite 'Art/missing'"},
+      {R"({ "states": [ { "name": "Idle" }, { "name": "Idle" } ] })",
+       "state 'Idle': declared twice"},
       {R"({ "parameters": [ { "name": "x", "type": "Vector" } ], "states": [ { "name": "A" } ] })",
        "parameter 'x': unknown type 'Vector'"},
-      {R"({ "states": [ { "name": "A" } ], "defaultState": "B" })", "defaultState: unknown state 'B'"},
+      {R"({ "states": [ { "name": "A" } ], "defaultState": "B" })",
+       "defaultState: unknown state 'B'"},
   };
   for (const auto& [json, message] : cases) {
     std::vector<std::string> errors;
@@ -192,7 +205,8 @@ TEST_F(AnimatorTest, InvalidControllersAreRefusedNamingFileAndItem) {
     EXPECT_EQ(c, nullptr) << message;
     ASSERT_FALSE(errors.empty()) << message;
     EXPECT_NE(errors.front().find("Anim/Bad.json: "), std::string::npos) << errors.front();
-    EXPECT_NE(errors.front().find(message), std::string::npos) << errors.front() << "\n  wanted: " << message;
+    EXPECT_NE(errors.front().find(message), std::string::npos)
+        << errors.front() << "\n  wanted: " << message;
   }
 }
 

@@ -26,9 +26,7 @@ class AudioClipTest : public ::testing::Test {
     fs::create_directories(root / "Sound");
     Resources::SetRoot(root);
   }
-  void TearDown() override {
-    Resources::SetRoot(previousRoot);
-  }
+  void TearDown() override { Resources::SetRoot(previousRoot); }
   // Writes `frames` frames of a ramp per channel; returns false when libsndfile cannot.
   bool WriteSound(const std::string& name, int format, int channels, int rate, int frames) {
     SF_INFO info{};
@@ -38,7 +36,8 @@ class AudioClipTest : public ::testing::Test {
     SNDFILE* f = sf_open((root / "Sound" / name).c_str(), SFM_WRITE, &info);
     if (!f) return false;
     std::vector<short> data(static_cast<std::size_t>(frames * channels));
-    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<short>((i % 200) * 100 - 10000);
+    for (std::size_t i = 0; i < data.size(); ++i)
+      data[i] = static_cast<short>((i % 200) * 100 - 10000);
     sf_writef_short(f, data.data(), frames);
     sf_close(f);
     return true;
@@ -138,7 +137,8 @@ TEST_F(AudioClipTest, TemplateSetsEverySourceFieldAndPlaysOnAwake) {
 TEST_F(AudioClipTest, TemplateWithMissingClipIsRefused) {
   RegisterEngineTypes();
   auto loaded = TemplateLoader::LoadText(
-      R"({"name": "Music", "components": [{"type": "AudioSource", "clip": "Sound/absent"}]})", "Music.json");
+      R"({"name": "Music", "components": [{"type": "AudioSource", "clip": "Sound/absent"}]})",
+      "Music.json");
   EXPECT_FALSE(loaded.ok());
 }
 

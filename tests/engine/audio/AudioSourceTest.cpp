@@ -15,7 +15,8 @@ constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 constexpr int kRate = 1000;  // frames per second of the generated clips
 
 std::shared_ptr<AudioClip> SilentClip(float seconds, const std::string& path = "Sound/test") {
-  auto clip = std::make_shared<AudioClip>(std::vector<std::int16_t>(static_cast<std::size_t>(seconds * kRate)), 1, kRate);
+  auto clip = std::make_shared<AudioClip>(
+      std::vector<std::int16_t>(static_cast<std::size_t>(seconds * kRate)), 1, kRate);
   clip->set_path(path);
   return clip;
 }

@@ -47,7 +47,8 @@ class WavFormatsTest : public ::testing::Test {
     SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
     if (!f) return {};
     std::vector<double> data(static_cast<std::size_t>(frames * channels));
-    for (std::size_t i = 0; i < data.size(); ++i) data[i] = 0.5 * std::sin(static_cast<double>(i) * 0.05);
+    for (std::size_t i = 0; i < data.size(); ++i)
+      data[i] = 0.5 * std::sin(static_cast<double>(i) * 0.05);
     sf_writef_double(f, data.data(), frames);
     sf_close(f);
     return path;
@@ -80,7 +81,8 @@ TEST_F(WavFormatsTest, OtherSampleFormatsComeOutAsTheWritten16BitSignal) {
     ASSERT_EQ(decoded->samples().size(), static_cast<std::size_t>(500 * c.channels)) << c.name;
     int worst = 0;
     for (std::size_t i = 0; i < decoded->samples().size(); ++i) {
-      const int written = static_cast<int>(std::lround(0.5 * std::sin(static_cast<double>(i) * 0.05) * 32767.0));
+      const int written =
+          static_cast<int>(std::lround(0.5 * std::sin(static_cast<double>(i) * 0.05) * 32767.0));
       worst = std::max(worst, std::abs(decoded->samples()[i] - written));
     }
     EXPECT_LE(worst, c.tolerance) << c.name;

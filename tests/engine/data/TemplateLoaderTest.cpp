@@ -6,17 +6,17 @@
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Instantiator.h"
-#include "engine/data/Template.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/data/Template.h"
 #include "engine/data/TemplateLoader.h"
 #include "engine/hooks/BoolEvent.h"
 #include "engine/hooks/VoidEvent.h"
+#include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
-#include "support/LogRecorder.h"
-#include "support/ScratchDir.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/kernel/Engine.h"
+#include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 
 using namespace engine;
 
@@ -162,7 +162,9 @@ TEST_F(TemplateLoaderTest, InstantiateRemapsReferencesIntoTheCopy) {
   la->onFire.Invoke();
   EXPECT_EQ(a->transform()->Find("Switch")->gameObject()->GetComponent<Lamp>()->turnedOn, 1);
   EXPECT_EQ(b->transform()->Find("Switch")->gameObject()->GetComponent<Lamp>()->turnedOn, 0);
-  EXPECT_EQ(tpl->prototype().transform()->Find("Switch")->gameObject()->GetComponent<Lamp>()->turnedOn, 0);
+  EXPECT_EQ(
+      tpl->prototype().transform()->Find("Switch")->gameObject()->GetComponent<Lamp>()->turnedOn,
+      0);
   // Destroyed targets are skipped, not called.
   engine.scenes().DestroyImmediate(a->transform()->Find("Switch")->gameObject());
   la->onFire.Invoke();
@@ -215,13 +217,16 @@ TEST_F(TemplateLoaderTest, EveryDataErrorRefusesTheFileAndSaysWhere) {
     const char* expected;  // substring of one error
   } cases[] = {
       {"syntax", R"({ "name": "T", )", "line 1: syntax error"},
-      {"unknown type", R"({ "name": "T", "children": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
+      {"unknown type",
+       R"({ "name": "T", "children": [ { "name": "A", "components": [ { "type": "Nope" } ] } ] })",
        "T.json: T/A: Nope: unknown component type 'Nope'"},
       {"unknown field", R"({ "name": "T", "components": [ { "type": "Lamp", "colour": 1 } ] })",
        "T.json: T: Lamp field 'colour': unknown field 'colour'"},
-      {"wrong value type", R"({ "name": "T", "components": [ { "type": "Lamp", "count": "three" } ] })",
+      {"wrong value type",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "count": "three" } ] })",
        "T: Lamp field 'count': expected an integer, found a string"},
-      {"unresolved reference", R"({ "name": "T", "components": [ { "type": "Lamp", "target": "#Missing" } ] })",
+      {"unresolved reference",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "target": "#Missing" } ] })",
        "T: Lamp field 'target': unresolved reference '#Missing'"},
       {"reference to absent component",
        R"({ "name": "T", "components": [ { "type": "Lamp", "otherLamp": "#B" } ], "children": [ { "name": "B" } ] })",
@@ -235,12 +240,15 @@ TEST_F(TemplateLoaderTest, EveryDataErrorRefusesTheFileAndSaysWhere) {
       {"fixed argument of wrong type",
        R"({ "name": "T", "components": [ { "type": "Lamp", "onFire": [ { "target": "#:Lamp", "method": "SetCount", "arg": 1.5 } ] } ] })",
        "argument must be an integer"},
-      {"bad enum name", R"({ "name": "T", "components": [ { "type": "Lamp", "mood": "Sleepy" } ] })",
+      {"bad enum name",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "mood": "Sleepy" } ] })",
        "unknown value 'Sleepy' of enum Mood (one of: Calm, Angry)"},
-      {"unknown object key", R"({ "name": "T", "posiiton": [1, 2] })", "T.json: T: unknown key 'posiiton'"},
+      {"unknown object key", R"({ "name": "T", "posiiton": [1, 2] })",
+       "T.json: T: unknown key 'posiiton'"},
       {"duplicate key", R"({ "name": "T", "components": [ { "type": "Lamp", "type": "Other" } ] })",
        "T.json: key 'type' appears twice in one object"},
-      {"list element", R"({ "name": "T", "components": [ { "type": "Lamp", "numbers": [1, "x"] } ] })",
+      {"list element",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "numbers": [1, "x"] } ] })",
        "field 'numbers[1]': expected an integer"},
   };
   for (auto& c : cases) {
@@ -267,38 +275,54 @@ TEST_F(TemplateLoaderTest, BadDocumentsAreRefusedWithFileAndPlace) {
     const char* expected;  // substring of one error
   };
   const Case cases[] = {
-      {"name of wrong type", R"({ "name": 5 })", "T.json: GameObject: 'name' expected a string, found an integer"},
+      {"name of wrong type", R"({ "name": 5 })",
+       "T.json: GameObject: 'name' expected a string, found an integer"},
       {"child name of wrong type", R"({ "name": "T", "children": [ { "name": [1] } ] })",
        "T.json: T/GameObject: 'name' expected a string, found a list"},
-      {"rect as a list", R"({ "name": "T", "rect": [] })", "T.json: T: 'rect' expected true or false, found a list"},
-      {"rect as a string", R"({ "name": "T", "rect": "yes" })", "T.json: T: 'rect' expected true or false, found a string"},
+      {"rect as a list", R"({ "name": "T", "rect": [] })",
+       "T.json: T: 'rect' expected true or false, found a list"},
+      {"rect as a string", R"({ "name": "T", "rect": "yes" })",
+       "T.json: T: 'rect' expected true or false, found a string"},
       {"component type as a number", R"({ "name": "T", "components": [ { "type": 7 } ] })",
        "T.json: T: a component needs a \"type\" string, found an integer"},
       {"hook dynamic as a string",
        R"({ "name": "T", "components": [ { "type": "Lamp", "onSwitch": [ { "target": "#:Lamp", "method": "SetLit", "dynamic": "yes" } ] } ] })",
        "T.json: T: Lamp field 'onSwitch[0]': 'dynamic' expected true or false, found a string"},
-      {"active as a number", R"({ "name": "T", "active": 1 })", "T.json: T: 'active' expected true or false, found an integer"},
-      {"tag as an object", R"({ "name": "T", "tag": {} })", "T.json: T: 'tag' expected a string, found an object"},
-      {"huge position", R"({ "name": "T", "children": [ { "name": "A", "position": [1e39, 0] } ] })",
+      {"active as a number", R"({ "name": "T", "active": 1 })",
+       "T.json: T: 'active' expected true or false, found an integer"},
+      {"tag as an object", R"({ "name": "T", "tag": {} })",
+       "T.json: T: 'tag' expected a string, found an object"},
+      {"huge position",
+       R"({ "name": "T", "children": [ { "name": "A", "position": [1e39, 0] } ] })",
        "T.json: T/A: 'position' value 1e+39 is not a finite number"},
-      {"huge rotation", R"({ "name": "T", "rotation": 1e39 })", "T.json: T: 'rotation' value 1e+39 is not a finite number"},
-      {"huge rotation list", R"({ "name": "T", "rotation": [0, 0, -2e7] })", "T.json: T: 'rotation' value -20000000.0 is not"},
-      {"huge scale", R"({ "name": "T", "scale": 1e39 })", "T.json: T: 'scale' value 1e+39 is not a finite number"},
-      {"position of strings", R"({ "name": "T", "position": ["a", 0] })", "T.json: T: 'position' expected numbers, found a string"},
+      {"huge rotation", R"({ "name": "T", "rotation": 1e39 })",
+       "T.json: T: 'rotation' value 1e+39 is not a finite number"},
+      {"huge rotation list", R"({ "name": "T", "rotation": [0, 0, -2e7] })",
+       "T.json: T: 'rotation' value -20000000.0 is not"},
+      {"huge scale", R"({ "name": "T", "scale": 1e39 })",
+       "T.json: T: 'scale' value 1e+39 is not a finite number"},
+      {"position of strings", R"({ "name": "T", "position": ["a", 0] })",
+       "T.json: T: 'position' expected numbers, found a string"},
       {"huge collider size",
        R"({ "name": "T", "components": [ { "type": "BoxCollider2D", "size": [1e20, 1] } ] })",
        "T.json: T: BoxCollider2D field 'size': value 1e+20 is not a finite number"},
-      {"huge float field", R"({ "name": "T", "components": [ { "type": "Lamp", "speed": 1e300 } ] })",
+      {"huge float field",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "speed": 1e300 } ] })",
        "T.json: T: Lamp field 'speed': value 1e+300 is not a finite number"},
-      {"integer out of range", R"({ "name": "T", "components": [ { "type": "Lamp", "count": 99999999999 } ] })",
+      {"integer out of range",
+       R"({ "name": "T", "components": [ { "type": "Lamp", "count": 99999999999 } ] })",
        "T.json: T: Lamp field 'count': integer 99999999999 is out of range"},
       {"hook argument out of range",
        R"({ "name": "T", "components": [ { "type": "Lamp", "onFire": [ { "target": "#:Lamp", "method": "SetCount", "arg": 99999999999 } ] } ] })",
-       "T.json: T: Lamp field 'onFire[0]': reference '#:Lamp' operation 'SetCount': argument 99999999999 is out of range"},
-      {"layer beyond int", R"({ "name": "T", "layer": 4294967296 })", "T.json: T: 'layer' expected a layer name or a number 0..31"},
+       "T.json: T: Lamp field 'onFire[0]': reference '#:Lamp' operation 'SetCount': argument "
+       "99999999999 is out of range"},
+      {"layer beyond int", R"({ "name": "T", "layer": 4294967296 })",
+       "T.json: T: 'layer' expected a layer name or a number 0..31"},
       {"10,000 nested children", Nested(10000), "T.json: line 1: nested deeper than 100 levels"},
-      {"200,000 nested arrays", std::string(200000, '['), "T.json: line 1: nested deeper than 100 levels"},
-      {"deep nesting on a later line", "{\n\"name\": \"T\",\n\"x\": " + std::string(150, '[') + std::string(150, ']') + "}",
+      {"200,000 nested arrays", std::string(200000, '['),
+       "T.json: line 1: nested deeper than 100 levels"},
+      {"deep nesting on a later line",
+       "{\n\"name\": \"T\",\n\"x\": " + std::string(150, '[') + std::string(150, ']') + "}",
        "T.json: line 3: nested deeper than 100 levels"},
   };
   for (const Case& c : cases) {
@@ -309,9 +333,11 @@ TEST_F(TemplateLoaderTest, BadDocumentsAreRefusedWithFileAndPlace) {
     EXPECT_NE(all.find(c.expected), std::string::npos) << all;
   }
   // Scenes go through the same reader.
-  TemplateLoadResult scene = TemplateLoader::LoadSceneText(R"({ "name": 3, "objects": [] })", "S.json");
+  TemplateLoadResult scene =
+      TemplateLoader::LoadSceneText(R"({ "name": 3, "objects": [] })", "S.json");
   EXPECT_FALSE(scene.ok());
-  EXPECT_NE(AllErrors(scene).find("S.json: <root>: 'name' expected a string, found an integer"), std::string::npos)
+  EXPECT_NE(AllErrors(scene).find("S.json: <root>: 'name' expected a string, found an integer"),
+            std::string::npos)
       << AllErrors(scene);
 }
 
@@ -326,14 +352,16 @@ TEST_F(TemplateLoaderTest, NestedCycleIsRefused) {
   testsupport::LogRecorder log;
   TemplateLoadResult r = TemplateLoader::LoadFile("Pieces/A");
   EXPECT_FALSE(r.ok());
-  EXPECT_NE(AllErrors(r).find("A/B: nested template 'Pieces/B' could not be loaded"), std::string::npos)
+  EXPECT_NE(AllErrors(r).find("A/B: nested template 'Pieces/B' could not be loaded"),
+            std::string::npos)
       << AllErrors(r);
   EXPECT_TRUE(log.Contains("nested template cycle: Pieces/A -> Pieces/B -> Pieces/A"));
 }
 
 TEST_F(TemplateLoaderTest, PathsThatEscapeAssetsAreRefused) {
   std::ofstream(root_.parent_path() / "outside.json") << R"({ "name": "X" })";
-  for (const char* p : {"../outside", "/etc/passwd", "Level/../../outside", "Level\\x", "", "a//b", "./a"}) {
+  for (const char* p :
+       {"../outside", "/etc/passwd", "Level/../../outside", "Level\\x", "", "a//b", "./a"}) {
     EXPECT_FALSE(Resources::IsSafePath(p)) << p;
     EXPECT_EQ(Resources::Load<Template>(p), nullptr) << p;
   }
@@ -356,7 +384,8 @@ TEST_F(TemplateLoaderTest, SceneRootsWakeTogether) {
   ASSERT_TRUE(engine.scenes().LoadSceneNow("Main"));
   GameObject* ctrl = engine.scenes().FindByName("Ctrl");
   ASSERT_NE(ctrl, nullptr);
-  EXPECT_EQ(ctrl->GetComponent<Lamp>()->target.get(), engine.scenes().FindByPath("Canvas/Panel")->transform());
+  EXPECT_EQ(ctrl->GetComponent<Lamp>()->target.get(),
+            engine.scenes().FindByPath("Canvas/Panel")->transform());
   EXPECT_TRUE(ctrl->GetComponent<Lamp>()->isActiveAndEnabled());
 }
 
@@ -371,7 +400,8 @@ TEST_F(TemplateLoaderTest, ABackgroundLoadReadsTheFileThenOneRootPerFrame) {
   load->allowSceneActivation = false;
   for (int frame = 1; frame <= 6; ++frame) {
     engine.Step(1.f / 30.f);
-    EXPECT_EQ(load->readSlices(), std::min(frame, 4)) << "the file, then a root per frame, frame " << frame;
+    EXPECT_EQ(load->readSlices(), std::min(frame, 4))
+        << "the file, then a root per frame, frame " << frame;
   }
   EXPECT_FLOAT_EQ(load->progress(), 0.9f);
   EXPECT_EQ(engine.scenes().FindByName("Ctrl"), nullptr) << "held";
@@ -379,7 +409,8 @@ TEST_F(TemplateLoaderTest, ABackgroundLoadReadsTheFileThenOneRootPerFrame) {
   engine.Step(1.f / 30.f);
   GameObject* ctrl = engine.scenes().FindByName("Ctrl");
   ASSERT_NE(ctrl, nullptr) << "in within one frame of being allowed";
-  EXPECT_EQ(ctrl->GetComponent<Lamp>()->target.get(), engine.scenes().FindByPath("Canvas/Panel")->transform());
+  EXPECT_EQ(ctrl->GetComponent<Lamp>()->target.get(),
+            engine.scenes().FindByPath("Canvas/Panel")->transform());
 
   auto broken = engine.scenes().LoadSceneAsync("Broken");
   for (int i = 0; i < 4; ++i) engine.Step(1.f / 30.f);

@@ -9,9 +9,9 @@
 #include "engine/input/IPointerEventFilter.h"
 #include "engine/input/IPointerRaycaster.h"
 #include "engine/input/InputSystem.h"
+#include "engine/kernel/Engine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Transform.h"
-#include "engine/kernel/Engine.h"
 
 using namespace engine;
 
@@ -79,7 +79,10 @@ constexpr glm::vec2 kNowhere{900.f, 900.f};
 class EventSystemTest : public ::testing::Test {
  protected:
   EventSystemTest()
-      : input(engine.Add<InputSystem>()), events(engine.Add<EventSystem>(input)), ui(100, false), world(0, true) {
+      : input(engine.Add<InputSystem>()),
+        events(engine.Add<EventSystem>(input)),
+        ui(100, false),
+        world(0, true) {
     events.AddRaycaster(&ui);
     events.AddRaycaster(&world);
   }
@@ -208,7 +211,8 @@ TEST_F(EventSystemTest, ClickOnlyWhenReleasedOverThePressedObject) {
     Journal j = Take();
     EXPECT_EQ(std::count(j.begin(), j.end(), "A:Up"), 1);
     EXPECT_EQ(std::count(j.begin(), j.end(), "A:Click"), c.clicks ? 1 : 0);
-    EXPECT_EQ(std::count(j.begin(), j.end(), "B:Down") + std::count(j.begin(), j.end(), "B:Click"), 0);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "B:Down") + std::count(j.begin(), j.end(), "B:Click"),
+              0);
     input.InjectMouseMove(kNowhere);
     Frame();
     Take();
@@ -250,7 +254,8 @@ TEST_F(EventSystemTest, DragStartsPastTheThresholdAndEndsAfterUp) {
 TEST_F(EventSystemTest, DragGoesToTheParentWhenThePressedChildRefusesDrags) {
   GameObject* view = Object("View");
   GameObject* button = Object("Button", view);
-  Handler(view, "View")->refused = {PointerEventType::Down, PointerEventType::Up, PointerEventType::Click};
+  Handler(view, "View")->refused = {PointerEventType::Down, PointerEventType::Up,
+                                    PointerEventType::Click};
   Handler(button, "Button")->refused = {PointerEventType::BeginDrag, PointerEventType::Drag,
                                         PointerEventType::EndDrag};
   Place(ui, view, kA);
@@ -261,8 +266,8 @@ TEST_F(EventSystemTest, DragGoesToTheParentWhenThePressedChildRefusesDrags) {
   Frame();
   input.InjectMouseButton(PointerButton::Left, false, kA + glm::vec2(0.f, 30.f));
   Frame();
-  EXPECT_EQ(Take(), (Journal{"Button:Enter", "View:Enter", "Button:Down", "View:BeginDrag", "Button:Up",
-                             "View:Drag", "View:EndDrag"}));
+  EXPECT_EQ(Take(), (Journal{"Button:Enter", "View:Enter", "Button:Down", "View:BeginDrag",
+                             "Button:Up", "View:Drag", "View:EndDrag"}));
 }
 
 TEST_F(EventSystemTest, UiUnderThePointerBlocksTheWorld) {
@@ -281,7 +286,8 @@ TEST_F(EventSystemTest, UiUnderThePointerBlocksTheWorld) {
   EXPECT_TRUE(events.IsPointerOverUI(PointerEventData::kMouseLeftId));
 
   Tap(0, kA + glm::vec2(30.f, 0.f));  // beside the panel: the world gets it
-  EXPECT_EQ(Take(), (Journal{"World:Enter", "World:Down", "World:Up", "World:Click", "World:Exit"}));
+  EXPECT_EQ(Take(),
+            (Journal{"World:Enter", "World:Down", "World:Up", "World:Click", "World:Exit"}));
   EXPECT_TRUE(rt->last.hasWorldPosition);
   EXPECT_FLOAT_EQ(rt->last.worldPosition.x, 1.8f);
 }
@@ -293,13 +299,14 @@ TEST_F(EventSystemTest, DisabledComponentsReceiveNothingAndDoNotStopBubbling) {
   Handler(child, "ChildOff")->set_enabled(false);
   Place(ui, child, kA);
   Tap(0, kA);
-  EXPECT_EQ(Take(), (Journal{"Parent:Enter", "Parent:Down", "Parent:Up", "Parent:Click", "Parent:Exit"}));
+  EXPECT_EQ(Take(),
+            (Journal{"Parent:Enter", "Parent:Down", "Parent:Up", "Parent:Click", "Parent:Exit"}));
 
   // Two handlers on one object, one switched off: only the other hears.
   Handler(child, "ChildOn");
   Tap(0, kA);
-  EXPECT_EQ(Take(), (Journal{"ChildOn:Enter", "Parent:Enter", "ChildOn:Down", "ChildOn:Up", "ChildOn:Click",
-                             "ChildOn:Exit", "Parent:Exit"}));
+  EXPECT_EQ(Take(), (Journal{"ChildOn:Enter", "Parent:Enter", "ChildOn:Down", "ChildOn:Up",
+                             "ChildOn:Click", "ChildOn:Exit", "Parent:Exit"}));
 
   // An inactive object is not hit at all.
   parent->SetActive(false);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -53,12 +52,16 @@ TEST_F(GamepadInputTest, StickPastHalfWayReadsAsTheDpadDirection) {
   const struct {
     glm::vec2 stick;
     const char* held;
-  } cases[] = {{{-0.8f, 0.f}, "PadLeft"}, {{0.9f, 0.1f}, "PadRight"}, {{0.f, 0.7f}, "PadUp"}, {{0.2f, -0.6f}, "PadDown"}};
+  } cases[] = {{{-0.8f, 0.f}, "PadLeft"},
+               {{0.9f, 0.1f}, "PadRight"},
+               {{0.f, 0.7f}, "PadUp"},
+               {{0.2f, -0.6f}, "PadDown"}};
   for (const auto& c : cases) {
     input.InjectPadStick(kPad, c.stick);
     Frame();
     for (const char* name : {"PadLeft", "PadRight", "PadUp", "PadDown"}) {
-      EXPECT_EQ(Input::GetKey(name), std::string(name) == c.held) << name << " for stick " << c.stick.x << "," << c.stick.y;
+      EXPECT_EQ(Input::GetKey(name), std::string(name) == c.held)
+          << name << " for stick " << c.stick.x << "," << c.stick.y;
     }
     EXPECT_TRUE(Input::GetKeyDown(c.held));
     input.InjectPadStick(kPad, {0.3f, -0.3f});  // inside the dead half: nothing

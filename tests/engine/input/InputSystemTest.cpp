@@ -8,9 +8,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyNames.h"
 #include "engine/input/PointerEventData.h"
+#include "engine/kernel/Engine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/render/Screen.h"
-#include "engine/kernel/Engine.h"
 
 using namespace engine;
 
@@ -145,7 +145,8 @@ TEST_F(InputSystemTest, SdlPositionsAreFlippedToBottomLeftOrigin) {
   EXPECT_EQ(input.GetTouch(0).fingerId, 0);
 
   // A window of half the pixel size (high-DPI) scales points to pixels.
-  EXPECT_EQ(InputSystem::WindowToScreen({100.f, 0.f}, {960, 540}, {1920, 1080}), glm::vec2(200.f, 1080.f));
+  EXPECT_EQ(InputSystem::WindowToScreen({100.f, 0.f}, {960, 540}, {1920, 1080}),
+            glm::vec2(200.f, 1080.f));
 }
 
 TEST_F(InputSystemTest, MouseEventsMirroredFromTouchAreIgnored) {
@@ -245,7 +246,8 @@ TEST_F(InputSystemTest, FullscreenToggleOnF11AndAltReturnOnly) {
 
 TEST_F(InputSystemTest, QuitEventRequestsEngineQuitAndWindowEventsReachTheListener) {
   int windowEvents = 0;
-  input.SetWindowEventListener([&](const SDL_Event& e) { windowEvents += e.window.event == SDL_WINDOWEVENT_RESIZED; });
+  input.SetWindowEventListener(
+      [&](const SDL_Event& e) { windowEvents += e.window.event == SDL_WINDOWEVENT_RESIZED; });
   SDL_Event w{};
   w.type = SDL_WINDOWEVENT;
   w.window.event = SDL_WINDOWEVENT_RESIZED;
@@ -287,7 +289,9 @@ class TextSink : public Behaviour, public ITextReceiver {
   void OnTextEditing(const std::string& c, int cursor, int) override {
     got.push_back("edit:" + c + "@" + std::to_string(cursor));
   }
-  void OnKey(const std::string& key, bool repeat) override { got.push_back(std::string(repeat ? "repeat:" : "key:") + key); }
+  void OnKey(const std::string& key, bool repeat) override {
+    got.push_back(std::string(repeat ? "repeat:" : "key:") + key);
+  }
 };
 
 TEST_F(InputSystemTest, TextAndKeysGoToTheFocusedReceiverInOrder) {
@@ -302,7 +306,8 @@ TEST_F(InputSystemTest, TextAndKeysGoToTheFocusedReceiverInOrder) {
   repeat.key.repeat = 1;
   input.QueueSdlEvent(repeat);
   Frame();
-  EXPECT_EQ(sink->got, (std::vector<std::string>{"text:h", "edit:ni@2", "key:Backspace", "repeat:Backspace"}));
+  EXPECT_EQ(sink->got,
+            (std::vector<std::string>{"text:h", "edit:ni@2", "key:Backspace", "repeat:Backspace"}));
 
   sink->got.clear();
   sink->set_enabled(false);

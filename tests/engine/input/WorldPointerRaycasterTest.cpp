@@ -6,13 +6,13 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/WorldPointerRaycaster.h"
+#include "engine/kernel/Engine.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldRenderer.h"
-#include "engine/kernel/Engine.h"
 
 using namespace engine;
 

@@ -2,7 +2,6 @@
 // with the last ones kept numbered, rotation when a run's file grows too large, and
 // a terminal that shows only what reaches its level.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>

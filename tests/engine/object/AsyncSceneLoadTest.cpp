@@ -23,14 +23,15 @@ class Counter : public Behaviour {
 class AsyncSceneLoadTest : public ::testing::Test {
  protected:
   AsyncSceneLoadTest() {
-    engine.scenes().SetSceneReader([this](const std::string& name, std::vector<std::unique_ptr<GameObject>>& roots) {
-      ++reads;
-      if (name == "Broken") return false;
-      auto root = GameObject::CreateDetached(name + "Root");
-      loaded = root->AddComponent<Counter>();
-      roots.push_back(std::move(root));
-      return true;
-    });
+    engine.scenes().SetSceneReader(
+        [this](const std::string& name, std::vector<std::unique_ptr<GameObject>>& roots) {
+          ++reads;
+          if (name == "Broken") return false;
+          auto root = GameObject::CreateDetached(name + "Root");
+          loaded = root->AddComponent<Counter>();
+          roots.push_back(std::move(root));
+          return true;
+        });
     GameObject* old = GameObject::Create("Old");
     oldCounter = Ref<Counter>(old->AddComponent<Counter>());
   }

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "engine/kernel/Engine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Transform.h"
-#include "engine/kernel/Engine.h"
 
 using namespace engine;
 
@@ -73,7 +73,8 @@ TEST_F(LifecycleTest, InstantiatedMidFrameStartsNextFrame) {
     if (engine.clock().frameCount() == 1) AddProbe(GameObject::Create("B"), "b");
   };
   Frame();
-  EXPECT_EQ(Take(), (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "b:Awake", "b:OnEnable", "a:LateUpdate"}));
+  EXPECT_EQ(Take(), (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "b:Awake",
+                             "b:OnEnable", "a:LateUpdate"}));
   Frame();
   EXPECT_EQ(Take(), (Journal{"b:Start", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
 }
@@ -93,8 +94,8 @@ TEST_F(LifecycleTest, DestroyedInUpdateGoesAtEndOfFrame) {
   Ref<Probe> probeHandle(a);
   a->onUpdate = [this](Probe& self) { engine.scenes().Destroy(self.gameObject()); };
   Frame();
-  EXPECT_EQ(Take(), (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate", "a:OnDisable",
-                             "a:OnDestroy"}));
+  EXPECT_EQ(Take(), (Journal{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:LateUpdate",
+                             "a:OnDisable", "a:OnDestroy"}));
   EXPECT_EQ(handle.get(), nullptr);
   EXPECT_EQ(probeHandle.get(), nullptr);
 }
@@ -176,7 +177,8 @@ TEST(TransformTest, SetParentKeepsWorldPoseOrLocalValues) {
 TEST(TransformTest, EulerAnglesRoundTrip) {
   struct Case {
     glm::vec3 in;
-  } cases[] = {{{0, 0, 0}}, {{0, 0, 90}}, {{0, 0, 180}}, {{0, 0, 270}}, {{30, 45, 60}}, {{0, 180, 0}}};
+  } cases[] = {{{0, 0, 0}},   {{0, 0, 90}},   {{0, 0, 180}},
+               {{0, 0, 270}}, {{30, 45, 60}}, {{0, 180, 0}}};
   for (auto& c : cases) {
     glm::vec3 out = Transform::QuatToEuler(Transform::EulerToQuat(c.in));
     glm::quat a = Transform::EulerToQuat(c.in), b = Transform::EulerToQuat(out);

@@ -81,8 +81,10 @@ TEST_F(PhysicsContactTest, TriggerReportsEnterAndExitOnceEachToEnabledComponents
   Frames(45);  // 1.5 s: 6 m, through the zone and out
 
   EXPECT_GT(Position(ball).x, 2.f);  // a trigger pushes nothing
-  EXPECT_EQ(zoneProbe->Changes(), (std::vector<std::string>{"TriggerEnter:Ball", "TriggerExit:Ball"}));
-  EXPECT_EQ(ballProbe->Changes(), (std::vector<std::string>{"TriggerEnter:Zone", "TriggerExit:Zone"}));
+  EXPECT_EQ(zoneProbe->Changes(),
+            (std::vector<std::string>{"TriggerEnter:Ball", "TriggerExit:Ball"}));
+  EXPECT_EQ(ballProbe->Changes(),
+            (std::vector<std::string>{"TriggerEnter:Zone", "TriggerExit:Zone"}));
   EXPECT_GT(zoneProbe->Count("TriggerStay:Ball"), 0);
   EXPECT_TRUE(switchedOff->events.empty());
 }
@@ -110,7 +112,8 @@ TEST_F(PhysicsContactTest, RebuildingATouchingColliderNeitherExitsNorEnters) {
   GameObject* ball = BodyBox("Ball", {0.f, 0.f}, {0.5f, 0.5f});
   ball->GetComponent<Rigidbody2D>()->set_gravityScale(0.f);
   for (int i = 0; i < 20; ++i) {
-    float pulse = 1.f + 0.1f * static_cast<float>(i % 4);  // a scale tween rebuilds the shape every step
+    float pulse =
+        1.f + 0.1f * static_cast<float>(i % 4);  // a scale tween rebuilds the shape every step
     zone->transform()->SetLocalScale({pulse, pulse, 1.f});
     Frames(1);
   }
@@ -198,7 +201,8 @@ TEST_F(PhysicsContactTest, CollidersOnLayersWithoutCategoryAreRefused) {
   GameObject* g = Object("High", {0.f, 0.f}, parent->transform());
   g->set_layer(20);
   g->AddComponent<BoxCollider2D>();
-  EXPECT_TRUE(errors.Contains("Level/High")) << (errors.lines.empty() ? "" : errors.lines[0].second);
+  EXPECT_TRUE(errors.Contains("Level/High"))
+      << (errors.lines.empty() ? "" : errors.lines[0].second);
   EXPECT_EQ(world.OverlapPoint({0.f, 0.f}, -1), nullptr);
 }
 

@@ -11,7 +11,8 @@ using PhysicsHierarchyTest = PhysicsScene;
 
 TEST_F(PhysicsHierarchyTest, BodyParentedToAMovedKinematicPlatformRidesIt) {
   GameObject* platform = BodyBox("Platform", {0.f, 0.f}, {4.f, 0.5f}, RigidbodyType2D::Kinematic);
-  GameObject* rider = BodyBox("Rider", {0.f, 0.76f}, {1.f, 1.f}, RigidbodyType2D::Dynamic, platform->transform());
+  GameObject* rider =
+      BodyBox("Rider", {0.f, 0.76f}, {1.f, 1.f}, RigidbodyType2D::Dynamic, platform->transform());
   Frames(15);
   glm::vec3 localBefore = rider->transform()->localPosition();
 
@@ -33,7 +34,7 @@ TEST_F(PhysicsHierarchyTest, KinematicBodyMovingByVelocityCarriesWhatStandsOnIt)
   platform->GetComponent<Rigidbody2D>()->set_velocity({1.f, 0.f});
   Frames(30);
   EXPECT_NEAR(Position(platform).x, 1.f, 0.04f);  // the pose is written back to the transform
-  EXPECT_GT(Position(crate).x, 0.6f);              // friction carried it
+  EXPECT_GT(Position(crate).x, 0.6f);             // friction carried it
 }
 
 TEST_F(PhysicsHierarchyTest, ScaleAndMirroringApplyToShapeAndOffset) {
@@ -124,7 +125,8 @@ TEST_F(PhysicsHierarchyTest, ColliderReparentedUnderABodyJoinsIt) {
   crate->transform()->SetParent(cart->transform());
   Frames(1);
 
-  EXPECT_EQ(crate->GetComponent<Collider2D>()->hostBody(), cart->GetComponent<Rigidbody2D>()->body());
+  EXPECT_EQ(crate->GetComponent<Collider2D>()->hostBody(),
+            cart->GetComponent<Rigidbody2D>()->body());
   EXPECT_NEAR(cart->GetComponent<Rigidbody2D>()->mass(), 2.f, 1e-4f);
 }
 

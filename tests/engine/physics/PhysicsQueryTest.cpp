@@ -16,7 +16,8 @@ TEST_F(PhysicsQueryTest, OverlapPointRespectsTheLayerMaskAndIncludesTriggers) {
   zone->set_layer(3);
   zone->GetComponent<BoxCollider2D>()->set_isTrigger(true);
   GameObject* edge = Object("Edge", {0.f, 0.f});
-  edge->AddComponent<EdgeCollider2D>()->set_points({{-1.f, 0.f}, {1.f, 0.f}});  // through the probe point
+  edge->AddComponent<EdgeCollider2D>()->set_points(
+      {{-1.f, 0.f}, {1.f, 0.f}});  // through the probe point
   auto* solidCollider = solid->GetComponent<Collider2D>();
   auto* zoneCollider = zone->GetComponent<Collider2D>();
 
@@ -58,7 +59,8 @@ TEST_F(PhysicsQueryTest, CircleAndBoxOverlapFindShapesTheyTouch) {
   EXPECT_EQ(Physics2D::OverlapCircle({2.f, 0.f}, 0.6f), ball->GetComponent<Collider2D>());
   EXPECT_EQ(Physics2D::OverlapCircle({1.f, 0.f}, 0.6f), nullptr);
   EXPECT_EQ(Physics2D::OverlapBox({2.f, 0.f}, {1.4f, 0.2f}, 0.f), ball->GetComponent<Collider2D>());
-  EXPECT_EQ(Physics2D::OverlapBox({2.f, 0.f}, {1.4f, 0.2f}, 90.f), nullptr);  // turned upright it falls short
+  EXPECT_EQ(Physics2D::OverlapBox({2.f, 0.f}, {1.4f, 0.2f}, 90.f),
+            nullptr);  // turned upright it falls short
 }
 
 TEST_F(PhysicsQueryTest, RaycastReportsTheNearestHitOnTheMask) {

@@ -26,19 +26,49 @@ TEST_F(PhysicsSaneValuesTest, SettersRefuseNonFiniteAndHugeNumbers) {
     std::function<void(float)> set;
   };
   const Row rows[] = {
-      {"position", [&](float v) { box->transform()->SetPosition({v, 0.f, 0.f}); }},
-      {"position", [&](float v) { box->transform()->SetLocalPosition({0.f, v, 0.f}); }},
-      {"rotation", [&](float v) { box->transform()->SetLocalEulerAngles({0.f, 0.f, v}); }},
-      {"rotation", [&](float v) { box->transform()->SetEulerAngles({0.f, 0.f, v}); }},
-      {"scale", [&](float v) { box->transform()->SetLocalScale({v, 1.f, 1.f}); }},
-      {"velocity", [&](float v) { rig->set_velocity({v, 0.f}); }},
+      {"position",
+       [&](float v) {
+         box->transform()->SetPosition({v, 0.f, 0.f});
+       }},
+      {"position",
+       [&](float v) {
+         box->transform()->SetLocalPosition({0.f, v, 0.f});
+       }},
+      {"rotation",
+       [&](float v) {
+         box->transform()->SetLocalEulerAngles({0.f, 0.f, v});
+       }},
+      {"rotation",
+       [&](float v) {
+         box->transform()->SetEulerAngles({0.f, 0.f, v});
+       }},
+      {"scale",
+       [&](float v) {
+         box->transform()->SetLocalScale({v, 1.f, 1.f});
+       }},
+      {"velocity",
+       [&](float v) {
+         rig->set_velocity({v, 0.f});
+       }},
       {"angularVelocity", [&](float v) { rig->set_angularVelocity(v); }},
       {"gravityScale", [&](float v) { rig->set_gravityScale(v); }},
       {"drag", [&](float v) { rig->set_drag(v); }},
-      {"force", [&](float v) { rig->AddForce({0.f, v}); }},
-      {"MovePosition", [&](float v) { rig->MovePosition({v, v}); }},
-      {"size", [&](float v) { collider->set_size({v, 1.f}); }},
-      {"offset", [&](float v) { collider->set_offset({v, 0.f}); }},
+      {"force",
+       [&](float v) {
+         rig->AddForce({0.f, v});
+       }},
+      {"MovePosition",
+       [&](float v) {
+         rig->MovePosition({v, v});
+       }},
+      {"size",
+       [&](float v) {
+         collider->set_size({v, 1.f});
+       }},
+      {"offset",
+       [&](float v) {
+         collider->set_offset({v, 0.f});
+       }},
       {"density", [&](float v) { collider->set_density(v); }},
       {"radius", [&](float v) { circle->set_radius(v); }},
   };
@@ -91,21 +121,24 @@ TEST_F(PhysicsSaneValuesTest, WorldPosesAndShapesOutOfRangeAreRefused) {
 
 TEST_F(PhysicsSaneValuesTest, ABodyCarriedOutOfRangeStaysAndIsReportedOnce) {
   GameObject* holder = GameObject::Create("Holder");
-  GameObject* box = BodyBox("Crate", {1.f, 1.f}, {1.f, 1.f}, RigidbodyType2D::Kinematic, holder->transform());
+  GameObject* box =
+      BodyBox("Crate", {1.f, 1.f}, {1.f, 1.f}, RigidbodyType2D::Kinematic, holder->transform());
   Frames(1);
   ErrorLog errors;
   holder->transform()->SetLocalScale({1e6f, 1e6f, 1.f});
   box->transform()->SetLocalPosition({1e6f, 0.f, 0.f});
   Frames(5);
   int reports = 0;
-  for (const auto& [level, line] : errors.lines) reports += line.find("Holder/Crate: world position") != std::string::npos;
+  for (const auto& [level, line] : errors.lines)
+    reports += line.find("Holder/Crate: world position") != std::string::npos;
   EXPECT_EQ(reports, 1);
   b2Vec2 at = box->GetComponent<Rigidbody2D>()->body()->GetPosition();
   EXPECT_NEAR(at.x, 1.f, 1e-3f);
   holder->transform()->SetLocalScale({1.f, 1.f, 1.f});
   box->transform()->SetLocalPosition({3.f, 1.f, 0.f});
   Frames(1);
-  EXPECT_NEAR(box->GetComponent<Rigidbody2D>()->body()->GetPosition().x, 3.f, 1e-3f) << "back in range, it follows";
+  EXPECT_NEAR(box->GetComponent<Rigidbody2D>()->body()->GetPosition().x, 3.f, 1e-3f)
+      << "back in range, it follows";
 }
 
 }  // namespace

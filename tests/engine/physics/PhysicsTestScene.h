@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LogRecorder.h"
+#include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Transform.h"
@@ -15,7 +15,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/kernel/Engine.h"
+#include "support/LogRecorder.h"
 
 namespace physics_test {
 
@@ -52,7 +52,9 @@ class ContactProbe : public Behaviour {
   }
 
  private:
-  void Note(const char* what, GameObject* other) { events.push_back(std::string(what) + ":" + other->name()); }
+  void Note(const char* what, GameObject* other) {
+    events.push_back(std::string(what) + ":" + other->name());
+  }
 };
 
 // Collects logged errors while alive.
@@ -71,13 +73,15 @@ class PhysicsScene : public ::testing::Test {
     return g;
   }
   // A static box: no body of its own.
-  GameObject* StaticBox(const std::string& name, glm::vec2 position, glm::vec2 size, Transform* parent = nullptr) {
+  GameObject* StaticBox(const std::string& name, glm::vec2 position, glm::vec2 size,
+                        Transform* parent = nullptr) {
     GameObject* g = Object(name, position, parent);
     g->AddComponent<BoxCollider2D>()->set_size(size);
     return g;
   }
   GameObject* BodyBox(const std::string& name, glm::vec2 position, glm::vec2 size,
-                      RigidbodyType2D type = RigidbodyType2D::Dynamic, Transform* parent = nullptr) {
+                      RigidbodyType2D type = RigidbodyType2D::Dynamic,
+                      Transform* parent = nullptr) {
     GameObject* g = StaticBox(name, position, size, parent);
     g->AddComponent<Rigidbody2D>()->set_bodyType(type);
     return g;

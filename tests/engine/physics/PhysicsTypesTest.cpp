@@ -15,8 +15,10 @@ TEST(PhysicsTypesTest, ComponentsAndFieldsAreRegisteredUnderTheirDataNames) {
     const char* type;
     std::vector<const char*> fields;
   } cases[] = {
-      {"Rigidbody2D", {"bodyType", "gravityScale", "velocity", "angularVelocity", "fixedRotation", "simulated"}},
-      {"BoxCollider2D", {"size", "isTrigger", "offset", "density", "friction", "bounciness", "enabled"}},
+      {"Rigidbody2D",
+       {"bodyType", "gravityScale", "velocity", "angularVelocity", "fixedRotation", "simulated"}},
+      {"BoxCollider2D",
+       {"size", "isTrigger", "offset", "density", "friction", "bounciness", "enabled"}},
       {"CircleCollider2D", {"radius", "isTrigger"}},
       {"EdgeCollider2D", {"points"}},
       {"PolygonCollider2D", {"points"}},

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -27,7 +26,9 @@ struct AssetsLocationTest : ::testing::Test {
       return it == env.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
   }
-  std::optional<fs::path> Find() { return AssetsLocation::Find(Env(), root / "usr" / "bin", error); }
+  std::optional<fs::path> Find() {
+    return AssetsLocation::Find(Env(), root / "usr" / "bin", error);
+  }
 
   testsupport::ScratchDir scratch{"tp-assets"};
   fs::path root = scratch.path();
@@ -55,7 +56,9 @@ TEST_F(AssetsLocationTest, TheVariableWinsAndIsNeverReplacedWhenItsFolderIsWrong
 TEST_F(AssetsLocationTest, NoAssetsAnywhereNamesThePlacesLookedAt) {
   fs::create_directories(root / "usr" / "share" / "trickpath" / "assets");  // empty: not assets
   EXPECT_EQ(Find(), std::nullopt);
-  EXPECT_NE(error.find((root / "usr" / "share" / "trickpath" / "assets").string()), std::string::npos) << error;
+  EXPECT_NE(error.find((root / "usr" / "share" / "trickpath" / "assets").string()),
+            std::string::npos)
+      << error;
   EXPECT_NE(error.find(AssetsLocation::kVariable), std::string::npos) << error;
 }
 

@@ -48,13 +48,16 @@ TEST_F(DesktopAndroidBridgeTest, DesktopAnswers) {
   EXPECT_TRUE(bridge.IsPackageInstalled("com.tencent.mm"));
   EXPECT_FALSE(bridge.IsPackageInstalled("com.tencent"));
   std::vector<std::pair<std::string, bool>> answers;
-  bridge.RequestPermission("android.permission.WRITE_EXTERNAL_STORAGE",
-                           [&](const std::string& name, bool granted) { answers.emplace_back(name, granted); });
+  bridge.RequestPermission(
+      "android.permission.WRITE_EXTERNAL_STORAGE",
+      [&](const std::string& name, bool granted) { answers.emplace_back(name, granted); });
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_TRUE(answers[0].second);
   EXPECT_TRUE(bridge.HasPermission("android.permission.WRITE_EXTERNAL_STORAGE"));
   std::vector<std::string> shared;
-  bridge.AddShareListener([&](const std::string& text, const std::string& title) { shared.push_back(title + ":" + text); });
+  bridge.AddShareListener([&](const std::string& text, const std::string& title) {
+    shared.push_back(title + ":" + text);
+  });
   bridge.Share("I beat level 5", "Trick Path");
   EXPECT_EQ(shared, std::vector<std::string>{"Trick Path:I beat level 5"});
 }

@@ -24,11 +24,13 @@ EnvLookup FakeEnvironment(std::map<std::string, std::string> vars) {
 class PlatformSettingsTest : public ::testing::Test {
  protected:
   std::optional<PlatformSettings> Parse(std::vector<std::string> args, std::string& error,
-                                        std::map<std::string, std::string> env = {{"LANG", "en_US.UTF-8"}}) {
+                                        std::map<std::string, std::string> env = {
+                                            {"LANG", "en_US.UTF-8"}}) {
     args.insert(args.begin(), "trickpath");
     std::vector<const char*> argv;
     for (auto& a : args) argv.push_back(a.c_str());
-    return PlatformSettings::Parse(static_cast<int>(argv.size()), argv.data(), error, FakeEnvironment(env));
+    return PlatformSettings::Parse(static_cast<int>(argv.size()), argv.data(), error,
+                                   FakeEnvironment(env));
   }
   std::vector<std::string> WithDataDir(std::vector<std::string> args) {
     args.insert(args.begin(), {"--data-dir", dataDir.string()});
@@ -42,9 +44,9 @@ class PlatformSettingsTest : public ::testing::Test {
 
 TEST_F(PlatformSettingsTest, ReadsEveryOption) {
   std::string error;
-  auto s = Parse(WithDataDir({"--headless", "--script", "a.txt", "--seed", "42", "--lang", "zh-TW", "--channel",
-                              "huawei", "--screenshot", "shots", "--dev", "--offline", "--level", "7",
-                              "--no-threads", "--no-persist"}),
+  auto s = Parse(WithDataDir({"--headless", "--script", "a.txt", "--seed", "42", "--lang", "zh-TW",
+                              "--channel", "huawei", "--screenshot", "shots", "--dev", "--offline",
+                              "--level", "7", "--no-threads", "--no-persist"}),
                  error);
   ASSERT_TRUE(s) << error;
   EXPECT_TRUE(s->headless);
@@ -75,11 +77,13 @@ TEST_F(PlatformSettingsTest, DefaultsWithoutOptions) {
 }
 
 TEST_F(PlatformSettingsTest, DataFolderFollowsXdgDataHome) {
-  EXPECT_EQ(PlatformSettings::DefaultDataDir(FakeEnvironment({{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/h"}})),
+  EXPECT_EQ(PlatformSettings::DefaultDataDir(
+                FakeEnvironment({{"XDG_DATA_HOME", "/x/data"}, {"HOME", "/h"}})),
             fs::path("/x/data/trickpath"));
   // A relative XDG_DATA_HOME is invalid by the XDG rules and ignored.
-  EXPECT_EQ(PlatformSettings::DefaultDataDir(FakeEnvironment({{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}})),
-            fs::path("/h/.local/share/trickpath"));
+  EXPECT_EQ(
+      PlatformSettings::DefaultDataDir(FakeEnvironment({{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}})),
+      fs::path("/h/.local/share/trickpath"));
 }
 
 TEST_F(PlatformSettingsTest, RefusesBadCommandLines) {
@@ -88,16 +92,11 @@ TEST_F(PlatformSettingsTest, RefusesBadCommandLines) {
     const char* mentions;  // part of the error
   };
   const Case cases[] = {
-      {{"--bogus"}, "--bogus"},
-      {{"--seed", "abc"}, "seed"},
-      {{"--seed", "-3"}, "seed"},
-      {{"--seed", "99999999999999999999"}, "seed"},
-      {{"--seed", "4x"}, "seed"},
-      {{"--seed"}, "seed"},
-      {{"--level", "zero"}, "level"},
-      {{"--level", "0"}, "level"},
-      {{"--lang", "Klingon"}, "Klingon"},
-      {{"--headless", "stray"}, "stray"},
+      {{"--bogus"}, "--bogus"},           {{"--seed", "abc"}, "seed"},
+      {{"--seed", "-3"}, "seed"},         {{"--seed", "99999999999999999999"}, "seed"},
+      {{"--seed", "4x"}, "seed"},         {{"--seed"}, "seed"},
+      {{"--level", "zero"}, "level"},     {{"--level", "0"}, "level"},
+      {{"--lang", "Klingon"}, "Klingon"}, {{"--headless", "stray"}, "stray"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
@@ -142,7 +141,8 @@ TEST_F(PlatformSettingsTest, SettingsFileFillsWhatTheCommandLineLeaves) {
 // Deep nesting is refused while parsing: the file is copied whole into the settings
 // (its services' sections), and a recursive copy of 200,000 levels overflowed the stack.
 TEST_F(PlatformSettingsTest, RefusesDeeplyNestedSettings) {
-  WriteSettings("{\"channel\": \"oppo\", \"x\": " + std::string(200000, '[') + std::string(200000, ']') + "}");
+  WriteSettings("{\"channel\": \"oppo\", \"x\": " + std::string(200000, '[') +
+                std::string(200000, ']') + "}");
   std::string error;
   EXPECT_FALSE(Parse(WithDataDir({"--settings", (dataDir / "settings.json").string()}), error));
   EXPECT_NE(error.find("settings.json"), std::string::npos) << error;
@@ -175,7 +175,8 @@ TEST_F(PlatformSettingsTest, BadSettingsFilesAreRefusedWhenNamedAndIgnoredInTheD
 
     auto ignored = Parse(WithDataDir({}), error);
     ASSERT_TRUE(ignored) << error;
-    EXPECT_NE(ignored->settingsIgnored.find(c.mentions), std::string::npos) << ignored->settingsIgnored;
+    EXPECT_NE(ignored->settingsIgnored.find(c.mentions), std::string::npos)
+        << ignored->settingsIgnored;
     EXPECT_NE(ignored->settingsIgnored.find("settings.json"), std::string::npos);
     EXPECT_EQ(ignored->channel, "desktop");
     EXPECT_TRUE(ignored->fontPath.empty()) << "nothing of a damaged file is kept";

@@ -64,11 +64,14 @@ TEST(SystemLanguageDetector, LcAllWinsOverLang) {
       return it == vars.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
   };
-  EXPECT_EQ(SystemLanguageDetector::FromEnvironment(env({{"LC_ALL", "zh_CN.UTF-8"}, {"LANG", "en_US.UTF-8"}})),
+  EXPECT_EQ(SystemLanguageDetector::FromEnvironment(
+                env({{"LC_ALL", "zh_CN.UTF-8"}, {"LANG", "en_US.UTF-8"}})),
             SystemLanguage::ChineseSimplified);
-  EXPECT_EQ(SystemLanguageDetector::FromEnvironment(env({{"LC_MESSAGES", "es_ES"}, {"LANG", "en_US.UTF-8"}})),
+  EXPECT_EQ(SystemLanguageDetector::FromEnvironment(
+                env({{"LC_MESSAGES", "es_ES"}, {"LANG", "en_US.UTF-8"}})),
             SystemLanguage::Spanish);
-  EXPECT_EQ(SystemLanguageDetector::FromEnvironment(env({{"LANG", "zh_TW.UTF-8"}})), SystemLanguage::ChineseTraditional);
+  EXPECT_EQ(SystemLanguageDetector::FromEnvironment(env({{"LANG", "zh_TW.UTF-8"}})),
+            SystemLanguage::ChineseTraditional);
   EXPECT_EQ(SystemLanguageDetector::FromEnvironment(env({})), SystemLanguage::English);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,8 +19,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "support/LogRecorder.h"
 #include "support/ScratchDir.h"
-
-#include <sqlite3.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -47,7 +46,8 @@ class PlayerPrefsTest : public ::testing::Test {
   static std::vector<fs::path> CorruptCopies(const fs::path& folder) {
     std::vector<fs::path> out;
     for (auto& entry : fs::directory_iterator(folder)) {
-      if (entry.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0) out.push_back(entry.path());
+      if (entry.path().filename().string().rfind("prefs.db.corrupt-", 0) == 0)
+        out.push_back(entry.path());
     }
     return out;
   }
@@ -96,12 +96,16 @@ TEST_F(PlayerPrefsTest, MissingKeyOrOtherTypeReturnsDefault) {
   prefs.SetString("s", "12");
   using Read = std::function<bool(PlayerPrefs&, const std::string& key)>;  // true: got the default
   const Read asInt = [](PlayerPrefs& p, const std::string& k) { return p.GetInt(k, -99) == -99; };
-  const Read asFloat = [](PlayerPrefs& p, const std::string& k) { return p.GetFloat(k, -9.5f) == -9.5f; };
-  const Read asString = [](PlayerPrefs& p, const std::string& k) { return p.GetString(k, "dflt") == "dflt"; };
+  const Read asFloat = [](PlayerPrefs& p, const std::string& k) {
+    return p.GetFloat(k, -9.5f) == -9.5f;
+  };
+  const Read asString = [](PlayerPrefs& p, const std::string& k) {
+    return p.GetString(k, "dflt") == "dflt";
+  };
   const std::vector<std::tuple<const char*, const char*, Read>> cases = {
-      {"i", "float", asFloat},     {"i", "string", asString},     {"f", "int", asInt},
-      {"f", "string", asString},   {"s", "int", asInt},           {"s", "float", asFloat},
-      {"absent", "int", asInt},    {"absent", "float", asFloat},  {"absent", "string", asString}};
+      {"i", "float", asFloat},   {"i", "string", asString},    {"f", "int", asInt},
+      {"f", "string", asString}, {"s", "int", asInt},          {"s", "float", asFloat},
+      {"absent", "int", asInt},  {"absent", "float", asFloat}, {"absent", "string", asString}};
   for (auto& [key, readAs, read] : cases) {
     EXPECT_TRUE(read(prefs, key)) << key << " read as " << readAs;
   }
@@ -170,7 +174,8 @@ TEST_F(PlayerPrefsTest, SqlLikeKeysAndValuesAreStoredVerbatim) {
   {
     PlayerPrefs prefs;
     ASSERT_TRUE(prefs.Open(dir));
-    for (std::size_t i = 0; i < keys.size(); ++i) prefs.SetString(keys[i], keys[i] + "#" + std::to_string(i));
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      prefs.SetString(keys[i], keys[i] + "#" + std::to_string(i));
   }
   PlayerPrefs prefs;
   ASSERT_TRUE(prefs.Open(dir));
@@ -280,7 +285,8 @@ TEST_F(PlayerPrefsTest, TheCommitHookRunsAfterEveryChangeIsInTheFile) {
   prefs.SetCommitHook([&] {
     PlayerPrefs reader;
     ASSERT_TRUE(reader.Open(dir));
-    onDisk.push_back(std::to_string(reader.GetInt("level", -1)) + "/" + reader.GetString("name", "-"));
+    onDisk.push_back(std::to_string(reader.GetInt("level", -1)) + "/" +
+                     reader.GetString("name", "-"));
   });
   prefs.SetInt("level", 3);
   prefs.SetString("name", "a");
@@ -412,10 +418,15 @@ TEST_F(PlayerPrefsTest, AHugeKeyIsCutInTheLog) {
 // An int beyond int32 stays readable whole and is never lowered by SetIntAtLeast.
 TEST_F(PlayerPrefsTest, IntBeyondInt32IsReadWholeAndKept) {
   const fs::path file = dir / PlayerPrefs::kFileName;
-  { PlayerPrefs prefs; ASSERT_TRUE(prefs.Open(dir)); prefs.SetInt("progress", 1); }
+  {
+    PlayerPrefs prefs;
+    ASSERT_TRUE(prefs.Open(dir));
+    prefs.SetInt("progress", 1);
+  }
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 1099511627776 WHERE key = 'progress'", nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 1099511627776 WHERE key = 'progress'",
+                         nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(db);
   PlayerPrefs prefs;
@@ -433,14 +444,17 @@ TEST_F(PlayerPrefsTest, OlderTableLayoutsAreMigrated) {
     const char* sql;
   };
   const Layout layouts[] = {
-      {"no type column", "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
-                         "INSERT INTO prefs VALUES ('CurGameLevel', 7), ('lang', 'English'), ('vol', 0.5)"},
-      {"key not unique", "CREATE TABLE prefs (key TEXT, type INTEGER, value);"
-                         "INSERT INTO prefs VALUES ('CurGameLevel', 0, 3), ('CurGameLevel', 0, 7),"
-                         " ('lang', 2, 'English'), ('vol', 1, 0.5), (NULL, 0, 1)"},
-      {"other column names", "CREATE TABLE prefs (name TEXT PRIMARY KEY, data, extra);"
-                             "INSERT INTO prefs VALUES ('CurGameLevel', 7, 'x'), ('lang', 'English', 'y'),"
-                             " ('vol', 0.5, NULL), ('gone', NULL, 1)"},
+      {"no type column",
+       "CREATE TABLE prefs (key TEXT PRIMARY KEY, value);"
+       "INSERT INTO prefs VALUES ('CurGameLevel', 7), ('lang', 'English'), ('vol', 0.5)"},
+      {"key not unique",
+       "CREATE TABLE prefs (key TEXT, type INTEGER, value);"
+       "INSERT INTO prefs VALUES ('CurGameLevel', 0, 3), ('CurGameLevel', 0, 7),"
+       " ('lang', 2, 'English'), ('vol', 1, 0.5), (NULL, 0, 1)"},
+      {"other column names",
+       "CREATE TABLE prefs (name TEXT PRIMARY KEY, data, extra);"
+       "INSERT INTO prefs VALUES ('CurGameLevel', 7, 'x'), ('lang', 'English', 'y'),"
+       " ('vol', 0.5, NULL), ('gone', NULL, 1)"},
   };
   for (const Layout& layout : layouts) {
     SCOPED_TRACE(layout.name);

@@ -17,7 +17,9 @@ class BakedCopyCacheTest : public ::testing::Test {
     SDL_DestroyRenderer(sdl);
     SDL_FreeSurface(surface);
   }
-  static BakedCopyCache::Key KeyOf(std::uint64_t texture) { return {texture, {0, 0, 4, 4}, 4, 4, 0, SDL_FLIP_VERTICAL}; }
+  static BakedCopyCache::Key KeyOf(std::uint64_t texture) {
+    return {texture, {0, 0, 4, 4}, 4, 4, 0, SDL_FLIP_VERTICAL};
+  }
   // A texture of `side` x `side` pixels: 4 * side * side bytes.
   Texture Make(int side) const { return Texture::RenderTarget(sdl, side, side); }
 

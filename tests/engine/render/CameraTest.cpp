@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/kernel/Engine.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/kernel/Engine.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/kernel/Engine.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/kernel/Engine.h"
 
 using namespace engine;
 
@@ -29,7 +29,8 @@ class DrawOrderTest : public ::testing::Test {
   }
   std::vector<std::string> Order() {
     std::vector<std::string> names;
-    for (WorldRenderer* r : render.CollectDrawOrder(engine.scenes(), *camera)) names.push_back(r->gameObject()->name());
+    for (WorldRenderer* r : render.CollectDrawOrder(engine.scenes(), *camera))
+      names.push_back(r->gameObject()->name());
     return names;
   }
 
@@ -46,7 +47,8 @@ TEST_F(DrawOrderTest, LayerThenOrderThenDistance) {
   Add("BackLayer", "Background", 100, -5.f);
   Add("DefaultNear", "Default", 0, -1.f);
   Add("DefaultFar", "Default", 0, 3.f);
-  EXPECT_EQ(Order(), (Names{"BackLayer", "DefaultFar", "DefaultNear", "DefaultHighOrder", "FrontLayerLowOrder"}));
+  EXPECT_EQ(Order(), (Names{"BackLayer", "DefaultFar", "DefaultNear", "DefaultHighOrder",
+                            "FrontLayerLowOrder"}));
 }
 
 TEST_F(DrawOrderTest, DistanceIsMeasuredAlongTheCameraView) {

@@ -28,7 +28,9 @@ class FrameRecorderTest : public ::testing::Test {
     if (clipped) renderer->PushClipRect({0.f, 0.f, 8.f, 16.f});
     renderer->FillRect({0.f, 0.f, 16.f, 8.f}, fill);
     if (clipped) renderer->PopClipRect();
-    if (texture) renderer->DrawTexture(texture, Parallelogram::FromRect(12.f, 12.f, 4.f, 4.f), UvRect{}, Color::White());
+    if (texture)
+      renderer->DrawTexture(texture, Parallelogram::FromRect(12.f, 12.f, 4.f, 4.f), UvRect{},
+                            Color::White());
     EXPECT_EQ(renderer->isClipping(), false);
     return renderer->FinishRecording();
   }
@@ -56,7 +58,8 @@ TEST_F(FrameRecorderTest, AnEqualFrameIsNotDrawnAgainAndTheTargetStillShowsIt) {
   EXPECT_EQ(renderer->framesSkipped(), 1u);
   EXPECT_EQ(Pixel(2, 14), 0xffff0000u);
   renderer->BeginFrame();
-  EXPECT_EQ(renderer->lastFrameStats().draws, 1) << "a skipped frame reports what is on screen: the fill";
+  EXPECT_EQ(renderer->lastFrameStats().draws, 1)
+      << "a skipped frame reports what is on screen: the fill";
 }
 
 TEST_F(FrameRecorderTest, AnyChangeDrawsTheFrame) {
@@ -73,7 +76,8 @@ TEST_F(FrameRecorderTest, AnyChangeDrawsTheFrame) {
   EXPECT_EQ(Pixel(13, 1), 0xff00ff00u);
   EXPECT_FALSE(Frame(Color(0.f, 1.f, 0.f, 1.f), green.sdl(), true));
   renderer->ForgetDrawnFrame();
-  EXPECT_TRUE(Frame(Color(0.f, 1.f, 0.f, 1.f), green.sdl(), true)) << "the target forgot what it showed";
+  EXPECT_TRUE(Frame(Color(0.f, 1.f, 0.f, 1.f), green.sdl(), true))
+      << "the target forgot what it showed";
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "RenderTestAssets.h"
+#include "engine/kernel/Engine.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/IRenderLayer.h"
@@ -13,7 +13,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/kernel/Engine.h"
 
 using namespace engine;
 
@@ -23,7 +22,8 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 360;  // size 5 camera: 36 px per world unit
 
 bool Near(Color a, Color b, float tolerance = 0.03f) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
 }
 std::string Describe(Color c) {
   return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
@@ -35,7 +35,8 @@ constexpr Color kBlue = Color::FromBytes(0, 0, 255);
 
 class HeadlessRenderTest : public ::testing::Test {
  protected:
-  HeadlessRenderTest() : render(engine.Add<RenderSystem>(RenderSettings{.width = kWidth, .height = kHeight})) {
+  HeadlessRenderTest()
+      : render(engine.Add<RenderSystem>(RenderSettings{.width = kWidth, .height = kHeight})) {
     RegisterRenderTypes();
     assets.WriteSquareSvg("Art/red.svg", 100, 100, "#ff0000");
     GameObject* g = GameObject::Create("Main Camera");
@@ -65,8 +66,9 @@ class HeadlessRenderTest : public ::testing::Test {
   void ExpectColorAt(const PixelImage& img, glm::vec3 world, Color expected) const {
     glm::ivec2 p = Pixel(world);
     Color got = img.AtScreen(p.x, p.y);
-    EXPECT_TRUE(Near(got, expected)) << "at world (" << world.x << ", " << world.y << ") pixel (" << p.x << ", "
-                                     << p.y << "): got " << Describe(got) << " expected " << Describe(expected);
+    EXPECT_TRUE(Near(got, expected))
+        << "at world (" << world.x << ", " << world.y << ") pixel (" << p.x << ", " << p.y
+        << "): got " << Describe(got) << " expected " << Describe(expected);
   }
   // Art/frame.png, 30 x 30 px: a 10 px blue frame around a red centre.
   void WriteFramePng() const {
@@ -79,7 +81,8 @@ class HeadlessRenderTest : public ::testing::Test {
   }
   // Writes the frame for a person to look at when TP_RENDER_SNAPSHOTS names a folder.
   void Snapshot(const std::string& name) {
-    if (const char* dir = std::getenv("TP_RENDER_SNAPSHOTS")) render.SavePNG(std::string(dir) + "/" + name + ".png");
+    if (const char* dir = std::getenv("TP_RENDER_SNAPSHOTS"))
+      render.SavePNG(std::string(dir) + "/" + name + ".png");
   }
 
   test::RenderTestAssets assets;
@@ -95,7 +98,7 @@ TEST_F(HeadlessRenderTest, SpriteShowsWhereTheCameraSaysAndSavesAsPng) {
   PixelImage img = Frame();
   ASSERT_EQ(img.width, kWidth);
   ExpectColorAt(img, {2.f, 1.f, 0.f}, kRed);
-  ExpectColorAt(img, {2.4f, 0.6f, 0.f}, kRed);   // inside the 1 x 1 unit square
+  ExpectColorAt(img, {2.4f, 0.6f, 0.f}, kRed);        // inside the 1 x 1 unit square
   ExpectColorAt(img, {2.6f, 1.f, 0.f}, kBackground);  // just outside it
   ExpectColorAt(img, {0.f, 0.f, 0.f}, kBackground);
 
@@ -154,7 +157,8 @@ TEST_F(HeadlessRenderTest, TurnedAndTintedSpritesLookTheSameOnceBaked) {
     for (int y = 0; y < img.height; ++y) {
       for (int x = 0; x < img.width; ++x) {
         const Color c = img.AtScreen(x, y);
-        if (c.b > 0.6f && c.r < 0.4f) box = {std::min(box.x, x), std::min(box.y, y), std::max(box.z, x), std::max(box.w, y)};
+        if (c.b > 0.6f && c.r < 0.4f)
+          box = {std::min(box.x, x), std::min(box.y, y), std::max(box.z, x), std::max(box.w, y)};
       }
     }
     return box;
@@ -166,11 +170,14 @@ TEST_F(HeadlessRenderTest, TurnedAndTintedSpritesLookTheSameOnceBaked) {
 // A quarter turn is a turn, never a mirror (SDL's triangles drew a quarter-turned
 // quad as a flipped copy), in the first frame's direct draw and once baked alike.
 TEST_F(HeadlessRenderTest, QuarterTurnsTurnTheImageAndNeverMirrorIt) {
-  assets.WriteText("Art/corner.svg",
-                   "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
-                   "<rect width='100' height='100' fill='#0000ff'/><rect width='50' height='50' fill='#ff0000'/></svg>");
+  assets.WriteText(
+      "Art/corner.svg",
+      "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100' viewBox='0 0 100 100'>"
+      "<rect width='100' height='100' fill='#0000ff'/><rect width='50' height='50' "
+      "fill='#ff0000'/></svg>");
   SpriteRenderer* clockwise = AddSprite("Art/corner", {-3.f, 0.f, 0.f});
-  clockwise->transform()->SetEulerAngles({0.f, 0.f, -90.f});  // its red top-left corner goes top right
+  clockwise->transform()->SetEulerAngles(
+      {0.f, 0.f, -90.f});  // its red top-left corner goes top right
   SpriteRenderer* counter = AddSprite("Art/corner", {3.f, 0.f, 0.f});
   counter->transform()->SetEulerAngles({0.f, 0.f, 90.f});  // ... and here bottom left
   for (int frame = 0; frame < 3; ++frame) {
@@ -239,13 +246,16 @@ TEST_F(HeadlessRenderTest, SlicedSpriteCellsMeetWithoutAGapAtAnySize) {
         r->transform()->SetPosition({shift, shift * 0.7f, 0.f});
         for (const char* path : {"nine pieces", "composed"}) {
           PixelImage img = Frame();
-          glm::ivec2 lo = Pixel({shift - width / 2 + 0.05f, shift * 0.7f - width * 0.305f + 0.05f, 0.f});
-          glm::ivec2 hi = Pixel({shift + width / 2 - 0.05f, shift * 0.7f + width * 0.305f - 0.05f, 0.f});
+          glm::ivec2 lo =
+              Pixel({shift - width / 2 + 0.05f, shift * 0.7f - width * 0.305f + 0.05f, 0.f});
+          glm::ivec2 hi =
+              Pixel({shift + width / 2 - 0.05f, shift * 0.7f + width * 0.305f - 0.05f, 0.f});
           glm::ivec2 mid = (lo + hi) / 2;
           int gaps = 0;
           for (int x = lo.x; x <= hi.x; ++x) gaps += !Near(img.AtScreen(x, mid.y), kRed);
           for (int y = lo.y; y <= hi.y; ++y) gaps += !Near(img.AtScreen(mid.x, y), kRed);
-          EXPECT_EQ(gaps, 0) << sprite << " in " << path << ", width " << width << ", shift " << shift;
+          EXPECT_EQ(gaps, 0) << sprite << " in " << path << ", width " << width << ", shift "
+                             << shift;
         }
       }
     }
@@ -267,10 +277,12 @@ TEST_F(HeadlessRenderTest, SlicedSpriteHasNoSeamAtFractionalPlacesAndSizes) {
       r->size = {width, 2.29f};
       for (int frame = 0; frame < 3; ++frame) {  // drawn in cells, then composed once steady
         PixelImage img = Frame();
-        glm::ivec2 left = Pixel({-width / 2.f + 0.05f, 0.f, 0.f}), right = Pixel({width / 2.f - 0.05f, 0.f, 0.f});
+        glm::ivec2 left = Pixel({-width / 2.f + 0.05f, 0.f, 0.f}),
+                   right = Pixel({width / 2.f - 0.05f, 0.f, 0.f});
         glm::ivec2 bottom = Pixel({0.f, -1.1f, 0.f}), top = Pixel({0.f, 1.1f, 0.f});
         int gaps = 0;
-        for (int x = left.x; x <= right.x; ++x) gaps += Near(img.AtScreen(x, left.y), kBackground) ? 1 : 0;
+        for (int x = left.x; x <= right.x; ++x)
+          gaps += Near(img.AtScreen(x, left.y), kBackground) ? 1 : 0;
         for (int y = std::min(bottom.y, top.y); y <= std::max(bottom.y, top.y); ++y) {
           gaps += Near(img.AtScreen(bottom.x, y), kBackground) ? 1 : 0;
         }
@@ -300,7 +312,7 @@ TEST_F(HeadlessRenderTest, VectorSpritesRasteriseAgainWhenTheyGrowOnScreen) {
   Frame();
   float before = render.renderer().textures().CachedScale(*r->sprite->source());
   EXPECT_NEAR(before, 0.36f, 0.01f);  // 36 px per unit for a 100 px per unit sprite: the drawn size
-  camera->orthographicSize = 0.5f;  // ten times closer
+  camera->orthographicSize = 0.5f;    // ten times closer
   PixelImage img = Frame();
   float after = render.renderer().textures().CachedScale(*r->sprite->source());
   EXPECT_GE(after, 3.6f);
@@ -366,8 +378,10 @@ TEST_F(HeadlessRenderTest, CameraRendersIntoATextureOfItsOwnSize) {
 int InkIn(const PixelImage& img, const Camera& camera, glm::vec2 min, glm::vec2 max) {
   glm::vec3 a = camera.WorldToScreenPoint({min, 0.f}), b = camera.WorldToScreenPoint({max, 0.f});
   int count = 0;
-  for (int y = static_cast<int>(std::min(a.y, b.y)); y < static_cast<int>(std::max(a.y, b.y)); ++y) {
-    for (int x = static_cast<int>(std::min(a.x, b.x)); x < static_cast<int>(std::max(a.x, b.x)); ++x) {
+  for (int y = static_cast<int>(std::min(a.y, b.y)); y < static_cast<int>(std::max(a.y, b.y));
+       ++y) {
+    for (int x = static_cast<int>(std::min(a.x, b.x)); x < static_cast<int>(std::max(a.x, b.x));
+         ++x) {
       count += Near(img.AtScreen(x, y), kBackground, 0.1f) ? 0 : 1;
     }
   }

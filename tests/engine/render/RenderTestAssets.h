@@ -38,9 +38,9 @@ class RenderTestAssets {
   // A w x h SVG filled with one colour ("#ff0000").
   void WriteSquareSvg(const std::string& relative, int w, int h, const std::string& fill) const {
     std::string sw = std::to_string(w), sh = std::to_string(h);
-    WriteText(relative, "<svg xmlns='http://www.w3.org/2000/svg' width='" + sw + "' height='" + sh + "' viewBox='0 0 " +
-                            sw + " " + sh + "'><rect x='0' y='0' width='" + sw + "' height='" + sh + "' fill='" + fill +
-                            "'/></svg>");
+    WriteText(relative, "<svg xmlns='http://www.w3.org/2000/svg' width='" + sw + "' height='" + sh +
+                            "' viewBox='0 0 " + sw + " " + sh + "'><rect x='0' y='0' width='" + sw +
+                            "' height='" + sh + "' fill='" + fill + "'/></svg>");
   }
   // A w x h PNG of one colour.
   void WriteSolidPng(const std::string& relative, int w, int h, SDL_Color c) const {

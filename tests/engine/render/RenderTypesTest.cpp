@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestAssets.h"
+#include "engine/kernel/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "engine/kernel/Engine.h"
 
 using namespace engine;
 

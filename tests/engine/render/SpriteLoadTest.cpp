@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "RenderTestAssets.h"
 #include "engine/log/Log.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Sprite.h"
-#include "RenderTestAssets.h"
 
 using namespace engine;
 
@@ -32,7 +32,8 @@ TEST(SpriteSettingsTest, ValidatesSideFiles) {
   for (const SideFileCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
-    auto parsed = SpriteSettings::Parse(nlohmann::json::parse(c.json), "Art/door.sprite.json", error, 64, 64);
+    auto parsed =
+        SpriteSettings::Parse(nlohmann::json::parse(c.json), "Art/door.sprite.json", error, 64, 64);
     if (!c.errorMentions) {
       EXPECT_TRUE(parsed.has_value()) << error;
     } else {
@@ -60,7 +61,8 @@ class SpriteLoadTest : public ::testing::Test {
 
 TEST_F(SpriteLoadTest, SvgWithSideFile) {
   assets_.WriteSquareSvg("Art/door.svg", 64, 128, "#ff0000");
-  assets_.WriteText("Art/door.sprite.json", R"({"pixelsPerUnit": 32, "pivot": [0.5, 0], "border": [8, 8, 8, 8]})");
+  assets_.WriteText("Art/door.sprite.json",
+                    R"({"pixelsPerUnit": 32, "pivot": [0.5, 0], "border": [8, 8, 8, 8]})");
   auto sprite = Resources::Load<Sprite>("Art/door");
   ASSERT_TRUE(sprite);
   EXPECT_EQ(sprite->path(), "Art/door");

@@ -1,8 +1,7 @@
 // Rasterising only what is seen: banded SVG rasters, parts served by larger parts,
 // and a turned backdrop drawn from one part through a whole camera roll.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -31,15 +30,24 @@ namespace {
 std::string QuarterSvg(int w, int h, bool glow = true) {
   const std::string sw = std::to_string(w), sh = std::to_string(h), hw = std::to_string(w / 2),
                     hh = std::to_string(h / 2);
-  return "<svg xmlns='http://www.w3.org/2000/svg' width='" + sw + "' height='" + sh + "' viewBox='0 0 " + sw + " " + sh +
-         "'><defs><radialGradient id='g' cx='" + hw + "' cy='" + hh + "' r='" + hh +
+  return "<svg xmlns='http://www.w3.org/2000/svg' width='" + sw + "' height='" + sh +
+         "' viewBox='0 0 " + sw + " " + sh + "'><defs><radialGradient id='g' cx='" + hw + "' cy='" +
+         hh + "' r='" + hh +
          "' gradientUnits='userSpaceOnUse'><stop offset='0' stop-color='#ffffff'/>"
          "<stop offset='1' stop-color='#ffffff' stop-opacity='0'/></radialGradient></defs>"
-         "<rect x='0' y='0' width='" + hw + "' height='" + hh + "' fill='#ff0000'/>"
-         "<rect x='" + hw + "' y='0' width='" + hw + "' height='" + hh + "' fill='#00ff00'/>"
-         "<rect x='0' y='" + hh + "' width='" + hw + "' height='" + hh + "' fill='#0000ff'/>"
-         "<rect x='" + hw + "' y='" + hh + "' width='" + hw + "' height='" + hh + "' fill='#ffff00'/>" +
-         (glow ? "<circle cx='" + hw + "' cy='" + hh + "' r='" + hh + "' fill='url(#g)' stroke='#202020'/>"
+         "<rect x='0' y='0' width='" +
+         hw + "' height='" + hh +
+         "' fill='#ff0000'/>"
+         "<rect x='" +
+         hw + "' y='0' width='" + hw + "' height='" + hh +
+         "' fill='#00ff00'/>"
+         "<rect x='0' y='" +
+         hh + "' width='" + hw + "' height='" + hh +
+         "' fill='#0000ff'/>"
+         "<rect x='" +
+         hw + "' y='" + hh + "' width='" + hw + "' height='" + hh + "' fill='#ffff00'/>" +
+         (glow ? "<circle cx='" + hw + "' cy='" + hh + "' r='" + hh +
+                     "' fill='url(#g)' stroke='#202020'/>"
                : std::string()) +
          "</svg>";
 }
@@ -85,7 +93,8 @@ TEST(SvgRasterTest, BandsPutTogetherMatchTheImageRasterisedInOnePiece) {
   // A part at another scale: its bands map their rows as the one-piece part does.
   const SDL_Rect part{100, 50, 700, 600};
   const float scale = 1.5f;  // the part's corner on a whole pixel of the whole image
-  const int w = static_cast<int>(std::lround(part.w * scale)), h = static_cast<int>(std::lround(part.h * scale));
+  const int w = static_cast<int>(std::lround(part.w * scale)),
+            h = static_cast<int>(std::lround(part.h * scale));
   ASSERT_GE(SpriteSource::BandCount(w, h), 2);
   SDL_Surface* scaledBands = source->RasterizePart(scale, part);
   auto small = SpriteSource::FromSvgText(QuarterSvg(kW, kH), "quarters again");
@@ -95,12 +104,14 @@ TEST(SvgRasterTest, BandsPutTogetherMatchTheImageRasterisedInOnePiece) {
   ASSERT_EQ(scaledBands->h, h);
   // The part's pixel (x, y) is the whole image's (x + part.x * scale, y + part.y * scale).
   int worst = 0;
-  const int dx = static_cast<int>(std::lround(part.x * scale)), dy = static_cast<int>(std::lround(part.y * scale));
+  const int dx = static_cast<int>(std::lround(part.x * scale)),
+            dy = static_cast<int>(std::lround(part.y * scale));
   for (int y = 2; y < h - 2; y += 7) {
     for (int x = 2; x < w - 2; x += 7) {
       Uint8 a[4], b[4];
       SDL_GetRGBA(PixelAt(scaledBands, x, y), scaledBands->format, &a[0], &a[1], &a[2], &a[3]);
-      SDL_GetRGBA(PixelAt(reference, x + dx, y + dy), reference->format, &b[0], &b[1], &b[2], &b[3]);
+      SDL_GetRGBA(PixelAt(reference, x + dx, y + dy), reference->format, &b[0], &b[1], &b[2],
+                  &b[3]);
       for (int i = 0; i < 4; ++i) worst = std::max(worst, std::abs(a[i] - b[i]));
     }
   }
@@ -179,7 +190,8 @@ TEST_F(TextureCachePartTest, PartsCountInTheBudgetAndTheLeastRecentlyUsedGoFirst
 class TurnedBackdropTest : public ::testing::Test {
  protected:
   static constexpr int kWidth = 640, kHeight = 360;  // size 5 camera: 36 px per unit
-  TurnedBackdropTest() : render(engine.Add<RenderSystem>(RenderSettings{.width = kWidth, .height = kHeight})) {
+  TurnedBackdropTest()
+      : render(engine.Add<RenderSystem>(RenderSettings{.width = kWidth, .height = kHeight})) {
     RegisterRenderTypes();
     assets.WriteText("Art/sky.svg", QuarterSvg(6000, 4000, false));  // 60 x 40 units
     GameObject* c = GameObject::Create("Main Camera");
@@ -208,7 +220,8 @@ int PixelsApart(const PixelImage& a, const PixelImage& b, int tolerance) {
   int apart = 0;
   for (std::size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
     bool differs = false;
-    for (int c = 0; c < 3; ++c) differs = differs || std::abs(a.rgba[i + c] - b.rgba[i + c]) > tolerance;
+    for (int c = 0; c < 3; ++c)
+      differs = differs || std::abs(a.rgba[i + c] - b.rgba[i + c]) > tolerance;
     if (differs) ++apart;
   }
   return apart;
@@ -230,14 +243,16 @@ TEST_F(TurnedBackdropTest, ARollIsDrawnFromOnePartUnderTheViewNeverTheWholeImage
     Roll(degrees);
     const PixelImage img = Frame();
     if (degrees == 37.5f) turning = img;
-    EXPECT_EQ(textures.CachedScale(*sky), 0.f) << "the whole sky was rasterised at " << degrees << " degrees";
+    EXPECT_EQ(textures.CachedScale(*sky), 0.f)
+        << "the whole sky was rasterised at " << degrees << " degrees";
     EXPECT_LE(textures.bytes(), viewBytes + partBytes) << "at " << degrees << " degrees";
   }
   // Upright again, from the same part: the quarters where they belong. The view shows
   // the middle of the sky: red top-left, green top-right, blue and yellow below.
   const PixelImage img = Frame();
   auto near = [](Color got, Color want) {
-    return std::abs(got.r - want.r) < 0.1f && std::abs(got.g - want.g) < 0.1f && std::abs(got.b - want.b) < 0.1f;
+    return std::abs(got.r - want.r) < 0.1f && std::abs(got.g - want.g) < 0.1f &&
+           std::abs(got.b - want.b) < 0.1f;
   };
   EXPECT_TRUE(near(img.AtScreen(10, kHeight - 10), Color::FromBytes(255, 0, 0)));
   EXPECT_TRUE(near(img.AtScreen(kWidth - 10, kHeight - 10), Color::FromBytes(0, 255, 0)));
@@ -258,7 +273,8 @@ TEST_F(TurnedBackdropTest, AnUpsideDownViewIsRasterisedUpsideDownStraightIntoThe
   EXPECT_EQ(render.renderer().textures().bytes(), static_cast<std::size_t>(kWidth) * kHeight * 4)
       << "one view-sized texture and no flipped copy of a part";
   auto near = [](Color got, Color want) {
-    return std::abs(got.r - want.r) < 0.1f && std::abs(got.g - want.g) < 0.1f && std::abs(got.b - want.b) < 0.1f;
+    return std::abs(got.r - want.r) < 0.1f && std::abs(got.g - want.g) < 0.1f &&
+           std::abs(got.b - want.b) < 0.1f;
   };
   // Mirrored through the centre: yellow top-left, blue top-right, green and red below.
   EXPECT_TRUE(near(img.AtScreen(10, kHeight - 10), Color::FromBytes(255, 255, 0)));

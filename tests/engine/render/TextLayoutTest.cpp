@@ -48,11 +48,27 @@ TEST_F(TextLayoutTest, ClosingPunctuationNeverStartsALineNorOpeningEndsOne) {
     bool closingLeads = false;  // what the layout reports (the driver's expect fit fails on it)
   };
   const std::vector<Case> cases = {
-      {"a comma takes the character before it along", "你好世界，再见", "你好世界", {"你好世", "界，再见"}},
-      {"an exclamation mark is never alone", "我们一定会努力改正！", "我们一定会努力改正", {"我们一定会努力改", "正！"}},
-      {"two closers in a row go down with a character", "他说好。」再见", "他说好。", {"他说", "好。」再", "见"}},
-      {"an opening bracket goes down with what it opens", "你好世「界」", "你好世「", {"你好世", "「界」"}},
-      {"a box one character wide keeps a character per line", "好，。", "好", {"好", "，", "。"}, true},
+      {"a comma takes the character before it along",
+       "你好世界，再见",
+       "你好世界",
+       {"你好世", "界，再见"}},
+      {"an exclamation mark is never alone",
+       "我们一定会努力改正！",
+       "我们一定会努力改正",
+       {"我们一定会努力改", "正！"}},
+      {"two closers in a row go down with a character",
+       "他说好。」再见",
+       "他说好。",
+       {"他说", "好。」再", "见"}},
+      {"an opening bracket goes down with what it opens",
+       "你好世「界」",
+       "你好世「",
+       {"你好世", "「界」"}},
+      {"a box one character wide keeps a character per line",
+       "好，。",
+       "好",
+       {"好", "，", "。"},
+       true},
   };
   for (const Case& c : cases) {
     TextLayoutSettings s;
@@ -74,9 +90,14 @@ TEST_F(TextLayoutTest, ANumberStaysWithTheHanCharacterAfterIt) {
     bool parted = false;
   };
   const std::vector<Case> cases = {
-      {"the count goes down with its measure word", "还剩12次机会", "还剩12", {"还剩", "12次机", "会"}},
+      {"the count goes down with its measure word",
+       "还剩12次机会",
+       "还剩12",
+       {"还剩", "12次机", "会"}},
       {"an ordinal goes down with its character", "回到第9关吧", "回到第9", {"回到第", "9关吧"}},
-      {"a closer takes the measure word and the number along", "免费提示（剩3次）", "免费提示（剩3次",
+      {"a closer takes the measure word and the number along",
+       "免费提示（剩3次）",
+       "免费提示（剩3次",
        {"免费提示（剩", "3次）"}},
       {"a number alone on its line cannot go down", "12次", "12", {"12", "次"}, true},
       {"a number before a Latin word may part", "第 12 level", "第 12", {"第 12", "level"}},

@@ -20,7 +20,7 @@ TEST(ExpectFitTest, NamesTextsThatSplitAWordOrStartALineWithClosingPunctuation) 
   struct Case {
     const char* name;
     const char* text;
-    float boxWidth;  // canvas units, 80 units a character at this size
+    float boxWidth;      // canvas units, 80 units a character at this size
     const char* reason;  // empty: the text fits
   };
   const Case cases[] = {
@@ -34,7 +34,8 @@ TEST(ExpectFitTest, NamesTextsThatSplitAWordOrStartALineWithClosingPunctuation) 
     UiTestScene ui{{480, 270}};
     RenderSystem& render = ui.engine.Add<RenderSystem>(RenderSettings{.width = 480, .height = 270});
     ASSERT_TRUE(render.ok());
-    auto* text = ui.Add("Label", ui.root(), Layout{.size = {c.boxWidth, 1000.f}})->AddComponent<Text>();
+    auto* text =
+        ui.Add("Label", ui.root(), Layout{.size = {c.boxWidth, 1000.f}})->AddComponent<Text>();
     text->text = c.text;
     text->fontSize = 80;
     std::ostringstream out;

@@ -34,13 +34,16 @@ TEST_F(LayoutExpectationsTest, ApartFailsOnlyForAnOverlap) {
   EXPECT_EQ(Run("expect apart Left Touching"), 0) << "a shared edge is no overlap";
   EXPECT_EQ(Run("expect apart Touching Poking"), 0);
   EXPECT_EQ(Run("expect apart Left Over"), 1);
-  EXPECT_NE(out.str().find("'Left' at (810, 490) 100x100 overlaps 'Over'"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("'Left' at (810, 490) 100x100 overlaps 'Over'"), std::string::npos)
+      << out.str();
 }
 
 TEST_F(LayoutExpectationsTest, InsideFailsForAnElementReachingOut) {
   EXPECT_EQ(Run("expect inside Left Frame"), 0);
   EXPECT_EQ(Run("expect inside Poking Frame"), 1);
-  EXPECT_NE(out.str().find("'Poking' at (1090, 490) 100x100 reaches out of 'Frame'"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("'Poking' at (1090, 490) 100x100 reaches out of 'Frame'"),
+            std::string::npos)
+      << out.str();
 }
 
 // A failed line ends the run, so each test ends with its one failing line.

@@ -140,23 +140,34 @@ TEST_F(ScriptDriverTest, NumbersThatAreNotFiniteOrOutOfRangeAreRefused) {
     const char* script;
     const char* reason;
   } cases[] = {
-      {"wait nan\n", "wait needs a number of seconds: 'nan' is not a finite number; seconds go from 0 to 3600"},
-      {"wait inf\n", "wait needs a number of seconds: 'inf' is not a finite number; seconds go from 0 to 3600"},
-      {"wait 1e8\n", "wait needs a number of seconds: '1e8' is out of range (±1000000); seconds go from 0 to 3600"},
+      {"wait nan\n",
+       "wait needs a number of seconds: 'nan' is not a finite number; seconds go from 0 to 3600"},
+      {"wait inf\n",
+       "wait needs a number of seconds: 'inf' is not a finite number; seconds go from 0 to 3600"},
+      {"wait 1e8\n",
+       "wait needs a number of seconds: '1e8' is out of range (±1000000); seconds go from 0 to "
+       "3600"},
       {"wait 5000\n", "wait needs a number of seconds: '5000' seconds is outside 0 .. 3600"},
       {"wait -1\n", "wait needs a number of seconds: '-1' seconds is outside 0 .. 3600"},
-      {"wait 1e400\n", "wait needs a number of seconds: '1e400' is out of range (±1000000); seconds go from 0 to 3600"},
-      {"frames 99999999999\n", "frames needs a whole number: '99999999999' is out of range (at most 108000)"},
+      {"wait 1e400\n",
+       "wait needs a number of seconds: '1e400' is out of range (±1000000); seconds go from 0 to "
+       "3600"},
+      {"frames 99999999999\n",
+       "frames needs a whole number: '99999999999' is out of range (at most 108000)"},
       {"frames 200000\n", "frames needs a whole number: '200000' is out of range (at most 108000)"},
       {"drag Poster nan 0 0.1\n", "drag needs numbers DX DY SECONDS: 'nan' is not a finite number"},
       {"drag Poster 0 inf 0.1\n", "drag needs numbers DX DY SECONDS: 'inf' is not a finite number"},
-      {"drag Poster 1e30 0 0.1\n", "drag needs numbers DX DY SECONDS: '1e30' is out of range (±1000000)"},
+      {"drag Poster 1e30 0 0.1\n",
+       "drag needs numbers DX DY SECONDS: '1e30' is out of range (±1000000)"},
       {"hold Space -infinity\n",
-       "hold needs a number of seconds: '-infinity' is not a finite number; seconds go from 0 to 3600"},
+       "hold needs a number of seconds: '-infinity' is not a finite number; seconds go from 0 to "
+       "3600"},
       {"touch down 1 nan,4\n", "touch needs a point X,Y or a target: 'nan' is not a finite number"},
       {"prefs set K float nan\n", "'nan' is not a float: 'nan' is not a finite number"},
-      {"prefs set K int 4294967296\n", "'4294967296' is not an int: '4294967296' is out of range (at most 2147483647)"},
-      {"expect position Poster 1 inf\n", "expect position needs numbers X Y [TOLERANCE]: 'inf' is not a finite number"},
+      {"prefs set K int 4294967296\n",
+       "'4294967296' is not an int: '4294967296' is out of range (at most 2147483647)"},
+      {"expect position Poster 1 inf\n",
+       "expect position needs numbers X Y [TOLERANCE]: 'inf' is not a finite number"},
       {"circle Poster 1e6 0.1 cw\n", "circle: '1e6' turns is out of range (at most 9000)"},
       {"circle Poster -9001 0.1 ccw\n", "circle: '-9001' turns is out of range (at most 9000)"},
   };

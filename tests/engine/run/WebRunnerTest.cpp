@@ -34,10 +34,8 @@ TEST(FramePacerTest, StepsAtTheGameRateWhateverTheDisplayRate) {
     double interval;
     double jitter;
   } cases[] = {
-      {"60 Hz", 1.0 / 60, 0.0},
-      {"60 Hz with jitter", 1.0 / 60, 0.0015},
-      {"120 Hz", 1.0 / 120, 0.0005},
-      {"144 Hz", 1.0 / 144, 0.0},
+      {"60 Hz", 1.0 / 60, 0.0},      {"60 Hz with jitter", 1.0 / 60, 0.0015},
+      {"120 Hz", 1.0 / 120, 0.0005}, {"144 Hz", 1.0 / 144, 0.0},
       {"30 Hz", 1.0 / 30, 0.001},
   };
   for (const Case& c : cases) {
@@ -70,11 +68,8 @@ TEST(FrameBudgetTest, StepsWhileTheNextFrameFitsTheTurn) {
     double used, last, budget;
     bool fits;
   } cases[] = {
-      {0.0, 0.002, 0.012, true},
-      {0.010, 0.002, 0.012, true},
-      {0.010, 0.003, 0.012, false},
-      {0.013, 0.0, 0.012, false},
-      {0.0, 0.020, 0.012, false},
+      {0.0, 0.002, 0.012, true},  {0.010, 0.002, 0.012, true}, {0.010, 0.003, 0.012, false},
+      {0.013, 0.0, 0.012, false}, {0.0, 0.020, 0.012, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FrameBudget::Fits(c.used, c.last, c.budget), c.fits) << c.used << " + " << c.last;

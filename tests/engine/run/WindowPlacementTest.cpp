@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -24,7 +23,9 @@ class WindowPlacementTest : public ::testing::Test {
     platform.sizeGiven = sizeGiven;
     RenderSettings render;
     // A display large enough for every kept size here: fitting has its own tests.
-    WindowPlacement::Restore(platform, render, [](bool, int, int) { return WindowPlacement::Area{0, 0, 7680, 4320}; });
+    WindowPlacement::Restore(platform, render, [](bool, int, int) {
+      return WindowPlacement::Area{0, 0, 7680, 4320};
+    });
     return render;
   }
 
@@ -76,22 +77,142 @@ TEST(WindowPlacementFit, TheWindowFitsTheUsableArea) {
   const struct {
     const char* what;
     Area area;
-    int w, h;            // before: the built-in size, a kept one or a --size
+    int w, h;  // before: the built-in size, a kept one or a --size
     bool kept, given;
     bool hadPosition;
-    int x, y;            // the kept place, when there is one
+    int x, y;  // the kept place, when there is one
     int wantW, wantH, wantX, wantY;
   } cases[] = {
-      {"first window on 1280x720", {0, 0, 1280, 720}, 1920, 1080, false, false, false, 0, 0, 1024, 576, 128, 72},
-      {"first window below a panel", {0, 32, 1366, 736}, 1920, 1080, false, false, false, 0, 0, 1046, 588, 160, 106},
-      {"first window on a 4:3 display", {0, 0, 1024, 768}, 1920, 1080, false, false, false, 0, 0, 819, 460, 102, 154},
-      {"first window on a large display", {0, 0, 3840, 2160}, 1920, 1080, false, false, false, 0, 0, 1920, 1080, 960, 540},
-      {"first window on a portrait display", {0, 0, 1080, 1920}, 1920, 1080, false, false, false, 0, 0, 864, 486, 108, 717},
-      {"kept size larger than the display", {0, 0, 1280, 720}, 1920, 1200, true, false, true, 50, 40, 921, 576, 179, 72},
-      {"kept size that fits, kept place", {0, 0, 1920, 1080}, 1280, 720, true, false, true, 100, 80, 1280, 720, 100, 80},
-      {"kept size hanging off the area", {0, 0, 1920, 1080}, 1280, 720, true, false, true, 1000, 600, 1280, 720, 320, 180},
-      {"kept size on a second display", {1920, 0, 2560, 1440}, 1280, 720, true, false, true, 2000, 100, 1280, 720, 2000, 100},
-      {"--size as given", {0, 0, 1280, 720}, 1920, 1080, false, true, false, 0, 0, 1920, 1080, 0, 0},
+      {"first window on 1280x720",
+       {0, 0, 1280, 720},
+       1920,
+       1080,
+       false,
+       false,
+       false,
+       0,
+       0,
+       1024,
+       576,
+       128,
+       72},
+      {"first window below a panel",
+       {0, 32, 1366, 736},
+       1920,
+       1080,
+       false,
+       false,
+       false,
+       0,
+       0,
+       1046,
+       588,
+       160,
+       106},
+      {"first window on a 4:3 display",
+       {0, 0, 1024, 768},
+       1920,
+       1080,
+       false,
+       false,
+       false,
+       0,
+       0,
+       819,
+       460,
+       102,
+       154},
+      {"first window on a large display",
+       {0, 0, 3840, 2160},
+       1920,
+       1080,
+       false,
+       false,
+       false,
+       0,
+       0,
+       1920,
+       1080,
+       960,
+       540},
+      {"first window on a portrait display",
+       {0, 0, 1080, 1920},
+       1920,
+       1080,
+       false,
+       false,
+       false,
+       0,
+       0,
+       864,
+       486,
+       108,
+       717},
+      {"kept size larger than the display",
+       {0, 0, 1280, 720},
+       1920,
+       1200,
+       true,
+       false,
+       true,
+       50,
+       40,
+       921,
+       576,
+       179,
+       72},
+      {"kept size that fits, kept place",
+       {0, 0, 1920, 1080},
+       1280,
+       720,
+       true,
+       false,
+       true,
+       100,
+       80,
+       1280,
+       720,
+       100,
+       80},
+      {"kept size hanging off the area",
+       {0, 0, 1920, 1080},
+       1280,
+       720,
+       true,
+       false,
+       true,
+       1000,
+       600,
+       1280,
+       720,
+       320,
+       180},
+      {"kept size on a second display",
+       {1920, 0, 2560, 1440},
+       1280,
+       720,
+       true,
+       false,
+       true,
+       2000,
+       100,
+       1280,
+       720,
+       2000,
+       100},
+      {"--size as given",
+       {0, 0, 1280, 720},
+       1920,
+       1080,
+       false,
+       true,
+       false,
+       0,
+       0,
+       1920,
+       1080,
+       0,
+       0},
       {"no display known", {}, 1920, 1080, false, false, false, 0, 0, 1920, 1080, 0, 0},
   };
   for (const auto& c : cases) {
@@ -115,7 +236,9 @@ TEST_F(WindowPlacementTest, AKeptWindowLargerThanTheDisplayIsShrunkAndCentred) {
   WindowPlacement::Remember({0, 0}, {2560, 1440}, false);
   PlatformSettings platform;
   RenderSettings r;
-  WindowPlacement::Restore(platform, r, [](bool, int, int) { return WindowPlacement::Area{0, 0, 1280, 720}; });
+  WindowPlacement::Restore(platform, r, [](bool, int, int) {
+    return WindowPlacement::Area{0, 0, 1280, 720};
+  });
   EXPECT_EQ(r.width, 1024);
   EXPECT_EQ(r.height, 576);
   EXPECT_EQ(r.x, 128);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/Behaviour.h"
 #include "engine/kernel/Engine.h"
+#include "engine/object/Behaviour.h"
 #include "engine/time/CoroutineRunner.h"
 #include "engine/time/EndOfFrame.h"
 #include "engine/time/NextFrame.h"
@@ -82,7 +82,8 @@ TEST_F(CoroutineRunnerTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
   };
   runner.Start(probe, body());
   Frames(2);
-  EXPECT_EQ(Take(), (Journal{"Update", "after-update@1", "LateUpdate", "end@1", "Update", "LateUpdate", "end@2"}));
+  EXPECT_EQ(Take(), (Journal{"Update", "after-update@1", "LateUpdate", "end@1", "Update",
+                             "LateUpdate", "end@2"}));
 }
 
 TEST_F(CoroutineRunnerTest, WaitSecondsCountsGameTimeAtTheFixedStep) {
@@ -130,7 +131,9 @@ TEST_F(CoroutineRunnerTest, WaitUntilIsCheckedAfterUpdateEachFrame) {
 TEST_F(CoroutineRunnerTest, WaitForYieldsWhetherTheOperationFinishedBeforeTheTimeout) {
   bool finished = false;
   std::vector<bool> outcomes;
-  auto body = [&](float timeout) -> Coroutine { outcomes.push_back(co_await WaitFor{[&] { return finished; }, timeout}); };
+  auto body = [&](float timeout) -> Coroutine {
+    outcomes.push_back(co_await WaitFor{[&] { return finished; }, timeout});
+  };
   runner.Start(probe, body(0.1f));
   runner.Start(probe, body(0.f));
   Frames(10);
@@ -151,10 +154,13 @@ TEST_F(CoroutineRunnerTest, DisablingTheOwnerDoesNotStopIt) {
 // Ways of ending a coroutine early; none may resume it again, and its locals go.
 struct StopCase {
   const char* name;
-  std::function<void(CoroutineRunnerTest&, CoroutineRunner&, CoroutineHandle, GameObject*, Component*)> stop;
+  std::function<void(CoroutineRunnerTest&, CoroutineRunner&, CoroutineHandle, GameObject*,
+                     Component*)>
+      stop;
 };
 
-class CoroutineStopTest : public CoroutineRunnerTest, public ::testing::WithParamInterface<StopCase> {};
+class CoroutineStopTest : public CoroutineRunnerTest,
+                          public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(CoroutineStopTest, NeverResumesAndReleasesItsFrame) {
   auto token = std::make_shared<int>(0);
@@ -177,18 +183,19 @@ TEST_P(CoroutineStopTest, NeverResumesAndReleasesItsFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, CoroutineStopTest,
     ::testing::Values(
-        StopCase{"Stop", [](auto&, CoroutineRunner& r, CoroutineHandle h, GameObject*, Component*) { r.Stop(h); }},
-        StopCase{"StopAll", [](auto&, CoroutineRunner& r, CoroutineHandle, GameObject*, Component* c) { r.StopAll(c); }},
-        StopCase{"Deactivate", [](auto&, CoroutineRunner&, CoroutineHandle, GameObject* g, Component*) { g->SetActive(false); }},
+        StopCase{"Stop", [](auto&, CoroutineRunner& r, CoroutineHandle h, GameObject*,
+                            Component*) { r.Stop(h); }},
+        StopCase{"StopAll", [](auto&, CoroutineRunner& r, CoroutineHandle, GameObject*,
+                               Component* c) { r.StopAll(c); }},
+        StopCase{"Deactivate", [](auto&, CoroutineRunner&, CoroutineHandle, GameObject* g,
+                                  Component*) { g->SetActive(false); }},
         StopCase{"DeactivateAndReactivate",
                  [](auto&, CoroutineRunner&, CoroutineHandle, GameObject* g, Component*) {
                    g->SetActive(false);
                    g->SetActive(true);
                  }},
-        StopCase{"DestroyObject",
-                 [](auto&, CoroutineRunner&, CoroutineHandle, GameObject* g, Component*) {
-                   SceneManager::Current().Destroy(g);
-                 }}),
+        StopCase{"DestroyObject", [](auto&, CoroutineRunner&, CoroutineHandle, GameObject* g,
+                                     Component*) { SceneManager::Current().Destroy(g); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CoroutineRunnerTest, ParentDeactivationStopsChildObjectsCoroutines) {

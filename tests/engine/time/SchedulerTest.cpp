@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/Behaviour.h"
 #include "engine/kernel/Engine.h"
+#include "engine/object/Behaviour.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/TimerService.h"
 
@@ -122,7 +122,8 @@ TEST_F(SchedulerTest, CancelOneNameOrAllOfAComponent) {
   EXPECT_FALSE(scheduler.IsInvoking(probe, "a")) << "every call of that name goes";
   EXPECT_TRUE(scheduler.IsInvoking(probe, "b"));
   EXPECT_TRUE(scheduler.IsInvoking(probe));
-  EXPECT_TRUE(scheduler.IsInvoking(other, "a")) << "another component's call of the same name stays";
+  EXPECT_TRUE(scheduler.IsInvoking(other, "a"))
+      << "another component's call of the same name stays";
 
   Frames(2);
   EXPECT_EQ(journal, (Journal{"Update", "LateUpdate", "Update", "b", "other", "LateUpdate"}));

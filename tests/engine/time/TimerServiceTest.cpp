@@ -23,7 +23,8 @@ class TimerServiceTest : public ::testing::Test {
 TEST_F(TimerServiceTest, RunsOnceWhenDueAndThenIsInactive) {
   TimerHandle h;
   EXPECT_FALSE(timers.IsActive(h));
-  timers.Schedule(h, 0.1f, [&] { journal.push_back("t" + std::to_string(engine.clock().frameCount())); });
+  timers.Schedule(h, 0.1f,
+                  [&] { journal.push_back("t" + std::to_string(engine.clock().frameCount())); });
   EXPECT_TRUE(timers.IsActive(h));
   Frames(2);
   EXPECT_TRUE(journal.empty());
@@ -46,7 +47,8 @@ TEST_F(TimerServiceTest, CancelStopsItAndEmptiesTheHandle) {
 TEST_F(TimerServiceTest, SchedulingAnActiveHandleReplacesTheEarlierSchedule) {
   TimerHandle h;
   timers.Schedule(h, 0.05f, [&] { journal.push_back("first"); });
-  timers.Schedule(h, 0.2f, [&] { journal.push_back("second@" + std::to_string(engine.clock().frameCount())); });
+  timers.Schedule(
+      h, 0.2f, [&] { journal.push_back("second@" + std::to_string(engine.clock().frameCount())); });
   EXPECT_EQ(timers.activeCount(), 1u);
   Frames(10);
   EXPECT_EQ(journal, (std::vector<std::string>{"second@6"}));

@@ -9,11 +9,12 @@ using namespace engine;
 namespace {
 
 constexpr Ease kAllEases[] = {
-    Ease::Linear,    Ease::InQuad,     Ease::OutQuad,      Ease::InOutQuad, Ease::InCubic,    Ease::OutCubic,
-    Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,     Ease::InOutQuart, Ease::InQuint,   Ease::OutQuint,
-    Ease::InOutQuint, Ease::InSine,    Ease::OutSine,      Ease::InOutSine, Ease::InExpo,     Ease::OutExpo,
-    Ease::InOutExpo, Ease::InCirc,     Ease::OutCirc,      Ease::InOutCirc, Ease::InBack,     Ease::OutBack,
-    Ease::InOutBack, Ease::InElastic,  Ease::OutElastic,   Ease::InOutElastic, Ease::InBounce, Ease::OutBounce,
+    Ease::Linear,      Ease::InQuad,     Ease::OutQuad,      Ease::InOutQuad, Ease::InCubic,
+    Ease::OutCubic,    Ease::InOutCubic, Ease::InQuart,      Ease::OutQuart,  Ease::InOutQuart,
+    Ease::InQuint,     Ease::OutQuint,   Ease::InOutQuint,   Ease::InSine,    Ease::OutSine,
+    Ease::InOutSine,   Ease::InExpo,     Ease::OutExpo,      Ease::InOutExpo, Ease::InCirc,
+    Ease::OutCirc,     Ease::InOutCirc,  Ease::InBack,       Ease::OutBack,   Ease::InOutBack,
+    Ease::InElastic,   Ease::OutElastic, Ease::InOutElastic, Ease::InBounce,  Ease::OutBounce,
     Ease::InOutBounce,
 };
 
@@ -30,12 +31,15 @@ TEST(EasingTest, QuadAndSineCurvesHaveTheirMidpoints) {
     Ease ease;
     float u, expected;
   } cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},     {Ease::OutQuad, 0.5f, 0.75f},   {Ease::OutQuad, 0.2f, 0.36f},
-      {Ease::InQuad, 0.5f, 0.25f},    {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},
-      {Ease::InOutSine, 0.5f, 0.5f},  {Ease::OutCubic, 0.5f, 0.875f}, {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::Linear, 0.3f, 0.3f},       {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::OutQuad, 0.2f, 0.36f},     {Ease::InQuad, 0.5f, 0.25f},
+      {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},
+      {Ease::InOutSine, 0.5f, 0.5f},    {Ease::OutCubic, 0.5f, 0.875f},
+      {Ease::InCubic, 0.5f, 0.125f},
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(Easing::Evaluate(c.ease, c.u), c.expected, 1e-5f) << static_cast<int>(c.ease) << " at " << c.u;
+    EXPECT_NEAR(Easing::Evaluate(c.ease, c.u), c.expected, 1e-5f)
+        << static_cast<int>(c.ease) << " at " << c.u;
   }
 }
 

@@ -11,7 +11,9 @@ namespace {
 class TweenControlsTest : public TweenTestFixture {
  protected:
   TweenHandle MoveX(float to, float duration = 1.f) {
-    return Tweens::DOMove(t, {to, 0.f, 0.f}, duration).SetEase(Ease::Linear).OnComplete([this] { ++completions; });
+    return Tweens::DOMove(t, {to, 0.f, 0.f}, duration).SetEase(Ease::Linear).OnComplete([this] {
+      ++completions;
+    });
   }
   float X() const { return t->position().x; }
   int completions = 0;
@@ -155,10 +157,11 @@ TEST_P(TweenLoopTest, FollowsTheLoopPattern) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loops, TweenLoopTest,
-    ::testing::Values(LoopCase{"Yoyo", LoopType::Yoyo, 2, {{15, 0.5f}, {30, 1.f}, {36, 0.8f}, {60, 0.f}}, 1},
-                      LoopCase{"YoyoThree", LoopType::Yoyo, 3, {{45, 0.5f}, {90, 1.f}}, 1},
-                      LoopCase{"Restart", LoopType::Restart, 2, {{36, 0.2f}, {60, 1.f}}, 1},
-                      LoopCase{"Endless", LoopType::Yoyo, -1, {{45, 0.5f}, {300, 0.f}, {315, 0.5f}}, 0}),
+    ::testing::Values(
+        LoopCase{"Yoyo", LoopType::Yoyo, 2, {{15, 0.5f}, {30, 1.f}, {36, 0.8f}, {60, 0.f}}, 1},
+        LoopCase{"YoyoThree", LoopType::Yoyo, 3, {{45, 0.5f}, {90, 1.f}}, 1},
+        LoopCase{"Restart", LoopType::Restart, 2, {{36, 0.2f}, {60, 1.f}}, 1},
+        LoopCase{"Endless", LoopType::Yoyo, -1, {{45, 0.5f}, {300, 0.f}, {315, 0.5f}}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenControlsTest, PauseHoldsAndPlayResumes) {
@@ -178,7 +181,9 @@ TEST_F(TweenControlsTest, IgnoringTheTimeScaleRunsWhilePaused) {
   GameObject* other = GameObject::Create("Menu");
   engine.clock().SetTimeScale(0.f);
   MoveX(1.f);
-  Tweens::DOMove(other->transform(), {1.f, 0.f, 0.f}, 1.f).SetEase(Ease::Linear).SetIgnoreTimeScale(true);
+  Tweens::DOMove(other->transform(), {1.f, 0.f, 0.f}, 1.f)
+      .SetEase(Ease::Linear)
+      .SetIgnoreTimeScale(true);
   Frames(15);
   EXPECT_EQ(X(), 0.f);
   EXPECT_NEAR(other->transform()->position().x, 0.5f, 1e-4f);

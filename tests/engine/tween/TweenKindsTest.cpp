@@ -26,7 +26,8 @@ struct ValueCase {
   float from;
 };
 
-class ValueTweenKindsTest : public TweenKindsTest, public ::testing::WithParamInterface<ValueCase> {};
+class ValueTweenKindsTest : public TweenKindsTest,
+                            public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(ValueTweenKindsTest, EasesOutQuadAndEndsExactly) {
   const ValueCase& c = GetParam();
@@ -43,55 +44,56 @@ struct Tint {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ValueTweenKindsTest,
-    ::testing::Values(
-        ValueCase{"DOMove",
-                  [](auto&, GameObject* g) {
-                    Transform* parent = GameObject::Create("Parent")->transform();
-                    parent->SetPosition({10.f, 0.f, 0.f});
-                    g->transform()->SetParent(parent, false);
-                    Tweens::DOMove(g->transform(), {2.f, 0.f, 0.f}, 1.f);
-                    return [g] { return g->transform()->position().x; };
-                  },
-                  10.f},
-        ValueCase{"DOLocalMove",
-                  [](auto&, GameObject* g) {
-                    Transform* parent = GameObject::Create("Parent")->transform();
-                    parent->SetPosition({10.f, 0.f, 0.f});
-                    g->transform()->SetParent(parent, false);
-                    Tweens::DOLocalMove(g->transform(), {2.f, 0.f, 0.f}, 1.f);
-                    return [g] { return g->transform()->localPosition().x; };
-                  },
-                  0.f},
-        ValueCase{"DOScale",
-                  [](auto&, GameObject* g) {
-                    Tweens::DOScale(g->transform(), 2.f, 1.f);
-                    return [g] { return g->transform()->localScale().y; };
-                  },
-                  1.f},
-        ValueCase{"DOAnchorPos",
-                  [](auto&, GameObject*) {
-                    GameObject* ui = GameObject::Create("Panel", nullptr, true);
-                    auto* rect = static_cast<RectTransform*>(ui->transform());
-                    Tweens::DOAnchorPos(rect, {2.f, 5.f}, 1.f);
-                    return [rect] { return rect->anchoredPosition().x; };
-                  },
-                  0.f},
-        ValueCase{"DOColor",
-                  [](auto&, GameObject* g) {
-                    auto tint = std::make_shared<Tint>();
-                    Tweens::DOColor(
-                        Ref<Object>(g), [tint] { return tint->color; }, [tint](Color c) { tint->color = c; },
-                        Color(2.f, 0.f, 0.f, 1.f), 1.f);
-                    return [tint] { return tint->color.r; };
-                  },
-                  0.f},
-        ValueCase{"DOFloat",
-                  [](auto&, GameObject*) {
-                    auto value = std::make_shared<float>(-1.f);
-                    Tweens::DOFloat(nullptr, 1.f, 2.f, 1.f, [value](float v) { *value = v; });
-                    return [value] { return *value; };
-                  },
-                  1.f}),
+    ::testing::Values(ValueCase{"DOMove",
+                                [](auto&, GameObject* g) {
+                                  Transform* parent = GameObject::Create("Parent")->transform();
+                                  parent->SetPosition({10.f, 0.f, 0.f});
+                                  g->transform()->SetParent(parent, false);
+                                  Tweens::DOMove(g->transform(), {2.f, 0.f, 0.f}, 1.f);
+                                  return [g] { return g->transform()->position().x; };
+                                },
+                                10.f},
+                      ValueCase{"DOLocalMove",
+                                [](auto&, GameObject* g) {
+                                  Transform* parent = GameObject::Create("Parent")->transform();
+                                  parent->SetPosition({10.f, 0.f, 0.f});
+                                  g->transform()->SetParent(parent, false);
+                                  Tweens::DOLocalMove(g->transform(), {2.f, 0.f, 0.f}, 1.f);
+                                  return [g] { return g->transform()->localPosition().x; };
+                                },
+                                0.f},
+                      ValueCase{"DOScale",
+                                [](auto&, GameObject* g) {
+                                  Tweens::DOScale(g->transform(), 2.f, 1.f);
+                                  return [g] { return g->transform()->localScale().y; };
+                                },
+                                1.f},
+                      ValueCase{"DOAnchorPos",
+                                [](auto&, GameObject*) {
+                                  GameObject* ui = GameObject::Create("Panel", nullptr, true);
+                                  auto* rect = static_cast<RectTransform*>(ui->transform());
+                                  Tweens::DOAnchorPos(rect, {2.f, 5.f}, 1.f);
+                                  return [rect] { return rect->anchoredPosition().x; };
+                                },
+                                0.f},
+                      ValueCase{"DOColor",
+                                [](auto&, GameObject* g) {
+                                  auto tint = std::make_shared<Tint>();
+                                  Tweens::DOColor(
+                                      Ref<Object>(g), [tint] { return tint->color; },
+                                      [tint](Color c) { tint->color = c; },
+                                      Color(2.f, 0.f, 0.f, 1.f), 1.f);
+                                  return [tint] { return tint->color.r; };
+                                },
+                                0.f},
+                      ValueCase{"DOFloat",
+                                [](auto&, GameObject*) {
+                                  auto value = std::make_shared<float>(-1.f);
+                                  Tweens::DOFloat(nullptr, 1.f, 2.f, 1.f,
+                                                  [value](float v) { *value = v; });
+                                  return [value] { return *value; };
+                                },
+                                1.f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenKindsTest, JumpHopsPowerAboveTheStraightLine) {
@@ -132,7 +134,8 @@ TEST_F(TweenKindsTest, ShakePlansItsSegments) {
   for (const ShakeCase& c : cases) {
     ShakeTween shake(t, c.duration, glm::vec3(1.f), c.vibrato, 90.f, false, c.fadeOut);
     ASSERT_EQ(shake.segmentCount(), c.segmentEnds.size()) << c.duration << " s x " << c.vibrato;
-    for (std::size_t i = 0; i < c.segmentEnds.size(); ++i) EXPECT_NEAR(shake.segmentEnd(i), c.segmentEnds[i], 1e-5f);
+    for (std::size_t i = 0; i < c.segmentEnds.size(); ++i)
+      EXPECT_NEAR(shake.segmentEnd(i), c.segmentEnds[i], 1e-5f);
   }
 }
 
@@ -184,22 +187,24 @@ TEST_P(RotateModeTest, TurnsThroughTheExpectedAngles) {
   t->SetEulerAngles({0.f, 0.f, c.startZ});
   Tweens::DORotate(t, {0.f, 0.f, c.targetZ}, 1.2f, c.mode).SetEase(Ease::Linear);
   Frames(9);
-  EXPECT_LT(AngleGap(t->eulerAngles().z, c.quarterZ), 1e-2f) << c.name << " quarter: " << t->eulerAngles().z;
+  EXPECT_LT(AngleGap(t->eulerAngles().z, c.quarterZ), 1e-2f)
+      << c.name << " quarter: " << t->eulerAngles().z;
   Frames(9);
-  EXPECT_LT(AngleGap(t->eulerAngles().z, c.halfZ), 1e-2f) << c.name << " half: " << t->eulerAngles().z;
+  EXPECT_LT(AngleGap(t->eulerAngles().z, c.halfZ), 1e-2f)
+      << c.name << " half: " << t->eulerAngles().z;
   Frames(18);
-  EXPECT_LT(AngleGap(t->eulerAngles().z, c.endZ), 1e-2f) << c.name << " end: " << t->eulerAngles().z;
+  EXPECT_LT(AngleGap(t->eulerAngles().z, c.endZ), 1e-2f)
+      << c.name << " end: " << t->eulerAngles().z;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, RotateModeTest,
-                         ::testing::Values(RotateCase{"Shortest", RotateMode::Fast, 350.f, 10.f, 355.f, 0.f, 10.f},
-                                           RotateCase{"Beyond360", RotateMode::FastBeyond360, 350.f, 10.f, 265.f,
-                                                      180.f, 10.f},
-                                           RotateCase{"BeyondTwoTurns", RotateMode::FastBeyond360, 0.f, 720.f,
-                                                      180.f, 0.f, 0.f},
-                                           RotateCase{"Additive720", RotateMode::WorldAxisAdd, 350.f, 720.f, 170.f,
-                                                      350.f, 350.f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RotateModeTest,
+    ::testing::Values(
+        RotateCase{"Shortest", RotateMode::Fast, 350.f, 10.f, 355.f, 0.f, 10.f},
+        RotateCase{"Beyond360", RotateMode::FastBeyond360, 350.f, 10.f, 265.f, 180.f, 10.f},
+        RotateCase{"BeyondTwoTurns", RotateMode::FastBeyond360, 0.f, 720.f, 180.f, 0.f, 0.f},
+        RotateCase{"Additive720", RotateMode::WorldAxisAdd, 350.f, 720.f, 170.f, 350.f, 350.f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenKindsTest, LocalRotateTurnsWithinTheParent) {
   Transform* parent = GameObject::Create("Parent")->transform();

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/object/Transform.h"
 #include "engine/kernel/Engine.h"
+#include "engine/object/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 

@@ -20,7 +20,8 @@ TEST(TweenTypesTest, EnumsAreKnownByTheirDataNames) {
   EXPECT_EQ(ease->ValueOf("OutQuad"), static_cast<long long>(Ease::OutQuad));
   EXPECT_EQ(ease->ValueOf("OutElastic"), static_cast<long long>(Ease::OutElastic));
   EXPECT_EQ(ease->NameOf(static_cast<long long>(Ease::InOutBounce)), "InOutBounce");
-  EXPECT_EQ(ease->values.size(), static_cast<std::size_t>(Ease::InOutBounce) + 1) << "every curve has a name";
+  EXPECT_EQ(ease->values.size(), static_cast<std::size_t>(Ease::InOutBounce) + 1)
+      << "every curve has a name";
   EXPECT_EQ(loop->ValueOf("Yoyo"), static_cast<long long>(LoopType::Yoyo));
   EXPECT_EQ(mode->ValueOf("WorldAxisAdd"), static_cast<long long>(RotateMode::WorldAxisAdd));
 }

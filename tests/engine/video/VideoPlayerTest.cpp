@@ -2,10 +2,10 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/kernel/Engine.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTestAssets.h"
 #include "engine/render/Screen.h"
-#include "engine/kernel/Engine.h"
 #include "engine/video/VideoClipLoader.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/widgets/Image.h"
@@ -20,7 +20,8 @@ class VideoPlayerTest : public ::testing::Test {
   VideoPlayerTest() {
     RegisterEngineTypes();
     Resources::ClearCache();
-    for (int i = 0; i < 10; ++i) assets.WriteSquareSvg("Video/Intro/f0" + std::to_string(i) + ".svg", 16, 9, "#ff0000");
+    for (int i = 0; i < 10; ++i)
+      assets.WriteSquareSvg("Video/Intro/f0" + std::to_string(i) + ".svg", 16, 9, "#ff0000");
     assets.WriteText("Video/Intro.json", R"({ "frameRate": 10, "folder": "Video/Intro" })");
     GameObject* g = GameObject::Create("Intro");
     player = g->AddComponent<VideoPlayer>();
@@ -123,7 +124,9 @@ TEST(VideoClipLoaderTest, BadClipsAreRefusedNamingTheFile) {
   };
   for (const auto& [json, message] : cases) {
     std::vector<std::string> errors;
-    EXPECT_EQ(VideoClipLoader::Parse(nlohmann::json::parse(json), "Video/Bad.json", errors), nullptr) << message;
+    EXPECT_EQ(VideoClipLoader::Parse(nlohmann::json::parse(json), "Video/Bad.json", errors),
+              nullptr)
+        << message;
     ASSERT_FALSE(errors.empty()) << message;
     EXPECT_EQ(errors.front().rfind("Video/Bad.json: ", 0), 0u) << errors.front();
     EXPECT_NE(errors.front().find(message), std::string::npos) << errors.front();

@@ -18,15 +18,18 @@ struct ScaleCase {
 
 TEST(CanvasScalerTest, MatchWidthOrHeightBlendsLogarithmically) {
   const ScaleCase cases[] = {
-      {{1920, 1080}, 0.f, 1.f},         {{1920, 1080}, 0.5f, 1.f},        {{1920, 1080}, 1.f, 1.f},
-      {{1280, 720}, 0.f, 0.6666667f},   {{1280, 720}, 0.5f, 0.6666667f},  {{1280, 720}, 1.f, 0.6666667f},
-      {{1024, 768}, 0.f, 0.5333333f},   {{1024, 768}, 0.5f, 0.6158403f},  {{1024, 768}, 1.f, 0.7111111f},
-      {{2340, 1080}, 0.f, 1.21875f},    {{2340, 1080}, 0.5f, 1.1039701f}, {{2340, 1080}, 1.f, 1.f},
+      {{1920, 1080}, 0.f, 1.f},         {{1920, 1080}, 0.5f, 1.f},
+      {{1920, 1080}, 1.f, 1.f},         {{1280, 720}, 0.f, 0.6666667f},
+      {{1280, 720}, 0.5f, 0.6666667f},  {{1280, 720}, 1.f, 0.6666667f},
+      {{1024, 768}, 0.f, 0.5333333f},   {{1024, 768}, 0.5f, 0.6158403f},
+      {{1024, 768}, 1.f, 0.7111111f},   {{2340, 1080}, 0.f, 1.21875f},
+      {{2340, 1080}, 0.5f, 1.1039701f}, {{2340, 1080}, 1.f, 1.f},
   };
   CanvasScaler scaler;
   for (const ScaleCase& c : cases) {
     scaler.matchWidthOrHeight = c.match;
-    EXPECT_NEAR(scaler.ScaleFor(c.screen), c.scale, 1e-5f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    EXPECT_NEAR(scaler.ScaleFor(c.screen), c.scale, 1e-5f)
+        << c.screen.x << "x" << c.screen.y << " match " << c.match;
   }
 }
 
@@ -64,14 +67,34 @@ struct AnchorCase {
 
 TEST(RectLayoutTest, AnchorsPivotAndSizeGiveScreenRects) {
   const AnchorCase cases[] = {
-      {"centre", {1920, 1080}, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}}, {860, 490, 200, 100}},
-      {"bottom-left corner", {1920, 1080}, {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}}, {10, 20, 100, 50}},
-      {"top-right corner", {1920, 1080}, {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}}, {1810, 1010, 100, 50}},
-      {"stretch both", {1920, 1080}, {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -40}}, {10, 20, 1900, 1040}},
-      {"stretch along the top", {1920, 1080}, {{0, 1}, {1, 1}, {.5f, 1}, {0, -10}, {-100, 80}}, {50, 990, 1820, 80}},
-      {"centre on a half-size screen", {960, 540}, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}},
+      {"centre",
+       {1920, 1080},
+       {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}},
+       {860, 490, 200, 100}},
+      {"bottom-left corner",
+       {1920, 1080},
+       {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}},
+       {10, 20, 100, 50}},
+      {"top-right corner",
+       {1920, 1080},
+       {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}},
+       {1810, 1010, 100, 50}},
+      {"stretch both",
+       {1920, 1080},
+       {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -40}},
+       {10, 20, 1900, 1040}},
+      {"stretch along the top",
+       {1920, 1080},
+       {{0, 1}, {1, 1}, {.5f, 1}, {0, -10}, {-100, 80}},
+       {50, 990, 1820, 80}},
+      {"centre on a half-size screen",
+       {960, 540},
+       {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}},
        {430, 245, 100, 50}},
-      {"offset pivot", {1920, 1080}, {{.5f, .5f}, {.5f, .5f}, {0, 1}, {0, 0}, {200, 100}}, {960, 440, 200, 100}},
+      {"offset pivot",
+       {1920, 1080},
+       {{.5f, .5f}, {.5f, .5f}, {0, 1}, {0, 0}, {200, 100}},
+       {960, 440, 200, 100}},
   };
   for (const AnchorCase& c : cases) {
     UiTestScene ui(c.screen);
@@ -88,7 +111,8 @@ TEST(RectLayoutTest, AnchorsPivotAndSizeGiveScreenRects) {
 TEST(RectLayoutTest, ChildFollowsAParentWithCornerPivotAndLaterResize) {
   UiTestScene ui;
   GameObject* panel = ui.Add("Panel", ui.root(), {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 200}});
-  GameObject* inner = ui.Add("Inner", panel->transform(), {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20}});
+  GameObject* inner =
+      ui.Add("Inner", panel->transform(), {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20}});
   Rect r = UiGeometry::ScreenBounds(*UiTestScene::Rt(inner));
   EXPECT_NEAR(r.x, 110.f, 1e-3f);
   EXPECT_NEAR(r.y, 110.f, 1e-3f);

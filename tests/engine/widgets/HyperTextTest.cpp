@@ -1,13 +1,12 @@
 // Links inside a UI text: their colour, their click areas across wrapped lines,
 // and the toolkit asking for the ranges again when the text changes.
-#include "engine/widgets/HyperText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "UiTestScene.h"
+#include "engine/widgets/HyperText.h"
 #include "engine/widgets/UiGeometry.h"
 
 namespace engine {
@@ -25,7 +24,8 @@ class WordLinks : public HyperText {
   void AddListeners() override {
     ++addCalls;
     for (const auto& [word, c] : words) {
-      for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+      for (std::size_t at = text.find(word); at != std::string::npos;
+           at = text.find(word, at + 1)) {
         AddLink(static_cast<int>(at), static_cast<int>(word.size()), c,
                 [this](const std::string& w) { clicked.push_back(w); });
       }
@@ -106,11 +106,14 @@ TEST_F(HyperTextTest, RangesOutsideTheTextEmptyOrWithoutCallbackAreRefused) {
     bool withCallback;
     bool accepted;
   };
-  const Case cases[] = {{"whole text", 0, 5, true, true},       {"past the end", 3, 5, true, false},
-                        {"negative start", -1, 2, true, false}, {"empty", 2, 0, true, false},
+  const Case cases[] = {{"whole text", 0, 5, true, true},
+                        {"past the end", 3, 5, true, false},
+                        {"negative start", -1, 2, true, false},
+                        {"empty", 2, 0, true, false},
                         {"no callback", 0, 2, false, false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(t->AddLink(c.start, c.length, Color::White(), c.withCallback ? HyperText::LinkCallback(noop) : nullptr),
+    EXPECT_EQ(t->AddLink(c.start, c.length, Color::White(),
+                         c.withCallback ? HyperText::LinkCallback(noop) : nullptr),
               c.accepted)
         << c.name;
   }

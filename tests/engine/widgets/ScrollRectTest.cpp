@@ -18,7 +18,8 @@ class ScrollRectTest : public ::testing::Test {
     view = ui.AddImage("View", ui.root(), {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 400}});
     scroll = view->gameObject()->AddComponent<ScrollRect>();
     scroll->horizontal = false;
-    content = UiTestScene::Rt(ui.Add("Content", view->transform(), {{0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 1000}}));
+    content = UiTestScene::Rt(
+        ui.Add("Content", view->transform(), {{0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 1000}}));
     scroll->content = content;
   }
   void Drag(glm::vec2 from, glm::vec2 to) {
@@ -82,13 +83,15 @@ TEST(ScrollRectDrawTest, ContentOutsideTheViewportIsClipped) {
   auto& render = ui.engine.Add<RenderSystem>(RenderSettings{.width = 192, .height = 108});
   ASSERT_TRUE(render.ok());
   // Reference 1920 x 1080 on a 192 x 108 screen: one canvas unit is 0.1 pixel.
-  Image* view = ui.AddImage("View", ui.root(), {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 400}},
-                            Color(0, 0, 1));
+  Image* view = ui.AddImage(
+      "View", ui.root(), {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 400}}, Color(0, 0, 1));
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-  GameObject* content = ui.Add("Content", view->transform(), {{0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 1000}});
+  GameObject* content =
+      ui.Add("Content", view->transform(), {{0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 1000}});
   scroll->content = UiTestScene::Rt(content);
   // Red band across the whole width: 200 units inside the view, the rest outside.
-  ui.AddImage("Band", content->transform(), {{.5f, 1}, {.5f, 1}, {.5f, 1}, {0, -300}, {1600, 300}}, Color(1, 0, 0));
+  ui.AddImage("Band", content->transform(), {{.5f, 1}, {.5f, 1}, {.5f, 1}, {0, -300}, {1600, 300}},
+              Color(1, 0, 0));
   render.RenderOnce();
   PixelImage frame = render.ReadPixels();
   // On screen the view spans x 76..116, y 34..74 and the band x 16..176, y 14..44.

@@ -16,7 +16,8 @@ using Names = std::vector<std::string>;
 
 Names HitsAt(glm::vec2 p) {
   Names names;
-  for (const UiRaycastHit& hit : UiRaycaster::RaycastAll(p)) names.push_back(hit.gameObject->name());
+  for (const UiRaycastHit& hit : UiRaycaster::RaycastAll(p))
+    names.push_back(hit.gameObject->name());
   return names;
 }
 
@@ -61,7 +62,8 @@ TEST(UiRaycasterTest, NonTargetsDisabledAndBlockedElementsAreSkipped) {
 
 TEST(UiRaycasterTest, RotatedAndScaledElementsAreHitInTheirOwnRectangle) {
   UiTestScene ui;
-  Image* bar = ui.AddImage("Bar", ui.root(), {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 20}});
+  Image* bar =
+      ui.AddImage("Bar", ui.root(), {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {400, 20}});
   bar->transform()->SetLocalEulerAngles({0, 0, 90});
   EXPECT_EQ(HitsAt({960, 700}), (Names{"Bar"}));
   EXPECT_TRUE(HitsAt({1100, 540}).empty());
@@ -72,7 +74,8 @@ TEST(UiRaycasterTest, ClippingHidesChildrenOutsideMasksAndViewports) {
   // A scroll view 400 x 400 at the centre; its content is taller than the view.
   Image* view = ui.AddImage("View", ui.root(), kBig);
   auto* scroll = view->gameObject()->AddComponent<ScrollRect>();
-  GameObject* content = ui.Add("Content", view->transform(), {{0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 1000}});
+  GameObject* content =
+      ui.Add("Content", view->transform(), {{0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 1000}});
   scroll->content = UiTestScene::Rt(content);
   ui.AddImage("Inside", content->transform(), {{.5f, 1}, {.5f, 1}, {.5f, 1}, {0, -50}, {100, 100}});
   ui.AddImage("Below", content->transform(), {{.5f, 1}, {.5f, 1}, {.5f, 1}, {0, -600}, {100, 100}});

@@ -4,9 +4,9 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "engine/kernel/Engine.h"
 #include "engine/object/RectTransform.h"
 #include "engine/render/Screen.h"
-#include "engine/kernel/Engine.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasScaler.h"
 #include "engine/widgets/Image.h"
@@ -49,7 +49,8 @@ class UiTestScene {
     rt->SetAnchoredPosition(l.position);
     return g;
   }
-  Image* AddImage(const std::string& name, Transform* parent, const Layout& l = {}, Color color = Color::White()) {
+  Image* AddImage(const std::string& name, Transform* parent, const Layout& l = {},
+                  Color color = Color::White()) {
     auto* image = Add(name, parent, l)->AddComponent<Image>();
     image->color = color;
     return image;

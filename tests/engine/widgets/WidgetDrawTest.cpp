@@ -16,7 +16,8 @@ namespace {
 // 480 x 270 screen: one canvas unit is a quarter pixel.
 class WidgetDrawTest : public ::testing::Test {
  protected:
-  WidgetDrawTest() : render(ui.engine.Add<RenderSystem>(RenderSettings{.width = 480, .height = 270})) {}
+  WidgetDrawTest()
+      : render(ui.engine.Add<RenderSystem>(RenderSettings{.width = 480, .height = 270})) {}
   PixelImage Draw() {
     render.RenderOnce();
     return render.ReadPixels();
@@ -65,7 +66,8 @@ TEST_F(WidgetDrawTest, SizesScaleWithTheCanvasIncludingSizeTags) {
 
 TEST_F(WidgetDrawTest, FilledImageAndCanvasGroupAlpha) {
   ASSERT_TRUE(render.ok());
-  Image* bar = ui.AddImage("Bar", ui.root(), {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {800, 100}}, Color(1, 0, 0));
+  Image* bar =
+      ui.AddImage("Bar", ui.root(), {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {800, 100}}, Color(1, 0, 0));
   bar->type = ImageType::Filled;
   bar->fillAmount = 0.5f;
   PixelImage img = Draw();
@@ -78,22 +80,27 @@ TEST_F(WidgetDrawTest, FilledImageAndCanvasGroupAlpha) {
 
 TEST_F(WidgetDrawTest, ScreenshotOfAPanel) {
   ASSERT_TRUE(render.ok());
-  ui.AddImage("Panel", ui.root(), {{.1f, .1f}, {.9f, .9f}, {.5f, .5f}, {0, 0}, {0, 0}}, Color(0.2f, 0.25f, 0.3f));
-  auto* title = AddText("<b>Trick</b> <color=yellow>Path</color>\n<size=40>rich text, wrapped and centred</size>",
-                        TextAnchor::UpperCenter, {{.1f, .6f}, {.9f, .88f}, {.5f, .5f}, {0, 0}, {0, 0}});
+  ui.AddImage("Panel", ui.root(), {{.1f, .1f}, {.9f, .9f}, {.5f, .5f}, {0, 0}, {0, 0}},
+              Color(0.2f, 0.25f, 0.3f));
+  auto* title = AddText(
+      "<b>Trick</b> <color=yellow>Path</color>\n<size=40>rich text, wrapped and centred</size>",
+      TextAnchor::UpperCenter, {{.1f, .6f}, {.9f, .88f}, {.5f, .5f}, {0, 0}, {0, 0}});
   title->color = Color::White();
-  Image* button = ui.AddImage("Play", ui.root(), {{.5f, .35f}, {.5f, .35f}, {.5f, .5f}, {0, 0}, {500, 140}},
-                              Color(0.2f, 0.5f, 1.f));
+  Image* button =
+      ui.AddImage("Play", ui.root(), {{.5f, .35f}, {.5f, .35f}, {.5f, .5f}, {0, 0}, {500, 140}},
+                  Color(0.2f, 0.5f, 1.f));
   button->gameObject()->AddComponent<Button>();
   auto* label = ui.Add("Label", button->transform(), kFull)->AddComponent<Text>();
   label->text = "Play";
   label->fontSize = 70;
   label->color = Color::White();
   label->alignment = TextAnchor::MiddleCenter;
-  Image* field = ui.AddImage("Field", ui.root(), {{.5f, .17f}, {.5f, .17f}, {.5f, .5f}, {0, 0}, {900, 110}});
+  Image* field =
+      ui.AddImage("Field", ui.root(), {{.5f, .17f}, {.5f, .17f}, {.5f, .5f}, {0, 0}, {900, 110}});
   auto* input = field->gameObject()->AddComponent<InputField>();
-  input->textComponent = ui.Add("Text", field->transform(), {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -20}})
-                             ->AddComponent<Text>();
+  input->textComponent =
+      ui.Add("Text", field->transform(), {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -20}})
+          ->AddComponent<Text>();
   input->textComponent->fontSize = 60;
   input->textComponent->alignment = TextAnchor::MiddleLeft;
   input->caretWidth = 6;

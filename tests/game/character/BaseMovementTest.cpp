@@ -1,5 +1,3 @@
-#include "game/character/BaseMovement.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +6,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/object/GameObject.h"
+#include "game/character/BaseMovement.h"
 #include "game/character/UnitMovement.h"
 #include "game/flow/GameLevel.h"
 #include "tests/game/character/GameWorld.h"
@@ -42,7 +41,8 @@ TEST_F(BaseMovementTest, MoveScalesClampsAndFaces) {
   for (const MoveCase& c : cases) {
     unit->Move(c.speedR);
     EXPECT_FLOAT_EQ(unit->AimSpeed(), c.aim) << "Move(" << c.speedR << ")";
-    EXPECT_FLOAT_EQ(unit->transform()->localScale().x, c.facing) << "Move(" << c.speedR << ") facing";
+    EXPECT_FLOAT_EQ(unit->transform()->localScale().x, c.facing)
+        << "Move(" << c.speedR << ") facing";
   }
 }
 
@@ -103,7 +103,8 @@ TEST_F(BaseMovementTest, JumpCountLimitsChainedJumps) {
     for (std::size_t i = 0; i < c.accepted.size(); ++i) {
       const int before = unit->m_CurrentJumpCount;
       unit->Jump();
-      EXPECT_EQ(unit->m_CurrentJumpCount == before + 1, c.accepted[i]) << "count " << c.jumpCount << " jump " << i;
+      EXPECT_EQ(unit->m_CurrentJumpCount == before + 1, c.accepted[i])
+          << "count " << c.jumpCount << " jump " << i;
       if (c.accepted[i]) {
         EXPECT_FLOAT_EQ(unit->SpeedY(), 18.f);
       }
@@ -248,13 +249,15 @@ TEST_F(BaseMovementTest, SuccessHookBeforeItsSoundFailedSoundBeforeItsHook) {
   std::vector<std::string> order;
   auto* audio = engine::AudioSystem::Current();
   ASSERT_NE(audio, nullptr);
-  const int id = audio->AddClipStartedListener([&](const engine::ClipStartedEvent& e) { order.push_back(e.clipPath); });
+  const int id = audio->AddClipStartedListener(
+      [&](const engine::ClipStartedEvent& e) { order.push_back(e.clipPath); });
   unit->m_OnSuccess.AddListener([&] { order.push_back("hook success"); });
   unit->m_OnFailed.AddListener([&] { order.push_back("hook failed"); });
   unit->Success();
   unit->Failed();
   audio->RemoveClipStartedListener(id);
-  EXPECT_EQ(order, (std::vector<std::string>{"hook success", "Sound/Success", "Sound/Failed", "hook failed"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"hook success", "Sound/Success", "Sound/Failed",
+                                             "hook failed"}));
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/kernel/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/kernel/Engine.h"
 #include "game/character/CameraConfiner.h"
 #include "game/character/FollowCamera.h"
 #include "game/character/GameCamera.h"
@@ -46,8 +46,10 @@ struct SizeCase {
 };
 
 TEST_F(CameraTest, GameCameraSizesByLandscapeRatio) {
-  const std::vector<SizeCase> cases = {
-      {1920, 1080, 5.f}, {1600, 1200, 9.f}, {1500, 1000, 9.f - (1.5f - 1.334f) / (1.77f - 1.334f) * 4.f}, {2400, 1080, 5.f}};
+  const std::vector<SizeCase> cases = {{1920, 1080, 5.f},
+                                       {1600, 1200, 9.f},
+                                       {1500, 1000, 9.f - (1.5f - 1.334f) / (1.77f - 1.334f) * 4.f},
+                                       {2400, 1080, 5.f}};
   GameCamera* owner = MakeOwner<GameCamera>();
   for (const SizeCase& c : cases) {
     engine::Screen::SetSize(c.width, c.height, 96.f);
@@ -74,8 +76,11 @@ TEST_F(CameraTest, PortraitSwapsTheEndCases) {
 
 TEST_F(CameraTest, GameCameraTSSizesByItsOwnRange) {
   // 1920 x 1080 is 1.7778, a hair under rateMax 1.778: about 5, from the line.
-  const std::vector<SizeCase> cases = {
-      {1000, 1000, 9.f}, {1920, 1080, 5.001f}, {2000, 1000, 5.f}, {800, 1000, 9.f}, {1389, 1000, 7.f}};
+  const std::vector<SizeCase> cases = {{1000, 1000, 9.f},
+                                       {1920, 1080, 5.001f},
+                                       {2000, 1000, 5.f},
+                                       {800, 1000, 9.f},
+                                       {1389, 1000, 7.f}};
   GameCameraTS* owner = MakeOwner<GameCameraTS>();
   for (const SizeCase& c : cases) {
     engine::Screen::SetSize(c.width, c.height, 96.f);
@@ -158,10 +163,12 @@ TEST_F(CameraTest, BothOwnersOfTheMainCameraReportTheViewDrawnAtEveryAspect) {
     int height;
     float size;  // GameCameraTS' rule
   };
-  const Case cases[] = {{1920, 1080, 5.001f}, {1440, 1080, 7.286f}, {1620, 1080, 6.429f}, {2340, 1080, 5.f}};
+  const Case cases[] = {
+      {1920, 1080, 5.001f}, {1440, 1080, 7.286f}, {1620, 1080, 6.429f}, {2340, 1080, 5.f}};
   for (bool tsFirst : {false, true}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (tsFirst ? ", TS first" : ""));
+      SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) +
+                   (tsFirst ? ", TS first" : ""));
       engine::Screen::SetSize(c.width, c.height, 96.f);
       engine::GameObject* main = engine::GameObject::Create("Main");
       main->transform()->SetPosition({0.f, 0.f, -10.f});

@@ -2,16 +2,14 @@
 // A headless game scene for character and scripting tests: the standard subsystems
 // stepped at 1/30 s, a GameCtrl made directly (state Game after the first frame), a
 // ground box on the "Ground" layer and the player unit with its box collider and probes.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
-#include "support/HeadlessProcess.h"
-#include "support/LogRecorder.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -19,13 +17,14 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/kernel/Engine.h"
-#include "engine/run/ScriptDriver.h"
 #include "engine/run/EngineSetup.h"
+#include "engine/run/ScriptDriver.h"
 #include "game/character/CharacterTypes.h"
 #include "game/character/UnitMovement.h"
 #include "game/flow/GameCtrl.h"
 #include "game/scripting/ScriptingTypes.h"
+#include "support/HeadlessProcess.h"
+#include "support/LogRecorder.h"
 
 namespace gametest {
 
@@ -53,7 +52,8 @@ class GameWorld {
   }
 
   // A static box on the ground layer; `top` is the y of its upper face.
-  engine::GameObject* MakeGround(float left, float right, float top, const std::string& name = "Ground") {
+  engine::GameObject* MakeGround(float left, float right, float top,
+                                 const std::string& name = "Ground") {
     engine::GameObject* ground = engine::GameObject::Create(name);
     ground->set_layer(kGroundLayer);
     ground->transform()->SetPosition({(left + right) * 0.5f, top - 1.f, 0.f});
@@ -74,8 +74,10 @@ class GameWorld {
     auto* movement = unit->AddComponent<UnitMovement>();
     movement->groundLayers = 1 << kGroundLayer;
     if (probes) {
-      movement->groundCheckLeft = engine::GameObject::Create("GroundCheckLeft", unit->transform())->transform();
-      movement->groundCheckRight = engine::GameObject::Create("GroundCheckRight", unit->transform())->transform();
+      movement->groundCheckLeft =
+          engine::GameObject::Create("GroundCheckLeft", unit->transform())->transform();
+      movement->groundCheckRight =
+          engine::GameObject::Create("GroundCheckRight", unit->transform())->transform();
     }
     ctrl->curUnit = movement;
     return movement;

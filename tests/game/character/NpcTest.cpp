@@ -86,8 +86,8 @@ TEST_F(NpcTest, OutsideTheZoneTheIdleWalkPointsBackToTheCentreLine) {
     float idle;
     float aim;
   };
-  for (const Case& c : {Case{6.f, 4.f, -6.f, -8.f}, Case{-5.f, 4.f, 5.f, 8.f}, Case{0.8f, 1.f, -0.8f, -6.4f},
-                        Case{0.3f, 1.f, 0.f, 0.f}}) {
+  for (const Case& c : {Case{6.f, 4.f, -6.f, -8.f}, Case{-5.f, 4.f, 5.f, 8.f},
+                        Case{0.8f, 1.f, -0.8f, -6.4f}, Case{0.3f, 1.f, 0.f, 0.f}}) {
     NPCMovement* npc = MakeNpc(c.x, {0.f, 0.f}, {c.zoneWidth, 4.f});
     world.Frames(1);  // Update sets the idle walk
     EXPECT_NEAR(npc->m_IdleSpeedX, c.idle, 0.05f) << "x " << c.x;
@@ -114,13 +114,15 @@ TEST_F(NpcTest, PushedOutItWalksBackIntoTheZone) {
 TEST_F(NpcTest, ChasesATargetInsideTheZoneAimingBesideIt) {
   GameObject* target = GameObject::Create("Unit");
   target->transform()->SetPosition({1.f, 0.5f, 0.f});
-  NPCMovement* npc = MakeNpc(-1.5f, {0.f, 0.f}, {6.f, 4.f}, [&](NPCMovement& n) { n.m_Target = target->transform(); });
+  NPCMovement* npc = MakeNpc(-1.5f, {0.f, 0.f}, {6.f, 4.f},
+                             [&](NPCMovement& n) { n.m_Target = target->transform(); });
   world.Frames(1);
   EXPECT_FALSE(npc->m_Idling);
   EXPECT_NEAR(npc->m_AimSpeed, 8.f, 1e-3f) << "input 1 + 1.5 + 0.5 = 3, clamped";
   world.Frames(60);
   // Slower as it closes in; ground friction eats the last few centimetres.
-  EXPECT_NEAR(npc->transform()->position().x, 1.5f, 0.2f) << "settles half a unit beside the target";
+  EXPECT_NEAR(npc->transform()->position().x, 1.5f, 0.2f)
+      << "settles half a unit beside the target";
   npc->m_AimTargetMuti = -1.f;
   world.Frames(60);
   EXPECT_NEAR(npc->transform()->position().x, 0.5f, 0.2f) << "the other side";
@@ -130,7 +132,9 @@ TEST_F(NpcTest, ChasesATargetInsideTheZoneAimingBesideIt) {
 }
 
 TEST_F(NpcTest, OutsideTheGameStateItNeitherWalksNorJumpsButItsTimersRun) {
-  NPCMovement* npc = MakeNpc(6.f, {0.f, 0.f}, {4.f, 4.f}, [](NPCMovement& n) { n.m_JumpTimeGap = {0.2f, 0.2f}; });
+  NPCMovement* npc = MakeNpc(6.f, {0.f, 0.f}, {4.f, 4.f}, [](NPCMovement& n) {
+    n.m_JumpTimeGap = {0.2f, 0.2f};
+  });
   world.Frames(10);
   world.ctrl->SetGameState(EGameState::Menu);
   const float x = npc->transform()->position().x;
@@ -144,7 +148,9 @@ TEST_F(NpcTest, OutsideTheGameStateItNeitherWalksNorJumpsButItsTimersRun) {
 }
 
 TEST_F(NpcTest, JumpsWhenItsJumpTimeComes) {
-  NPCMovement* npc = MakeNpc(0.f, {0.f, 0.f}, {4.f, 4.f}, [](NPCMovement& n) { n.m_JumpTimeGap = {0.5f, 0.5f}; });
+  NPCMovement* npc = MakeNpc(0.f, {0.f, 0.f}, {4.f, 4.f}, [](NPCMovement& n) {
+    n.m_JumpTimeGap = {0.5f, 0.5f};
+  });
   int jumps = 0;
   npc->m_OnJump.AddListener([&] { ++jumps; });
   world.Frames(10);
@@ -170,7 +176,9 @@ TEST_F(NpcTest, StopMoveIsFinalAndLeavesTheBodyToPhysics) {
 }
 
 TEST_F(NpcTest, TurnPicksAnIdleInputInRangeAndASide) {
-  NPCMovement* npc = MakeNpc(0.f, {0.f, 0.f}, {4.f, 4.f}, [](NPCMovement& n) { n.m_IdleSpeedXRange = {-0.5f, 0.25f}; });
+  NPCMovement* npc = MakeNpc(0.f, {0.f, 0.f}, {4.f, 4.f}, [](NPCMovement& n) {
+    n.m_IdleSpeedXRange = {-0.5f, 0.25f};
+  });
   bool left = false, right = false;
   for (int i = 0; i < 100; ++i) {
     npc->Turn();

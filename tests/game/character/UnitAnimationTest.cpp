@@ -1,13 +1,12 @@
-#include "game/character/UnitAnimation.h"
-
 #include <gtest/gtest.h>
 
+#include "core/SoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/InputSystem.h"
+#include "game/character/UnitAnimation.h"
 #include "game/character/UnitAudioCtrl.h"
-#include "core/SoundManager.h"
 #include "tests/game/character/GameWorld.h"
 
 namespace {

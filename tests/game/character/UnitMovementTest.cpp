@@ -1,11 +1,10 @@
-#include "game/character/UnitMovement.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "game/character/UnitMovement.h"
 #include "tests/game/character/GameWorld.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/scripting/EventResult.h"
 #include "game/screens/ResultTipWorld.h"
+#include "game/scripting/EventResult.h"
 
 namespace {
 

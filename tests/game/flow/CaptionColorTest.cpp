@@ -15,7 +15,8 @@ class CaptionColorTest : public ::testing::Test {
  protected:
   CaptionColorTest() {
     world.MakeScreens();
-    caption = GameObject::Create("LevelText", world.playPanel->gameObject()->transform())->AddComponent<engine::Text>();
+    caption = GameObject::Create("LevelText", world.playPanel->gameObject()->transform())
+                  ->AddComponent<engine::Text>();
     caption->color = ink;
     world.playPanel->levelText = caption;
   }

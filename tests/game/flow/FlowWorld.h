@@ -7,19 +7,18 @@
 //   L_Clock (level 3)  plain
 //   L_First (level 4)  missing
 //   L_Run   (level 5)  no GameLevel on its root
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
-#include "support/HeadlessProcess.h"
-#include "support/LogRecorder.h"
-#include "support/ScratchDir.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/kernel/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -28,9 +27,8 @@
 #include "engine/platform/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/Camera.h"
-#include "engine/kernel/Engine.h"
-#include "engine/run/ScriptDriver.h"
 #include "engine/run/EngineSetup.h"
+#include "engine/run/ScriptDriver.h"
 #include "game/GameTypes.h"
 #include "game/character/GameCamera.h"
 #include "game/character/UnitAnimation.h"
@@ -41,6 +39,9 @@
 #include "game/screens/ResultPanel.h"
 #include "game/screens/StartPanel.h"
 #include "game/screens/TipPanel.h"
+#include "support/HeadlessProcess.h"
+#include "support/LogRecorder.h"
+#include "support/ScratchDir.h"
 
 namespace flowtest {
 
@@ -102,9 +103,7 @@ class FlowWorld {
   // The level with that id, with the play screen as callback.
   void Load(int id) { ctrl->LoadLevelAndPlay(id); }
 
-  float CameraRollDegrees() const {
-    return camera->transform()->eulerAngles().z;
-  }
+  float CameraRollDegrees() const { return camera->transform()->eulerAngles().z; }
 
   LevelAssets assets;
   ProcessState process;

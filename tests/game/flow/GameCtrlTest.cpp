@@ -1,7 +1,6 @@
 // The game controller: progress, the catalogue, level loading and release, results,
 // the interstitial countdown, camera roll, and refused loads.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -13,9 +12,9 @@
 #include "engine/object/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
-#include "support/ScratchDir.h"
 #include "sdk/SDKManagerV2.h"
 #include "sdk/umeng/UmengSDK.h"
+#include "support/ScratchDir.h"
 #include "tests/game/flow/FlowWorld.h"
 #include "ui/Dialogs.h"
 
@@ -77,7 +76,8 @@ TEST_F(GameCtrlTest, InterstitialCountdownOverTheFirstSixResults) {
   };
   // The first is due at the third result of the run, then every third; a result
   // screen itself never shows one: leaving it does, once.
-  const Row rows[] = {{1, false, 1}, {2, false, 0}, {3, true, 2}, {4, false, 1}, {5, false, 0}, {6, true, 2}};
+  const Row rows[] = {{1, false, 1}, {2, false, 0}, {3, true, 2},
+                      {4, false, 1}, {5, false, 0}, {6, true, 2}};
   SDKManagerV2* sdk = SDKManagerV2::Instance();
   ASSERT_NE(sdk, nullptr);
   for (const Row& row : rows) {
@@ -297,7 +297,8 @@ TEST_F(GameCtrlTest, StoredProgressOutsideTheCatalogueReadsAsItsNearestEnd) {
     engine::PlayerPrefs::Instance().SetInt(GameCtrl::KEY_CUR_GAME_LEVEL, row.stored);
     ctrl.InitMaxLevel();
     EXPECT_EQ(ctrl.CurMaxLevelId(), row.read);
-    EXPECT_NE(ctrl.GetLevelData(std::min(ctrl.CurMaxLevelId(), 55)), nullptr) << "a level can be started";
+    EXPECT_NE(ctrl.GetLevelData(std::min(ctrl.CurMaxLevelId(), 55)), nullptr)
+        << "a level can be started";
   }
 }
 
@@ -318,8 +319,9 @@ TEST_F(GameCtrlTest, ReplayWithinTheResultDelayKeepsTheWinAndDropsTheOldResult) 
   ctrl.GameOver(true, true);
   world.Frames(10);
   int fails = 0;
-  const int listener = UmengSDK::AddCallListener(
-      [&](const std::string& call, const std::vector<std::string>&, bool) { fails += call == "FailLevel"; });
+  const int listener =
+      UmengSDK::AddCallListener([&](const std::string& call, const std::vector<std::string>&,
+                                    bool) { fails += call == "FailLevel"; });
   ctrl.ResetCurLevel();
   world.Frames(45);
   UmengSDK::RemoveCallListener(listener);
@@ -368,7 +370,8 @@ TEST_F(GameCtrlTest, AFailedProgressWriteIsRetriedAndNeverAheadOfTheStore) {
   PrefsOnFile file;
   ctrl.InitMaxLevel();
   sqlite3* locker = nullptr;
-  ASSERT_EQ(sqlite3_open((file.dir / engine::PlayerPrefs::kFileName).string().c_str(), &locker), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open((file.dir / engine::PlayerPrefs::kFileName).string().c_str(), &locker),
+            SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(locker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   world.Load(1);
   {
@@ -394,7 +397,9 @@ class RecordedBoxes : public IDialogs {
   ~RecordedBoxes() override { Dialogs::Set(nullptr); }
   RecordedBoxes(const RecordedBoxes&) = delete;
   RecordedBoxes& operator=(const RecordedBoxes&) = delete;
-  void ShowMessageBox(const std::string& text, const std::string&, ButtonCallBack) override { texts.push_back(text); }
+  void ShowMessageBox(const std::string& text, const std::string&, ButtonCallBack) override {
+    texts.push_back(text);
+  }
   void ShowFlyTip(const std::string&, float) override {}
   void ShowBusy(const std::string&) override {}
   void HideBusy() override {}
@@ -430,7 +435,8 @@ TEST_F(GameCtrlTest, AWinTheStoreRefusesIsToldAndStoredLater) {
   LogLines log;
   ctrl.OnDestroy();
   EXPECT_EQ(prefs.GetInt(GameCtrl::KEY_CUR_GAME_LEVEL), 4);
-  EXPECT_EQ(log.Count("GameCtrl: at exit, the pending progress to level 4 was stored on a last try"), 1);
+  EXPECT_EQ(
+      log.Count("GameCtrl: at exit, the pending progress to level 4 was stored on a last try"), 1);
 }
 
 // However large, a stored progress above the catalogue is the finished game.
@@ -438,9 +444,10 @@ TEST_F(GameCtrlTest, AHugeStoredProgressReadsAsTheFinishedGame) {
   PrefsOnFile file;
   engine::PlayerPrefs::Instance().SetInt(GameCtrl::KEY_CUR_GAME_LEVEL, 1);
   sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open((file.dir / engine::PlayerPrefs::kFileName).string().c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 1099511627776 WHERE key = 'CurGameLevel'", nullptr, nullptr,
-                         nullptr),
+  ASSERT_EQ(sqlite3_open((file.dir / engine::PlayerPrefs::kFileName).string().c_str(), &db),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = 1099511627776 WHERE key = 'CurGameLevel'",
+                         nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(db);
   ctrl.InitMaxLevel();

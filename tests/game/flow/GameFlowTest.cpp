@@ -2,8 +2,8 @@
 // switches in the play screen holds the controller weakly and runs its follow-up.
 #include <gtest/gtest.h>
 
-#include "game/screens/GameFlow.h"
 #include "game/flow/InterstitialPacing.h"
+#include "game/screens/GameFlow.h"
 #include "tests/game/flow/FlowWorld.h"
 
 namespace flowtest {
@@ -17,7 +17,8 @@ TEST(GameFlow, IsTheControllerOfTheScene) {
 TEST(GameFlow, LoadAndPlayRunsTheFollowUpAfterThePlayScreenIsIn) {
   FlowWorld world;
   bool playShownFirst = false;
-  GameFlow::Current()->LoadLevelAndPlayThen(2, [&] { playShownFirst = world.ctrl->playPanel->IsShow(); });
+  GameFlow::Current()->LoadLevelAndPlayThen(
+      2, [&] { playShownFirst = world.ctrl->playPanel->IsShow(); });
   EXPECT_TRUE(playShownFirst);
   EXPECT_EQ(world.ctrl->CurLevelId(), 2);
   EXPECT_EQ(world.ctrl->gameState, EGameState::Game);

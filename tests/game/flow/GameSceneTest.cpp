@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SceneLoader.h"
-#include "engine/render/Screen.h"
-#include "game/character/GameCameraTS.h"
 #include "engine/object/SceneManager.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Screen.h"
+#include "game/character/GameCameraTS.h"
 #include "game/flow/KeepInView.h"
 #include "game/flow/ProjectSettings.h"
 #include "game/screens/ButtonDown.h"
@@ -72,7 +72,8 @@ TEST_F(GameSceneTest, PlayButtonsAreWiredToTheUnit) {
   GameCtrl* ctrl = GameCtrl::Instance();
   UnitMovement* unit = ctrl->curUnit.get();
   PlayPanel* play = ctrl->playPanel.get();
-  ASSERT_TRUE(unit && play && play->leftButtonPress && play->rightButtonPress && play->jumpButtonDown);
+  ASSERT_TRUE(unit && play && play->leftButtonPress && play->rightButtonPress &&
+              play->jumpButtonDown);
   ctrl->SetGameState(EGameState::Game);
   play->rightButtonPress->m_voidEvent.Invoke();
   EXPECT_EQ(unit->AimSpeed(), unit->MoveSpeed());

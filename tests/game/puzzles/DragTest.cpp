@@ -51,12 +51,12 @@ TEST_F(DragTest, HorizontalDragKeepsTheOffsetAndStopsAtTheLimits) {
     float objectX;
   };
   const Step steps[] = {
-      {1.2f, 1.1f, 1.0f},   // follows, offset kept
-      {2.7f, -3.f, 2.5f},   // vertical pointer motion is ignored
-      {4.0f, 1.1f, 3.0f},   // past the right limit
-      {6.0f, 1.1f, 3.0f},   // still there while the pointer goes on
-      {2.2f, 1.1f, 2.0f},   // back at once
-      {-5.0f, 1.1f, -2.0f}, // left limit
+      {1.2f, 1.1f, 1.0f},    // follows, offset kept
+      {2.7f, -3.f, 2.5f},    // vertical pointer motion is ignored
+      {4.0f, 1.1f, 3.0f},    // past the right limit
+      {6.0f, 1.1f, 3.0f},    // still there while the pointer goes on
+      {2.2f, 1.1f, 2.0f},    // back at once
+      {-5.0f, 1.1f, -2.0f},  // left limit
       {-1.3f, 0.f, -1.5f},
   };
   for (const Step& s : steps) {
@@ -110,11 +110,13 @@ TEST_F(DragTest, FreeDragWithAnAreaStaysInsideIt) {
     glm::vec2 pointer;
     glm::vec2 object;
   };
-  for (const Step& s : {Step{{1.f, 1.f}, {1.f, 1.f}}, Step{{1.f, -4.f}, {1.f, -1.f}}, Step{{-6.f, 5.f}, {-2.f, 2.f}},
-                        Step{{7.f, 0.5f}, {3.f, 0.5f}}}) {
+  for (const Step& s : {Step{{1.f, 1.f}, {1.f, 1.f}}, Step{{1.f, -4.f}, {1.f, -1.f}},
+                        Step{{-6.f, 5.f}, {-2.f, 2.f}}, Step{{7.f, 0.5f}, {3.f, 0.5f}}}) {
     world.MoveTo(ScreenOf(s.pointer));
-    EXPECT_NEAR(PositionOf(drag).x, s.object.x, 1e-3f) << "pointer " << s.pointer.x << ", " << s.pointer.y;
-    EXPECT_NEAR(PositionOf(drag).y, s.object.y, 1e-3f) << "pointer " << s.pointer.x << ", " << s.pointer.y;
+    EXPECT_NEAR(PositionOf(drag).x, s.object.x, 1e-3f)
+        << "pointer " << s.pointer.x << ", " << s.pointer.y;
+    EXPECT_NEAR(PositionOf(drag).y, s.object.y, 1e-3f)
+        << "pointer " << s.pointer.x << ", " << s.pointer.y;
   }
   world.Release(ScreenOf({7.f, 0.5f}));
 }
@@ -139,7 +141,8 @@ TEST_F(DragTest, FreeDragHoldsADynamicBodyStill) {
   world.MoveTo(ScreenOf({1.f, 3.f}));
   world.Frames(30);
   EXPECT_NEAR(PositionOf(drag).x, 1.f, 0.1f);
-  EXPECT_NEAR(PositionOf(drag).y, 3.f, 0.2f) << "held under the pointer (one frame's gravity at most)";
+  EXPECT_NEAR(PositionOf(drag).y, 3.f, 0.2f)
+      << "held under the pointer (one frame's gravity at most)";
   EXPECT_GT(body->velocity().y, -5.f) << "no fall speed built up while held";
   world.Release(ScreenOf({1.f, 3.f}));
   world.Frames(3);
@@ -227,12 +230,13 @@ TEST_F(DragClockTest, CounterClockwiseDoesNotMoveTheHands) {
 
 TEST_F(DragClockTest, TheSeamNeitherLosesNorAddsATurn) {
   struct Case {
-    float step;     // degrees per drag event; negative clockwise
-    float turns;    // circled after the press
-    float expected; // lastMinAng afterwards
+    float step;      // degrees per drag event; negative clockwise
+    float turns;     // circled after the press
+    float expected;  // lastMinAng afterwards
   };
   // The first event after the press only records the angle, so one step is not counted.
-  const Case cases[] = {{-5.f, 2.f, -715.f}, {-12.f, 2.f, -708.f}, {10.f, 3.f, 0.f}, {15.f, 1.f, 0.f}};
+  const Case cases[] = {
+      {-5.f, 2.f, -715.f}, {-12.f, 2.f, -708.f}, {10.f, 3.f, 0.f}, {15.f, 1.f, 0.f}};
   for (const Case& c : cases) {
     clock->lastMinAng = 0.f;
     clock->lastAng = 0.f;  // a fresh clock

@@ -57,8 +57,10 @@ class L4ButtonTest : public LockTest {
     lock->normalColor = kNormal;
     lock->activeColor = kActive;
     for (int i = 0; i < 4; ++i) {
-      lock->bigSRList.emplace_back(GameObject::Create("Big")->AddComponent<engine::SpriteRenderer>());
-      lock->smaSRList.emplace_back(GameObject::Create("Small")->AddComponent<engine::SpriteRenderer>());
+      lock->bigSRList.emplace_back(
+          GameObject::Create("Big")->AddComponent<engine::SpriteRenderer>());
+      lock->smaSRList.emplace_back(
+          GameObject::Create("Small")->AddComponent<engine::SpriteRenderer>());
     }
     world.Frames(1);  // Start draws the start code
   }
@@ -81,8 +83,8 @@ TEST_F(L4ButtonTest, EachValueShowsItsColourPair) {
     int value;
     Color big, small;
   };
-  for (const Case& c : {Case{1, kActive, kActive}, Case{2, kActive, kNormal}, Case{3, kNormal, kNormal},
-                        Case{4, kNormal, kActive}}) {
+  for (const Case& c : {Case{1, kActive, kActive}, Case{2, kActive, kNormal},
+                        Case{3, kNormal, kNormal}, Case{4, kNormal, kActive}}) {
     lock->num3 = c.value;
     lock->ShowNumber(2);
     EXPECT_EQ(lock->bigSRList[2]->color, c.big) << c.value;
@@ -162,15 +164,16 @@ TEST_F(L9ClickButtonTest, APressTogglesItsRowAndColumnNeighbours) {
     int pressed;
     std::vector<int> on;
   };
-  const Case cases[] = {{4, {1, 3, 4, 5, 7}}, {0, {0, 1, 3}}, {2, {1, 2, 5}},      {3, {0, 3, 4, 6}},
-                        {5, {2, 4, 5, 8}},    {6, {3, 6, 7}}, {8, {5, 7, 8}},      {1, {0, 1, 2, 4}}};
+  const Case cases[] = {{4, {1, 3, 4, 5, 7}}, {0, {0, 1, 3}}, {2, {1, 2, 5}}, {3, {0, 3, 4, 6}},
+                        {5, {2, 4, 5, 8}},    {6, {3, 6, 7}}, {8, {5, 7, 8}}, {1, {0, 1, 2, 4}}};
   for (const Case& c : cases) {
     lock->stateList.assign(9, false);
     buttons[static_cast<std::size_t>(c.pressed)]->OnTrigger();
     EXPECT_EQ(OnLights(), c.on) << "pressed " << c.pressed;
     for (int i = 0; i < 9; ++i) {
       const bool on = std::find(c.on.begin(), c.on.end(), i) != c.on.end();
-      EXPECT_EQ(lock->imageList[static_cast<std::size_t>(i)]->color, on ? L9ClickButton::kOnColor : kNormal);
+      EXPECT_EQ(lock->imageList[static_cast<std::size_t>(i)]->color,
+                on ? L9ClickButton::kOnColor : kNormal);
     }
   }
 }
@@ -260,10 +263,18 @@ class LTimeTest : public LockTest {
   }
   void PressDigit(int digit) {
     switch (digit) {
-      case 1: lock->AddNumber1(); break;
-      case 2: lock->AddNumber2(); break;
-      case 3: lock->AddNumber3(); break;
-      default: lock->AddNumber4(); break;
+      case 1:
+        lock->AddNumber1();
+        break;
+      case 2:
+        lock->AddNumber2();
+        break;
+      case 3:
+        lock->AddNumber3();
+        break;
+      default:
+        lock->AddNumber4();
+        break;
     }
   }
   LTime* lock = nullptr;
@@ -304,9 +315,9 @@ TEST_F(LTimeTest, OpensAtTheHourOfEitherClock) {
     bool opens;
   };
   const Case cases[] = {
-      {15, 40, 1, 5, true},  {15, 40, 0, 3, true},  {0, 10, 0, 0, true},   {0, 10, 1, 2, true},
-      {12, 5, 1, 2, true},   {12, 5, 0, 0, false},  {9, 0, 0, 9, true},    {9, 0, 2, 1, false},
-      {21, 0, 0, 9, true},   {3, 40, 1, 5, false},
+      {15, 40, 1, 5, true}, {15, 40, 0, 3, true}, {0, 10, 0, 0, true}, {0, 10, 1, 2, true},
+      {12, 5, 1, 2, true},  {12, 5, 0, 0, false}, {9, 0, 0, 9, true},  {9, 0, 2, 1, false},
+      {21, 0, 0, 9, true},  {3, 40, 1, 5, false},
   };
   for (const Case& c : cases) {
     lock->result = false;
@@ -318,7 +329,8 @@ TEST_F(LTimeTest, OpensAtTheHourOfEitherClock) {
     lock->num3 = c.minute / 10;
     lock->num4 = c.minute % 10;
     lock->Refresh();
-    EXPECT_EQ(lock->result, c.opens) << c.hour << ":" << c.minute << " entered " << c.digit1 << c.digit2;
+    EXPECT_EQ(lock->result, c.opens)
+        << c.hour << ":" << c.minute << " entered " << c.digit1 << c.digit2;
   }
 }
 

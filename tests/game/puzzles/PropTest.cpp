@@ -5,9 +5,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Application.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/RenderSystem.h"
 #include "game/character/GameCameraTS.h"
 #include "game/puzzles/AdjustPosition.h"
 #include "game/puzzles/BrokenBrick.h"
@@ -55,7 +55,8 @@ TEST_F(BrickTest, FourPiecesFlyApartAndVanishAfterTheirLifetime) {
     ASSERT_TRUE(pieces[i]);
     EXPECT_TRUE(pieces[i]->activeSelf());
     EXPECT_EQ(pieces[i]->transform()->parent(), nullptr) << "out of the brick";
-    EXPECT_NEAR(pieces[i]->transform()->position().x, 1.f + 0.25f * static_cast<float>(i), 1e-4f) << "world pose kept";
+    EXPECT_NEAR(pieces[i]->transform()->position().x, 1.f + 0.25f * static_cast<float>(i), 1e-4f)
+        << "world pose kept";
     const glm::vec2 v = pieces[i]->GetComponent<BrickPrice>()->m_rigidbody2D->velocity();
     EXPECT_NEAR(v.x, expected[i].x, 1e-4f) << i;
     EXPECT_NEAR(v.y, expected[i].y, 1e-4f) << i;
@@ -114,13 +115,16 @@ TEST_F(EdgePinTest, PropsStickToTheEdgeTheyNameWithTheirOffset) {
     props.push_back(pin);
   }
   world.Frames(1);
-  for (auto* p : props) EXPECT_EQ(p->transform()->position(), glm::vec3(2.f, 3.f, 1.f)) << "set 0.01 s later";
+  for (auto* p : props)
+    EXPECT_EQ(p->transform()->position(), glm::vec3(2.f, 3.f, 1.f)) << "set 0.01 s later";
   world.Frames(1);
   const float left = cam->BorderLeftX(), right = cam->BorderRightX();
   const float top = cam->BorderTopY(), bottom = cam->BorderBottomY();
   EXPECT_NEAR(left, -right, 1e-3f);
   EXPECT_GT(top, 4.9f);
-  const glm::vec3 expected[] = {{left + 1.f, 3.f, 1.f}, {right - 0.5f, 3.25f, 1.f}, {2.f, top - 1.f, 3.f},
+  const glm::vec3 expected[] = {{left + 1.f, 3.f, 1.f},
+                                {right - 0.5f, 3.25f, 1.f},
+                                {2.f, top - 1.f, 3.f},
                                 {2.3f, bottom + 0.5f, 1.f}};
   for (std::size_t i = 0; i < props.size(); ++i) {
     const glm::vec3 p = props[i]->transform()->position();
@@ -174,16 +178,16 @@ TEST(ViewEdgeWallTest, SideWallsKeepWhat16By9ShowsOfThemOnEveryScreen) {
   };
   // View half widths: 8.89 at 16:9, 9.71 at 4:3, 11.11 at 20:9 (each fit 0.05 past it).
   const Case cases[] = {
-      {1920, 10.3f, 1.f, 10.3f, 1.f},        // a boundary 16:9 does not show stays put
-      {1440, 10.3f, 1.f, 10.3f, 1.f},        // 4:3 does not show it either
-      {2400, 10.3f, 1.f, 11.66f, 1.f},       // 20:9 would: it moves out of sight
-      {2400, -10.3f, 1.f, -11.66f, 1.f},     // on the left as well
-      {1920, -9.f, 1.f, -9.f, 1.f},          // a wall 16:9 shows reaching past its edge
-      {1440, -9.f, 1.f, -9.132f, 1.264f},    // widens outwards on 4:3, inner face kept
-      {2400, 9.f, 1.f, 9.83f, 2.66f},        // and on 20:9
-      {2400, 3.5f, 1.f, 3.5f, 1.f},          // a wall inside the view is left alone
-      {2400, 0.f, 30.f, 0.f, 30.f},          // and so is a ceiling
-      {2400, 10.6f, 6.f, 10.6f, 6.f},        // and a block already reaching past the edge
+      {1920, 10.3f, 1.f, 10.3f, 1.f},      // a boundary 16:9 does not show stays put
+      {1440, 10.3f, 1.f, 10.3f, 1.f},      // 4:3 does not show it either
+      {2400, 10.3f, 1.f, 11.66f, 1.f},     // 20:9 would: it moves out of sight
+      {2400, -10.3f, 1.f, -11.66f, 1.f},   // on the left as well
+      {1920, -9.f, 1.f, -9.f, 1.f},        // a wall 16:9 shows reaching past its edge
+      {1440, -9.f, 1.f, -9.132f, 1.264f},  // widens outwards on 4:3, inner face kept
+      {2400, 9.f, 1.f, 9.83f, 2.66f},      // and on 20:9
+      {2400, 3.5f, 1.f, 3.5f, 1.f},        // a wall inside the view is left alone
+      {2400, 0.f, 30.f, 0.f, 30.f},        // and so is a ceiling
+      {2400, 10.6f, 6.f, 10.6f, 6.f},      // and a block already reaching past the edge
   };
   for (const Case& c : cases) {
     {
@@ -194,8 +198,10 @@ TEST(ViewEdgeWallTest, SideWallsKeepWhat16By9ShowsOfThemOnEveryScreen) {
       world.Frames(2);
       const std::string what = std::to_string(c.width) + " wall at " + std::to_string(c.x);
       EXPECT_NEAR(wall->transform()->position().x, c.fittedX, 1e-2f) << what;
-      EXPECT_NEAR(wall->GetComponent<engine::BoxCollider2D>()->size().x, c.fittedWidth, 1e-2f) << what;
-      EXPECT_NEAR(wall->GetComponent<engine::SpriteRenderer>()->size.x, c.fittedWidth, 1e-2f) << what;
+      EXPECT_NEAR(wall->GetComponent<engine::BoxCollider2D>()->size().x, c.fittedWidth, 1e-2f)
+          << what;
+      EXPECT_NEAR(wall->GetComponent<engine::SpriteRenderer>()->size.x, c.fittedWidth, 1e-2f)
+          << what;
       EXPECT_FLOAT_EQ(wall->transform()->position().y, 4.f) << what;
     }
   }

@@ -2,17 +2,17 @@
 // controller as levels outside the catalogue, from a scratch assets root holding the
 // templates and the game's sounds, and played with the mouse.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/data/TemplateLoader.h"
+#include "game/GameTypes.h"
 #include "game/character/NPCMovement.h"
 #include "game/puzzles/AdjustPosition.h"
 #include "game/puzzles/L9ClickButton.h"
-#include "game/GameTypes.h"
 #include "game/puzzles/LNumber.h"
 #include "support/ScratchDir.h"
 #include "tests/game/puzzles/PuzzleWorld.h"
@@ -71,7 +71,10 @@ TEST_F(PuzzleTemplatesTest, DigitLockOpensTheDoorAtThirtyNine) {
   ASSERT_NE(lock, nullptr);
   engine::GameObject* closed = Find(level, "DoorClosed");
   engine::GameObject* open = Find(level, "DoorOpen");
-  EXPECT_EQ(lock->textMesh->text, "(?" "?)") << "the template's text until the first press";
+  EXPECT_EQ(lock->textMesh->text,
+            "(?"
+            "?)")
+      << "the template's text until the first press";
 
   for (int i = 0; i < 4; ++i) Tap({-2.f, 0.f});
   EXPECT_EQ(lock->number1, 3);
@@ -160,7 +163,8 @@ TEST_F(PuzzleTemplatesTest, EveryComponentLoadsFromDataWithItsFields) {
   auto* lights = Find(level, "Locks")->GetComponent<L9ClickButton>();
   ASSERT_EQ(lights->btnList.size(), 1u);
   EXPECT_NE(lights->btnList[0].get(), nullptr) << "a TriggerOnMouseDown is a press trigger";
-  EXPECT_EQ(Find(level, "Props")->GetComponent<AdjustPosition>()->ePosition, EAdjustPosition::RIGHT);
+  EXPECT_EQ(Find(level, "Props")->GetComponent<AdjustPosition>()->ePosition,
+            EAdjustPosition::RIGHT);
   auto* npc = Find(level, "Npc")->GetComponent<NPCMovement>();
   EXPECT_EQ(npc->m_TurnTimeGap, glm::vec2(3.f, 4.f));
   EXPECT_FLOAT_EQ(npc->m_MoveSpeed, 5.f) << "the inherited BaseMovement fields load too";

@@ -4,17 +4,16 @@
 // camera at (0, 0, -10) with orthographic size 5 on the 1920 x 1080 screen (108
 // pixels per world unit, the origin at the screen centre), a mouse driven through
 // input injection and a recorder of the sound effects started.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
-#include "tests/game/character/GameWorld.h"
 #include "game/character/NpcTypes.h"
 #include "game/puzzles/PuzzleTypes.h"
+#include "tests/game/character/GameWorld.h"
 
 namespace puzzletest {
 

@@ -140,7 +140,8 @@ class CountdownTest : public TimedPuzzleTest {
   }
   void Note() {
     const std::string& text = timer->cdText->text;
-    if (!text.empty() && (shown.empty() || shown.back().first != text)) shown.emplace_back(text, frame);
+    if (!text.empty() && (shown.empty() || shown.back().first != text))
+      shown.emplace_back(text, frame);
   }
 
   MoreTime* timer = nullptr;

@@ -21,12 +21,17 @@ TEST(KeyCaption, NamesKeysInThePlayersLanguage) {
     const char* caption;
   };
   const Case cases[] = {
-      {"Spanish", "Left", "Flecha izquierda"}, {"Spanish", "Space", "Espacio"},
-      {"Chinese", "Left", "←键"},              {"Chinese", "Space", "空格键"},
-      {"ChineseTraditional", "Space", "空白鍵"}, {"English", "Return", "Enter"},
-      {"Spanish", "Keypad7", "7 del teclado numérico"}, {"Chinese", "Keypad0", "小键盘0"},
+      {"Spanish", "Left", "Flecha izquierda"},
+      {"Spanish", "Space", "Espacio"},
+      {"Chinese", "Left", "←键"},
+      {"Chinese", "Space", "空格键"},
+      {"ChineseTraditional", "Space", "空白鍵"},
+      {"English", "Return", "Enter"},
+      {"Spanish", "Keypad7", "7 del teclado numérico"},
+      {"Chinese", "Keypad0", "小键盘0"},
       // Letters, digits and F-keys read as their keycaps.
-      {"Chinese", "S", "S"},                    {"Spanish", "F5", "F5"},
+      {"Chinese", "S", "S"},
+      {"Spanish", "F5", "F5"},
   };
   for (const Case& c : cases) {
     engine::PlayerPrefs::Instance().SetString(Localization::kLanguageKey, c.language);
@@ -39,7 +44,8 @@ TEST(KeyCaption, EveryNamedKeyHasAWordInEveryLanguage) {
   for (const char* language : {"English", "Spanish", "Chinese", "ChineseTraditional"}) {
     engine::PlayerPrefs::Instance().SetString(Localization::kLanguageKey, language);
     for (const std::string& name : engine::KeyNames::AllNames()) {
-      const bool keycap = name.size() == 1 || (name[0] == 'F' && name.size() <= 3 && std::isdigit(name[1]));
+      const bool keycap =
+          name.size() == 1 || (name[0] == 'F' && name.size() <= 3 && std::isdigit(name[1]));
       const bool keypadDigit = name.size() == 7 && name.starts_with("Keypad");
       if (keycap || keypadDigit) continue;
       EXPECT_FALSE(GameText::Get("key_" + name).empty()) << language << ": no word for " << name;

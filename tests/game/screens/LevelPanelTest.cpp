@@ -16,7 +16,8 @@ struct Marks {
 };
 
 Marks MarksOf(const LevelItem& item) {
-  return {item.lockObj->activeSelf(), item.passObj->activeSelf(), item.curObj->activeSelf(), item.levelText->text};
+  return {item.lockObj->activeSelf(), item.passObj->activeSelf(), item.curObj->activeSelf(),
+          item.levelText->text};
 }
 
 void ExpectMarks(const LevelItem& item, int progress) {
@@ -67,7 +68,8 @@ TEST(LevelPanelScreens, SecondShowReusesItemsWithTheNewProgress) {
 TEST(LevelPanelScreens, ScrollOffsetByProgress) {
   const std::pair<int, float> cases[] = {{1, 0.f},    {30, 0.f},   {31, 110.f}, {34, 110.f},
                                          {35, 220.f}, {39, 220.f}, {40, 330.f}, {56, 660.f}};
-  for (auto [progress, offset] : cases) EXPECT_FLOAT_EQ(LevelPanel::ScrollOffsetFor(progress), offset) << progress;
+  for (auto [progress, offset] : cases)
+    EXPECT_FLOAT_EQ(LevelPanel::ScrollOffsetFor(progress), offset) << progress;
 
   MenuWorld w(35);
   ASSERT_TRUE(w.loaded);
@@ -91,7 +93,8 @@ TEST(LevelPanelScreens, TapLoadsOpenLevelsOnlyAndMainGoesHome) {
 }
 
 TEST(LevelPanelScreens, MoreGamesHiddenOnGooglePlayOnly) {
-  for (auto [channel, shown] : {std::pair{"GooglePlay", false}, {"TapIO", true}, {"TapTap", true}}) {
+  for (auto [channel, shown] :
+       {std::pair{"GooglePlay", false}, {"TapIO", true}, {"TapTap", true}}) {
     MenuWorld w(1, channel);
     ASSERT_TRUE(w.loaded);
     EXPECT_EQ(MenuWorld::Active(w.levels()->buttonMore), shown) << channel;

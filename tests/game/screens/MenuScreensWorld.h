@@ -38,7 +38,8 @@ class MenuProcess {
     RegisterGameTypes();
     engine::Log::SetEchoToStderr(false);
     engine::PlayerPrefs::Instance().DeleteAll();
-    if (progress > 0) engine::PlayerPrefs::Instance().SetInt(GameCtrl::KEY_CUR_GAME_LEVEL, progress);
+    if (progress > 0)
+      engine::PlayerPrefs::Instance().SetInt(GameCtrl::KEY_CUR_GAME_LEVEL, progress);
     engine::Application::Reset();
     engine::PlatformSettings settings;
     settings.headless = true;
@@ -64,7 +65,8 @@ class MenuProcess {
 
 class MenuWorld {
  public:
-  explicit MenuWorld(int progress = 0, const std::string& channel = "desktop", const MenuProcess::Urls& urls = {})
+  explicit MenuWorld(int progress = 0, const std::string& channel = "desktop",
+                     const MenuProcess::Urls& urls = {})
       : process(channel, progress, urls) {
     engine::PlatformSettings settings;
     settings.headless = true;
@@ -91,7 +93,9 @@ class MenuWorld {
   LevelPanel* levels() const { return ctrl()->levelPanel.get(); }
   PausePanel* pause() const { return ctrl()->pausePanel.get(); }
   InfoPanel* info() const { return ctrl()->infoPanel.get(); }
-  static bool Active(const engine::Ref<engine::Button>& b) { return b && b->gameObject()->activeSelf(); }
+  static bool Active(const engine::Ref<engine::Button>& b) {
+    return b && b->gameObject()->activeSelf();
+  }
 
   flowtest::LogLines log;
   MenuProcess process;

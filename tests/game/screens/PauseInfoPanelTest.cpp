@@ -25,7 +25,8 @@ class PausePanelTest : public ::testing::Test {
       events.push_back("hide:level=" + std::to_string(w.ctrl()->curGameLevel ? 1 : 0));
     });
     w.ctrl()->levelReleased.Add([this] { events.push_back("released"); });
-    w.ctrl()->levelLoaded.Add([this](std::int32_t id, const std::string&) { events.push_back("loaded"); });
+    w.ctrl()->levelLoaded.Add(
+        [this](std::int32_t id, const std::string&) { events.push_back("loaded"); });
   }
 
   MenuWorld w{3};
@@ -95,7 +96,8 @@ TEST_F(PausePanelTest, SoundSwitchTogglesBothAndPersists) {
   w.pause()->Hide();
   w.ctrl()->ShowStartPanel();
   w.ctrl()->ShowInfoPanel();
-  EXPECT_EQ(w.info()->soundImage->sprite, w.info()->soundCloseSprite) << "the info screen reads the same flag";
+  EXPECT_EQ(w.info()->soundImage->sprite, w.info()->soundCloseSprite)
+      << "the info screen reads the same flag";
   w.Click(w.info()->buttonSound);
   EXPECT_TRUE(sound->SoundOpen());
   EXPECT_TRUE(sound->MusicOpen());
@@ -107,8 +109,9 @@ TEST_F(PausePanelTest, SoundSwitchTogglesBothAndPersists) {
 // A button whose address is empty would do nothing: the info, level and result
 // screens hide it, on a channel that otherwise offers it.
 TEST(LinkButtons, WithAnEmptyAddressAreHidden) {
-  MenuWorld w(1, "TapTap",
-              {{"qqGroup", ""}, {"moreGame.TapTap", ""}, {"PrivacyUrl", ""}, {"UserAgreementUrl", ""}});
+  MenuWorld w(
+      1, "TapTap",
+      {{"qqGroup", ""}, {"moreGame.TapTap", ""}, {"PrivacyUrl", ""}, {"UserAgreementUrl", ""}});
   ASSERT_TRUE(w.loaded);
   w.ctrl()->ShowInfoPanel();
   w.Step();
@@ -153,9 +156,11 @@ TEST_P(InfoPanelChannel, OffersTheButtonsOfTheChannel) {
   EXPECT_EQ(MenuWorld::Active(info->yongHuButton), c.agreement);
   EXPECT_EQ(info->titleText->text, "Info");
   EXPECT_EQ(info->yinsiText->text, "Privacy Policy");
-  auto* frame = dynamic_cast<engine::RectTransform*>(info->buttonSound->transform()->parent()->parent());
+  auto* frame =
+      dynamic_cast<engine::RectTransform*>(info->buttonSound->transform()->parent()->parent());
   ASSERT_NE(frame, nullptr);
-  EXPECT_FLOAT_EQ(frame->sizeDelta().y, c.frameHeight) << "no empty rows at the bottom of the frame";
+  EXPECT_FLOAT_EQ(frame->sizeDelta().y, c.frameHeight)
+      << "no empty rows at the bottom of the frame";
 
   w.Click(info->yinSiButton);
   ASSERT_FALSE(engine::Application::openedUrls().empty());
@@ -172,10 +177,11 @@ TEST_P(InfoPanelChannel, OffersTheButtonsOfTheChannel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, InfoPanelChannel,
-    ::testing::Values(ChannelCase{"GooglePlay", false, false, false, "https://docs.test/privacy_google", 602.f},
-                      ChannelCase{"TapIO", true, true, false, "https://docs.test/privacy_google", 740.f},
-                      ChannelCase{"TapTap", true, true, true, "https://docs.test/privacy", 878.f},
-                      ChannelCase{"desktop", true, true, true, "https://docs.test/privacy", 740.f}));
+    ::testing::Values(
+        ChannelCase{"GooglePlay", false, false, false, "https://docs.test/privacy_google", 602.f},
+        ChannelCase{"TapIO", true, true, false, "https://docs.test/privacy_google", 740.f},
+        ChannelCase{"TapTap", true, true, true, "https://docs.test/privacy", 878.f},
+        ChannelCase{"desktop", true, true, true, "https://docs.test/privacy", 740.f}));
 
 }  // namespace
 }  // namespace menutest

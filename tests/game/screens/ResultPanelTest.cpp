@@ -99,7 +99,9 @@ TEST_F(ResultPanelTest, ADueInterstitialWaitsUntilThePlayerLeavesTheResult) {
   const struct {
     const char* leave;
     engine::Button* button;
-  } rows[] = {{"next", panel.buttonNext.get()}, {"restart", panel.buttonRestart.get()}, {"levels", panel.buttonMain.get()}};
+  } rows[] = {{"next", panel.buttonNext.get()},
+              {"restart", panel.buttonRestart.get()},
+              {"levels", panel.buttonMain.get()}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.leave);
     s.world.Load(2);
@@ -132,7 +134,8 @@ TEST_F(ResultPanelTest, SupportRewardPreloadsTheNextVideoAndEarlyCloseDoesNothin
   EXPECT_EQ(s.ads->calls, std::vector<std::string>{"ShowRewardVideo"});
   panel.supportBtn->Press();
   s.ads->GrantReward();
-  EXPECT_EQ(s.ads->calls, (std::vector<std::string>{"ShowRewardVideo", "ShowRewardVideo", "LoadRewardVideo"}));
+  EXPECT_EQ(s.ads->calls,
+            (std::vector<std::string>{"ShowRewardVideo", "ShowRewardVideo", "LoadRewardVideo"}));
 }
 
 // The trick line reads the level's own key in the language shown.

@@ -34,10 +34,22 @@ TEST(ResultScreenRows, ButtonsLeftStandCentred) {
     bool trickLine;
   };
   const Case cases[] = {
-      {"a win with a next level", "desktop", 1, true, {-260.f, 0.f, 260.f}, {-312.f, 158.f, 470.f}, true},
+      {"a win with a next level",
+       "desktop",
+       1,
+       true,
+       {-260.f, 0.f, 260.f},
+       {-312.f, 158.f, 470.f},
+       true},
       {"a loss (no rating asked)", "desktop", 3, false, {-130.f, 130.f}, {-77.f, 235.f}, false},
       {"the last level won", "desktop", 55, true, {-130.f, 130.f}, {-312.f, 158.f, 470.f}, true},
-      {"a loss where the group button is hidden", "GooglePlay", 3, false, {-130.f, 130.f}, {0.f}, false},
+      {"a loss where the group button is hidden",
+       "GooglePlay",
+       3,
+       false,
+       {-130.f, 130.f},
+       {0.f},
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,8 +59,9 @@ TEST(ResultScreenRows, ButtonsLeftStandCentred) {
     ASSERT_NE(result, nullptr);
     w.ctrl()->curLevelId = c.level;
     result->ShowResult(c.win);
-    EXPECT_EQ(ShownXs({result->buttonMain.get(), result->buttonRestart.get(), result->buttonNext.get()}),
-              c.mainRestartNext);
+    EXPECT_EQ(
+        ShownXs({result->buttonMain.get(), result->buttonRestart.get(), result->buttonNext.get()}),
+        c.mainRestartNext);
     EXPECT_EQ(ShownXs({result->rateUsBtn.get(), result->supportBtn.get(), result->buttonQQ.get()}),
               c.rateSupportGroup);
     // The template: a 680-tall frame, the round buttons at y 24 and the trick line 90 tall.
@@ -63,7 +76,8 @@ TEST(ResultScreenRows, ButtonsLeftStandCentred) {
     EXPECT_FLOAT_EQ(frame->sizeDelta().y, 680.f) << "back to the full frame with a trick line";
     EXPECT_FLOAT_EQ(main->anchoredPosition().y, 24.f);
     if (c.level < 55) {
-      EXPECT_EQ(ShownXs({result->buttonMain.get(), result->buttonRestart.get(), result->buttonNext.get()}),
+      EXPECT_EQ(ShownXs({result->buttonMain.get(), result->buttonRestart.get(),
+                         result->buttonNext.get()}),
                 (std::vector<float>{-260.f, 0.f, 260.f}));
     }
   }

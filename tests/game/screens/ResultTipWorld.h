@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Localization.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "core/Localization.h"
 #include "game/flow/FlowWorld.h"
 #include "sdk/IAdNetwork.h"
 #include "sdk/SDKManagerV2.h"
@@ -47,9 +47,10 @@ class FakeAds : public engine::Behaviour, public IAdNetwork {
 class AnalyticsCalls {
  public:
   AnalyticsCalls() {
-    id_ = UmengSDK::AddCallListener([this](const std::string& call, const std::vector<std::string>& args, bool) {
-      calls.push_back(call + ":" + (args.empty() ? "" : args[0]));
-    });
+    id_ = UmengSDK::AddCallListener(
+        [this](const std::string& call, const std::vector<std::string>& args, bool) {
+          calls.push_back(call + ":" + (args.empty() ? "" : args[0]));
+        });
   }
   ~AnalyticsCalls() { UmengSDK::RemoveCallListener(id_); }
   AnalyticsCalls(const AnalyticsCalls&) = delete;
@@ -112,7 +113,6 @@ class ResultTipWorld {
   ResultPanel* result = nullptr;
   TipPanel* tip = nullptr;
   FakeAds* ads = nullptr;
-
 };
 
 }  // namespace resulttiptest

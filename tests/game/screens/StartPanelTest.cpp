@@ -48,7 +48,8 @@ TEST_P(StartPanelCaption, CaptionAndPlayPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress, StartPanelCaption,
-                         ::testing::Values(CaptionCase{1, "Play", false, true}, CaptionCase{7, "Level 7", true, true},
+                         ::testing::Values(CaptionCase{1, "Play", false, true},
+                                           CaptionCase{7, "Level 7", true, true},
                                            CaptionCase{12, "Level 12", true, false},
                                            CaptionCase{56, "Play", false, true}));
 

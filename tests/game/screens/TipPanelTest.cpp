@@ -91,10 +91,12 @@ struct NoDeadEndCase {
 };
 
 void PrintTo(const NoDeadEndCase& c, std::ostream* os) {
-  *os << (c.networkOn ? "network on" : "no network") << ", " << c.failedLoadsInRow << " failed loads";
+  *os << (c.networkOn ? "network on" : "no network") << ", " << c.failedLoadsInRow
+      << " failed loads";
 }
 
-class TipPanelNoDeadEnd : public TipPanelTest, public ::testing::WithParamInterface<NoDeadEndCase> {};
+class TipPanelNoDeadEnd : public TipPanelTest,
+                          public ::testing::WithParamInterface<NoDeadEndCase> {};
 
 TEST_P(TipPanelNoDeadEnd, LetterOnlyWhenNoAdCanBeHad) {
   const NoDeadEndCase& c = GetParam();
@@ -116,8 +118,10 @@ TEST_P(TipPanelNoDeadEnd, LetterOnlyWhenNoAdCanBeHad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TipPanel, TipPanelNoDeadEnd,
-                         ::testing::Values(NoDeadEndCase{true, 0, false}, NoDeadEndCase{true, 1, false},
-                                           NoDeadEndCase{true, 2, true}, NoDeadEndCase{true, 3, true},
+                         ::testing::Values(NoDeadEndCase{true, 0, false},
+                                           NoDeadEndCase{true, 1, false},
+                                           NoDeadEndCase{true, 2, true},
+                                           NoDeadEndCase{true, 3, true},
                                            NoDeadEndCase{false, 0, true}));
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "game/scripting/EventResult.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "game/character/UnitAnimation.h"
 #include "game/flow/GameLevel.h"
+#include "game/scripting/EventResult.h"
 #include "game/scripting/EventSuccessAnimation.h"
 #include "tests/game/character/GameWorld.h"
 
@@ -34,14 +33,18 @@ class EventResultTest : public ::testing::Test {
       gameOverTime = engine::Time::time();
     });
   }
-  ~EventResultTest() override { engine::AudioSystem::Current()->RemoveClipStartedListener(clipListener); }
+  ~EventResultTest() override {
+    engine::AudioSystem::Current()->RemoveClipStartedListener(clipListener);
+  }
 
   void SetTarget(glm::vec3 at) {
     engine::GameObject* goal = engine::GameObject::Create("Goal", level->transform());
     goal->transform()->SetPosition(at);
     level->posTarget = goal->transform();
   }
-  int Clips(const std::string& path) const { return static_cast<int>(std::count(clips.begin(), clips.end(), path)); }
+  int Clips(const std::string& path) const {
+    return static_cast<int>(std::count(clips.begin(), clips.end(), path));
+  }
   engine::Transform* Visual() const { return world.ctrl->curUnitAnimation->transform(); }
 
   gametest::LogLines log;

@@ -34,10 +34,20 @@ TEST_F(IdleAndUnitTriggersTest, IdleFiresOnceAfterAQuietStretchAndEveryPressStar
   const std::vector<PressCase> cases = {
       {"key", [](engine::InputSystem& in) { in.InjectKey("Left", true); },
        [](engine::InputSystem& in) { in.InjectKey("Left", false); }},
-      {"mouse", [](engine::InputSystem& in) { in.InjectMouseButton(engine::PointerButton::Left, true, {50.f, 50.f}); },
-       [](engine::InputSystem& in) { in.InjectMouseButton(engine::PointerButton::Left, false, {50.f, 50.f}); }},
-      {"finger", [](engine::InputSystem& in) { in.InjectPointer(0, engine::TouchPhase::Began, {80.f, 40.f}); },
-       [](engine::InputSystem& in) { in.InjectPointer(0, engine::TouchPhase::Ended, {80.f, 40.f}); }},
+      {"mouse",
+       [](engine::InputSystem& in) {
+         in.InjectMouseButton(engine::PointerButton::Left, true, {50.f, 50.f});
+       },
+       [](engine::InputSystem& in) {
+         in.InjectMouseButton(engine::PointerButton::Left, false, {50.f, 50.f});
+       }},
+      {"finger",
+       [](engine::InputSystem& in) {
+         in.InjectPointer(0, engine::TouchPhase::Began, {80.f, 40.f});
+       },
+       [](engine::InputSystem& in) {
+         in.InjectPointer(0, engine::TouchPhase::Ended, {80.f, 40.f});
+       }},
   };
   for (const PressCase& c : cases) {
     auto* idle = engine::GameObject::Create("Idle " + c.name)->AddComponent<TriggerIdle>();

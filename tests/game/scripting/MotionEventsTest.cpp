@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Application.h"
+#include "engine/run/ScriptDriver.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
-#include "engine/run/ScriptDriver.h"
 #include "game/character/UnitAnimation.h"
 #include "game/scripting/EventAwaysJump.h"
 #include "game/scripting/EventMoveAdd.h"
@@ -17,7 +18,6 @@
 #include "game/scripting/EventMoveTo.h"
 #include "game/scripting/EventSetUnitControl.h"
 #include "game/scripting/EventTweenPosition.h"
-#include "engine/platform/Application.h"
 #include "game/scripting/EventUnitCtrl.h"
 #include "tests/game/scripting/ToolboxWorld.h"
 
@@ -28,7 +28,9 @@ using toolboxtest::ToolboxWorld;
 
 constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 
-bool Near(glm::vec3 a, glm::vec3 b, float tolerance = 1e-3f) { return glm::length(a - b) < tolerance; }
+bool Near(glm::vec3 a, glm::vec3 b, float tolerance = 1e-3f) {
+  return glm::length(a - b) < tolerance;
+}
 
 class MotionEventsTest : public ::testing::Test {
  protected:
@@ -53,7 +55,8 @@ struct SpeedCase {
 };
 
 TEST_F(MotionEventsTest, MoveAddLastsDistanceOverSpeed) {
-  const std::vector<SpeedCase> cases = {{{3.f, 4.f, 0.f}, 1.f, 5.0}, {{3.f, 4.f, 0.f}, 2.f, 2.5}, {{0.f, -1.f, 0.f}, 4.f, 0.25}};
+  const std::vector<SpeedCase> cases = {
+      {{3.f, 4.f, 0.f}, 1.f, 5.0}, {{3.f, 4.f, 0.f}, 2.f, 2.5}, {{0.f, -1.f, 0.f}, 4.f, 0.25}};
   for (const SpeedCase& c : cases) {
     auto* move = Make<EventMoveAdd>();
     move->transform()->SetPosition({1.f, 1.f, 0.f});
@@ -92,7 +95,9 @@ TEST_F(MotionEventsTest, MoveAddRefusesANonPositiveSpeed) {
   move->Play();
   world.Frames(5);
   EXPECT_FLOAT_EQ(move->transform()->position().x, 0.f);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "EventMoveAdd on 'Mover': speed 0 must be above 0; not moved"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                      "EventMoveAdd on 'Mover': speed 0 must be above 0; not moved"),
+            1);
 }
 
 TEST_F(MotionEventsTest, MoveAddAdvSetsOneAxisAndIsInertWhileDisabled) {
@@ -116,7 +121,8 @@ TEST_F(MotionEventsTest, MoveAddAdvSetsOneAxisAndIsInertWhileDisabled) {
   plain->set_enabled(false);
   plain->Play();
   world.Frames(10);
-  EXPECT_TRUE(Near(plain->transform()->position(), {1.f, 0.f, 0.f})) << "the plain kind plays regardless";
+  EXPECT_TRUE(Near(plain->transform()->position(), {1.f, 0.f, 0.f}))
+      << "the plain kind plays regardless";
 }
 
 TEST_F(MotionEventsTest, MoveToTakesDistanceOverSpeedInLocalSpace) {
@@ -267,7 +273,8 @@ class UnitEventsTest : public MotionEventsTest {
 TEST_F(UnitEventsTest, AlwaysJumpRepeatsOnLandingDoublesAndStops) {
   engine::Scheduler& scheduler = *world.engine.Find<engine::Scheduler>();
   auto* always = Make<EventAwaysJump>("Always");
-  EXPECT_TRUE(scheduler.IsInvoking(always, EventAwaysJump::kCallName)) << "enabling starts the repeat";
+  EXPECT_TRUE(scheduler.IsInvoking(always, EventAwaysJump::kCallName))
+      << "enabling starts the repeat";
   world.Frames(90);
   EXPECT_GE(jumps.count, 2) << "jumps again after each landing";
   const std::size_t one = scheduler.pendingCount();
@@ -304,7 +311,8 @@ TEST_F(UnitEventsTest, UnitCtrlMovesAndJumpsTheCurrentUnit) {
 }
 
 TEST_F(UnitEventsTest, SetUnitControlSwitchesMoverAndAnimationBeforeTheFirstFrame) {
-  auto* anim = engine::GameObject::Create("Visual", unit->transform())->AddComponent<UnitAnimation>();
+  auto* anim =
+      engine::GameObject::Create("Visual", unit->transform())->AddComponent<UnitAnimation>();
   auto* control = Make<EventSetUnitControl>();
   control->mEnable = false;
   world.Frames(1);

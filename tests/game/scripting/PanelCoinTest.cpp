@@ -78,7 +78,9 @@ TEST_F(PanelCoinTest, WithoutTheScreenItWarnsAndShowsNothing) {
   gametest::LogLines log;
   PanelCoin* coin = MakeCoin();
   EXPECT_EQ(coin->coinObject(), nullptr);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "PanelCoin on 'PauseCoin': the screen is missing; no coin shown"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                      "PanelCoin on 'PauseCoin': the screen is missing; no coin shown"),
+            1);
 }
 
 }  // namespace

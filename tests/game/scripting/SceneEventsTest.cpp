@@ -34,7 +34,9 @@ namespace {
 using toolboxtest::HookCounter;
 using toolboxtest::ToolboxWorld;
 
-bool Near(glm::vec3 a, glm::vec3 b, float tolerance = 1e-3f) { return glm::length(a - b) < tolerance; }
+bool Near(glm::vec3 a, glm::vec3 b, float tolerance = 1e-3f) {
+  return glm::length(a - b) < tolerance;
+}
 
 class SceneEventsTest : public ::testing::Test {
  protected:
@@ -54,7 +56,8 @@ class SceneEventsTest : public ::testing::Test {
 TEST_F(SceneEventsTest, SetPositionCyclesThroughThePoints) {
   UnitMovement* unit = world.MakeUnit({0.f, 5.f});
   auto* teleport = Make<EventSetPosition>();
-  teleport->TSF = {Point("P1", {1.f, 1.f, 0.f}), Point("P2", {2.f, 2.f, 0.f}), Point("P3", {3.f, 3.f, 0.f})};
+  teleport->TSF = {Point("P1", {1.f, 1.f, 0.f}), Point("P2", {2.f, 2.f, 0.f}),
+                   Point("P3", {3.f, 3.f, 0.f})};
   std::vector<float> visited;
   for (int i = 0; i < 4; ++i) {
     teleport->SetPosition();
@@ -76,7 +79,9 @@ TEST_F(SceneEventsTest, SetPositionWithAnEmptyListWarnsAndMovesNothing) {
   auto* teleport = Make<EventSetPosition>("Teleport");
   teleport->SetPosition();
   EXPECT_EQ(unit->transform()->position(), before);
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "EventSetPosition on 'Teleport': TSF is empty; nothing moved"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                      "EventSetPosition on 'Teleport': TSF is empty; nothing moved"),
+            1);
 }
 
 TEST_F(SceneEventsTest, TeleportedUnitStaysThereUnderPhysics) {
@@ -110,8 +115,10 @@ struct ParentCase {
 };
 
 TEST_F(SceneEventsTest, ParentChangesOnlyInTheGameState) {
-  const std::vector<ParentCase> cases = {
-      {EGameState::Game, true}, {EGameState::GameOver, false}, {EGameState::Menu, false}, {EGameState::None, false}};
+  const std::vector<ParentCase> cases = {{EGameState::Game, true},
+                                         {EGameState::GameOver, false},
+                                         {EGameState::Menu, false},
+                                         {EGameState::None, false}};
   UnitMovement* unit = world.MakeUnit({2.f, 3.f});
   engine::Transform* platform = Point("Platform", {5.f, 0.f, 0.f});
   auto* carrier = Make<EventSetParent>();
@@ -156,7 +163,8 @@ class CameraEventsTest : public SceneEventsTest {
  protected:
   CameraEventsTest() {
     engine::GameObject* holder = engine::GameObject::Create("GameCamera");
-    engine::Camera* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    engine::Camera* camera =
+        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     holder->AddComponent<GameCamera>()->curCamera = camera;
     cameraTransform = camera->transform();
     turn = Make<EventRotateCamera>();
@@ -273,7 +281,8 @@ TEST_F(SceneEventsTest, PlayAudioPlaysEveryVariantOnceUnlooped) {
   audio->Play(std::string("Coin"));
   world.Frames(1);
   ASSERT_EQ(started.size(), 4u);
-  const std::vector<std::string> clips = {"Sound/OpenDoor", "Sound/OpenDoor", "Sound/HitWall", "Sound/Coin"};
+  const std::vector<std::string> clips = {"Sound/OpenDoor", "Sound/OpenDoor", "Sound/HitWall",
+                                          "Sound/Coin"};
   for (std::size_t i = 0; i < started.size(); ++i) {
     EXPECT_EQ(started[i].clipPath, clips[i]);
     EXPECT_FALSE(started[i].loop) << clips[i];

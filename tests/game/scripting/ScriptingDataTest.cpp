@@ -1,11 +1,11 @@
 // The registered data names and fields: a level piece written the way templates are
 // loads with every field set, and its hooks reach the registered operations.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"

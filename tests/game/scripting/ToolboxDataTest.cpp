@@ -2,11 +2,11 @@
 // its fields set loads, and hooks reach the operations by their data names
 // (including the one-name-per-form entries of overloaded operations).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
@@ -114,8 +114,9 @@ TEST_F(ToolboxDataTest, EveryComponentLoadsWithItsFieldsAndHooks) {
   EXPECT_EQ(pingPong->forwardEase, engine::Ease::InQuad);
   EXPECT_EQ(pingPong->backwardEase, engine::Ease::Linear);
   EXPECT_TRUE(pingPong->loop);
-  EXPECT_EQ(piece->transform()->Find("Sound")->gameObject()->GetComponent<EventPlayAudio>()->soundType,
-            SoundType::HitWall);
+  EXPECT_EQ(
+      piece->transform()->Find("Sound")->gameObject()->GetComponent<EventPlayAudio>()->soundType,
+      SoundType::HitWall);
 
   // Hooks reach the operations: a sided contact cycles the carrier, which parents the
   // unit (first form) and detaches it (object form with null).

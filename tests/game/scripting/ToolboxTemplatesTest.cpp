@@ -2,10 +2,10 @@
 // Resources the way a level is, from a scratch assets root holding the templates and
 // the game's sounds, and played headless with the unit walking by code.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/assets/Resources.h"
 #include "engine/data/Template.h"
@@ -29,7 +29,8 @@ class ToolboxTemplatesTest : public ::testing::Test {
                     fs::copy_options::overwrite_existing);
     }
     fs::copy(fs::path(TRICKPATH_ASSETS) / "Sound", root / "Sound", fs::copy_options::recursive);
-    fs::copy_file(fs::path(TRICKPATH_ASSETS) / "ProjectSettings.json", root / "ProjectSettings.json");
+    fs::copy_file(fs::path(TRICKPATH_ASSETS) / "ProjectSettings.json",
+                  root / "ProjectSettings.json");
     engine::Resources::SetRoot(root);
     engine::Resources::ClearCache();
     if (auto settings = ProjectSettings::Load()) settings->Apply();  // layer names, as at start-up
@@ -51,7 +52,9 @@ class ToolboxTemplatesTest : public ::testing::Test {
     world.Settle(unit);
     return level;
   }
-  engine::GameObject* Find(const std::string& path) { return level->transform()->Find(path)->gameObject(); }
+  engine::GameObject* Find(const std::string& path) {
+    return level->transform()->Find(path)->gameObject();
+  }
   // Walks right (Move(1) every frame) until `done` holds, at most `limit` frames.
   template <typename F>
   bool WalkRightUntil(F done, int limit = 150) {
@@ -81,7 +84,8 @@ TEST_F(ToolboxTemplatesTest, ThreePlatesOpenTheDoorAndTheGoalWins) {
   unit->Move(0.f);
   world.Frames(5);
   EXPECT_TRUE(door->activeSelf()) << "two contacts are not enough";
-  EXPECT_TRUE(WalkRightUntil([&] { return !door->activeSelf(); })) << "the third plate opens the door";
+  EXPECT_TRUE(WalkRightUntil([&] { return !door->activeSelf(); }))
+      << "the third plate opens the door";
   EXPECT_TRUE(sign->activeSelf());
   EXPECT_TRUE(WalkRightUntil([&] { return world.ctrl->gameState == EGameState::GameOver; }))
       << "the way to the goal is free";
@@ -90,7 +94,8 @@ TEST_F(ToolboxTemplatesTest, ThreePlatesOpenTheDoorAndTheGoalWins) {
 TEST_F(ToolboxTemplatesTest, TheUnitRidesThePingPongPlatformAcrossThePit) {
   ASSERT_NE(LoadLevel("T_ToolboxPingPong"), nullptr);
   engine::Transform* platform = Find("Platform")->transform();
-  ASSERT_TRUE(WalkRightUntil([&] { return unit->transform()->parent() == platform; })) << "boarding parents the unit";
+  ASSERT_TRUE(WalkRightUntil([&] { return unit->transform()->parent() == platform; }))
+      << "boarding parents the unit";
   unit->Move(0.f);
   const float offset = UnitX() - platform->position().x;
   world.Frames(25);

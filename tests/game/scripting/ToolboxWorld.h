@@ -49,7 +49,8 @@ class ToolboxWorld : public gametest::GameWorld {
     playPanel->leftButtonPress = playPanel->leftButton->AddComponent<ButtonPress>();
     playPanel->rightButtonPress = playPanel->rightButton->AddComponent<ButtonPress>();
     playPanel->jumpButtonDown = playPanel->jumpButton->AddComponent<ButtonDown>();
-    playPanel->buttonPause = engine::GameObject::Create("Pause", play->transform())->AddComponent<engine::Button>();
+    playPanel->buttonPause =
+        engine::GameObject::Create("Pause", play->transform())->AddComponent<engine::Button>();
     pausePanel = engine::GameObject::Create("PausePanel")->AddComponent<PausePanel>();
     ctrl->playPanel = playPanel;
     ctrl->pausePanel = pausePanel;

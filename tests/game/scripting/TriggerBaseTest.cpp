@@ -1,16 +1,15 @@
-#include "game/scripting/TriggerBase.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/SoundManager.h"
+#include "engine/kernel/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "engine/kernel/Engine.h"
 #include "game/scripting/ConditionActive.h"
 #include "game/scripting/ConditionSoundClose.h"
+#include "game/scripting/TriggerBase.h"
 #include "tests/game/character/GameWorld.h"
 
 namespace {
@@ -82,7 +81,8 @@ TEST_F(TriggerBaseTest, ConditionsCombineByTypeAndAreAllAsked) {
     const std::string label = "type " + std::to_string(static_cast<int>(c.type)) + ", " +
                               std::to_string(c.answers.size()) + " conditions";
     EXPECT_EQ(trigger->VerifyCondition(), c.passes) << label;
-    for (FixedCondition* condition : conditions) EXPECT_EQ(condition->asked, 1) << label << ": no short cut";
+    for (FixedCondition* condition : conditions)
+      EXPECT_EQ(condition->asked, 1) << label << ": no short cut";
   }
 }
 
@@ -90,7 +90,8 @@ TEST_F(TriggerBaseTest, HooksFireInOrderWithTrueAndNull) {
   std::vector<std::string> order;
   trigger->m_booEvent.AddListener([&](bool v) { order.push_back(v ? "bool true" : "bool false"); });
   trigger->m_voidEvent.AddListener([&] { order.push_back("void"); });
-  trigger->m_transformEvent.AddListener([&](engine::Transform* t) { order.push_back(t ? "transform" : "null"); });
+  trigger->m_transformEvent.AddListener(
+      [&](engine::Transform* t) { order.push_back(t ? "transform" : "null"); });
   trigger->OnTrigger();
   EXPECT_EQ(order, (std::vector<std::string>{"bool true", "void", "null"}));
   EXPECT_TRUE(trigger->trigger);

@@ -1,11 +1,10 @@
-#include "game/scripting/TriggerCollision.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/scripting/TriggerCollision.h"
 #include "tests/game/character/GameWorld.h"
 
 namespace {

@@ -89,7 +89,8 @@ TEST_F(TriggerKindsTest, SidedContactFiresOnlyForAxisNormalsOfEnabledSides) {
     contact.contacts.push_back({{0.f, 0.f}, c.normal});
     trigger->OnCollisionEnter2D(contact);
     EXPECT_EQ(fired.count - before, c.fires ? 1 : 0)
-        << "normal (" << c.normal.x << ", " << c.normal.y << ") sides " << c.top << c.bottom << c.left << c.right;
+        << "normal (" << c.normal.x << ", " << c.normal.y << ") sides " << c.top << c.bottom
+        << c.left << c.right;
   }
 }
 
@@ -273,15 +274,16 @@ struct ShakeCase {
 };
 
 TEST_F(TriggerKindsTest, ShakeFiresEveryFrameAboveTheBaseline) {
-  const std::vector<ShakeCase> cases = {
-      {2.f, 0.f, 3}, {1.5f, 0.f, 0}, {1.4f, 0.f, 0}, {2.6f, 1.f, 3}, {2.4f, 1.f, 0}, {-3.f, 0.f, 0}};
+  const std::vector<ShakeCase> cases = {{2.f, 0.f, 3},  {1.5f, 0.f, 0}, {1.4f, 0.f, 0},
+                                        {2.6f, 1.f, 3}, {2.4f, 1.f, 0}, {-3.f, 0.f, 0}};
   auto* shake = MakeTrigger<TriggerOnShake>();
   for (const ShakeCase& c : cases) {
     shake->oldY = c.baseline;
     Input().SetAcceleration({0.f, c.accelerationY, 0.f});
     const int before = fired.count;
     world.Frames(3);
-    EXPECT_EQ(fired.count - before, c.firings) << "y " << c.accelerationY << " over baseline " << c.baseline;
+    EXPECT_EQ(fired.count - before, c.firings)
+        << "y " << c.accelerationY << " over baseline " << c.baseline;
   }
   EXPECT_FLOAT_EQ(shake->tempY, -3.f);
   EXPECT_EQ(Input().vibrateCount(), 0) << "only the key vibrates";
@@ -373,7 +375,8 @@ TEST_F(TriggerKindsTest, ScreenTriggersListenOnlyWhileEnabled) {
        [](ToolboxWorld& w) { w.playPanel->jumpButtonDown->PressDown(); }},
       {"pause", [](engine::GameObject* o) { return o->AddComponent<TriggerOnPause>(); },
        [](ToolboxWorld& w) { w.playPanel->buttonPause->onClick.Invoke(); }},
-      {"pause hide", [](engine::GameObject* o) { return o->AddComponent<TriggerOnPausePanelHide>(); },
+      {"pause hide",
+       [](engine::GameObject* o) { return o->AddComponent<TriggerOnPausePanelHide>(); },
        [](ToolboxWorld& w) { w.pausePanel->Hide(); }},
   };
   for (const ScreenCase& c : cases) {

@@ -45,7 +45,9 @@ TEST(TriggerOnUnitJumpTest, WithoutAUnitItWarnsAndStaysDeaf) {
   gametest::LogLines log;
   auto* trigger = engine::GameObject::Create("Swapper")->AddComponent<TriggerOnUnitJump>();
   EXPECT_FALSE(trigger->subscribed());
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, "trigger on 'Swapper': the player unit is missing; not listening"), 1);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning,
+                      "trigger on 'Swapper': the player unit is missing; not listening"),
+            1);
 }
 
 }  // namespace
