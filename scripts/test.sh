@@ -15,6 +15,8 @@ export BUILD_DIR
 if [ ! -f "$BUILD_DIR/build.ninja" ] || ! scripts/setup.sh --check > /dev/null; then
   scripts/setup.sh
 fi
+# Every C and C++ file keeps the tree's one style (.clang-format); scripts/format.sh fixes it.
+scripts/format.sh --check
 cmake -S . -B "$BUILD_DIR" -G Ninja -DTRICKPATH_WERROR=ON "${EXTRA_CMAKE[@]}" > /dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 # No sound card or display is needed: OpenAL uses its null driver, SDL its dummy one.
