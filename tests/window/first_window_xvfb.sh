@@ -32,6 +32,8 @@ for _ in $(seq 600); do  # a busy machine may take a while to map it
 done
 [ -n "$window" ] || { echo "first_window: no window"; cat "$work/err"; exit 1; }
 sleep 1  # past the first frames
+# Read again: the first sighting may come before SDL has placed the window.
+window=$(xwininfo -root -tree | grep '"Trick Path"' | head -n 1 || true)
 echo "window: $window"
 geometry=$(echo "$window" | grep -o '[0-9]*x[0-9]*+[0-9-]*+[0-9-]*' | head -n 1)
 w=${geometry%%x*}; rest=${geometry#*x}; h=${rest%%+*}; rest=${rest#*+}; x=${rest%%+*}; y=${rest#*+}
