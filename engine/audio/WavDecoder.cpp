@@ -14,11 +14,11 @@ struct WavFree {
 
 // The decoded bytes converted to signed 16-bit in the machine's order; false when
 // SDL cannot convert the format.
-bool ToSigned16(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length,
+bool ToSigned16(const SDL_AudioSpec& wavSpec, const Uint8* data, Uint32 length,
                 std::vector<std::int16_t>& out) {
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                      spec.channels, spec.freq);
+  const int built = SDL_BuildAudioCVT(&cvt, wavSpec.format, wavSpec.channels, wavSpec.freq,
+                                      AUDIO_S16SYS, wavSpec.channels, wavSpec.freq);
   if (built < 0) return false;
   std::vector<Uint8> work(static_cast<std::size_t>(length) *
                           static_cast<std::size_t>(std::max(1, cvt.len_mult)));
@@ -39,31 +39,32 @@ bool ToSigned16(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length,
 std::shared_ptr<AudioClip> WavDecoder::Decode(const std::filesystem::path& file,
                                               std::string& error) {
   const std::string name = file.string();
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavSpec{};
   Uint8* raw = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(name.c_str(), &spec, &raw, &length)) {
+  if (!SDL_LoadWAV(name.c_str(), &wavSpec, &raw, &length)) {
     error = "cannot decode '" + name + "': " + SDL_GetError();
     return nullptr;
   }
   std::unique_ptr<Uint8, WavFree> owned(raw);
-  if (spec.channels == 0 || spec.freq <= 0) {
+  if (wavSpec.channels == 0 || wavSpec.freq <= 0) {
     error = "cannot decode '" + name + "': no channels or no sample rate";
     return nullptr;
   }
-  const std::int64_t frameBytes = std::int64_t{SDL_AUDIO_BITSIZE(spec.format) / 8} * spec.channels;
+  const std::int64_t frameBytes =
+      std::int64_t{SDL_AUDIO_BITSIZE(wavSpec.format) / 8} * wavSpec.channels;
   if (frameBytes > 0 && length / frameBytes > kMaxFrames) {
     error = "cannot decode '" + name + "': " + std::to_string(length / frameBytes) +
             " frames is out of range";
     return nullptr;
   }
   std::vector<std::int16_t> samples;
-  if (!ToSigned16(spec, raw, length, samples)) {
+  if (!ToSigned16(wavSpec, raw, length, samples)) {
     error = "cannot decode '" + name + "': " + SDL_GetError();
     return nullptr;
   }
-  samples.resize(samples.size() - samples.size() % spec.channels);
-  return std::make_shared<AudioClip>(std::move(samples), spec.channels, spec.freq);
+  samples.resize(samples.size() - samples.size() % wavSpec.channels);
+  return std::make_shared<AudioClip>(std::move(samples), wavSpec.channels, wavSpec.freq);
 }
 
 }  // namespace engine
