@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "core/CoreTypes.h"
 #include "core/LevelCatalogue.h"
 #include "engine/data/SceneLoader.h"
@@ -54,71 +55,14 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 30.f;
+constexpr float kFrame = engine::ScriptDriver::kFrameSeconds;
 constexpr int kWidth = 1280, kHeight = 720;
 
-std::string AssetsRoot() {
-  if (const char* env = std::getenv("TRICKPATH_ASSETS"); env && *env) return env;
-  return TRICKPATH_ASSETS;
+// The game scene booted once per process.
+BenchGame& TheGame() {
+  static BenchGame game("frame_bench", std::to_string(kWidth) + "x" + std::to_string(kHeight));
+  return game;
 }
-
-// The game scene booted once per process as the executable boots it headless, without
-// the studio's bootstrap and services (nothing of theirs runs in a level's frame).
-class Game {
- public:
-  static Game& Get() {
-    static Game game;
-    return game;
-  }
-
-  engine::Engine& engine() { return *engine_; }
-  GameCtrl* ctrl() { return engine_->scenes().FindObjectOfType<GameCtrl>(); }
-  engine::Renderer& renderer() { return engine_->Find<engine::RenderSystem>()->renderer(); }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->Step(kFrame);
-  }
-  // Loads catalogue level `id`; false when its template is missing.
-  bool Load(int id) {
-    GameCtrl* c = ctrl();
-    if (!c) return false;
-    c->LoadLevelAndPlay(id);
-    return c->curGameLevel.get() != nullptr;
-  }
-  int Bodies() { return engine_->Find<engine::PhysicsWorld>()->world().GetBodyCount(); }
-
- private:
-  Game() {
-    dataDir_ =
-        std::filesystem::temp_directory_path() / ("tp_frame_bench_" + std::to_string(::getpid()));
-    const std::string size = std::to_string(kWidth) + "x" + std::to_string(kHeight);
-    const std::string data = dataDir_.string();
-    const char* argv[] = {"frame_bench", "--headless", "--render-all", "--size",
-                          size.c_str(),  "--data-dir", data.c_str()};
-    std::string error;
-    settings_ = *engine::PlatformSettings::Parse(7, argv, error);
-    engine::EngineSetup::PrepareProcess(AssetsRoot());
-    RegisterCoreTypes();
-    RegisterGameTypes();
-    RegisterStudioTypes();
-    engine::Log::SetEnabled(false);
-    engine::Application::Configure(settings_);
-    bridge_ = std::make_unique<engine::DesktopAndroidBridge>(settings_);
-    engine::AndroidBridge::SetInstance(bridge_.get());
-    engine::PlayerPrefs::Instance().Open(settings_.dataDir);
-    engine_ = std::make_unique<engine::Engine>();
-    engine::EngineSetup::AddStandardSubsystems(*engine_, settings_);
-    engine_->scenes().SetSceneBuilder(engine::SceneLoader::Build);
-    if (auto project = ProjectSettings::Load()) project->Apply();
-    engine_->scenes().LoadSceneNow("Game");
-    Frames(2);
-  }
-
-  engine::PlatformSettings settings_;
-  std::filesystem::path dataDir_;
-  std::unique_ptr<engine::DesktopAndroidBridge> bridge_;
-  std::unique_ptr<engine::Engine> engine_;
-};
 
 // The floor: raw SDL software rendering and a Box2D world, nothing of ours. `draws`
 // quads cover `coveredPixels`: every whole screen of it is an opaque full-screen copy
@@ -216,7 +160,7 @@ double MillisecondsPerFrame(const std::function<void()>& frame, int frames) {
 // Level 9's floor, measured once per process: the reference every ratio is taken against.
 double ReferenceFloorMs() {
   static const double ms = [] {
-    Game& game = Game::Get();
+    BenchGame& game = TheGame();
     if (!game.Load(9)) return 0.0;
     game.Frames(5);
     const engine::Renderer::FrameStats stats = game.renderer().lastFrameStats();
@@ -235,7 +179,7 @@ void ReportAgainstReference(benchmark::State& state, double gameMs) {
 }
 
 void BM_Level(benchmark::State& state) {
-  Game& game = Game::Get();
+  BenchGame& game = TheGame();
   const int id = static_cast<int>(state.range(0));
   if (!game.Load(id)) return state.SkipWithError("no level template");
   game.Frames(5);
@@ -266,7 +210,7 @@ void BM_Level(benchmark::State& state) {
 }
 
 void BM_FirstFrames(benchmark::State& state) {
-  Game& game = Game::Get();
+  BenchGame& game = TheGame();
   const int id = static_cast<int>(state.range(0));
   ReferenceFloorMs();
   double ms = 0;
@@ -279,7 +223,7 @@ void BM_FirstFrames(benchmark::State& state) {
 }
 
 void BM_LevelLoad(benchmark::State& state) {
-  Game& game = Game::Get();
+  BenchGame& game = TheGame();
   const int id = static_cast<int>(state.range(0));
   if (!game.Load(id)) return state.SkipWithError("no level template");
   game.Frames(1);
@@ -291,7 +235,7 @@ void BM_LevelLoad(benchmark::State& state) {
 }
 
 void BM_ResultScreen(benchmark::State& state) {
-  Game& game = Game::Get();
+  BenchGame& game = TheGame();
   game.Load(1);
   game.Frames(2);
   game.ctrl()->GameOver(false, false);
@@ -301,7 +245,7 @@ void BM_ResultScreen(benchmark::State& state) {
 }
 
 void BM_Interstitial(benchmark::State& state) {
-  Game& game = Game::Get();
+  BenchGame& game = TheGame();
   game.Load(4);
   game.Frames(2);
   game.ctrl()->GameOver(false, false);
@@ -375,7 +319,7 @@ void BM_PeakMemory(benchmark::State& state) {
 void EveryLevel(benchmark::internal::Benchmark* b) {
   for (int id = 1; id <= static_cast<int>(kLevelTemplateNames.size()); ++id) {
     if (std::filesystem::exists(
-            std::filesystem::path(AssetsRoot()) / "Level" /
+            std::filesystem::path(BenchAssetsRoot()) / "Level" /
             (std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]) + ".json"))) {
       b->Arg(id);
     }

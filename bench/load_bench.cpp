@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGame.h"
 #include "core/CoreTypes.h"
 #include "core/LevelCatalogue.h"
 #include "engine/data/SceneLoader.h"
@@ -42,73 +43,21 @@
 
 namespace {
 
-constexpr float kFrame = 1.f / 30.f;
 constexpr const char* kSize = "1920x1080";
-
-std::string AssetsRoot() {
-  if (const char* env = std::getenv("TRICKPATH_ASSETS"); env && *env) return env;
-  return TRICKPATH_ASSETS;
-}
 
 std::string TemplateName(int id) {
   return std::string(kLevelTemplateNames[static_cast<std::size_t>(id - 1)]);
 }
 
-// The game scene booted once per process as the executable boots it headless.
-class Game {
- public:
-  static Game& Get() {
-    static Game game;
-    return game;
-  }
-
-  GameCtrl* ctrl() { return engine_->scenes().FindObjectOfType<GameCtrl>(); }
-  engine::Renderer& renderer() { return engine_->Find<engine::RenderSystem>()->renderer(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine_->Step(kFrame);
-  }
-  bool Load(int id) {
-    GameCtrl* c = ctrl();
-    if (!c) return false;
-    c->LoadLevelAndPlay(id);
-    return c->curGameLevel.get() != nullptr;
-  }
-
- private:
-  Game() {
-    dataDir_ =
-        std::filesystem::temp_directory_path() / ("tp_load_bench_" + std::to_string(::getpid()));
-    const std::string data = dataDir_.string();
-    const char* argv[] = {"load_bench", "--headless", "--render-all", "--size",
-                          kSize,        "--data-dir", data.c_str()};
-    std::string error;
-    settings_ = *engine::PlatformSettings::Parse(7, argv, error);
-    engine::EngineSetup::PrepareProcess(AssetsRoot());
-    RegisterCoreTypes();
-    RegisterGameTypes();
-    RegisterStudioTypes();
-    engine::Log::SetEnabled(false);
-    engine::Application::Configure(settings_);
-    bridge_ = std::make_unique<engine::DesktopAndroidBridge>(settings_);
-    engine::AndroidBridge::SetInstance(bridge_.get());
-    engine::PlayerPrefs::Instance().Open(settings_.dataDir);
-    engine_ = std::make_unique<engine::Engine>();
-    engine::EngineSetup::AddStandardSubsystems(*engine_, settings_);
-    engine_->scenes().SetSceneBuilder(engine::SceneLoader::Build);
-    if (auto project = ProjectSettings::Load()) project->Apply();
-    engine_->scenes().LoadSceneNow("Game");
-    Frames(2);
-  }
-
-  engine::PlatformSettings settings_;
-  std::filesystem::path dataDir_;
-  std::unique_ptr<engine::DesktopAndroidBridge> bridge_;
-  std::unique_ptr<engine::Engine> engine_;
-};
+// The game scene booted once per process.
+BenchGame& TheGame() {
+  static BenchGame game("load_bench", kSize);
+  return game;
+}
 
 // Apart, so that a profiler can count it alone
 // (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*LoadAndDrawFirstFrame*').
-[[gnu::noinline]] bool LoadAndDrawFirstFrame(Game& game, int id) {
+[[gnu::noinline]] bool LoadAndDrawFirstFrame(BenchGame& game, int id) {
   if (!game.Load(id)) return false;
   game.Frames(1);
   return true;
@@ -117,7 +66,7 @@ class Game {
 // The child's side: prints the milliseconds and the texture cache's MiB; fails
 // when the level does not load.
 int FirstVisit(int id) {
-  Game& game = Game::Get();
+  BenchGame& game = TheGame();
   const auto start = std::chrono::steady_clock::now();
   if (!LoadAndDrawFirstFrame(game, id)) return 1;
   const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
@@ -185,7 +134,7 @@ void BM_LevelPeakMemory(benchmark::State& state) {
 
 void EveryLevel(benchmark::internal::Benchmark* b) {
   for (int id = 1; id <= static_cast<int>(kLevelTemplateNames.size()); ++id) {
-    if (std::filesystem::exists(std::filesystem::path(AssetsRoot()) / "Level" /
+    if (std::filesystem::exists(std::filesystem::path(BenchAssetsRoot()) / "Level" /
                                 (TemplateName(id) + ".json"))) {
       b->Arg(id);
     }
