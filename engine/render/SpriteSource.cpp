@@ -155,6 +155,9 @@ constexpr unsigned kMaxBands = 8;
 }  // namespace
 
 int SpriteSource::BandCount(int width, int height) {
+#ifdef __EMSCRIPTEN__
+  return 1;  // one band: the page has no threads to share them
+#endif
   const long pixels = static_cast<long>(width) * height;
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const long byArea = std::max(1L, pixels / kPixelsPerBand);
@@ -181,11 +184,15 @@ SDL_Surface* RasterizeInBands(int width, int height,
     const std::string svg = bandSvg(top, rows);
     if (!svg.empty()) pieces[static_cast<std::size_t>(band)] = LoadSvg(svg, width, rows);
   };
+#ifdef __EMSCRIPTEN__
+  for (int band = 0; band < bands; ++band) rasterizeBand(band);  // the page has no threads
+#else
   {
     std::vector<std::jthread> helpers;
     for (int band = 1; band < bands; ++band) helpers.emplace_back(rasterizeBand, band);
     rasterizeBand(0);
   }
+#endif
   SDL_Surface* whole =
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   for (int band = 0; band < bands; ++band) {
