@@ -502,14 +502,15 @@ const pageTests = [
     run: async (browser) => {
       const context = await browser.newContext();
       try {
-        // A bad field shows that the game read the copy: it refuses it by name.
+        // A bad field shows that the game read the copy: a damaged settings file in the
+        // data folder is ignored with a warning naming it, and the game plays on.
         await context.route('**/settings.json', (route) => route.fulfill({
           status: 200, contentType: 'application/json', body: '{ "fontPath": 5 }',
         }));
         const result = await runPage(context, driverUrl('/tests/levels/L_Guide_touch.script'), { keep: true });
-        check(result.exit === 2, `exit ${result.exit}: ${describe(result)}`);
-        const detail = await result.page.evaluate(() => document.getElementById('failure-detail').textContent);
-        check(/\/data\/settings\.json: field 'fontPath'/.test(detail), `message: ${detail}`);
+        check(result.exit === 0, `exit ${result.exit}: ${describe(result)}`);
+        const said = [...result.errors, describe(result)].join(' | ');
+        check(/\/data\/settings\.json: line \d+, column \d+: field 'fontPath'.*ignored/.test(said), `warning: ${said}`);
       } finally {
         await context.close();
       }
