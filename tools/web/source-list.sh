@@ -63,7 +63,7 @@ all_entries() {
 }
 entries=$(all_entries | sort -u)
 # Only Debian's own archive (a URI naming debian, signed by Debian's archive key when a
-# key is named: deb.debian.org, a mirror, snapshot.debian.org): other vendors'
+# key is named: the main archive, a mirror or the snapshot archive): other vendors'
 # repositories rarely carry sources, and a missing index would fail the update.
 debian=$(printf '%s\n' "$entries" | awk '{
     uri = ""; key = ""
