@@ -3,12 +3,18 @@
 // headless (every frame drawn), without the studio's bootstrap and services: nothing
 // of theirs runs in a level's frame. Shared by the benchmark programs; each names
 // itself and its screen size.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/CoreTypes.h"
 #include "engine/data/SceneLoader.h"
@@ -84,3 +90,26 @@ class BenchGame {
   std::unique_ptr<engine::DesktopAndroidBridge> bridge_;
   std::unique_ptr<engine::Engine> engine_;
 };
+
+// Runs the executable with `args` (output discarded); returns the wall time in seconds,
+// -1 when it fails, and sets its peak resident memory (KiB).
+inline double RunGame(const std::vector<std::string>& args, long& peakKiB) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return -1;
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  peakKiB = usage.ru_maxrss;
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? spent.count() : -1;
+}

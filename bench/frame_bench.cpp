@@ -260,27 +260,6 @@ void BM_Interstitial(benchmark::State& state) {
   game.Frames(1);
 }
 
-// Runs the executable with `args`; returns the wall time and sets the peak RSS (KiB).
-double RunGame(const std::vector<std::string>& args, long& peakKiB) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  posix_spawn_file_actions_destroy(&actions);
-  peakKiB = usage.ru_maxrss;
-  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? spent.count() : -1;
-}
-
 std::string WriteScript(const std::string& name, const std::string& text) {
   auto path = std::filesystem::temp_directory_path() / name;
   std::ofstream(path) << text;
