@@ -4,7 +4,7 @@
 // plain copy; a draw that asks for the same baked copy two frames running (a still
 // sprite under an upside-down or rolled camera, a tinted sheet) gets one and is then a
 // plain copy. Keyed by the texture's serial, so a texture made later at the same
-// address never finds an old copy. Idle after 30 frames; 48 MiB at most.
+// address never finds an old copy. Idle after 30 frames.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -27,9 +27,10 @@ struct BakedCopyKeyHash {
   std::size_t operator()(const BakedCopyKey& k) const;
 };
 
-class BakedCopyCache : public SteadyTextureCache<BakedCopyKey, BakedCopyKeyHash, 30, (48u << 20)> {
+class BakedCopyCache : public SteadyTextureCache<BakedCopyKey, BakedCopyKeyHash, 30> {
  public:
   using Key = BakedCopyKey;
+  using SteadyTextureCache::SteadyTextureCache;
 };
 
 }  // namespace engine

@@ -20,10 +20,10 @@ struct FillKeyHash {
   std::size_t operator()(const FillKey& k) const;
 };
 
-// Four full-screen fills at 1920x1080 fit the budget.
-class FillCache : public SteadyTextureCache<FillKey, FillKeyHash, 30, 4u * 1920u * 1080u * 4u> {
+class FillCache : public SteadyTextureCache<FillKey, FillKeyHash, 30> {
  public:
   using Key = FillKey;
+  using SteadyTextureCache::SteadyTextureCache;
 };
 
 }  // namespace engine

@@ -24,10 +24,11 @@ struct NineSliceKeyHash {
   std::size_t operator()(const NineSliceKey& k) const;
 };
 
-// No byte budget of its own: the composed sizes are those on screen.
-class NineSliceCache : public SteadyTextureCache<NineSliceKey, NineSliceKeyHash, 90, SIZE_MAX> {
+// Counted in the renderer's TextureBudget with its other caches.
+class NineSliceCache : public SteadyTextureCache<NineSliceKey, NineSliceKeyHash, 90> {
  public:
   using Key = NineSliceKey;
+  using SteadyTextureCache::SteadyTextureCache;
 };
 
 }  // namespace engine

@@ -115,21 +115,23 @@ std::array<float, 4> SliceCuts(float before, float after, float targetSize) {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(sdl), textLines_(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl)
+    : sdl_(sdl),
+      textures_(budget_, sdl),
+      slices_(budget_),
+      baked_(budget_),
+      fills_(budget_),
+      textLines_(budget_, sdl) {
   outputHeight_ = static_cast<float>(outputSize().y);
 }
 
 void Renderer::DropTextures(SDL_Renderer* replacement) {
-  textures_.Clear();
-  slices_.Clear();
-  baked_.Clear();
-  textLines_.Clear();
-  fills_.Clear();
+  budget_.Clear();
   drawnFrame_.reset();  // the target lost what it showed
   if (!replacement) return;
   sdl_ = replacement;
-  textures_ = TextureCache(replacement);
-  textLines_ = TextLineCache(replacement);
+  textures_.SetRenderer(replacement);
+  textLines_.SetRenderer(replacement);
   outputHeight_ = static_cast<float>(outputSize().y);
 }
 
@@ -152,17 +154,7 @@ void Renderer::BeginFrame() {
   lastStats_ = stats_;
   stats_ = {};
   outputHeight_ = static_cast<float>(outputSize().y);
-  textLines_.NextFrame();
-  textLines_.Prune();
-  textures_.DropExpired();
-  textures_.NextFrame();
-  if (!recording_) AdvanceDrawCaches();
-}
-
-void Renderer::AdvanceDrawCaches() {
-  slices_.NextFrame();
-  baked_.NextFrame();
-  fills_.NextFrame();
+  budget_.BeginFrame();
 }
 
 void Renderer::BeginRecording() {
@@ -181,9 +173,9 @@ bool Renderer::FinishRecording(bool force) {
     recorder_.Clear();
     stats_ = drawnStats_;
     ++framesSkipped_;
+    budget_.SkipFrame();
     return false;
   }
-  AdvanceDrawCaches();
   recorder_.Replay();
   while (!clips_.empty()) PopClipRect();  // a clip left open ends with its frame
   drawnFrame_ = frame;

@@ -6,7 +6,9 @@
 // rectangle copies and fills (fast blits on the software renderer); rotated or sheared
 // ones as triangles through SDL_RenderGeometry. Everything is alpha-blended.
 //
-// Owns the texture cache for sprites and the text-line cache of its SDL_Renderer.
+// Owns the texture caches of its SDL_Renderer (sprites, nine-slices, baked copies,
+// fills, text lines) and the TextureBudget they share: its frame clock and byte
+// budget are the one rule of them all.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
@@ -29,6 +31,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextLineCache.h"
+#include "engine/render/TextureBudget.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UvRect.h"
 #include "engine/render/Vertex2D.h"
@@ -49,7 +52,7 @@ class Renderer {
   void DropTextures(SDL_Renderer* replacement = nullptr);
   // Textures held by the caches (tests).
   std::size_t cachedTextures() const;
-  // Frame bookkeeping for the caches (RenderSystem calls it once per frame).
+  // Starts a frame of the caches' clock (RenderSystem calls it once per frame).
   void BeginFrame();
 
   // Holds the frame's draws back until FinishRecording, which draws them only when
@@ -122,6 +125,7 @@ class Renderer {
   TextureCache& textures() { return textures_; }
   const BakedCopyCache& bakedCopies() const { return baked_; }
   TextLineCache& textLines() { return textLines_; }
+  const TextureBudget& textureBudget() const { return budget_; }
 
  private:
   void ApplyClip();
@@ -143,8 +147,6 @@ class Renderer {
   void PushClipRectNow(const Rect& rect);
   // While recording and drawing into the frame's own target (not a texture being made).
   bool Deferring() const { return recording_ && intoTarget_ == 0; }
-  // The caches whose textures a drawn frame uses move to the next frame.
-  void AdvanceDrawCaches();
   const Texture* ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
                                const NineSliceCache::Key& key);
   bool DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint);
@@ -187,6 +189,7 @@ class Renderer {
   double CoveredArea(const SDL_FRect& r) const;
 
   SDL_Renderer* sdl_ = nullptr;
+  TextureBudget budget_;  // before the caches, which register with it
   TextureCache textures_;
   NineSliceCache slices_;
   BakedCopyCache baked_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace engine {
 namespace {
@@ -27,6 +26,13 @@ bool Holds(const SDL_Rect& outer, const SDL_Rect& inner) {
 }
 }  // namespace
 
+TextureCache::TextureCache(TextureBudget& budget, SDL_Renderer* renderer)
+    : budget_(budget), renderer_(renderer) {
+  budget_.Register(*this);
+}
+
+TextureCache::~TextureCache() { budget_.Unregister(*this); }
+
 const Texture* TextureCache::Get(const std::shared_ptr<SpriteSource>& source, float scale) {
   if (!source || !renderer_) return nullptr;
   Entry& entry = entries_[source->id()];
@@ -38,19 +44,19 @@ const Texture* TextureCache::Get(const std::shared_ptr<SpriteSource>& source, fl
   Raster* nearest = nullptr;
   for (Raster& r : entry.rasters) {
     if (r.width == width) {
-      r.lastUsed = frame_;
+      r.lastUsed = budget_.frame();
       return r.texture ? &r.texture : nullptr;
     }
     if (!nearest || std::abs(r.width - width) < std::abs(nearest->width - width)) nearest = &r;
   }
   const bool tooSmall =
       nearest && static_cast<float>(nearest->width) * kBlurLimit < static_cast<float>(width);
-  const bool steady = entry.askedWidth == width && entry.askedFrame + 1 >= frame_;
+  const bool steady = entry.askedWidth == width && budget_.AskedRunning(entry.askedFrame);
   if (!nearest || tooSmall || steady || !source->isVector())
     return Make(entry, *source, scale, width);
   entry.askedWidth = width;
-  entry.askedFrame = frame_;
-  nearest->lastUsed = frame_;
+  entry.askedFrame = budget_.frame();
+  nearest->lastUsed = budget_.frame();
   return nearest->texture ? &nearest->texture : nullptr;
 }
 
@@ -65,7 +71,7 @@ const Texture* TextureCache::Make(Entry& entry, const SpriteSource& source, floa
   if (pixels) SDL_FreeSurface(pixels);
   raster.width = width;
   raster.scale = scale;
-  raster.lastUsed = frame_;
+  raster.lastUsed = budget_.frame();
   entry.askedWidth = 0;
   entry.rasters.push_back(std::move(raster));
   Raster& made = entry.rasters.back();
@@ -81,13 +87,13 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
   const int width = std::max(1, static_cast<int>(std::lround(part.w * scale)));
   for (Part& p : entry.parts) {
     if (p.width == width && SDL_RectEquals(&p.rect, &part)) {
-      p.lastUsed = frame_;
+      p.lastUsed = budget_.frame();
       return p.texture ? &p.texture : nullptr;
     }
   }
   for (Part& p : entry.parts) {
     if (p.texture && SameScale(p.scale, scale) && Holds(p.rect, part)) {
-      p.lastUsed = frame_;
+      p.lastUsed = budget_.frame();
       part = p.rect;
       return &p.texture;
     }
@@ -96,9 +102,9 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
   const bool firstSight = entry.rasters.empty() &&
                           std::none_of(entry.parts.begin(), entry.parts.end(),
                                        [&](const Part& p) { return SameScale(p.scale, scale); });
-  const bool steady = SDL_RectEquals(&entry.askedPart, &part) && entry.askedFrame + 1 >= frame_;
+  const bool steady = SDL_RectEquals(&entry.askedPart, &part) && budget_.AskedRunning(entry.askedFrame);
   entry.askedPart = part;
-  entry.askedFrame = frame_;
+  entry.askedFrame = budget_.frame();
   if (!firstSight && !steady) return nullptr;
   SDL_Surface* pixels = source->RasterizePart(scale, part);
   Part made;
@@ -107,7 +113,7 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
   made.rect = part;
   made.width = width;
   made.scale = scale;
-  made.lastUsed = frame_;
+  made.lastUsed = budget_.frame();
   entry.parts.push_back(std::move(made));
   return entry.parts.back().texture ? &entry.parts.back().texture : nullptr;
 }
@@ -129,23 +135,23 @@ const Texture* TextureCache::GetTurned(const std::shared_ptr<SpriteSource>& sour
   entry.source = source;
   for (Turned& t : entry.turned) {
     if (t.view.SameAs(view)) {
-      t.lastUsed = frame_;
+      t.lastUsed = budget_.frame();
       return t.texture ? &t.texture : nullptr;
     }
   }
   // The first turned view of a source is made at once: what else would draw it is a
   // larger part, rasterised and turned.
   const bool firstSight = entry.turned.empty();
-  const bool steady = entry.askedTurned.SameAs(view) && entry.askedFrame + 1 >= frame_;
+  const bool steady = entry.askedTurned.SameAs(view) && budget_.AskedRunning(entry.askedFrame);
   entry.askedTurned = view;
-  entry.askedFrame = frame_;
+  entry.askedFrame = budget_.frame();
   if (!firstSight && !steady) return nullptr;
   SDL_Surface* pixels = source->RasterizeTurned(view.map, view.width, view.height);
   Turned made;
   made.texture = Texture(renderer_, pixels);
   if (pixels) SDL_FreeSurface(pixels);
   made.view = view;
-  made.lastUsed = frame_;
+  made.lastUsed = budget_.frame();
   entry.turned.push_back(std::move(made));
   return entry.turned.back().texture ? &entry.turned.back().texture : nullptr;
 }
@@ -181,46 +187,63 @@ std::size_t TextureCache::bytes() const {
   return total;
 }
 
-void TextureCache::NextFrame() {
-  for (auto& [id, entry] : entries_) {
-    std::erase_if(entry.rasters,
-                  [&](const Raster& r) { return r.lastUsed + kIdleFrames < frame_; });
-    std::erase_if(entry.parts, [&](const Part& p) { return p.lastUsed + kIdleFrames < frame_; });
-    std::erase_if(entry.turned, [&](const Turned& t) { return t.lastUsed + kIdleFrames < frame_; });
-  }
-  TrimToBudget();
-  ++frame_;
-}
-
-void TextureCache::TrimToBudget() {
-  std::size_t total = bytes();
-  while (total > kMaxBytes) {
-    // The least recently used texture of any kind (whole, part, turned view) not drawn
-    // in the last frame, and how to drop it.
-    std::uint64_t oldest = 0;
-    std::function<std::size_t()> drop;
-    auto consider = [&](auto& list, std::size_t i) {
-      const auto& item = list[i];
-      if (item.lastUsed + 1 >= frame_ || (drop && item.lastUsed >= oldest)) return;
-      oldest = item.lastUsed;
-      drop = [&list, i] {
-        const std::size_t freed = BytesOf(list[i].texture);
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        return freed;
-      };
-    };
-    for (auto& [id, entry] : entries_) {
-      for (std::size_t i = 0; i < entry.rasters.size(); ++i) consider(entry.rasters, i);
-      for (std::size_t i = 0; i < entry.parts.size(); ++i) consider(entry.parts, i);
-      for (std::size_t i = 0; i < entry.turned.size(); ++i) consider(entry.turned, i);
-    }
-    if (!drop) return;
-    total -= drop();
-  }
-}
-
-void TextureCache::DropExpired() {
+void TextureCache::DropIdle() {
   std::erase_if(entries_, [](const auto& kv) { return kv.second.source.expired(); });
+  auto idle = [&](const auto& item) { return budget_.Idle(item.lastUsed, kIdleFrames); };
+  for (auto& [id, entry] : entries_) {
+    std::erase_if(entry.rasters, idle);
+    std::erase_if(entry.parts, idle);
+    std::erase_if(entry.turned, idle);
+  }
+}
+
+void TextureCache::UsedAgain(std::uint64_t before, std::uint64_t now) {
+  auto again = [&](std::uint64_t& frame) {
+    if (frame == before) frame = now;
+  };
+  for (auto& [id, entry] : entries_) {
+    again(entry.askedFrame);
+    for (Raster& r : entry.rasters) again(r.lastUsed);
+    for (Part& p : entry.parts) again(p.lastUsed);
+    for (Turned& t : entry.turned) again(t.lastUsed);
+  }
+}
+
+std::optional<TextureCache::Oldest> TextureCache::FindOldestBefore(std::uint64_t frame) const {
+  std::optional<Oldest> oldest;
+  auto consider = [&](const auto& list, int which, std::uint64_t source) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::uint64_t used = list[i].lastUsed;
+      if (used < frame && (!oldest || used < oldest->lastUsed))
+        oldest = Oldest{used, source, which, i};
+    }
+  };
+  for (const auto& [id, entry] : entries_) {
+    consider(entry.rasters, 0, id);
+    consider(entry.parts, 1, id);
+    consider(entry.turned, 2, id);
+  }
+  return oldest;
+}
+
+std::optional<std::uint64_t> TextureCache::OldestUseBefore(std::uint64_t frame) const {
+  const std::optional<Oldest> oldest = FindOldestBefore(frame);
+  if (!oldest) return std::nullopt;
+  return oldest->lastUsed;
+}
+
+std::size_t TextureCache::DropOldestBefore(std::uint64_t frame) {
+  const std::optional<Oldest> oldest = FindOldestBefore(frame);
+  if (!oldest) return 0;
+  Entry& entry = entries_.at(oldest->source);
+  auto drop = [&](auto& list) {
+    const std::size_t freed = BytesOf(list[oldest->index].texture);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(oldest->index));
+    return freed;
+  };
+  if (oldest->list == 0) return drop(entry.rasters);
+  if (oldest->list == 1) return drop(entry.parts);
+  return drop(entry.turned);
 }
 
 }  // namespace engine

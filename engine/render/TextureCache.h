@@ -1,30 +1,39 @@
 #pragma once
-// The one texture cache of a Renderer. Vector sources are rasterised at the size they
-// are drawn, so a draw is a 1:1 copy (the software renderer's fast blit) instead of a
-// scaled one. A source keeps a texture per drawn size while that size is in use:
+// The sprite texture cache of a Renderer. Vector sources are rasterised at the size
+// they are drawn, so a draw is a 1:1 copy (the software renderer's fast blit) instead
+// of a scaled one. A source keeps a texture per drawn size while that size is in use,
+// by the rule of its TextureBudget:
 // - a source with no texture, or one drawn much larger than its largest texture, is
 //   rasterised at once;
 // - any other new size is rasterised only once it has been asked for two frames
 //   running; until then the nearest texture is drawn scaled, so a sprite whose size
 //   is being tweened is not rasterised every frame.
-// Sizes unused for a while are dropped, the least recently used first once the
-// textures (whole, parts and turned views alike) pass kMaxBytes. Entries of sources
-// that no longer exist are dropped.
+// Sizes unused for kIdleFrames are dropped; every texture (whole, parts and turned
+// views alike) counts in the budget. Entries of sources that no longer exist are
+// dropped.
 #include <SDL2/SDL.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/IBudgetedCache.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureBudget.h"
 
 namespace engine {
 
-class TextureCache {
+class TextureCache : public IBudgetedCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  TextureCache(TextureBudget& budget, SDL_Renderer* renderer);
+  ~TextureCache() override;
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+  // Textures are made with `renderer` from now on (the old one's device was lost).
+  void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
   // Texture for `source` for drawing at `scale` screen pixels per source pixel; null
   // when it cannot be made. Bitmaps ignore the scale.
@@ -50,17 +59,17 @@ class TextureCache {
   float CachedScale(const SpriteSource& source) const;
   // Whether every texture made of the source is opaque (false when none is made yet).
   bool IsOpaque(const SpriteSource& source) const;
-  // Frame bookkeeping: ages the entries and trims what is no longer used.
-  void NextFrame();
-  void DropExpired();
-  void Clear() { entries_.clear(); }
   std::size_t size() const { return entries_.size(); }
-  std::size_t bytes() const;
+
+  std::size_t bytes() const override;
+  void DropIdle() override;
+  void UsedAgain(std::uint64_t before, std::uint64_t now) override;
+  std::optional<std::uint64_t> OldestUseBefore(std::uint64_t frame) const override;
+  std::size_t DropOldestBefore(std::uint64_t frame) override;
+  void Clear() override { entries_.clear(); }
 
   // Largest side of a rasterised vector texture, in pixels.
   static constexpr int kMaxSide = 4096;
-  // Texture memory kept beyond what the current frame uses.
-  static constexpr std::size_t kMaxBytes = 64u << 20;
   // Frames a size may go unused before it is dropped.
   static constexpr std::uint64_t kIdleFrames = 90;
 
@@ -93,12 +102,20 @@ class TextureCache {
     int askedWidth = 0;  // a size asked for but not made yet, and when
     std::uint64_t askedFrame = 0;
   };
+  // Where the least recently used texture used before a frame is: which list of
+  // which entry, at which index.
+  struct Oldest {
+    std::uint64_t lastUsed = 0;
+    std::uint64_t source = 0;
+    int list = 0;  // 0 rasters, 1 parts, 2 turned views
+    std::size_t index = 0;
+  };
   const Texture* Make(Entry& entry, const SpriteSource& source, float scale, int width);
-  void TrimToBudget();
+  std::optional<Oldest> FindOldestBefore(std::uint64_t frame) const;
 
+  TextureBudget& budget_;
   SDL_Renderer* renderer_ = nullptr;
   std::unordered_map<std::uint64_t, Entry> entries_;
-  std::uint64_t frame_ = 1;
 };
 
 }  // namespace engine

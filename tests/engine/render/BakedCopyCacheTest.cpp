@@ -25,7 +25,8 @@ class BakedCopyCacheTest : public ::testing::Test {
 
   SDL_Surface* surface = nullptr;
   SDL_Renderer* sdl = nullptr;
-  BakedCopyCache cache;
+  TextureBudget budget{48u << 20};
+  BakedCopyCache cache{budget};
 };
 
 TEST_F(BakedCopyCacheTest, TexturesHaveSerialsOfTheirOwnAndForeignOnesNone) {
@@ -40,10 +41,10 @@ TEST_F(BakedCopyCacheTest, TexturesHaveSerialsOfTheirOwnAndForeignOnesNone) {
 
 TEST_F(BakedCopyCacheTest, OnlyAnAskRepeatedOnTheNextFrameIsSteady) {
   EXPECT_FALSE(cache.Steady(KeyOf(1)));
-  cache.NextFrame();
+  budget.BeginFrame();
   EXPECT_TRUE(cache.Steady(KeyOf(1)));
-  cache.NextFrame();
-  cache.NextFrame();
+  budget.BeginFrame();
+  budget.BeginFrame();
   EXPECT_FALSE(cache.Steady(KeyOf(1))) << "a frame went by without it";
   BakedCopyCache::Key turned = KeyOf(1);
   turned.centiDegrees = 9000;
@@ -52,22 +53,23 @@ TEST_F(BakedCopyCacheTest, OnlyAnAskRepeatedOnTheNextFrameIsSteady) {
 
 TEST_F(BakedCopyCacheTest, IdleCopiesGoAndTheBudgetDropsTheLeastRecentlyUsed) {
   ASSERT_NE(cache.Store(KeyOf(1), Make(4)), nullptr);
-  for (std::uint64_t i = 0; i < BakedCopyCache::kIdleFrames + 2; ++i) cache.NextFrame();
+  for (std::uint64_t i = 0; i < BakedCopyCache::kIdleFrames + 2; ++i) budget.BeginFrame();
   EXPECT_EQ(cache.Find(KeyOf(1)), nullptr);
   EXPECT_EQ(cache.bytes(), 0u);
 
-  // Three 16 MiB copies pass the 48 MiB budget with a fourth: the oldest goes first,
-  // but never one the current frame uses.
+  // Three 16 MiB copies pass the 48 MiB budget with a fourth: when the next frame
+  // begins, the oldest goes first, but never one the frame before used.
   for (std::uint64_t t = 1; t <= 3; ++t) {
     ASSERT_NE(cache.Store(KeyOf(t), Make(2048)), nullptr);
-    cache.NextFrame();
+    budget.BeginFrame();
   }
   EXPECT_NE(cache.Find(KeyOf(1)), nullptr);  // used again: now the most recent
   EXPECT_NE(cache.Store(KeyOf(4), Make(2048)), nullptr);
+  budget.BeginFrame();
   EXPECT_EQ(cache.Find(KeyOf(2)), nullptr);
   EXPECT_NE(cache.Find(KeyOf(1)), nullptr);
   EXPECT_NE(cache.Find(KeyOf(3)), nullptr);
-  EXPECT_LE(cache.bytes(), BakedCopyCache::kMaxBytes);
+  EXPECT_LE(cache.bytes(), budget.maxBytes());
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ class TextureCachePartTest : public ::testing::Test {
   TextureCachePartTest() {
     target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     sdl = SDL_CreateSoftwareRenderer(target);
-    cache = std::make_unique<TextureCache>(sdl);
+    cache = std::make_unique<TextureCache>(budget, sdl);
     source = SpriteSource::FromSvgText(QuarterSvg(400, 300), "quarters");
   }
   ~TextureCachePartTest() override {
@@ -135,6 +135,7 @@ class TextureCachePartTest : public ::testing::Test {
   }
   SDL_Surface* target = nullptr;
   SDL_Renderer* sdl = nullptr;
+  TextureBudget budget{64u << 20};
   std::unique_ptr<TextureCache> cache;
   std::shared_ptr<SpriteSource> source;
 };
@@ -144,7 +145,7 @@ TEST_F(TextureCachePartTest, APartHeldByOneMadeAtTheSameScaleIsServedFromItAndNo
   const Texture* made = cache->GetPart(source, 0.5f, big);
   ASSERT_TRUE(made);
   EXPECT_EQ(made->width(), 100);
-  cache->NextFrame();
+  budget.BeginFrame();
 
   SDL_Rect inside{60, 50, 100, 100};
   EXPECT_EQ(cache->GetPart(source, 0.5f, inside), made);
@@ -164,7 +165,7 @@ TEST_F(TextureCachePartTest, APartHeldByOneMadeAtTheSameScaleIsServedFromItAndNo
   // already seen waits for the next frame running.
   SDL_Rect across{200, 40, 150, 100};
   EXPECT_EQ(cache->GetPart(source, 0.5f, across), nullptr);
-  cache->NextFrame();
+  budget.BeginFrame();
   const Texture* steady = cache->GetPart(source, 0.5f, across);
   ASSERT_TRUE(steady);
   EXPECT_EQ(steady->width(), 75);
@@ -179,9 +180,9 @@ TEST_F(TextureCachePartTest, PartsCountInTheBudgetAndTheLeastRecentlyUsedGoFirst
     SDL_Rect part{0, 0, 2100, 2100};
     made.push_back(cache->GetPart(sky, scale, part));
     ASSERT_TRUE(made.back());
-    cache->NextFrame();
+    budget.BeginFrame();
   }
-  EXPECT_LE(cache->bytes(), TextureCache::kMaxBytes);
+  EXPECT_LE(cache->bytes(), budget.maxBytes());
   SDL_Rect newest{0, 0, 2100, 2100};
   EXPECT_EQ(cache->GetPart(sky, 0.96f, newest), made.back()) << "the part drawn last must stay";
 }
