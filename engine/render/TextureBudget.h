@@ -7,7 +7,7 @@
 //   changes every frame is drawn the slower way instead of being made every frame;
 // - dropped once unused for more than its cache's idle frames (Idle);
 // - while the caches together hold more than the budget, dropped least recently used
-//   first, whichever cache holds it, but never one the last frame drawn used.
+//   first, whichever cache holds it, but never one the last frame used.
 // Both drops happen when a frame begins, never within one: a draw held back until the
 // frame is replayed keeps its texture. The clock counts every frame; one left undrawn
 // because it repeats the last one drawn still shows that frame's textures, so what

@@ -102,7 +102,8 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
   const bool firstSight = entry.rasters.empty() &&
                           std::none_of(entry.parts.begin(), entry.parts.end(),
                                        [&](const Part& p) { return SameScale(p.scale, scale); });
-  const bool steady = SDL_RectEquals(&entry.askedPart, &part) && budget_.AskedRunning(entry.askedFrame);
+  const bool steady =
+      SDL_RectEquals(&entry.askedPart, &part) && budget_.AskedRunning(entry.askedFrame);
   entry.askedPart = part;
   entry.askedFrame = budget_.frame();
   if (!firstSight && !steady) return nullptr;

@@ -25,8 +25,8 @@ constexpr std::size_t kMiB = 1u << 20;
 std::shared_ptr<SpriteSource> Square(int side) {
   const std::string s = std::to_string(side);
   return SpriteSource::FromSvgText("<svg xmlns='http://www.w3.org/2000/svg' width='" + s +
-                                       "' height='" + s + "'><rect width='" + s + "' height='" +
-                                       s + "' fill='#ff0000'/></svg>",
+                                       "' height='" + s + "'><rect width='" + s + "' height='" + s +
+                                       "' fill='#ff0000'/></svg>",
                                    "square " + s);
 }
 
