@@ -89,7 +89,7 @@ void GiftCodeManager::UseGiftCode(const std::string& code, GiftCodeCallBack call
 
 std::string GiftCodeManager::ChoosePlayerId() {
   Bootstrap* main = Bootstrap::Current();
-  const std::string utid = main ? main->UserId() : std::string();
+  const std::string userId = main ? main->UserId() : std::string();
   const EChannelType channel = main ? main->Channel() : EChannelType::None;
   std::string chosen;
   if (channel == EChannelType::TapTap) {
@@ -97,14 +97,14 @@ std::string GiftCodeManager::ChoosePlayerId() {
     chosen = tap ? tap->characterId : std::string();
     engine::Log::Info("tap characterId{}", chosen);
   } else if (channel == EChannelType::HYKB) {
-    HykbSDK* kb = HykbSDK::Existing();
-    chosen = kb ? kb->kbUserId : std::string();
+    HykbSDK* hykb = HykbSDK::Existing();
+    chosen = hykb ? hykb->kbUserId : std::string();
     engine::Log::Info("kb userId{}", chosen);
   } else {
-    chosen = utid;
+    chosen = userId;
     engine::Log::Info(" utid{}", chosen);
   }
-  return chosen.empty() ? utid : chosen;
+  return chosen.empty() ? userId : chosen;
 }
 
 engine::WebForm GiftCodeManager::BuildForm(const Request& request) {

@@ -45,13 +45,13 @@ engine::RectTransform* RectOf(engine::GameObject* g) {
 engine::GameObject* Child(engine::GameObject* parent, const std::string& name, glm::vec2 anchorMin,
                           glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position,
                           glm::vec2 size) {
-  engine::GameObject* g = engine::GameObject::Create(name, parent->transform(), true);
-  engine::RectTransform* r = RectOf(g);
-  r->SetAnchors(anchorMin, anchorMax);
-  r->SetPivot(pivot);
-  r->SetAnchoredPosition(position);
-  r->SetSizeDelta(size);
-  return g;
+  engine::GameObject* child = engine::GameObject::Create(name, parent->transform(), true);
+  engine::RectTransform* rect = RectOf(child);
+  rect->SetAnchors(anchorMin, anchorMax);
+  rect->SetPivot(pivot);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return child;
 }
 
 engine::Text* AddLabel(engine::GameObject* g, const std::string& text, int size) {
