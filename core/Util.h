@@ -139,11 +139,11 @@ class Util {
   // A copy of the template's object under `parent` (when given) at local position 0,
   // scale 1, active; its T, or null when the copy has none.
   template <typename T>
-  static T* CreateItem(const engine::GameObject* tpl, engine::Transform* parent) {
-    engine::GameObject* copy = InstantiateItem(tpl, parent);
+  static T* CreateItem(const engine::GameObject* itemTemplate, engine::Transform* parent) {
+    engine::GameObject* copy = InstantiateItem(itemTemplate, parent);
     return copy ? copy->GetComponent<T>() : nullptr;
   }
-  static engine::GameObject* InstantiateItem(const engine::GameObject* tpl,
+  static engine::GameObject* InstantiateItem(const engine::GameObject* itemTemplate,
                                              engine::Transform* parent);
   static void ChangeObjectLayer(engine::GameObject* obj, const std::string& layerName,
                                 bool incoludChild);
