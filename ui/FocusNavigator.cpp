@@ -83,13 +83,13 @@ bool FocusNavigator::SteeringAllowed() {
 void FocusNavigator::Awake() {
   Live() = this;
   engine::Ref<FocusNavigator> self(this);
-  showListener_ = BasePanelUI::AddShowListener([self](BasePanelUI& panel, bool shown) {
+  showListenerId_ = BasePanelUI::AddShowListener([self](BasePanelUI& panel, bool shown) {
     if (FocusNavigator* nav = self.get()) nav->OnPanelShown(panel, shown);
   });
 }
 
 void FocusNavigator::OnDestroy() {
-  BasePanelUI::RemoveShowListener(showListener_);
+  BasePanelUI::RemoveShowListener(showListenerId_);
   if (Live() == this) Live() = nullptr;
 }
 

@@ -73,7 +73,7 @@ class FocusNavigator : public engine::Behaviour {
   void ShowFrame();
   engine::GameObject* MakeFrame();
 
-  int showListener_ = 0;
+  int showListenerId_ = 0;
   int showCount_ = 0;
   std::map<const BasePanelUI*, int> shownAt_;  // the order panels were last shown in
   std::map<const BasePanelUI*, engine::Ref<engine::Button>> lastFocus_;

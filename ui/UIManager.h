@@ -49,6 +49,7 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   static constexpr float kFlyTipInterval = 0.3f;  // seconds between one tip's end and the next
   static constexpr const char* kIconFolder = "UI/Art/ICON/";
 
+  // The reference resolution's long and short side.
   std::int32_t screenBig = 1920;
   std::int32_t screenSmall = 1080;
   engine::Ref<engine::CanvasScaler> canvasScaler;
@@ -105,6 +106,6 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   MessageTipUI* TakeTipView();
   engine::Ref<MessageTipUI> shownTip_;
   engine::Ref<BasePanelUI> shownTipOwner_;
-  int panelListener_ = 0;
+  int panelListenerId_ = 0;
   static std::map<int, FlyTipListener>& FlyTipListeners();
 };
