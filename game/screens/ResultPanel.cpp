@@ -218,12 +218,12 @@ void ResultPanel::OnRateUsClick() {
 }
 
 void ResultPanel::OnSupportClick() {
-  SDKManagerV2* sdk = SDKManagerV2::Instance();
-  if (!sdk) return;
-  sdk->ShowRewardVideo(
+  SDKManagerV2* hub = SDKManagerV2::Instance();
+  if (!hub) return;
+  hub->ShowRewardVideo(
       [] {
         Toast::ShowToast(Tr("thanks_support"));
-        if (SDKManagerV2* s = SDKManagerV2::Instance()) s->LoadRewardVideo();
+        if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->LoadRewardVideo();
       },
       false);
 }

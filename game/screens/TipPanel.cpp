@@ -109,25 +109,25 @@ void TipPanel::OnAdsClick() {
     Unlock();
     return;
   }
-  SDKManagerV2* sdk = SDKManagerV2::Instance();
-  if (!sdk) return;
+  SDKManagerV2* hub = SDKManagerV2::Instance();
+  if (!hub) return;
   engine::Ref<TipPanel> self(this);
   RewardVideoCallBack unlock = [self] {
     TipPanel* panel = self.get();
     if (!panel) return;
     panel->Unlock();
-    if (SDKManagerV2* s = SDKManagerV2::Instance()) s->LoadRewardVideo();
+    if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->LoadRewardVideo();
   };
-  if (NoAdCanBeHad(*sdk)) {
-    sdk->ShowThanksLetter(std::move(unlock));
+  if (NoAdCanBeHad(*hub)) {
+    hub->ShowThanksLetter(std::move(unlock));
     return;
   }
-  sdk->ShowRewardVideo(std::move(unlock), false);
+  hub->ShowRewardVideo(std::move(unlock), false);
 }
 
-bool TipPanel::NoAdCanBeHad(const SDKManagerV2& sdk) {
-  return !sdk.AdNetworkAvailable() ||
-         sdk.RewardVideoLoadFailuresInRow() >= kFailedLoadsBeforeLetter;
+bool TipPanel::NoAdCanBeHad(const SDKManagerV2& hub) {
+  return !hub.AdNetworkAvailable() ||
+         hub.RewardVideoLoadFailuresInRow() >= kFailedLoadsBeforeLetter;
 }
 
 void TipPanel::Unlock() {

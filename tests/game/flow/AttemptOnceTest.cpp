@@ -80,17 +80,17 @@ TEST_F(AttemptOnceTest, ASkipAfterALossIsNoSecondResult) {
 }
 
 TEST_F(AttemptOnceTest, TheResultScreenOfAnAttemptOpensOnceWithOneInterstitialCount) {
-  SDKManagerV2* sdk = SDKManagerV2::Instance();
+  SDKManagerV2* hub = SDKManagerV2::Instance();
   const int countBefore = ctrl.adShowCountDown;
   LoadWithResultEvent()->Result(false);
-  const int showsBefore = sdk->interAdShows;
+  const int showsBefore = hub->interAdShows;
   s.world.Frames(35);
   const int countAfterFirst = ctrl.adShowCountDown;
   EXPECT_EQ(countAfterFirst, countBefore - 1) << "the result is counted once";
   ctrl.ShowResultPanel();
   ctrl.ShowResultPanel();
   EXPECT_EQ(ctrl.adShowCountDown, countAfterFirst);
-  EXPECT_EQ(sdk->interAdShows, showsBefore) << "no interstitial over a result screen";
+  EXPECT_EQ(hub->interAdShows, showsBefore) << "no interstitial over a result screen";
 }
 
 TEST_F(AttemptOnceTest, TheNextLoadOpensANewAttempt) {
