@@ -93,9 +93,9 @@ int HykbStore::LastVersionPiece(const std::string& version) {
   return Util::ParseInt32(last).value_or(0);
 }
 
-bool HykbStore::VersionIsLower(const CheckUpdateData& cud, int curVersion) {
-  if (cud.code != "100" || !cud.result || cud.result->force_update == "-1") return false;
-  return curVersion < LastVersionPiece(cud.result->last_client_version);
+bool HykbStore::VersionIsLower(const CheckUpdateData& answer, int curVersion) {
+  if (answer.code != "100" || !answer.result || answer.result->force_update == "-1") return false;
+  return curVersion < LastVersionPiece(answer.result->last_client_version);
 }
 
 engine::Coroutine HykbStore::ActivityKeyRoutine(
