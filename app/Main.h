@@ -93,19 +93,22 @@ class Main : public Singleton<Main>, public Bootstrap {
   // --no-persist: the player is told once, in the game scene, that progress will not be kept.
   bool progressWarningPending() const { return consentGate_.progressWarningPending(); }
 
-  // Returns the reported string on Android, the empty string elsewhere.
+  // Detects the channel: sets channelType and suffixes showVersion. Returns the reported
+  // string on Android, the empty string elsewhere.
   std::string GetChannel();
   // The Android part of detection for a reported string: channelType, log, suffix.
   void ApplyReportedChannel(const std::string& reported);
   // The user identifier: loaded (made the first time), or made anew.
   void InitUtid();
   void ResetUtid();
+  // Counts one more entry into the game (stored under kKeyEnterGameNumber).
   void SetEnterGameNumber();
   void SetCurGameType(EGameType type) { gameType = type; }
   // Builds the title catalogue (TitleCatalogue) for the channel.
   void InitQZGameData();
   // Entries point into quorGameDataList (valid until InitQZGameData runs again).
   const QuorGameData* GetQuorGameData(EGameType type) const override;
+  // This title's entry, also kept in curGameData.
   const QuorGameData* GetCurQuorGameData();
   // A random entry of another title; null when the catalogue has no other title.
   const QuorGameData* GetRandomQuorGameData() const;
