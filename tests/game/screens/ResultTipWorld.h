@@ -27,17 +27,17 @@ class FakeAds : public engine::Behaviour, public IAdNetwork {
   std::string AdNetworkName() const override { return "Fake"; }
   int RewardVideoLoadFailuresInRow() const override { return failedLoadsInRow; }
   void LoadRewardVideo() override { calls.push_back("LoadRewardVideo"); }
-  void ShowRewardVideo(RewardVideoCallBack cb) override {
+  void ShowRewardVideo(RewardVideoCallBack callBack) override {
     calls.push_back("ShowRewardVideo");
-    pending = std::move(cb);
+    pending = std::move(callBack);
   }
   void LoadInterAd() override {}
   void ShowInterAd() override { ++interShows; }
   // The player watched to the end: the reward reaches its caller.
   void GrantReward() {
-    RewardVideoCallBack cb = std::move(pending);
+    RewardVideoCallBack callBack = std::move(pending);
     pending = nullptr;
-    if (cb) cb();
+    if (callBack) callBack();
   }
   // Closed early: the network drops the callback.
   void CloseEarly() { pending = nullptr; }
