@@ -136,8 +136,8 @@ void GameCtrl::HandProgressToTransfer() {
   engine::Ref<GameCtrl> self(this);
   TransferPanel::Progress progress;
   progress.level = [self] { return self ? self->curMaxLevelId : 1; };
-  progress.set = [self](std::int32_t level, bool lower) {
-    if (self) self->SetMaxLevel(level, lower);
+  progress.set = [self](std::int32_t level, bool mayLower) {
+    if (self) self->SetMaxLevel(level, mayLower);
   };
   progress.levelCount = [self] {
     return static_cast<int>(

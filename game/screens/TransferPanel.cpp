@@ -149,9 +149,10 @@ void TransferPanel::OnConfirm() {
   const TransferState state = *pending_;
   pending_.reset();
   SetAsking(false);
-  const std::int32_t now = Current().level;
+  const std::int32_t levelBefore = Current().level;
   TransferSettings::Apply(state);
-  if (state.level != now && progress().set) progress().set(state.level, state.level < now);
+  if (state.level != levelBefore && progress().set)
+    progress().set(state.level, state.level < levelBefore);
   RefreshCode();
   if (engine::InputField* field = input.get()) field->set_text("");
   SetMessage("transfer_done");
