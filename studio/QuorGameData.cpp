@@ -6,11 +6,11 @@ namespace {
 
 std::string Localised(EGameType title, const char* what, const std::string& chinese,
                       const std::string& english) {
-  Localization* loc = Localization::Instance();
-  if (!loc) return english;
-  std::string text = loc->GetString(std::string("game_") + ToString(title) + "_" + what);
+  Localization* localization = Localization::Instance();
+  if (!localization) return english;
+  std::string text = localization->GetString(std::string("game_") + ToString(title) + "_" + what);
   if (!text.empty()) return text;
-  return engine::IsChinese(loc->curLanguage) ? chinese : english;
+  return engine::IsChinese(localization->curLanguage) ? chinese : english;
 }
 
 }  // namespace

@@ -142,10 +142,11 @@ void ResultPanel::UpdateTrickLine() {
   if (!text) return;
   GameFlow* flow = GameFlow::Current();
   const LevelData* level = flow ? flow->GetLevelData(flow->CurLevelId()) : nullptr;
-  Localization* loc = Localization::Instance();
+  Localization* localization = Localization::Instance();
   // Levels outside the catalogue (test levels) have no line: nothing rather than a key.
-  text->text =
-      showTrick_ && level && loc ? loc->GetString(LevelTrickKey(level->pName)) : std::string();
+  text->text = showTrick_ && level && localization
+                   ? localization->GetString(LevelTrickKey(level->pName))
+                   : std::string();
   text->gameObject()->SetActive(!text->text.empty());
   FitFrameToTrickLine();
 }

@@ -91,9 +91,9 @@ void TipPanel::UpdateText() {
   if (engine::Text* text = titleText.get()) text->text = Tr("tip_title");
   if (engine::Text* text = skipText.get()) text->text = Tr("button_skip");
   if (engine::Text* text = adsText.get()) text->text = Tr("button_ads");
-  Localization* loc = Localization::Instance();
-  if (engine::Text* text = freeHintText.get(); text && loc) {
-    text->text = loc->GetFormatString("tip_free_hint", FreeHints::Count());
+  Localization* localization = Localization::Instance();
+  if (engine::Text* text = freeHintText.get(); text && localization) {
+    text->text = localization->GetFormatString("tip_free_hint", FreeHints::Count());
   }
 }
 

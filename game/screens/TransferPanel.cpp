@@ -15,12 +15,12 @@ namespace {
 
 template <typename... Args>
 std::string Local(const std::string& key, const Args&... args) {
-  Localization* loc = Localization::Instance();
-  if (!loc) return key;
+  Localization* localization = Localization::Instance();
+  if (!localization) return key;
   if constexpr (sizeof...(Args) == 0) {
-    return loc->GetString(key);
+    return localization->GetString(key);
   } else {
-    return loc->GetFormatString(key, args...);
+    return localization->GetFormatString(key, args...);
   }
 }
 

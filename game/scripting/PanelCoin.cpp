@@ -77,6 +77,6 @@ void PanelCoin::Collect() {
   if (collected) return;
   collected = true;
   RemoveCoin();
-  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayAudio("Coin", false, 1.f);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio("Coin", false, 1.f);
   OnTrigger();
 }

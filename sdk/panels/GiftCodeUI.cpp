@@ -12,8 +12,8 @@
 namespace {
 
 std::string Tr(const char* key) {
-  Localization* loc = Localization::Instance();
-  return loc ? loc->GetString(key) : std::string();
+  Localization* localization = Localization::Instance();
+  return localization ? localization->GetString(key) : std::string();
 }
 
 void SetText(const engine::Ref<engine::Text>& text, const char* key) {

@@ -13,8 +13,8 @@
 namespace {
 
 void SetText(const engine::Ref<engine::Text>& text, const char* key) {
-  Localization* loc = Localization::Instance();
-  if (engine::Text* t = text.get(); t && loc) t->text = loc->GetString(key);
+  Localization* localization = Localization::Instance();
+  if (engine::Text* t = text.get(); t && localization) t->text = localization->GetString(key);
 }
 
 }  // namespace

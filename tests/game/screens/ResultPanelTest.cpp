@@ -142,16 +142,16 @@ TEST_F(ResultPanelTest, SupportRewardPreloadsTheNextVideoAndEarlyCloseDoesNothin
 class ResultPanelTrickLine : public ResultPanelTest {
  protected:
   void SetUp() override {
-    loc = Localization::Instance();
-    loc->curLanguageDic = {{LevelTrickKey("L_Guide"), "The door was only painted."},
-                           {LevelTrickKey("L_Paper"), "The poster hid it."}};
+    localization = Localization::Instance();
+    localization->curLanguageDic = {{LevelTrickKey("L_Guide"), "The door was only painted."},
+                                    {LevelTrickKey("L_Paper"), "The poster hid it."}};
   }
   // The line on screen, or "hidden".
   std::string Shown() const {
     engine::Text* text = panel.trickText.get();
     return text->gameObject()->activeSelf() ? text->text : "hidden";
   }
-  Localization* loc = nullptr;
+  Localization* localization = nullptr;
 };
 
 TEST_F(ResultPanelTrickLine, ShownAfterAWinByPlayOnly) {
@@ -181,7 +181,7 @@ TEST_F(ResultPanelTrickLine, FollowsTheLevelAndTheLanguage) {
   s.world.Load(2);
   ctrl.GameOver(true, false);
   EXPECT_EQ(Shown(), "The poster hid it.");
-  loc->curLanguageDic[LevelTrickKey("L_Paper")] = "El póster la tapaba.";
+  localization->curLanguageDic[LevelTrickKey("L_Paper")] = "El póster la tapaba.";
   panel.OnLanguageChange();
   EXPECT_EQ(Shown(), "El póster la tapaba.");
 }
