@@ -17,7 +17,7 @@ constexpr float kAdsWidth = 520.f;
 constexpr float kOfferButtonWidth = 500.f;
 constexpr float kAdsOfferX = 265.f;
 
-std::string Tr(const char* key) { return Localization::Text(key, key); }
+std::string Localized(const char* key) { return Localization::Text(key, key); }
 
 template <typename C>
 void SetActive(const engine::Ref<C>& component, bool active) {
@@ -88,9 +88,9 @@ void TipPanel::OnFreeHintClick() {
 }
 
 void TipPanel::UpdateText() {
-  if (engine::Text* text = titleText.get()) text->text = Tr("tip_title");
-  if (engine::Text* text = skipText.get()) text->text = Tr("button_skip");
-  if (engine::Text* text = adsText.get()) text->text = Tr("button_ads");
+  if (engine::Text* text = titleText.get()) text->text = Localized("tip_title");
+  if (engine::Text* text = skipText.get()) text->text = Localized("button_skip");
+  if (engine::Text* text = adsText.get()) text->text = Localized("button_ads");
   Localization* localization = Localization::Instance();
   if (engine::Text* text = freeHintText.get(); text && localization) {
     text->text = localization->GetFormatString("tip_free_hint", FreeHints::Count());

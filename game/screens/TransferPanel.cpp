@@ -14,7 +14,7 @@
 namespace {
 
 template <typename... Args>
-std::string Local(const std::string& key, const Args&... args) {
+std::string Localized(const std::string& key, const Args&... args) {
   Localization* localization = Localization::Instance();
   if (!localization) return key;
   if constexpr (sizeof...(Args) == 0) {
@@ -131,13 +131,13 @@ void TransferPanel::AskFor(const TransferState& state) {
   std::string question;
   std::string confirm;
   if (state.level < now) {
-    question = now >= finished ? Local("transfer_ask_back_done", state.level)
-                               : Local("transfer_ask_back", state.level, now);
-    confirm = Local("transfer_back_confirm", state.level);
+    question = now >= finished ? Localized("transfer_ask_back_done", state.level)
+                               : Localized("transfer_ask_back", state.level, now);
+    confirm = Localized("transfer_back_confirm", state.level);
   } else {
-    question =
-        state.level >= finished ? Local("transfer_ask_done") : Local("transfer_ask", state.level);
-    confirm = Local("transfer_confirm");
+    question = state.level >= finished ? Localized("transfer_ask_done")
+                                       : Localized("transfer_ask", state.level);
+    confirm = Localized("transfer_confirm");
   }
   messageKey_.clear();
   if (engine::Text* text = messageText.get()) text->text = question;
@@ -167,7 +167,7 @@ void TransferPanel::OnCancel() {
 
 void TransferPanel::SetMessage(const std::string& key) {
   messageKey_ = key;
-  if (engine::Text* text = messageText.get()) text->text = key.empty() ? "" : Local(key);
+  if (engine::Text* text = messageText.get()) text->text = key.empty() ? "" : Localized(key);
 }
 
 void TransferPanel::SetAsking(bool on, const std::string& confirmCaption) {

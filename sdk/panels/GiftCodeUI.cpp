@@ -11,13 +11,13 @@
 
 namespace {
 
-std::string Tr(const char* key) {
+std::string Localized(const char* key) {
   Localization* localization = Localization::Instance();
   return localization ? localization->GetString(key) : std::string();
 }
 
 void SetText(const engine::Ref<engine::Text>& text, const char* key) {
-  if (engine::Text* t = text.get()) t->text = Tr(key);
+  if (engine::Text* t = text.get()) t->text = Localized(key);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void GiftCodeUI::Submit() {
   engine::InputField* input = inputField.get();
   const std::string code = AcceptedCode(input ? input->text : std::string());
   if (code.empty()) {
-    Dialogs::Get().ShowFlyTip(Tr("gift_code_wrong"), kTipSeconds);
+    Dialogs::Get().ShowFlyTip(Localized("gift_code_wrong"), kTipSeconds);
     EmptyInput();
     return;
   }
