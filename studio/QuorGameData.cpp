@@ -4,7 +4,7 @@
 
 namespace {
 
-std::string Localised(EGameType title, const char* what, const std::string& chinese,
+std::string TitleText(EGameType title, const char* what, const std::string& chinese,
                       const std::string& english) {
   Localization* localization = Localization::Instance();
   if (!localization) return english;
@@ -15,8 +15,8 @@ std::string Localised(EGameType title, const char* what, const std::string& chin
 
 }  // namespace
 
-std::string QuorGameData::GameName() const { return Localised(gameType, "name", name, nameEn); }
+std::string QuorGameData::GameName() const { return TitleText(gameType, "name", name, nameEn); }
 
 std::string QuorGameData::GameIntroduce() const {
-  return Localised(gameType, "intro", introduce, introduceEn);
+  return TitleText(gameType, "intro", introduce, introduceEn);
 }

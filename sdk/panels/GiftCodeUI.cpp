@@ -16,7 +16,7 @@ std::string Localized(const char* key) {
   return localization ? localization->GetString(key) : std::string();
 }
 
-void SetText(const engine::Ref<engine::Text>& text, const char* key) {
+void SetLocalText(const engine::Ref<engine::Text>& text, const char* key) {
   if (engine::Text* t = text.get()) t->text = Localized(key);
 }
 
@@ -45,11 +45,11 @@ void GiftCodeUI::Show(GiftCodeCallBack cb) {
 }
 
 void GiftCodeUI::SetCaptions() {
-  SetText(okText, "gift_ok");
-  SetText(tipText, "gift_tip");
-  SetText(titleText, "gift_title");
-  SetText(backText, "gift_back");
-  SetText(placeholderText, "gift_placeholder");
+  SetLocalText(okText, "gift_ok");
+  SetLocalText(tipText, "gift_tip");
+  SetLocalText(titleText, "gift_title");
+  SetLocalText(backText, "gift_back");
+  SetLocalText(placeholderText, "gift_placeholder");
 }
 
 void GiftCodeUI::EmptyInput() {
