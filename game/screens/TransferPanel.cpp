@@ -35,7 +35,7 @@ const char* ProblemKey(TransferCode::Problem problem) {
   }
 }
 
-void SetShown(engine::Ref<engine::Button>& button, bool shown) {
+void SetActive(engine::Ref<engine::Button>& button, bool shown) {
   if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
 }
 
@@ -173,8 +173,8 @@ void TransferPanel::SetMessage(const std::string& key) {
 void TransferPanel::SetAsking(bool on, const std::string& confirmCaption) {
   // The apply button stays where it was: a second press of the key that asked does
   // not confirm; the player moves to the confirmation.
-  SetShown(confirmBtn, on);
-  SetShown(cancelBtn, on);
+  SetActive(confirmBtn, on);
+  SetActive(cancelBtn, on);
   if (!on) return;
   if (engine::Button* b = confirmBtn.get()) {
     if (auto* label = b->gameObject()->GetComponentInChildren<engine::Text>(true))
