@@ -25,7 +25,7 @@ namespace {
 std::string Localized(const std::string& key) { return Localization::Text(key, key); }
 
 // A localised text with {0} filled in; the text as it is if it is malformed.
-std::string LocalWith(const std::string& key, const std::string& value) {
+std::string LocalizedWith(const std::string& key, const std::string& value) {
   const std::string pattern = Localized(key);
   try {
     return fmt::format(fmt::runtime(pattern), value);
@@ -192,7 +192,7 @@ std::string ComfortPanel::KeyRowText(ComfortAction action) const {
   if (capture_ == action) return Localized(pad ? "comfort_key_wait_pad" : "comfort_key_wait");
   std::string keys = KeyCaption::Of(ComfortSettings::BoundKey(action));
   if (pad) keys += " / " + ComfortSettings::BoundPad(action);
-  return LocalWith(ActionKey(action), keys);
+  return LocalizedWith(ActionKey(action), keys);
 }
 
 void ComfortPanel::RefreshTexts() {
@@ -200,13 +200,13 @@ void ComfortPanel::RefreshTexts() {
   SoundManager* sound = SoundManager::Instance();
   const float music = sound ? sound->musicVolume : 1.f;
   const float effects = sound ? sound->audioVolume : 1.f;
-  SetRowText(musicBtn, LocalWith("comfort_music", std::to_string(Percent(music))));
-  SetRowText(effectsBtn, LocalWith("comfort_effects", std::to_string(Percent(effects))));
+  SetRowText(musicBtn, LocalizedWith("comfort_music", std::to_string(Percent(music))));
+  SetRowText(effectsBtn, LocalizedWith("comfort_effects", std::to_string(Percent(effects))));
   SetRowText(shakeBtn,
              Localized(ComfortSettings::reducedShake() ? "comfort_shake_on" : "comfort_shake_off"));
   SetRowText(sizeBtn, Localized("comfort_size_" + std::to_string(ComfortSettings::buttonSize())));
   SetRowText(opacityBtn,
-             LocalWith("comfort_opacity", std::to_string(ComfortSettings::buttonOpacity())));
+             LocalizedWith("comfort_opacity", std::to_string(ComfortSettings::buttonOpacity())));
   SetRowText(handBtn,
              Localized(ComfortSettings::leftHanded() ? "comfort_hand_on" : "comfort_hand_off"));
   SetRowText(keyLeftBtn, KeyRowText(ComfortAction::Left));
