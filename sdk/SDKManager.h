@@ -55,6 +55,7 @@ class SDKManager : public Singleton<SDKManager> {
   void InitSDKManager();
   void InitSdk();
 
+  // The next entry of each queue, round robin: each call advances its index.
   EADType GetNextRewardVideoType();
   EADType GetNextInterType();
   void ShowRewardVideo(RewardVideoCallBack callback);
