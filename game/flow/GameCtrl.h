@@ -163,9 +163,13 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState, public GameFlow {
   // Every record's hint again in the current language (at each "language_change").
   void RefreshLevelTips();
 
+  // The catalogue built again from the level list (ids from 1).
   void InitLevelDatas();
+  // curMaxLevelId read back from the store.
   void InitMaxLevel();
+  // Music, catalogue, progress and the start screen (at Start).
   void Init();
+  // Progress back to level 1 and every level's stars to 0.
   void ResetGame();
 
   void SetGameState(EGameState state);
