@@ -70,7 +70,7 @@ class FocusNavigator : public engine::Behaviour {
   void Back(BasePanelUI& panel);
   void Focus(engine::Button* button);
   engine::Button* DefaultButton(BasePanelUI& panel) const;
-  void ShowFrame();
+  void UpdateFrame();
   engine::GameObject* MakeFrame();
 
   int showListenerId_ = 0;
