@@ -50,6 +50,7 @@ class BasePanelUI : public engine::Behaviour {
   // The language changed while the panel is shown: set its texts again.
   virtual void OnLanguageChange() {}
 
+  // Draws the panel below, or above, its siblings.
   void SetAsFirst();
   void SetAsLast();
   bool IsShow() const;

@@ -45,6 +45,7 @@ class BasePanelV2 : public engine::Behaviour {
   virtual void Show();
   virtual void Hide();
 
+  // Draws the panel below, or above, its siblings.
   void SetAsFirst();
   void SetAsLast();
   bool IsShow() const;

@@ -81,6 +81,7 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
                      BtnEventCallBack cancelCallBack);
   // The studio title icon UI/Art/ICON/<name>, or null with an error logged.
   std::shared_ptr<engine::Sprite> GetGameIcon(const std::string& iconName);
+  // The manager's own rectangle; null (logged) when it has none.
   engine::RectTransform* GetRectTransform();
   static std::array<AdsPanelData, 2> BuiltInAdsData();
   // Reference resolution for the current screen (also run before the first frame).
@@ -97,6 +98,7 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   static void RemoveFlyTipListener(int id);
 
  private:
+  // Shows the oldest queued tip whose screen is still open; the next follows its hide.
   void ShowFlyTipRepeat();
   // The shown tip went (its time was up, or its screen closed): the next one after
   // the interval.
