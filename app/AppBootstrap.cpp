@@ -97,11 +97,11 @@ void StoreServicesOffWithoutWebClient(engine::GameObject* hubObject) {
 }
 
 void CreateHub() {
-  engine::GameObject* hub = engine::Template::LoadAndInstantiate(
+  engine::GameObject* hubObject = engine::Template::LoadAndInstantiate(
       AppBootstrap::kHubTemplate, "the SDK hub could not be made; the services stay off");
-  if (!hub) return;
-  ApplyServiceSwitches(hub);
-  StoreServicesOffWithoutWebClient(hub);
+  if (!hubObject) return;
+  ApplyServiceSwitches(hubObject);
+  StoreServicesOffWithoutWebClient(hubObject);
 }
 
 // The consent panel lives for the whole run beside Main; null (logged) without its template.

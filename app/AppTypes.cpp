@@ -9,8 +9,8 @@ void RegisterAppTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::TypeRegistry& r = engine::TypeRegistry::Instance();
+  engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
   RegisterStudioTypes();
-  Main::RegisterType(r);
-  FcmPanel::RegisterType(r);
+  Main::RegisterType(registry);
+  FcmPanel::RegisterType(registry);
 }

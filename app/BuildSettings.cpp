@@ -9,11 +9,11 @@
 std::string BuildSettings::GameVersion() { return TRICKPATH_VERSION; }
 
 BuildSettings BuildSettings::Load() {
-  BuildSettings b;
+  BuildSettings settings;
   auto text = engine::Resources::ReadText("BuildSettings", {".json"});
   if (!text) {
     engine::Log::Error("BuildSettings.json: file not found; using the defaults");
-    return b;
+    return settings;
   }
   try {
     std::string parseError;
@@ -21,31 +21,31 @@ BuildSettings BuildSettings::Load() {
     if (!document || !document->is_object()) {
       engine::Log::Error("BuildSettings.json: {}; using the defaults",
                          document ? "not a JSON object" : parseError);
-      return b;
+      return settings;
     }
-    const nlohmann::json& j = *document;
+    const nlohmann::json& record = *document;
     auto readString = [&](const char* key, std::string& out) {
-      if (!j.contains(key)) return;
-      if (j[key].is_string())
-        out = j[key].get<std::string>();
+      if (!record.contains(key)) return;
+      if (record[key].is_string())
+        out = record[key].get<std::string>();
       else
         engine::Log::Error("BuildSettings.json: field '{}' must be a string", key);
     };
-    readString("startScene", b.startScene);
-    readString("gameScene", b.gameScene);
-    readString("channel", b.channel);
-    if (j.contains("version"))
+    readString("startScene", settings.startScene);
+    readString("gameScene", settings.gameScene);
+    readString("channel", settings.channel);
+    if (record.contains("version"))
       engine::Log::Warning(
           "BuildSettings.json: field 'version' is ignored; the version is the build's ({})",
-          b.version);
-    if (j.contains("debug")) {
-      if (j["debug"].is_boolean())
-        b.debug = j["debug"].get<bool>();
+          settings.version);
+    if (record.contains("debug")) {
+      if (record["debug"].is_boolean())
+        settings.debug = record["debug"].get<bool>();
       else
         engine::Log::Error("BuildSettings.json: field 'debug' must be true or false");
     }
   } catch (const nlohmann::json::exception& e) {
     engine::Log::Error("BuildSettings.json: {}", e.what());
   }
-  return b;
+  return settings;
 }

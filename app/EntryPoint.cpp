@@ -142,16 +142,17 @@ int main(int argc, char** argv) {
       AppBootstrap::Boot(build);
       if (settings.level > 0) StartInLevel(engine, settings.level);
     };
-    auto commands = [](engine::ScriptDriver& d) {
-      GameCommands::Register(d);
-      ServiceCommands::Register(d);
-      StoreCommands::Register(d);
+    auto registerCommands = [](engine::ScriptDriver& driver) {
+      GameCommands::Register(driver);
+      ServiceCommands::Register(driver);
+      StoreCommands::Register(driver);
     };
     if (engine::Platform::IsWeb()) {
-      status = engine::WebRunner::Run(engine, settings, boot, commands);
+      status = engine::WebRunner::Run(engine, settings, boot, registerCommands);
     } else {
-      status = settings.headless ? engine::HeadlessRunner::Run(engine, settings, boot, commands)
-                                 : engine::WindowedRunner::Run(engine, boot);
+      status = settings.headless
+                   ? engine::HeadlessRunner::Run(engine, settings, boot, registerCommands)
+                   : engine::WindowedRunner::Run(engine, boot);
     }
     if (auto* render = engine.Find<engine::RenderSystem>(); render && !settings.headless) {
       engine::WindowPlacement::Remember(*render);

@@ -47,17 +47,17 @@ class Main : public Singleton<Main>, public Bootstrap {
   static constexpr const char* kKeyCurGameName = "CurGameName";
 
   bool isDebug = true;
-  std::string showVersion;
+  std::string showVersion;       // the version text shown, with its channel suffix
   std::string startShowVersion;  // run-time: showVersion before the suffix
   std::string identifier = "com.quorgame.trickpath";
-  std::int32_t curVersion = 1;
+  std::int32_t curVersion = 1;  // the build's version number
   EGameType gameType = EGameType::None;
   EChannelType channelType = EChannelType::None;
-  std::string utid;                            // run-time
-  std::vector<QuorGameData> quorGameDataList;  // run-time
-  std::optional<QuorGameData> curGameData;     // run-time
-  std::vector<EGameType> adGameList;
-  std::int32_t enterGameNumber = 0;  // run-time
+  std::string utid;                            // run-time: the persistent user identifier
+  std::vector<QuorGameData> quorGameDataList;  // run-time: the title catalogue
+  std::optional<QuorGameData> curGameData;     // run-time: this title's entry
+  std::vector<EGameType> adGameList;           // the titles GetRandomAdGameData draws from
+  std::int32_t enterGameNumber = 0;            // run-time
   // The consent panel; without one the services start without asking.
   engine::Ref<PrivacyUI> privacyUI;
   // The scene the question is asked in (the game scene); empty: wherever Main is.
@@ -93,17 +93,22 @@ class Main : public Singleton<Main>, public Bootstrap {
   // --no-persist: the player is told once, in the game scene, that progress will not be kept.
   bool progressWarningPending() const { return consentGate_.progressWarningPending(); }
 
-  // Returns the reported string on Android, the empty string elsewhere.
+  // Detects the channel: sets channelType and suffixes showVersion. Returns the reported
+  // string on Android, the empty string elsewhere.
   std::string GetChannel();
   // The Android part of detection for a reported string: channelType, log, suffix.
   void ApplyReportedChannel(const std::string& reported);
+  // The user identifier: loaded (made the first time), or made anew.
   void InitUtid();
   void ResetUtid();
+  // Counts one more entry into the game (stored under kKeyEnterGameNumber).
   void SetEnterGameNumber();
   void SetCurGameType(EGameType type) { gameType = type; }
+  // Builds the title catalogue (TitleCatalogue) for the channel.
   void InitQZGameData();
   // Entries point into quorGameDataList (valid until InitQZGameData runs again).
   const QuorGameData* GetQuorGameData(EGameType type) const override;
+  // This title's entry, also kept in curGameData.
   const QuorGameData* GetCurQuorGameData();
   // A random entry of another title; null when the catalogue has no other title.
   const QuorGameData* GetRandomQuorGameData() const;
@@ -119,6 +124,7 @@ class Main : public Singleton<Main>, public Bootstrap {
   void OpenAgeTip();
   void OpenPrivacyOzoGame();
   void OpenUserAgreementOzoGame();
+  // The HYKB and TapTap store hooks do nothing on this build.
   void CallKBFcm() override {}
   void OpenGameTapRepUrl(EGameType) {}
   std::string GetKBGameId() const { return ""; }

@@ -1,6 +1,8 @@
 #include "core/Calendar.h"
 
-// H. Hinnant's days-from-civil algorithm.
+// H. Hinnant's days-from-civil algorithm, with its names: the year counted from March,
+// era a 400-year cycle, yoe the year of the era, doy the day of that year, doe the day
+// of the era.
 std::int64_t Calendar::DaysFromCivil(std::int64_t y, std::int64_t m, std::int64_t d) {
   y -= m <= 2;
   const std::int64_t era = (y >= 0 ? y : y - 399) / 400;

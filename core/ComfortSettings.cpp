@@ -57,12 +57,12 @@ const std::string& StoredBinding(ComfortAction action, const char* prefix) {
   };
   static std::array<Cached, 8> cache;
   const bool pad = std::string_view(prefix) == ComfortSettings::kPadPrefix;
-  Cached& c = cache[static_cast<std::size_t>(&Row(action) - Table().data()) + (pad ? 4u : 0u)];
-  if (c.generation != Prefs().generation()) {
-    c.key = Prefs().GetString(std::string(prefix) + Row(action).name, "");
-    c.generation = Prefs().generation();
+  Cached& entry = cache[static_cast<std::size_t>(&Row(action) - Table().data()) + (pad ? 4u : 0u)];
+  if (entry.generation != Prefs().generation()) {
+    entry.key = Prefs().GetString(std::string(prefix) + Row(action).name, "");
+    entry.generation = Prefs().generation();
   }
-  return c.key;
+  return entry.key;
 }
 
 // The action holding `name` (other than `except`) as key or pad control, or null.

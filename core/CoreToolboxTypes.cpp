@@ -10,9 +10,9 @@ void RegisterCoreToolboxTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  auto& r = engine::TypeRegistry::Instance();
-  PoolManager::RegisterType(r);
-  ScreenShot::RegisterType(r);
-  UIGreyLook::RegisterType(r);
-  ToastOverlay::RegisterType(r);
+  auto& registry = engine::TypeRegistry::Instance();
+  PoolManager::RegisterType(registry);
+  ScreenShot::RegisterType(registry);
+  UIGreyLook::RegisterType(registry);
+  ToastOverlay::RegisterType(registry);
 }

@@ -14,24 +14,26 @@
 
 namespace {
 
-void RegisterSoundTypes(engine::TypeRegistry& r) {
+void RegisterSoundTypes(engine::TypeRegistry& registry) {
   std::vector<std::pair<std::string, SoundType>> names;
   for (const auto& [name, value] : kSoundTypeNames) names.emplace_back(std::string(name), value);
-  r.RegisterEnum<SoundType>("SoundType", std::move(names));
-  SoundManager::RegisterType(r);
+  registry.RegisterEnum<SoundType>("SoundType", std::move(names));
+  SoundManager::RegisterType(registry);
 }
 
-void RegisterLocalizationTypes(engine::TypeRegistry& r) {
-  TextAsset::RegisterType(r);
+void RegisterLocalizationTypes(engine::TypeRegistry& registry) {
+  TextAsset::RegisterType(registry);
   TextAsset::RegisterLoader();
-  Localization::RegisterType(r);
-  LocalizationText::RegisterType(r);
-  LocalizationMeshText::RegisterType(r);
-  ChangeLanguagePanel::RegisterType(r);
-  LanguageBtn::RegisterType(r);
+  Localization::RegisterType(registry);
+  LocalizationText::RegisterType(registry);
+  LocalizationMeshText::RegisterType(registry);
+  ChangeLanguagePanel::RegisterType(registry);
+  LanguageBtn::RegisterType(registry);
 }
 
-void RegisterEventTypes(engine::TypeRegistry& r) { QZEvent::EventManager::RegisterType(r); }
+void RegisterEventTypes(engine::TypeRegistry& registry) {
+  QZEvent::EventManager::RegisterType(registry);
+}
 
 }  // namespace
 
@@ -39,9 +41,9 @@ void RegisterCoreTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  auto& r = engine::TypeRegistry::Instance();
-  RegisterSoundTypes(r);
-  RegisterLocalizationTypes(r);
-  RegisterEventTypes(r);
+  auto& registry = engine::TypeRegistry::Instance();
+  RegisterSoundTypes(registry);
+  RegisterLocalizationTypes(registry);
+  RegisterEventTypes(registry);
   RegisterCoreToolboxTypes();
 }

@@ -48,6 +48,8 @@ class SoundManager : public Singleton<SoundManager> {
   // Replaces whatever the music channel played.
   void PlayMusic(const std::string& clipName, bool loop, float vol);
 
+  // The switches: mute or unmute the effect channels (the music channel) and store the
+  // switch under kSoundKey (kMusicKey). Nothing is stopped.
   void StopSound();
   void ResumeSound();
   void StopMusic();
@@ -55,6 +57,7 @@ class SoundManager : public Singleton<SoundManager> {
   bool SoundOpen() const { return soundOpen; }
   bool MusicOpen() const { return musicOpen; }
 
+  // The two volume factors read from, and written to, the store.
   void InitVolume();
   void SaveVolume();
   // A new music factor, applied at once to the music playing, at the volume it was

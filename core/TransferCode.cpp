@@ -111,12 +111,12 @@ std::optional<TransferState> TransferCode::Decode(const std::string& text, int l
   int count = 0;
   for (char c : text) {
     if (c == '-' || c == ' ' || c == '\t') continue;
-    const int v = CharValue(c);
-    if (v < 0 || ++count > kLength) {
+    const int digit = CharValue(c);
+    if (digit < 0 || ++count > kLength) {
       problem = Problem::Malformed;
       return std::nullopt;
     }
-    value = (value << 5) | static_cast<std::uint64_t>(v);
+    value = (value << 5) | static_cast<std::uint64_t>(digit);
   }
   if (count != kLength) {
     problem = Problem::Malformed;

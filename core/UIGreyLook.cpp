@@ -4,8 +4,8 @@
 #include "engine/reflect/TypeRegistry.h"
 
 engine::Color UIGreyLook::GreyOf(const engine::Color& c) {
-  const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
-  return {l, l, l, c.a};
+  const float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  return {luminance, luminance, luminance, c.a};
 }
 
 void UIGreyLook::Apply(engine::Graphic& graphic, bool grey) {

@@ -244,18 +244,19 @@ bool Util::IsIntExistIntList(std::int32_t val, const std::vector<std::int32_t>* 
 }
 
 std::optional<std::int32_t> Util::ParseInt32(const std::string& text) {
-  const std::string s = Trim(text);
+  const std::string trimmed = Trim(text);
   std::size_t i = 0;
   bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  if (i == s.size()) return std::nullopt;
+  if (i < trimmed.size() && (trimmed[i] == '+' || trimmed[i] == '-'))
+    negative = trimmed[i++] == '-';
+  if (i == trimmed.size()) return std::nullopt;
   std::int64_t value = 0;
   const std::int64_t limit =
       negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
                : std::numeric_limits<std::int32_t>::max();
-  for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return std::nullopt;
-    value = value * 10 + (s[i] - '0');
+  for (; i < trimmed.size(); ++i) {
+    if (trimmed[i] < '0' || trimmed[i] > '9') return std::nullopt;
+    value = value * 10 + (trimmed[i] - '0');
     if (value > limit) return std::nullopt;
   }
   return static_cast<std::int32_t>(negative ? -value : value);
@@ -435,13 +436,13 @@ bool Util::IsFirstEnterGame() {
 
 // ---- Scene and UI ----
 
-engine::GameObject* Util::InstantiateItem(const engine::GameObject* tpl,
+engine::GameObject* Util::InstantiateItem(const engine::GameObject* itemTemplate,
                                           engine::Transform* parent) {
-  if (!tpl) {
+  if (!itemTemplate) {
     engine::Log::Error("Util.CreateItem: no template object");
     return nullptr;
   }
-  engine::GameObject* copy = engine::Instantiator::Instantiate(*tpl, parent, false);
+  engine::GameObject* copy = engine::Instantiator::Instantiate(*itemTemplate, parent, false);
   if (!copy) return nullptr;
   copy->transform()->SetLocalPosition(glm::vec3(0.f));
   copy->transform()->SetLocalScale(glm::vec3(1.f));

@@ -49,6 +49,8 @@ class Util {
   // Platform and links.
   static bool HasPermission(const std::string& perStr);
   static void RequestPermission(const std::string& permission);
+  // Open the studio's Bilibili and Xiaohongshu pages, its page on the channel's store
+  // and the player group (qqGroup).
   static void FollowBB();
   static void FollowXiaoHongShu();
   static void MoreGame();
@@ -81,6 +83,7 @@ class Util {
   // Lists, texts and geometry.
   static bool IsIntExistArray(std::int32_t val, const std::vector<std::int32_t>* arr);
   static bool IsIntExistIntList(std::int32_t val, const std::vector<std::int32_t>* arr);
+  // Whether the list holds this very pointer.
   template <typename T>
   static bool IsTExistTList(const T* val, const std::vector<const T*>* arr) {
     if (!val || !arr || arr->empty()) return false;
@@ -100,9 +103,11 @@ class Util {
   static std::optional<std::int32_t> ParseInt32(const std::string& text);
   // The text without leading and trailing white space.
   static std::string TrimSpaces(const std::string& text);
+  // "key = value" lines (of a text resource) as a table, trimmed; other lines skipped.
   static std::map<std::string, std::string> GetDicFromText(const std::string& path);
   static std::map<std::string, std::string> String2Map(const std::vector<std::string>& lines);
   static float SqrDistance(const glm::vec3& a, const glm::vec3& b);
+  // The length of the path from currentPos through the points in order.
   static float Vector3ListDistance(const std::vector<glm::vec3>& vList,
                                    const glm::vec3& currentPos);
   static glm::vec3 Vector2ToVector3(const glm::vec2& point);
@@ -131,7 +136,7 @@ class Util {
   // Replaces the file with the image as PNG; nothing for an empty image or path.
   static void SaveTexToPng(const engine::PixelImage* tex, const std::string& pngPath);
 
-  // Preference store.
+  // Preference store. Each asks and records: true once per day, and once ever.
   static bool IsTodayFirstEnterGame();
   static bool IsFirstEnterGame();
 
@@ -139,12 +144,13 @@ class Util {
   // A copy of the template's object under `parent` (when given) at local position 0,
   // scale 1, active; its T, or null when the copy has none.
   template <typename T>
-  static T* CreateItem(const engine::GameObject* tpl, engine::Transform* parent) {
-    engine::GameObject* copy = InstantiateItem(tpl, parent);
+  static T* CreateItem(const engine::GameObject* itemTemplate, engine::Transform* parent) {
+    engine::GameObject* copy = InstantiateItem(itemTemplate, parent);
     return copy ? copy->GetComponent<T>() : nullptr;
   }
-  static engine::GameObject* InstantiateItem(const engine::GameObject* tpl,
+  static engine::GameObject* InstantiateItem(const engine::GameObject* itemTemplate,
                                              engine::Transform* parent);
+  // Moves the object (and with incoludChild its active children) to the named layer.
   static void ChangeObjectLayer(engine::GameObject* obj, const std::string& layerName,
                                 bool incoludChild);
   // The engine has no materials: a grey look is a grey tint of the element's own

@@ -29,13 +29,14 @@ bool FreeHints::UseOne() {
 }
 
 std::string FreeHints::Redeem(const GCResponseData& gift) {
-  Localization* loc = Localization::Instance();
+  Localization* localization = Localization::Instance();
   if (gift.content.name != kGiftName) {
     engine::Log::Info("FreeHints: the gift {} holds nothing in this game",
                       engine::LogText::Quote(gift.content.name));
     const std::string name = ServiceText::Displayable(gift.content.name);
-    return loc ? loc->GetFormatString("gift_unknown", name) : name;
+    return localization ? localization->GetFormatString("gift_unknown", name) : name;
   }
   const std::int32_t added = Add(gift.content.number);
-  return loc ? loc->GetFormatString("gift_free_hints", added) : std::to_string(added);
+  return localization ? localization->GetFormatString("gift_free_hints", added)
+                      : std::to_string(added);
 }

@@ -11,6 +11,9 @@
 struct SDKData {
   static constexpr const char* kResourcePath = "SDK/SDKData";
 
+  // Key prefixes name the networks: td TalkingData, mta Tencent MTA, gad Tencent GDT
+  // (gadJuHe and gad_JH_: its mediation), um Umeng, ym Yomob, tt Toutiao, bugly Tencent
+  // Bugly. The record's spellings stand: Natie is native, Interteristal interstitial.
   std::string appName;
   std::string tdID;
   std::string admobAndroidAppID;

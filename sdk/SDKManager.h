@@ -32,10 +32,10 @@ class SDKManager : public Singleton<SDKManager> {
 
   bool Admob = false;
   bool AdmobTest = false;
-  bool Gad = false;
+  bool Gad = false;  // Tencent's GDT network
   bool Umeng = false;
-  bool TT = false;
-  bool kbFcm = false;
+  bool TT = false;     // Toutiao's network
+  bool kbFcm = false;  // HYKB's age-compliance check; read by nothing here
   bool TopOn = false;
   bool Game4399 = false;
   bool VelloAds = false;
@@ -45,7 +45,7 @@ class SDKManager : public Singleton<SDKManager> {
   int curRewardVideoIndex = 0;
   int curInterIndex = 0;
   RewardVideoCallBack rewardVideoCallBack;  // run-time
-  bool interFullScreen = false;             // run-time
+  bool interFullScreen = false;             // run-time: flips with each 4399 interstitial
 
   void Awake() override;
 
@@ -55,6 +55,7 @@ class SDKManager : public Singleton<SDKManager> {
   void InitSDKManager();
   void InitSdk();
 
+  // The next entry of each queue, round robin: each call advances its index.
   EADType GetNextRewardVideoType();
   EADType GetNextInterType();
   void ShowRewardVideo(RewardVideoCallBack callback);

@@ -62,9 +62,9 @@ void SDKManagerV2::EnsureAdapters() {
   if (!tapSDK) {
     engine::GameObject* holder = InactiveChild("TapSDK");
     auto* adapter = holder->AddComponent<QZTapSDK>();
-    engine::GameObject* fcm = engine::GameObject::Create("TapFcm", holder->transform());
-    fcm->SetActive(false);
-    adapter->tapFcm.Reset(fcm->AddComponent<TapFcm>());
+    engine::GameObject* fcmHolder = engine::GameObject::Create("TapFcm", holder->transform());
+    fcmHolder->SetActive(false);
+    adapter->tapFcm.Reset(fcmHolder->AddComponent<TapFcm>());
     tapSDK.Reset(adapter);
   }
   if (!tapFcmSDK) tapFcmSDK = tapSDK.get() ? tapSDK.get()->tapFcm : engine::Ref<TapFcm>();

@@ -82,7 +82,7 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   bool TopOn = false;
   bool tapAdn = false;
   bool Game4399 = false;
-  bool noSDK = false;
+  bool noSDK = false;  // kept for the data; no service reads it
 
   // What was asked for (tests and the driver's summary).
   int interAdLoads = 0;
@@ -111,6 +111,7 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   void AddRewardVideoCount() { ++curShowAdCount; }
   void LoadInterAd();
   void ShowInterAd();
+  // HYKB's age-compliance check, through the bootstrap; not for Brimble and Caskel.
   void CallKBFcm();
   // The thanks letter for `callback`, outside the count (the tip screen's way out when
   // no ad can be had).
@@ -123,6 +124,7 @@ class SDKManagerV2 : public Singleton<SDKManagerV2> {
   // false with `error` naming the field when one is not a bool or unknown. Used by the
   // desktop bootstrap before start-up.
   bool ApplySwitchSettings(const nlohmann::json& section, std::string& error);
+  // Moves `obj` under the hub, keeping where it is in the world.
   void SetParent(engine::GameObject* obj);
 
   // The network that serves the advertising operations now, or null (with its

@@ -28,44 +28,44 @@
 
 namespace {
 
-void RegisterAdapters(engine::TypeRegistry& r) {
-  r.RegisterEnum<EADType>("EADType", {{"VelloAds", EADType::VelloAds},
-                                      {"Admob", EADType::Admob},
-                                      {"Gad", EADType::Gad},
-                                      {"TT", EADType::TT},
-                                      {"Yomob", EADType::Yomob},
-                                      {"TopOn", EADType::TopOn},
-                                      {"AU4399", EADType::AU4399},
-                                      {"None", EADType::None}});
-  SDKManagerV2::RegisterType(r);
-  SDKManager::RegisterType(r);
-  TopOnSDK::RegisterType(r);
-  TopOnInter::RegisterType(r);
-  TopOnRewardVideo::RegisterType(r);
-  UmengSDK::RegisterType(r);
-  AdmobSDK::RegisterType(r);
-  TapAdn::RegisterType(r);
-  Game4399SDK::RegisterType(r);
-  GdtSDK::RegisterType(r);
-  QZMiniGameSDK::RegisterType(r);
-  HykbSDK::RegisterType(r);
-  QZTapSDK::RegisterType(r);
-  TapFcm::RegisterType(r);
-  GiftCodeManager::RegisterType(r);
+void RegisterAdapters(engine::TypeRegistry& registry) {
+  registry.RegisterEnum<EADType>("EADType", {{"VelloAds", EADType::VelloAds},
+                                             {"Admob", EADType::Admob},
+                                             {"Gad", EADType::Gad},
+                                             {"TT", EADType::TT},
+                                             {"Yomob", EADType::Yomob},
+                                             {"TopOn", EADType::TopOn},
+                                             {"AU4399", EADType::AU4399},
+                                             {"None", EADType::None}});
+  SDKManagerV2::RegisterType(registry);
+  SDKManager::RegisterType(registry);
+  TopOnSDK::RegisterType(registry);
+  TopOnInter::RegisterType(registry);
+  TopOnRewardVideo::RegisterType(registry);
+  UmengSDK::RegisterType(registry);
+  AdmobSDK::RegisterType(registry);
+  TapAdn::RegisterType(registry);
+  Game4399SDK::RegisterType(registry);
+  GdtSDK::RegisterType(registry);
+  QZMiniGameSDK::RegisterType(registry);
+  HykbSDK::RegisterType(registry);
+  QZTapSDK::RegisterType(registry);
+  TapFcm::RegisterType(registry);
+  GiftCodeManager::RegisterType(registry);
 }
 
-void RegisterPanels(engine::TypeRegistry& r) {
-  ThanksUI::RegisterType(r);
-  RateUsPanel::RegisterType(r);
-  MessageAdsTweenUI::RegisterType(r);
-  MessageAdsUI::RegisterType(r);
-  GiftCodeUI::RegisterType(r);
+void RegisterPanels(engine::TypeRegistry& registry) {
+  ThanksUI::RegisterType(registry);
+  RateUsPanel::RegisterType(registry);
+  MessageAdsTweenUI::RegisterType(registry);
+  MessageAdsUI::RegisterType(registry);
+  GiftCodeUI::RegisterType(registry);
 }
 
-void RegisterSimulators(engine::TypeRegistry& r) {
-  SimAdOverlay::RegisterType(r);
-  SimAdRunner::RegisterType(r);
-  SimTapSignInPanel::RegisterType(r);
+void RegisterSimulators(engine::TypeRegistry& registry) {
+  SimAdOverlay::RegisterType(registry);
+  SimAdRunner::RegisterType(registry);
+  SimTapSignInPanel::RegisterType(registry);
 }
 
 }  // namespace
@@ -74,8 +74,8 @@ void RegisterSdkTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::TypeRegistry& r = engine::TypeRegistry::Instance();
-  RegisterAdapters(r);
-  RegisterPanels(r);
-  RegisterSimulators(r);
+  engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+  RegisterAdapters(registry);
+  RegisterPanels(registry);
+  RegisterSimulators(registry);
 }

@@ -33,9 +33,9 @@ std::optional<std::string> ServiceRecord::ReadValue(bool& field, const nlohmann:
 std::optional<std::string> ServiceRecord::ReadValue(std::int32_t& field,
                                                     const nlohmann::json& value) {
   if (!value.is_number_integer()) return "expected an integer";
-  auto n = value.get<std::int64_t>();
-  if (n < INT32_MIN || n > INT32_MAX) return "integer out of 32-bit range";
-  field = static_cast<std::int32_t>(n);
+  auto number = value.get<std::int64_t>();
+  if (number < INT32_MIN || number > INT32_MAX) return "integer out of 32-bit range";
+  field = static_cast<std::int32_t>(number);
   return std::nullopt;
 }
 

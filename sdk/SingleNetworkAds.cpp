@@ -26,19 +26,19 @@ ISingleAdNetworkSdk* SingleNetworkAds::Sdk() const {
 
 void SingleNetworkAds::Start(const std::string& appId) {
   ISingleAdNetworkSdk* sdk = Sdk();
-  if (!sdk || listened_) return;
-  listened_ = sdk;
+  if (!sdk || listenedSdk_) return;
+  listenedSdk_ = sdk;
   // Runs on the SDK's thread: it touches nothing of this object but the queue it
   // shares, and this object only on the main thread.
   std::weak_ptr<SingleNetworkAds*> weak = self_;
   std::shared_ptr<MainThreadQueue> queue = queue_;
-  auto receive = [weak, queue](const AdEvent& e) {
-    queue->PostToMain([weak, e] {
-      if (auto self = weak.lock(); self && *self) (*self)->Handle(e);
+  auto receive = [weak, queue](const AdEvent& event) {
+    queue->PostToMain([weak, event] {
+      if (auto self = weak.lock(); self && *self) (*self)->OnAdEvent(event);
     });
   };
-  interListener_ = sdk->AddListener(AdFormat::Interstitial, receive);
-  rewardListener_ = sdk->AddListener(AdFormat::RewardedVideo, receive);
+  interListenerId_ = sdk->AddListener(AdFormat::Interstitial, receive);
+  rewardListenerId_ = sdk->AddListener(AdFormat::RewardedVideo, receive);
   std::string name = name_;
   sdk->Start(appId, [name](bool ok, const std::string& message) {
     if (ok) {
@@ -50,10 +50,10 @@ void SingleNetworkAds::Start(const std::string& appId) {
 }
 
 void SingleNetworkAds::Stop() {
-  if (!listened_) return;
-  listened_->RemoveListener(interListener_);
-  listened_->RemoveListener(rewardListener_);
-  listened_ = nullptr;
+  if (!listenedSdk_) return;
+  listenedSdk_->RemoveListener(interListenerId_);
+  listenedSdk_->RemoveListener(rewardListenerId_);
+  listenedSdk_ = nullptr;
 }
 
 void SingleNetworkAds::LoadInter() {
@@ -88,31 +88,31 @@ bool SingleNetworkAds::ShowReward(RewardVideoCallBack callBack) {
   return true;
 }
 
-void SingleNetworkAds::Handle(const AdEvent& e) {
-  const bool reward = e.placementId == rewardUnit_;
-  if (!reward && e.placementId != interUnit_) return;
+void SingleNetworkAds::OnAdEvent(const AdEvent& event) {
+  const bool isRewardUnit = event.placementId == rewardUnit_;
+  if (!isRewardUnit && event.placementId != interUnit_) return;
   using engine::Log;
-  switch (e.type) {
+  switch (event.type) {
     case AdEventType::Loaded:
-      Log::Info("{}: {} ad loaded ({})", name_, ToString(e.format), e.placementId);
-      if (reward) rewardLoadFailuresInRow_ = 0;
+      Log::Info("{}: {} ad loaded ({})", name_, ToString(event.format), event.placementId);
+      if (isRewardUnit) rewardLoadFailuresInRow_ = 0;
       break;
     case AdEventType::LoadFailed:
-      Log::Info("{}: {} ad failed to load ({}): {} {}", name_, ToString(e.format), e.placementId,
-                e.errorCode, e.errorMessage);
-      if (reward) ++rewardLoadFailuresInRow_;
+      Log::Info("{}: {} ad failed to load ({}): {} {}", name_, ToString(event.format),
+                event.placementId, event.errorCode, event.errorMessage);
+      if (isRewardUnit) ++rewardLoadFailuresInRow_;
       break;
     case AdEventType::ShowFailed:
-      Log::Info("{}: {} ad failed to show: {} {}", name_, ToString(e.format), e.errorCode,
-                e.errorMessage);
-      if (reward) showing_.Cancel();
+      Log::Info("{}: {} ad failed to show: {} {}", name_, ToString(event.format), event.errorCode,
+                event.errorMessage);
+      if (isRewardUnit) showing_.Cancel();
       break;
     case AdEventType::Reward:
-      if (reward) showing_.Reward();
+      if (isRewardUnit) showing_.Reward();
       break;
     case AdEventType::Closed:
-      Log::Info("{}: {} ad closed", name_, ToString(e.format));
-      if (reward) showing_.Close();
+      Log::Info("{}: {} ad closed", name_, ToString(event.format));
+      if (isRewardUnit) showing_.Close();
       break;
     default:
       break;

@@ -46,19 +46,19 @@ class SingleNetworkAds {
   int rewardLoadFailuresInRow() const { return rewardLoadFailuresInRow_; }
 
  private:
-  void Handle(const AdEvent& event);
+  void OnAdEvent(const AdEvent& event);
   ISingleAdNetworkSdk* Sdk() const;
 
   std::string name_;
   SdkGetter sdk_;
-  ISingleAdNetworkSdk* listened_ = nullptr;
+  ISingleAdNetworkSdk* listenedSdk_ = nullptr;
   std::string interUnit_;
   std::string rewardUnit_;
   std::shared_ptr<MainThreadQueue> queue_ = std::make_shared<MainThreadQueue>();
   // Cleared on destruction so queued work of a dead adapter does nothing.
   std::shared_ptr<SingleNetworkAds*> self_ = std::make_shared<SingleNetworkAds*>(this);
-  int interListener_ = 0;
-  int rewardListener_ = 0;
+  int interListenerId_ = 0;
+  int rewardListenerId_ = 0;
   RewardedShowing showing_;
   int rewardLoadFailuresInRow_ = 0;
 };

@@ -7,15 +7,15 @@ namespace {
 
 std::optional<CheckUpdateResultData> ReadResult(const nlohmann::json& value) {
   if (!value.is_object()) return std::nullopt;
-  CheckUpdateResultData r;
-  if (!JsonFields::String(value, "msg", r.msg) ||
-      !JsonFields::String(value, "download_url", r.download_url) ||
-      !JsonFields::String(value, "force_update", r.force_update) ||
-      !JsonFields::String(value, "tiptxt", r.tiptxt) ||
-      !JsonFields::String(value, "last_client_version", r.last_client_version)) {
+  CheckUpdateResultData result;
+  if (!JsonFields::String(value, "msg", result.msg) ||
+      !JsonFields::String(value, "download_url", result.download_url) ||
+      !JsonFields::String(value, "force_update", result.force_update) ||
+      !JsonFields::String(value, "tiptxt", result.tiptxt) ||
+      !JsonFields::String(value, "last_client_version", result.last_client_version)) {
     return std::nullopt;
   }
-  return r;
+  return result;
 }
 
 }  // namespace

@@ -14,13 +14,13 @@ enum class EChannelType : std::int32_t {
   HYKB = 2,
   CoolApk = 3,
   Game4399 = 4,
-  WDJ = 5,
+  WDJ = 5,  // Wandoujia
   TapTap = 6,
   Game7723 = 7,
-  CCZS = 8,
-  TapIO = 9,
+  CCZS = 8,   // Chongchong Zhushou
+  TapIO = 9,  // TapTap's international store
   MoMoYu = 10,
-  DYOffical = 11,
+  DYOffical = 11,  // Douyin's official channel
   MiniGame_TapTap = 12,
   None = 13,
 };

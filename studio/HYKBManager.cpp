@@ -59,8 +59,8 @@ void HYKBManager::PlayVideo() {
   player->Play();
   engine::Ref<HYKBManager> self(this);
   engine::Ref<engine::VideoPlayer> watched(player);
-  if (endListener_ < 0) {
-    endListener_ = player->loopPointReached.AddListener([self, watched] {
+  if (videoEndListenerId_ < 0) {
+    videoEndListenerId_ = player->loopPointReached.AddListener([self, watched] {
       // A looping clip never ends: its loop points do not let the game scene in.
       engine::VideoPlayer* p = watched.get();
       if (HYKBManager* manager = self.get(); manager && p && !p->isLooping) manager->OnVideoEnd();
@@ -93,11 +93,11 @@ void HYKBManager::PlayMovie() {
   player->backgroundColor = engine::Color::White();
   player->gameObject()->SetActive(true);
   // The end is told once, when the clip has played out.
-  auto listener = std::make_shared<int>(-1);
+  auto listenerId = std::make_shared<int>(-1);
   engine::Ref<engine::VideoPlayer> watched(player);
-  *listener = player->loopPointReached.AddListener([watched, listener] {
+  *listenerId = player->loopPointReached.AddListener([watched, listenerId] {
     engine::Log::Info("视频播放结束");
-    if (engine::VideoPlayer* p = watched.get()) p->loopPointReached.RemoveListener(*listener);
+    if (engine::VideoPlayer* p = watched.get()) p->loopPointReached.RemoveListener(*listenerId);
   });
   player->Play();
 }

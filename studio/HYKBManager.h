@@ -35,7 +35,7 @@ class HYKBManager : public Singleton<HYKBManager> {
   static constexpr const char* kLogicFinishEvent = "HYKB_LogicFinish";
   static constexpr const char* kIdPrefix = "utid:";
 
-  bool isDebug = true;
+  bool isDebug = true;  // logging on
   engine::Ref<engine::Image> bgImage;
   engine::Ref<engine::GameObject> uiRoot;
   EGameType gameType = EGameType::None;
@@ -46,10 +46,11 @@ class HYKBManager : public Singleton<HYKBManager> {
   engine::VoidEvent useActivityKeySuccessCallBack;
   std::shared_ptr<engine::AsyncSceneLoad> gameScene;  // run-time
   engine::Ref<engine::VideoPlayer> videoPlayer;
+  // The identifier file's folder and path (InitTextFileDir resolves them).
   std::string fileDir = "/quorgame";
   std::string txtDir = "/quor.txt";
-  std::string uniqueId;  // run-time
-  bool isInit = false;   // run-time
+  std::string uniqueId;  // run-time: the device identifier
+  bool isInit = false;   // run-time: Init ran with network
 
   void Awake() override;
   void Start() override;
@@ -62,13 +63,17 @@ class HYKBManager : public Singleton<HYKBManager> {
   // "视频播放结束" when the clip has played out.
   void PlayMovie();
   void Init();
+  // Hides uiRoot and announces that the start-up logic is done (kLogicFinishEvent).
   void HideUIRoot();
+  // Hides uiRoot only.
   void HideHYKBUIRoot();
 
   void InitTextFileDir();
   void InitTxtFile();
   void InitQuorTxt();
   void ReadQuorTxt();
+  // The device identifier: the stored one with storage permission, else a fresh
+  // millisecond count.
   std::string GetDeveiceId(bool havePermission);
   // The server's time stamp: China time (UTC+8) minus 1970-01-01 08:00:00 in
   // seconds, rounded half to even, whatever the device's time zone.
@@ -97,5 +102,5 @@ class HYKBManager : public Singleton<HYKBManager> {
 
  private:
   void OnVideoEnd();
-  int endListener_ = -1;
+  int videoEndListenerId_ = -1;
 };

@@ -93,23 +93,23 @@ int HykbStore::LastVersionPiece(const std::string& version) {
   return Util::ParseInt32(last).value_or(0);
 }
 
-bool HykbStore::VersionIsLower(const CheckUpdateData& cud, int curVersion) {
-  if (cud.code != "100" || !cud.result || cud.result->force_update == "-1") return false;
-  return curVersion < LastVersionPiece(cud.result->last_client_version);
+bool HykbStore::VersionIsLower(const CheckUpdateData& answer, int curVersion) {
+  if (answer.code != "100" || !answer.result || answer.result->force_update == "-1") return false;
+  return curVersion < LastVersionPiece(answer.result->last_client_version);
 }
 
 engine::Coroutine HykbStore::ActivityKeyRoutine(
     std::string key, EGameType gameType, std::string device,
     std::function<void(const std::optional<ActivityKeyData>&)> onAnswer) {
-  const std::string ts = HYKBManager::GetTimeSpan();
+  const std::string timeStamp = HYKBManager::GetTimeSpan();
   engine::WebForm form;
   form.Add("ac", "checkkey");
-  form.Add("ts", ts);
+  form.Add("ts", timeStamp);
   form.Add("key", key);
   form.Add("gid", GetHYKBGameId(gameType));
   form.Add("secure", GetHYKBGameSecure(gameType));
   form.Add("device", device);
-  form.Add("token", HykbToken::Activity(ts, key));
+  form.Add("token", HykbToken::Activity(timeStamp, key));
   StoreRequest request = StorePost(StoreSettings::Current().ActivityKeyUrl(), form, "HYKB");
   const engine::WebRequest& answer = co_await request;
   const auto data = ActivityKeyData::Parse(answer.text());
@@ -119,13 +119,13 @@ engine::Coroutine HykbStore::ActivityKeyRoutine(
 engine::Coroutine HykbStore::CheckUpdateRoutine(
     EGameType gameType, std::function<void(const std::optional<CheckUpdateData>&)> onAnswer) {
   const std::string gameId = GetHYKBGameId(gameType);
-  const std::string ts = HYKBManager::GetTimeSpan();
+  const std::string timeStamp = HYKBManager::GetTimeSpan();
   const StoreSettings settings = StoreSettings::Current();
   engine::WebForm form;
   form.Add("gameid", gameId);
   form.Add("ac", "readgameversion");
-  form.Add("ts", ts);
-  form.Add("token", HykbToken::GameAction(gameId, settings.hykbServiceKey, ts));
+  form.Add("ts", timeStamp);
+  form.Add("token", HykbToken::GameAction(gameId, settings.hykbServiceKey, timeStamp));
   StoreRequest request =
       StorePost(settings.CheckUpdateUrl(), form, "HYKB", {settings.hykbServiceKey});
   const engine::WebRequest& answer = co_await request;

@@ -30,7 +30,7 @@ class HykbStore {
   static int LastVersionPiece(const std::string& version);
   // What CheckUpdate(cud) decides: true when the player's version is lower than the
   // answer's (the prompt is due and the start-up interface stays).
-  static bool VersionIsLower(const CheckUpdateData& cud, int curVersion);
+  static bool VersionIsLower(const CheckUpdateData& answer, int curVersion);
 
   // The activity-code request: posts and hands the parsed answer (nullopt when the
   // body could not be read) to `onAnswer`. `device` is the device identifier.

@@ -10,8 +10,8 @@ class HykbToken {
   HykbToken() = delete;
 
   // Activity-code requests: the time stamp first, then the code.
-  static std::string Activity(const std::string& ts, const std::string& key);
+  static std::string Activity(const std::string& timeStamp, const std::string& key);
   // Game-action requests (version check): game id, service key, time stamp.
   static std::string GameAction(const std::string& gameId, const std::string& serviceKey,
-                                const std::string& ts);
+                                const std::string& timeStamp);
 };

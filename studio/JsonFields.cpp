@@ -14,16 +14,17 @@ bool JsonFields::Int32(const nlohmann::json& object, const char* key, std::int32
   if (!Has(object, key)) return true;
   const nlohmann::json& value = object.at(key);
   if (value.is_number_unsigned()) {
-    const auto v = value.get<std::uint64_t>();
-    if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
-    out = static_cast<std::int32_t>(v);
+    const auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return false;
+    out = static_cast<std::int32_t>(number);
     return true;
   }
   if (!value.is_number_integer()) return false;
-  const auto v = value.get<std::int64_t>();
-  if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+  const auto number = value.get<std::int64_t>();
+  if (number < std::numeric_limits<std::int32_t>::min() ||
+      number > std::numeric_limits<std::int32_t>::max())
     return false;
-  out = static_cast<std::int32_t>(v);
+  out = static_cast<std::int32_t>(number);
   return true;
 }
 

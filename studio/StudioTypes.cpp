@@ -8,18 +8,18 @@
 #include "studio/SplashVideo.h"
 
 void RegisterStudioTypes() {
-  engine::TypeRegistry& r = engine::TypeRegistry::Instance();
+  engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
   {
     std::vector<std::pair<std::string, EGameType>> names;
     for (const auto& [value, name] : GameTypeNames()) names.emplace_back(name, value);
-    r.RegisterEnum<EGameType>("EGameType", std::move(names));
+    registry.RegisterEnum<EGameType>("EGameType", std::move(names));
   }
   {
     std::vector<std::pair<std::string, EChannelType>> names;
     for (const auto& [value, name] : ChannelTypeNames()) names.emplace_back(name, value);
-    r.RegisterEnum<EChannelType>("EChannelType", std::move(names));
+    registry.RegisterEnum<EChannelType>("EChannelType", std::move(names));
   }
-  HYKBManager::RegisterType(r);
-  LogoPanel::RegisterType(r);
-  SplashVideo::RegisterType(r);
+  HYKBManager::RegisterType(registry);
+  LogoPanel::RegisterType(registry);
+  SplashVideo::RegisterType(registry);
 }

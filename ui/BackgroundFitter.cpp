@@ -54,24 +54,25 @@ void BackgroundFitter::SetImageSize(std::shared_ptr<engine::Sprite> picture) {
   image->SetNativeSize();
   const glm::vec2 native = painting->size();
   const glm::vec2 screen = canvas->size();
-  const float a = native.x, b = native.y, c = screen.x, d = screen.y;
-  if (a <= 0.f || b <= 0.f || c <= 0.f || d <= 0.f) {
+  const float pictureW = native.x, pictureH = native.y, screenW = screen.x, screenH = screen.y;
+  if (pictureW <= 0.f || pictureH <= 0.f || screenW <= 0.f || screenH <= 0.f) {
     engine::Log::Warning("BackgroundFitter on '{}': empty picture or canvas, size left as is",
                          gameObject()->name());
     return;
   }
   const glm::vec2 centre{0.5f, 0.5f};
-  if (c > d && a / b <= c / d) {
+  if (screenW > screenH && pictureW / pictureH <= screenW / screenH) {
     const glm::vec2 topCentre{0.5f, 1.f};
     painting->SetAnchors(topCentre, topCentre);
     painting->SetPivot(topCentre);
     painting->SetAnchoredPosition({0.f, 0.f});
-    painting->SetSizeDelta({c, b * c / a});
+    painting->SetSizeDelta({screenW, pictureH * screenW / pictureW});
     return;
   }
   painting->SetAnchors(centre, centre);
   painting->SetPivot(centre);
-  painting->SetSizeDelta(c > d ? glm::vec2{a * d / b, d} : glm::vec2{c, b * c / a});
+  painting->SetSizeDelta(screenW > screenH ? glm::vec2{pictureW * screenH / pictureH, screenH}
+                                           : glm::vec2{screenW, pictureH * screenW / pictureW});
 }
 
 void BackgroundFitter::RegisterType(engine::TypeRegistry& registry) {

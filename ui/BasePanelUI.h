@@ -43,11 +43,14 @@ class BasePanelUI : public engine::Behaviour {
   virtual void Show(BtnEventCallBack onHideCallBack);
   virtual void Show();
   virtual void Hide();
+  // Deactivates the root, then releases the panel.
   virtual void OnClose();
+  // Destroys the panel's object.
   virtual void OnRealse();
   // The language changed while the panel is shown: set its texts again.
   virtual void OnLanguageChange() {}
 
+  // Draws the panel below, or above, its siblings.
   void SetAsFirst();
   void SetAsLast();
   bool IsShow() const;

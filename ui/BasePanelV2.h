@@ -31,7 +31,7 @@ class BasePanelV2 : public engine::Behaviour {
   engine::Ref<engine::RectTransform> aniRoot;
   engine::Ref<engine::Button> btnClose;
   engine::Ref<engine::Button> bgClose;
-  engine::TweenHandle tw;
+  engine::TweenHandle tw;   // the show or hide scale tween
   float aniDurTime = 0.3f;  // seconds
 
   float AniDurTime() const { return aniDurTime; }
@@ -45,6 +45,7 @@ class BasePanelV2 : public engine::Behaviour {
   virtual void Show();
   virtual void Hide();
 
+  // Draws the panel below, or above, its siblings.
   void SetAsFirst();
   void SetAsLast();
   bool IsShow() const;

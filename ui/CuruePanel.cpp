@@ -30,11 +30,12 @@ void CuruePanel::FillValues(int minAdd, int maxAdd) {
 }
 
 void CuruePanel::CreateBars() {
-  engine::GameObject* tpl = itemObj.get();
+  engine::GameObject* itemTemplate = itemObj.get();
   engine::GridLayoutGroup* layout = grid.get();
-  if (!tpl || !layout) return;
+  if (!itemTemplate || !layout) return;
   for (std::size_t i = 0; i < valueList.size(); ++i) {
-    if (CurueItem* item = Util::CreateItem<CurueItem>(tpl, layout->gameObject()->transform())) {
+    if (CurueItem* item =
+            Util::CreateItem<CurueItem>(itemTemplate, layout->gameObject()->transform())) {
       items.emplace_back(item);
     }
   }

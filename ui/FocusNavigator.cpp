@@ -83,13 +83,13 @@ bool FocusNavigator::SteeringAllowed() {
 void FocusNavigator::Awake() {
   Live() = this;
   engine::Ref<FocusNavigator> self(this);
-  showListener_ = BasePanelUI::AddShowListener([self](BasePanelUI& panel, bool shown) {
+  showListenerId_ = BasePanelUI::AddShowListener([self](BasePanelUI& panel, bool shown) {
     if (FocusNavigator* nav = self.get()) nav->OnPanelShown(panel, shown);
   });
 }
 
 void FocusNavigator::OnDestroy() {
-  BasePanelUI::RemoveShowListener(showListener_);
+  BasePanelUI::RemoveShowListener(showListenerId_);
   if (Live() == this) Live() = nullptr;
 }
 
@@ -134,16 +134,16 @@ engine::Button* FocusNavigator::Nearest(engine::Button& from, glm::vec2 directio
   const glm::vec2 origin = CentreOf(from);
   engine::Button* best = nullptr;
   float bestScore = 0.f;
-  for (engine::Button* b : candidates) {
-    if (b == &from) continue;
-    const glm::vec2 v = CentreOf(*b) - origin;
-    const float along = v.x * direction.x + v.y * direction.y;
+  for (engine::Button* candidate : candidates) {
+    if (candidate == &from) continue;
+    const glm::vec2 offset = CentreOf(*candidate) - origin;
+    const float along = offset.x * direction.x + offset.y * direction.y;
     if (along <= 1.f) continue;
     // Straight ahead beats a little closer but off to the side.
-    const float across = std::abs(v.x * direction.y - v.y * direction.x);
+    const float across = std::abs(offset.x * direction.y - offset.y * direction.x);
     const float score = along + 2.f * across;
     if (!best || score < bestScore) {
-      best = b;
+      best = candidate;
       bestScore = score;
     }
   }
@@ -167,7 +167,7 @@ void FocusNavigator::Update() {
   if (engine::InputSystem* input = engine::InputSystem::Find(); input && input->textFocus())
     typingUntil_ = frame + 2;
   if (!suspended_ && frame >= resumeFrame_) HandleKeys(*panel, frame < typingUntil_);
-  ShowFrame();
+  UpdateFrame();
 }
 
 void FocusNavigator::ReadPointer() {
@@ -203,18 +203,18 @@ void FocusNavigator::HandleKeys(BasePanelUI& panel, bool padOnly) {
 }
 
 void FocusNavigator::Move(BasePanelUI& panel, glm::vec2 direction) {
-  const bool wasShown = keyMode_ && focused_;
+  const bool frameWasShown = keyMode_ && focused_;
   keyMode_ = true;
-  if (!wasShown) return Focus(focused_ ? focused_.get() : DefaultButton(panel));
+  if (!frameWasShown) return Focus(focused_ ? focused_.get() : DefaultButton(panel));
   if (engine::Button* next = Nearest(*focused_, direction, ReachableButtons(panel))) Focus(next);
 }
 
 void FocusNavigator::Step(BasePanelUI& panel, int by) {
-  const bool wasShown = keyMode_ && focused_;
+  const bool frameWasShown = keyMode_ && focused_;
   keyMode_ = true;
   std::vector<engine::Button*> buttons = ReachableButtons(panel);
   if (buttons.empty()) return;
-  if (!wasShown) return Focus(focused_ ? focused_.get() : DefaultButton(panel));
+  if (!frameWasShown) return Focus(focused_ ? focused_.get() : DefaultButton(panel));
   auto it = std::find(buttons.begin(), buttons.end(), focused_.get());
   const int count = static_cast<int>(buttons.size());
   const int at = it == buttons.end() ? 0 : static_cast<int>(it - buttons.begin());
@@ -268,10 +268,10 @@ void FocusNavigator::Focus(engine::Button* button) { focused_.Reset(button); }
 
 bool FocusNavigator::frameShown() const { return frame_ && frame_->activeSelf() && focused_; }
 
-void FocusNavigator::ShowFrame() {
+void FocusNavigator::UpdateFrame() {
   engine::Button* button = focused_.get();
-  const bool show = keyMode_ && button;
-  if (!show) {
+  const bool frameWanted = keyMode_ && button;
+  if (!frameWanted) {
     if (frame_) frame_->SetActive(false);
     return;
   }

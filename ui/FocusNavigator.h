@@ -70,10 +70,10 @@ class FocusNavigator : public engine::Behaviour {
   void Back(BasePanelUI& panel);
   void Focus(engine::Button* button);
   engine::Button* DefaultButton(BasePanelUI& panel) const;
-  void ShowFrame();
+  void UpdateFrame();
   engine::GameObject* MakeFrame();
 
-  int showListener_ = 0;
+  int showListenerId_ = 0;
   int showCount_ = 0;
   std::map<const BasePanelUI*, int> shownAt_;  // the order panels were last shown in
   std::map<const BasePanelUI*, engine::Ref<engine::Button>> lastFocus_;

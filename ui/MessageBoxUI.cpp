@@ -16,8 +16,8 @@ void SetCaption(const engine::Ref<engine::Text>& text, const std::string& value)
   if (!value.empty()) SetText(text, value);
 }
 
-void SetButtonActive(const engine::Ref<engine::Button>& button, bool active) {
-  if (engine::Button* b = button.get()) b->gameObject()->SetActive(active);
+void SetActive(const engine::Ref<engine::Button>& button, bool shown) {
+  if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void MessageBoxUI::ShowMessageOneBtn(const std::string& content, BtnEventCallBac
                                      const std::string& okCaption) {
   OKCallBack = std::move(callBack);
   SetText(contentText, content);
-  SetButtonActive(cancelButton, false);
+  SetActive(cancelButton, false);
   PlaceOkButton();
   SetCaption(okText, okCaption);
   Show();
@@ -43,7 +43,7 @@ void MessageBoxUI::ShowMessageTwoBtn(const std::string& content, const std::stri
                                      BtnEventCallBack cancelCallBack) {
   OKCallBack = std::move(okCallBack);
   CancelCallBack = std::move(cancelCallBack);
-  SetButtonActive(cancelButton, true);
+  SetActive(cancelButton, true);
   PlaceOkButton();
   SetText(contentText, content);
   SetCaption(okText, okCaption);

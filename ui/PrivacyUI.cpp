@@ -21,7 +21,7 @@ Localization* SceneLocalization() {
 }
 
 // The current language's text of `key`, or `fallback` when the language has none.
-std::string TextOr(const char* key, const std::string& fallback) {
+std::string LocalizedOr(const char* key, const std::string& fallback) {
   Localization* localization = SceneLocalization();
   std::string value = localization ? localization->GetString(key) : std::string();
   return value.empty() ? fallback : value;
@@ -62,7 +62,7 @@ void PrivacyUI::LinkDocuments() {
   for (std::size_t i = 0; i < 2; ++i) {
     const std::string address = documents[i].second;
     if (StudioUrls::Get(address).empty()) continue;
-    links->OnClick(TextOr(documents[i].first, fallbacks[i]), hyperColor,
+    links->OnClick(LocalizedOr(documents[i].first, fallbacks[i]), hyperColor,
                    [address](const std::string&) { StudioUrls::Open(address); });
   }
 }
@@ -82,9 +82,9 @@ std::string PrivacyUI::TitleName() {
 void PrivacyUI::ShowPrivacyUI(const std::string& ok, const std::string& cancel,
                               BtnEventCallBack okCallBack, BtnEventCallBack cancelCallBack) {
   if (engine::Text* shown = privacyText.get()) {
-    std::string content = TextOr(textKey.c_str(), shown->text);
+    std::string content = LocalizedOr(textKey.c_str(), shown->text);
     // The name the player reads on every screen; the catalogue's when the language has none.
-    std::string name = TextOr("gamename", TitleName());
+    std::string name = LocalizedOr("gamename", TitleName());
     if (name.empty())
       engine::Log::Warning("PrivacyUI: no name for this title; the placeholder is dropped");
     ReplaceAll(content, kGameNamePlaceholder, name);

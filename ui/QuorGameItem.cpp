@@ -75,8 +75,8 @@ void QuorGameItem::SetTexts() {
 }
 
 bool QuorGameItem::OpensKbPage() const {
-  Localization* loc = Localization::Instance();
-  const bool chinese = loc && engine::IsChinese(loc->curLanguage);
+  Localization* localization = Localization::Instance();
+  const bool chinese = localization && engine::IsChinese(localization->curLanguage);
   return !chinese && isKb;
 }
 

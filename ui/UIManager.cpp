@@ -38,7 +38,7 @@ void UIManager::Awake() {
   engine::SceneManager::Current().DontDestroyOnLoad(gameObject());
   Dialogs::Set(this);
   engine::Ref<UIManager> self(this);
-  panelListener_ = BasePanelUI::AddShowListener([self](BasePanelUI& panel, bool shown) {
+  panelListenerId_ = BasePanelUI::AddShowListener([self](BasePanelUI& panel, bool shown) {
     if (UIManager* manager = self.get(); manager && !shown) manager->DropTipsOf(panel);
   });
 }
@@ -46,7 +46,7 @@ void UIManager::Awake() {
 void UIManager::Start() { ApplyReferenceResolution(); }
 
 void UIManager::OnDestroy() {
-  BasePanelUI::RemoveShowListener(panelListener_);
+  BasePanelUI::RemoveShowListener(panelListenerId_);
   if (&Dialogs::Get() == static_cast<IDialogs*>(this)) Dialogs::Set(nullptr);
 }
 
@@ -131,14 +131,14 @@ MessageTipUI* UIManager::TakeTipView() {
     messageTipList.erase(messageTipList.begin());
     if (idle) return idle.get();
   }
-  MessageTipUI* tpl = messageTipUI.get();
+  MessageTipUI* tipTemplate = messageTipUI.get();
   engine::Canvas* canvas = rootCanvas.get();
-  if (!tpl || !canvas) {
+  if (!tipTemplate || !canvas) {
     engine::Log::Error(
         "UIManager: ShowFlyTip: no fly-tip template (messageTipUI) or root canvas (rootCanvas)");
     return nullptr;
   }
-  return Util::CreateItem<MessageTipUI>(tpl->gameObject(), canvas->transform());
+  return Util::CreateItem<MessageTipUI>(tipTemplate->gameObject(), canvas->transform());
 }
 
 void UIManager::ShowOneBtnBox(const std::string& content, const std::string& btnText,

@@ -49,6 +49,7 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   static constexpr float kFlyTipInterval = 0.3f;  // seconds between one tip's end and the next
   static constexpr const char* kIconFolder = "UI/Art/ICON/";
 
+  // The reference resolution's long and short side.
   std::int32_t screenBig = 1920;
   std::int32_t screenSmall = 1080;
   engine::Ref<engine::CanvasScaler> canvasScaler;
@@ -80,6 +81,7 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
                      BtnEventCallBack cancelCallBack);
   // The studio title icon UI/Art/ICON/<name>, or null with an error logged.
   std::shared_ptr<engine::Sprite> GetGameIcon(const std::string& iconName);
+  // The manager's own rectangle; null (logged) when it has none.
   engine::RectTransform* GetRectTransform();
   static std::array<AdsPanelData, 2> BuiltInAdsData();
   // Reference resolution for the current screen (also run before the first frame).
@@ -96,6 +98,7 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   static void RemoveFlyTipListener(int id);
 
  private:
+  // Shows the oldest queued tip whose screen is still open; the next follows its hide.
   void ShowFlyTipRepeat();
   // The shown tip went (its time was up, or its screen closed): the next one after
   // the interval.
@@ -105,6 +108,6 @@ class UIManager : public Singleton<UIManager>, public IDialogs {
   MessageTipUI* TakeTipView();
   engine::Ref<MessageTipUI> shownTip_;
   engine::Ref<BasePanelUI> shownTipOwner_;
-  int panelListener_ = 0;
+  int panelListenerId_ = 0;
   static std::map<int, FlyTipListener>& FlyTipListeners();
 };

@@ -34,47 +34,47 @@
 namespace {
 
 // Frame animations, drop shadows, the scaling-side choice and the fitted background.
-void RegisterEffectTypes(engine::TypeRegistry& r) {
-  ImageFrameAnimation::RegisterType(r);
-  UGuiImageShadow::RegisterType(r);
-  UICanvasScaler::RegisterType(r);
-  BackgroundFitter::RegisterType(r);
-  ShiftWhileActive::RegisterType(r);
-  ScrollFollowsFocus::RegisterType(r);
-  ScrollMarker::RegisterType(r);
+void RegisterEffectTypes(engine::TypeRegistry& registry) {
+  ImageFrameAnimation::RegisterType(registry);
+  UGuiImageShadow::RegisterType(registry);
+  UICanvasScaler::RegisterType(registry);
+  BackgroundFitter::RegisterType(registry);
+  ShiftWhileActive::RegisterType(registry);
+  ScrollFollowsFocus::RegisterType(registry);
+  ScrollMarker::RegisterType(registry);
 }
 
 // Cross-promotion: the promotion item and buttons, the carousel, the group button,
 // and the development bar chart.
-void RegisterPromotionTypes(engine::TypeRegistry& r) {
-  QuorGameItem::RegisterType(r);
-  QuorGameButton::RegisterType(r);
-  AdsPanel::RegisterType(r);
-  JoinQQ::RegisterType(r);
-  CurueItem::RegisterType(r);
-  CuruePanel::RegisterType(r);
+void RegisterPromotionTypes(engine::TypeRegistry& registry) {
+  QuorGameItem::RegisterType(registry);
+  QuorGameButton::RegisterType(registry);
+  AdsPanel::RegisterType(registry);
+  JoinQQ::RegisterType(registry);
+  CurueItem::RegisterType(registry);
+  CuruePanel::RegisterType(registry);
 }
 
 // Dialogs, fly tips, loading, the UI tween components and the pointer relay.
-void RegisterDialogTypes(engine::TypeRegistry& r) {
-  r.RegisterEnum<ELoopStyle>(
+void RegisterDialogTypes(engine::TypeRegistry& registry) {
+  registry.RegisterEnum<ELoopStyle>(
       "ELoopStyle",
       {{"Once", ELoopStyle::Once}, {"Loop", ELoopStyle::Loop}, {"PingPong", ELoopStyle::PingPong}});
-  UITweener::RegisterType(r);
-  TweenPosition::RegisterType(r);
-  TweenScale::RegisterType(r);
-  TweenColor::RegisterType(r);
-  MessageBoxUI::RegisterType(r);
-  PrivacyHyperText::RegisterType(r);
-  PrivacyUI::RegisterType(r);
-  MessageTipUI::RegisterType(r);
-  FocusNavigator::RegisterType(r);
-  PanelFocus::RegisterType(r);
-  LoadingPanel::RegisterType(r);
-  UIManager::RegisterType(r);
-  EventTriggerListener::RegisterType(r);
-  RegisterEffectTypes(r);
-  RegisterPromotionTypes(r);
+  UITweener::RegisterType(registry);
+  TweenPosition::RegisterType(registry);
+  TweenScale::RegisterType(registry);
+  TweenColor::RegisterType(registry);
+  MessageBoxUI::RegisterType(registry);
+  PrivacyHyperText::RegisterType(registry);
+  PrivacyUI::RegisterType(registry);
+  MessageTipUI::RegisterType(registry);
+  FocusNavigator::RegisterType(registry);
+  PanelFocus::RegisterType(registry);
+  LoadingPanel::RegisterType(registry);
+  UIManager::RegisterType(registry);
+  EventTriggerListener::RegisterType(registry);
+  RegisterEffectTypes(registry);
+  RegisterPromotionTypes(registry);
 }
 
 }  // namespace
@@ -83,17 +83,17 @@ void RegisterUiTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  auto& r = engine::TypeRegistry::Instance();
-  r.RegisterEnum<EAnchor>("EAnchor", {{"Top", EAnchor::Top},
-                                      {"TopLeft", EAnchor::TopLeft},
-                                      {"TopRight", EAnchor::TopRight},
-                                      {"Center", EAnchor::Center},
-                                      {"CenterLeft", EAnchor::CenterLeft},
-                                      {"CenterRight", EAnchor::CenterRight},
-                                      {"Bottom", EAnchor::Bottom},
-                                      {"BottomLeft", EAnchor::BottomLeft},
-                                      {"BottomRight", EAnchor::BottomRight}});
-  BasePanelUI::RegisterType(r);
-  BasePanelV2::RegisterType(r);
-  RegisterDialogTypes(r);
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.RegisterEnum<EAnchor>("EAnchor", {{"Top", EAnchor::Top},
+                                             {"TopLeft", EAnchor::TopLeft},
+                                             {"TopRight", EAnchor::TopRight},
+                                             {"Center", EAnchor::Center},
+                                             {"CenterLeft", EAnchor::CenterLeft},
+                                             {"CenterRight", EAnchor::CenterRight},
+                                             {"Bottom", EAnchor::Bottom},
+                                             {"BottomLeft", EAnchor::BottomLeft},
+                                             {"BottomRight", EAnchor::BottomRight}});
+  BasePanelUI::RegisterType(registry);
+  BasePanelV2::RegisterType(registry);
+  RegisterDialogTypes(registry);
 }

@@ -42,12 +42,12 @@ void BaseMovement::PlaceProbes() {
   if (!groundCheckLeft || !groundCheckRight) return;
   engine::BoxCollider2D* box = C2D();
   if (!box) return;
-  const glm::vec3 p = transform()->position();
-  const glm::vec2 s = box->size();
-  const glm::vec2 o = box->offset();
-  const float y = p.y - s.y * 0.5f + o.y - 0.1f;
-  groundCheckLeft->SetPosition({p.x - s.x * 0.5f, y, 0.f});
-  groundCheckRight->SetPosition({p.x + s.x * 0.5f, y, 0.f});
+  const glm::vec3 position = transform()->position();
+  const glm::vec2 size = box->size();
+  const glm::vec2 offset = box->offset();
+  const float probeY = position.y - size.y * 0.5f + offset.y - 0.1f;
+  groundCheckLeft->SetPosition({position.x - size.x * 0.5f, probeY, 0.f});
+  groundCheckRight->SetPosition({position.x + size.x * 0.5f, probeY, 0.f});
 }
 
 void BaseMovement::Update() {
@@ -70,9 +70,9 @@ void BaseMovement::FixedUpdate() {
 
 bool BaseMovement::TestGround() const {
   if (groundCheckLeft && groundCheckRight) {
-    const glm::vec3 l = groundCheckLeft->position();
-    const glm::vec3 r = groundCheckRight->position();
-    return GroundCheck({l.x, l.y}) || GroundCheck({r.x, r.y});
+    const glm::vec3 left = groundCheckLeft->position();
+    const glm::vec3 right = groundCheckRight->position();
+    return GroundCheck({left.x, left.y}) || GroundCheck({right.x, right.y});
   }
   const glm::vec3 own = transform()->position();
   return GroundCheck({own.x, own.y});

@@ -80,6 +80,7 @@ class BaseMovement : public engine::Behaviour {
   void Success();
   void Failed();
 
+  // The body and its box collider, found on first use.
   engine::Rigidbody2D* Rig();
   engine::BoxCollider2D* C2D();
   // The body's vertical velocity (0 without a body).

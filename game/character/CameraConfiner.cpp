@@ -12,21 +12,21 @@ CameraConfiner::Bounds CameraConfiner::WorldBounds() const {
     std::vector<engine::BoxCollider2D*> boxes;
     composite->gameObject()->GetComponentsInChildren(boxes, false);
     bool any = false;
-    Bounds b;
+    Bounds bounds;
     for (engine::BoxCollider2D* box : boxes) {
-      const glm::vec3 s = box->transform()->lossyScale();
-      const glm::vec3 c = box->transform()->TransformPoint({box->offset(), 0.f});
-      const glm::vec2 half = box->size() * glm::abs(glm::vec2(s.x, s.y)) * 0.5f;
-      const glm::vec2 lo = glm::vec2(c.x, c.y) - half;
-      const glm::vec2 hi = glm::vec2(c.x, c.y) + half;
-      b.min = any ? glm::min(b.min, lo) : lo;
-      b.max = any ? glm::max(b.max, hi) : hi;
+      const glm::vec3 scale = box->transform()->lossyScale();
+      const glm::vec3 boxCentre = box->transform()->TransformPoint({box->offset(), 0.f});
+      const glm::vec2 half = box->size() * glm::abs(glm::vec2(scale.x, scale.y)) * 0.5f;
+      const glm::vec2 lo = glm::vec2(boxCentre.x, boxCentre.y) - half;
+      const glm::vec2 hi = glm::vec2(boxCentre.x, boxCentre.y) + half;
+      bounds.min = any ? glm::min(bounds.min, lo) : lo;
+      bounds.max = any ? glm::max(bounds.max, hi) : hi;
       any = true;
     }
-    if (any) return b;
+    if (any) return bounds;
   }
-  const glm::vec3 p = transform()->position();
-  const glm::vec2 centre = glm::vec2(p.x, p.y) + boxCenter;
+  const glm::vec3 position = transform()->position();
+  const glm::vec2 centre = glm::vec2(position.x, position.y) + boxCenter;
   return Bounds{centre - boxSize * 0.5f, centre + boxSize * 0.5f};
 }
 

@@ -14,31 +14,32 @@
 
 namespace {
 
-void RegisterMovementTypes(engine::TypeRegistry& r) {
-  BaseMovement::RegisterType(r);
-  UnitMovement::RegisterType(r);
+void RegisterMovementTypes(engine::TypeRegistry& registry) {
+  BaseMovement::RegisterType(registry);
+  UnitMovement::RegisterType(registry);
 }
 
-void RegisterUnitTypes(engine::TypeRegistry& r) {
-  UnitAnimation::RegisterType(r);
-  UnitAudioCtrl::RegisterType(r);
-  UnitFailPose::RegisterType(r);
+void RegisterUnitTypes(engine::TypeRegistry& registry) {
+  UnitAnimation::RegisterType(registry);
+  UnitAudioCtrl::RegisterType(registry);
+  UnitFailPose::RegisterType(registry);
 }
 
-void RegisterCameraTypes(engine::TypeRegistry& r) {
-  r.RegisterEnum<GameOrientation>("GameOrientation", {{"Portrait", GameOrientation::Portrait},
-                                                      {"Landscape", GameOrientation::Landscape}});
-  CameraConfiner::RegisterType(r);
-  FollowCamera::RegisterType(r);
-  GameCamera::RegisterType(r);
-  GameCameraTS::RegisterType(r);
+void RegisterCameraTypes(engine::TypeRegistry& registry) {
+  registry.RegisterEnum<GameOrientation>(
+      "GameOrientation",
+      {{"Portrait", GameOrientation::Portrait}, {"Landscape", GameOrientation::Landscape}});
+  CameraConfiner::RegisterType(registry);
+  FollowCamera::RegisterType(registry);
+  GameCamera::RegisterType(registry);
+  GameCameraTS::RegisterType(registry);
 }
 
 }  // namespace
 
 void RegisterCharacterTypes() {
-  engine::TypeRegistry& r = engine::TypeRegistry::Instance();
-  RegisterMovementTypes(r);
-  RegisterUnitTypes(r);
-  RegisterCameraTypes(r);
+  engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+  RegisterMovementTypes(registry);
+  RegisterUnitTypes(registry);
+  RegisterCameraTypes(registry);
 }

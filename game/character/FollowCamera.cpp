@@ -31,9 +31,9 @@ void FollowCamera::Follow() {
       half.y = camera->orthographicSize;
       half.x = camera->orthographicSize * camera->aspect();
     }
-    const CameraConfiner::Bounds b = confiner->WorldBounds();
-    pos.x = ClampAxis(pos.x, half.x, b.min.x, b.max.x);
-    pos.y = ClampAxis(pos.y, half.y, b.min.y, b.max.y);
+    const CameraConfiner::Bounds bounds = confiner->WorldBounds();
+    pos.x = ClampAxis(pos.x, half.x, bounds.min.x, bounds.max.x);
+    pos.y = ClampAxis(pos.y, half.y, bounds.min.y, bounds.max.y);
   }
   transform()->SetPosition(pos);
 }

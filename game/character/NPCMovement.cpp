@@ -6,10 +6,10 @@
 #include "engine/time/Time.h"
 
 AxisBox NPCMovement::ZoneOf(const engine::BoxCollider2D& zone) {
-  const engine::Transform* t = zone.transform();
-  const glm::vec3 scale = glm::abs(t->lossyScale());
+  const engine::Transform* zoneTransform = zone.transform();
+  const glm::vec3 scale = glm::abs(zoneTransform->lossyScale());
   AxisBox box;
-  box.center = t->TransformPoint(glm::vec3(zone.offset(), 0.f));
+  box.center = zoneTransform->TransformPoint(glm::vec3(zone.offset(), 0.f));
   box.extents = glm::vec3(zone.size().x * scale.x * 0.5f, zone.size().y * scale.y * 0.5f, 0.f);
   return box;
 }

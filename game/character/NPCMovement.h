@@ -41,9 +41,9 @@ class NPCMovement : public BaseMovement {
   float m_NextJumpTime = std::numeric_limits<float>::max();
   float m_NextTurnTime = std::numeric_limits<float>::max();
   float m_IdleSpeedX = 0.f;
-  float m_AimTargetMuti = 1.f;
-  glm::vec3 InitPos{0.f};
-  bool stopMove = false;
+  float m_AimTargetMuti = 1.f;  // the aiming side: -1 or +1
+  glm::vec3 InitPos{0.f};       // where the NPC stood at Awake
+  bool stopMove = false;        // StopMove was called
 
   void Awake() override;
   void Update() override;

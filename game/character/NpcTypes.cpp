@@ -9,8 +9,8 @@ void RegisterNpcTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  auto& r = engine::TypeRegistry::Instance();
-  NPCMovement::RegisterType(r);
-  NPCMove::RegisterType(r);
-  NPCAnimation::RegisterType(r);
+  auto& registry = engine::TypeRegistry::Instance();
+  NPCMovement::RegisterType(registry);
+  NPCMove::RegisterType(registry);
+  NPCAnimation::RegisterType(registry);
 }

@@ -18,14 +18,14 @@ UnitMovement* UnitAnimation::Movement() {
 }
 
 void UnitAnimation::Update() {
-  engine::Animator* ani = Ani();
+  engine::Animator* animator = Ani();
   UnitMovement* movement = Movement();
-  if (!ani || !movement) return;
+  if (!animator || !movement) return;
   const float speedY = movement->SpeedY();
-  ani->SetBool(m_MovingKey, std::fabs(movement->AimSpeed()) > 0.01f);
-  ani->SetBool(m_JumpingKey, !movement->IsGrounded() && std::fabs(speedY) > 0.1f);
-  ani->SetFloat(m_SpeedYKey, speedY);
-  if (!movement->isNpc) ani->SetFloat(m_AttackingKey, lastResultWon_ ? 1.f : 0.f);
+  animator->SetBool(m_MovingKey, std::fabs(movement->AimSpeed()) > 0.01f);
+  animator->SetBool(m_JumpingKey, !movement->IsGrounded() && std::fabs(speedY) > 0.1f);
+  animator->SetFloat(m_SpeedYKey, speedY);
+  if (!movement->isNpc) animator->SetFloat(m_AttackingKey, lastResultWon_ ? 1.f : 0.f);
 }
 
 void UnitAnimation::Kill() {

@@ -41,35 +41,35 @@ bool UnitMovement::ReadKeyboard() {
 // The direction pressed later wins; both pressed in the same frame give 0.
 float UnitMovement::ReadDirection(float now) {
   using engine::Input;
-  float d = 0.f;
+  float direction = 0.f;
   if (Input::GetKey(ComfortSettings::BoundKey(ComfortAction::Left, m_Left0)) ||
       Input::GetKey(m_Left1) || Input::GetKey(ComfortSettings::BoundPad(ComfortAction::Left))) {
     if (prevLTime < 0.f) prevLTime = now;
-    d = prevLTime > prevRTime ? -1.f : 0.f;
+    direction = prevLTime > prevRTime ? -1.f : 0.f;
   } else {
     prevLTime = -1.f;
   }
   if (Input::GetKey(ComfortSettings::BoundKey(ComfortAction::Right, m_Right0)) ||
       Input::GetKey(m_Right1) || Input::GetKey(ComfortSettings::BoundPad(ComfortAction::Right))) {
     if (prevRTime < 0.f) prevRTime = now;
-    if (prevRTime > prevLTime) d = 1.f;
+    if (prevRTime > prevLTime) direction = 1.f;
   } else {
     prevRTime = -1.f;
   }
-  return d;
+  return direction;
 }
 
 void UnitMovement::ReadJumpKeys() {
   using engine::Input;
-  const std::string jump0 = ComfortSettings::BoundKey(ComfortAction::Jump, m_Jump1);
+  const std::string mainJumpKey = ComfortSettings::BoundKey(ComfortAction::Jump, m_Jump1);
   const std::string padJump = ComfortSettings::BoundPad(ComfortAction::Jump);
-  const bool down = Input::GetKeyDown(jump0) || Input::GetKeyDown(m_Jump0) ||
+  const bool down = Input::GetKeyDown(mainJumpKey) || Input::GetKeyDown(m_Jump0) ||
                     Input::GetKeyDown(m_Jump2) || Input::GetKeyDown(m_Jump3) ||
                     Input::GetKeyDown(padJump) || Input::GetMouseButtonDown(kRightMouseButton);
   if (down) Jump();
-  const bool up = Input::GetKeyUp(jump0) || Input::GetKeyUp(m_Jump0) || Input::GetKeyUp(m_Jump2) ||
-                  Input::GetKeyUp(m_Jump3) || Input::GetKeyUp(padJump) ||
-                  Input::GetMouseButtonUp(kRightMouseButton);
+  const bool up = Input::GetKeyUp(mainJumpKey) || Input::GetKeyUp(m_Jump0) ||
+                  Input::GetKeyUp(m_Jump2) || Input::GetKeyUp(m_Jump3) ||
+                  Input::GetKeyUp(padJump) || Input::GetMouseButtonUp(kRightMouseButton);
   if (up) SwitchGravityScale(false);
 }
 

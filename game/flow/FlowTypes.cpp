@@ -12,15 +12,15 @@ void RegisterFlowTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  auto& r = engine::TypeRegistry::Instance();
-  r.RegisterEnum<EGameState>("EGameState", {{"None", EGameState::None},
-                                            {"Menu", EGameState::Menu},
-                                            {"Game", EGameState::Game},
-                                            {"GameOver", EGameState::GameOver}});
-  GameLevel::RegisterType(r);
-  GameCtrl::RegisterType(r);
-  OpenViewEdges::RegisterType(r);
-  KeepInView::RegisterType(r);
-  CaptionColor::RegisterType(r);
-  UnitFullJumps::RegisterType(r);
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.RegisterEnum<EGameState>("EGameState", {{"None", EGameState::None},
+                                                   {"Menu", EGameState::Menu},
+                                                   {"Game", EGameState::Game},
+                                                   {"GameOver", EGameState::GameOver}});
+  GameLevel::RegisterType(registry);
+  GameCtrl::RegisterType(registry);
+  OpenViewEdges::RegisterType(registry);
+  KeepInView::RegisterType(registry);
+  CaptionColor::RegisterType(registry);
+  UnitFullJumps::RegisterType(registry);
 }

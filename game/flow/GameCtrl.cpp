@@ -136,8 +136,8 @@ void GameCtrl::HandProgressToTransfer() {
   engine::Ref<GameCtrl> self(this);
   TransferPanel::Progress progress;
   progress.level = [self] { return self ? self->curMaxLevelId : 1; };
-  progress.set = [self](std::int32_t level, bool lower) {
-    if (self) self->SetMaxLevel(level, lower);
+  progress.set = [self](std::int32_t level, bool mayLower) {
+    if (self) self->SetMaxLevel(level, mayLower);
   };
   progress.levelCount = [self] {
     return static_cast<int>(
@@ -330,9 +330,9 @@ void GameCtrl::LoadLevel(std::int32_t levelId, LoadLevelCallBack callBack) {
     }
     ApplyCameraRoll(curGameLevel ? static_cast<float>(curGameLevel->cameraRotZ) : 0.f);
   }
-  if (SDKManagerV2* sdk = SDKManagerV2::Instance()) {
-    sdk->LoadInterAd();
-    sdk->LoadRewardVideo();
+  if (SDKManagerV2* hub = SDKManagerV2::Instance()) {
+    hub->LoadInterAd();
+    hub->LoadRewardVideo();
   }
   UmengSDK::StartLevel(std::to_string(levelId));
   levelLoaded.Notify(levelId, data.pName);
@@ -500,7 +500,7 @@ void GameCtrl::CountResultForInterstitial() {
 void GameCtrl::ShowDueInterstitial() {
   if (!interstitialDue_) return;
   interstitialDue_ = false;
-  if (SDKManagerV2* sdk = SDKManagerV2::Instance()) sdk->ShowInterAd();
+  if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->ShowInterAd();
   engine::Log::Info("ad show ");
 }
 

@@ -77,15 +77,15 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState, public GameFlow {
   static constexpr const char* KEY_LEVEL_STAR = "LEVEL_STAR_{0}";    // int per level id
 
   // Fields, editor-set ones from the game scene.
-  std::int32_t tempId = 1;
+  std::int32_t tempId = 1;             // the id the next catalogue record takes
   engine::Ref<engine::Behaviour> cvc;  // the follow camera; switched off by ShowUIBG
   engine::Ref<engine::Behaviour> cc;   // its confiner; unused
   EGameState gameState = EGameState::None;
   engine::Ref<GameLevel> curGameLevel;
   std::int32_t curMaxLevelId = 1;
-  engine::Ref<engine::GameObject> uiBG;
-  engine::Ref<UIAnimation> uiAnimation;
-  engine::Ref<engine::Transform> maTong;
+  engine::Ref<engine::GameObject> uiBG;   // the backdrop behind the menu screens
+  engine::Ref<UIAnimation> uiAnimation;   // its menu character
+  engine::Ref<engine::Transform> maTong;  // a backdrop prop each screen places (ShowUIBG)
   // Results still to pass before an interstitial is due (InterstitialPacing).
   std::int32_t adShowCountDown = InterstitialPacing::kResultsBetween;
   std::int32_t curLevelId = 0;
@@ -163,9 +163,13 @@ class GameCtrl : public Singleton<GameCtrl>, public PlayState, public GameFlow {
   // Every record's hint again in the current language (at each "language_change").
   void RefreshLevelTips();
 
+  // The catalogue built again from the level list (ids from 1).
   void InitLevelDatas();
+  // curMaxLevelId read back from the store.
   void InitMaxLevel();
+  // Music, catalogue, progress and the start screen (at Start).
   void Init();
+  // Progress back to level 1 and every level's stars to 0.
   void ResetGame();
 
   void SetGameState(EGameState state);

@@ -4,17 +4,17 @@
 #include "engine/reflect/TypeRegistry.h"
 
 PlayControls GameLevel::Controls() const {
-  PlayControls c;
-  c.showLeftButton = showLeftButton;
-  c.showRightButton = showRightButton;
-  c.showJumpButton = showJumpButton;
-  c.useUICtrl = useUICtrl;
-  c.unitCanDrag = unitCanDrag;
-  c.unitIsKinematic = unitIsKinematic;
-  c.useCircleCollider = useCircleCollider;
-  c.changePlayBtnPos = changePlayBtnPos;
-  c.unitJumpCount = unitJumpCount;
-  return c;
+  PlayControls controls;
+  controls.showLeftButton = showLeftButton;
+  controls.showRightButton = showRightButton;
+  controls.showJumpButton = showJumpButton;
+  controls.useUICtrl = useUICtrl;
+  controls.unitCanDrag = unitCanDrag;
+  controls.unitIsKinematic = unitIsKinematic;
+  controls.useCircleCollider = useCircleCollider;
+  controls.changePlayBtnPos = changePlayBtnPos;
+  controls.unitJumpCount = unitJumpCount;
+  return controls;
 }
 
 glm::vec3 GameLevel::GetStartPos() const {

@@ -78,8 +78,8 @@ void KeepInView::HoldBetweenSides(UnitMovement& unit, const OpenViewEdges* open,
   if (pushedOut == 0) return;
   transform()->SetPosition(pos);
   if (engine::Rigidbody2D* rig = unit.Rig()) {
-    glm::vec2 v = rig->velocity();
-    if (v.x * static_cast<float>(pushedOut) > 0.f) rig->set_velocity({0.f, v.y});
+    glm::vec2 velocity = rig->velocity();
+    if (velocity.x * static_cast<float>(pushedOut) > 0.f) rig->set_velocity({0.f, velocity.y});
   }
 }
 

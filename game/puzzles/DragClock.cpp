@@ -21,8 +21,8 @@ glm::vec2 DragClock::CentreOnScreen() const {
 }
 
 float DragClock::PointerAngle(glm::vec2 pointer) const {
-  const glm::vec2 c = CentreOnScreen();
-  return std::atan2(pointer.y - c.y, pointer.x - c.x) * kRadToDeg;
+  const glm::vec2 centre = CentreOnScreen();
+  return std::atan2(pointer.y - centre.y, pointer.x - centre.x) * kRadToDeg;
 }
 
 void DragClock::Press(glm::vec2 pointer) {

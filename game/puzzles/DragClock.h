@@ -38,7 +38,7 @@ class DragClock : public engine::Behaviour {
   engine::Ref<engine::GameObject> hourObject;
   engine::Ref<engine::GameObject> minuteObject;
   float baseAngle = 0.f;
-  float lastAng = 0.f;
+  float lastAng = 0.f;  // the pointer's angle at the last drag step
   float lastMinAng = 0.f;
   std::int32_t curHour = 0;
 

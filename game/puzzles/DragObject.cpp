@@ -4,14 +4,14 @@
 #include "engine/reflect/TypeRegistry.h"
 
 void DragObject::Follow(const glm::vec3& world) {
-  glm::vec3 p = transform()->position();
-  p.x = world.x;
-  if (p.x < edgeLeftX) {
-    p.x = edgeLeftX;
-  } else if (p.x > edgeRightX) {
-    p.x = edgeRightX;
+  glm::vec3 position = transform()->position();
+  position.x = world.x;
+  if (position.x < edgeLeftX) {
+    position.x = edgeLeftX;
+  } else if (position.x > edgeRightX) {
+    position.x = edgeRightX;
   }
-  transform()->SetPosition(p);
+  transform()->SetPosition(position);
 }
 
 void DragObject::RegisterType(engine::TypeRegistry& registry) {

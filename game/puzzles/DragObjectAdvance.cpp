@@ -9,12 +9,12 @@
 
 void DragObjectAdvance::Follow(const glm::vec3& world) {
   if (closed) return;
-  glm::vec3 p = world;
+  glm::vec3 position = world;
   if (limitToArea) {
-    p.x = std::clamp(p.x, areaMin.x, std::max(areaMin.x, areaMax.x));
-    p.y = std::clamp(p.y, areaMin.y, std::max(areaMin.y, areaMax.y));
+    position.x = std::clamp(position.x, areaMin.x, std::max(areaMin.x, areaMax.x));
+    position.y = std::clamp(position.y, areaMin.y, std::max(areaMin.y, areaMax.y));
   }
-  transform()->SetPosition(p);
+  transform()->SetPosition(position);
   // A dragged body is held by the finger: without this, gravity would build up speed
   // under it and it would sag below the pointer, then shoot off when let go.
   if (auto* body = gameObject()->GetComponent<engine::Rigidbody2D>())

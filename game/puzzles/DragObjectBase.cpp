@@ -26,8 +26,8 @@ void DragObjectBase::BeginDrag(glm::vec2 pointer) {
     engine::Log::Warning("{}: drag refused, no camera or coroutine runner", gameObject()->Path());
     return;
   }
-  const glm::vec3 s = cam->WorldToScreenPoint(transform()->position());
-  offset = glm::vec3(s.x - pointer.x, s.y - pointer.y, s.z);
+  const glm::vec3 onScreen = cam->WorldToScreenPoint(transform()->position());
+  offset = glm::vec3(onScreen.x - pointer.x, onScreen.y - pointer.y, onScreen.z);
   if (runner->IsRunning(routine_)) runner->Stop(routine_);
   routine_ = runner->Start(this, DragRoutine());
 }

@@ -4,14 +4,14 @@
 #include "engine/reflect/TypeRegistry.h"
 
 void DragObjectY::Follow(const glm::vec3& world) {
-  glm::vec3 p = transform()->position();
-  p.y = world.y;
-  if (p.y < edgeBottomY) {
-    p.y = edgeBottomY;
-  } else if (p.y > edgeTopY) {
-    p.y = edgeTopY;
+  glm::vec3 position = transform()->position();
+  position.y = world.y;
+  if (position.y < edgeBottomY) {
+    position.y = edgeBottomY;
+  } else if (position.y > edgeTopY) {
+    position.y = edgeTopY;
   }
-  transform()->SetPosition(p);
+  transform()->SetPosition(position);
 }
 
 void DragObjectY::RegisterType(engine::TypeRegistry& registry) {

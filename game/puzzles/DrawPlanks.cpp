@@ -17,8 +17,8 @@ namespace {
 constexpr float kDegreesPerRadian = 57.2957795f;
 }
 
-void DrawPlanks::RegisterType(engine::TypeRegistry& r) {
-  r.Register<DrawPlanks, engine::Behaviour>("DrawPlanks")
+void DrawPlanks::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<DrawPlanks, engine::Behaviour>("DrawPlanks")
       .Field("plank", &DrawPlanks::plank)
       .Field("plankRoot", &DrawPlanks::plankRoot)
       .Field("spacing", &DrawPlanks::spacing)

@@ -12,18 +12,20 @@
 void GizmosSphere::Draw(engine::Renderer& renderer, const engine::Camera& camera) {
   if (!engine::Application::developmentMode() || size <= 0.f) return;
   const glm::vec3 centre = transform()->position();
-  const glm::vec2 c = glm::vec2(camera.WorldToScreenPoint(centre));
-  const float outer =
-      glm::length(glm::vec2(camera.WorldToScreenPoint(centre + glm::vec3(size, 0.f, 0.f))) - c);
+  const glm::vec2 screenCentre = glm::vec2(camera.WorldToScreenPoint(centre));
+  const float outer = glm::length(
+      glm::vec2(camera.WorldToScreenPoint(centre + glm::vec3(size, 0.f, 0.f))) - screenCentre);
   const float inner = std::max(0.f, outer - kLinePixels);
   std::vector<engine::Vertex2D> ring;
   ring.reserve(kSegments * 6);
-  auto at = [&](int i, float r) {
-    const float a = 6.2831853f * static_cast<float>(i) / kSegments;
-    return engine::Vertex2D{c + r * glm::vec2(std::cos(a), std::sin(a)), {0.f, 0.f}, color};
+  auto ringPoint = [&](int i, float radius) {
+    const float angle = 6.2831853f * static_cast<float>(i) / kSegments;
+    return engine::Vertex2D{
+        screenCentre + radius * glm::vec2(std::cos(angle), std::sin(angle)), {0.f, 0.f}, color};
   };
   for (int i = 0; i < kSegments; ++i) {
-    const auto o0 = at(i, outer), o1 = at(i + 1, outer), i0 = at(i, inner), i1 = at(i + 1, inner);
+    const auto o0 = ringPoint(i, outer), o1 = ringPoint(i + 1, outer), i0 = ringPoint(i, inner),
+               i1 = ringPoint(i + 1, inner);
     ring.insert(ring.end(), {o0, o1, i0, i0, o1, i1});
   }
   renderer.DrawTriangles(nullptr, ring);

@@ -23,8 +23,8 @@ class L4Button : public engine::Behaviour {
 
   engine::Color normalColor = engine::Color::White();
   engine::Color activeColor = engine::Color::White();
-  std::vector<engine::Ref<engine::SpriteRenderer>> bigSRList;
-  std::vector<engine::Ref<engine::SpriteRenderer>> smaSRList;
+  std::vector<engine::Ref<engine::SpriteRenderer>> bigSRList;  // the big sprite of each position
+  std::vector<engine::Ref<engine::SpriteRenderer>> smaSRList;  // the small one
   std::int32_t num1 = 1;
   std::int32_t num2 = 1;
   std::int32_t num3 = 1;

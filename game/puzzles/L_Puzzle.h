@@ -19,7 +19,7 @@ class L_Puzzle : public engine::Behaviour {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  std::vector<engine::Ref<engine::Transform>> tsfList;
+  std::vector<engine::Ref<engine::Transform>> tsfList;  // the four tiles
   std::vector<std::int32_t> indexList;
   std::vector<std::int32_t> targetIndexList;
   bool isRight = false;

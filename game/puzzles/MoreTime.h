@@ -25,8 +25,8 @@ class MoreTime : public engine::Behaviour {
   std::int32_t delayTime = 0;  // seconds
   std::int32_t curTime = 0;    // the number shown next
   engine::VoidEvent timeOutEvent;
-  engine::Ref<engine::GameObject> cdRoot;
-  engine::Ref<engine::TextMesh> cdText;
+  engine::Ref<engine::GameObject> cdRoot;  // the countdown's display
+  engine::Ref<engine::TextMesh> cdText;    // its seconds
 
   void StartTimer();
   // One tick: show and sound curTime while it is >= 0, count down, time out below 0.

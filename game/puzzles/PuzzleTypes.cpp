@@ -25,40 +25,40 @@
 
 namespace {
 
-void RegisterDragTypes(engine::TypeRegistry& r) {
-  DragObjectBase::RegisterType(r);
-  DragObject::RegisterType(r);
-  DragObjectY::RegisterType(r);
-  DragObjectAdvance::RegisterType(r);
-  DragClock::RegisterType(r);
+void RegisterDragTypes(engine::TypeRegistry& registry) {
+  DragObjectBase::RegisterType(registry);
+  DragObject::RegisterType(registry);
+  DragObjectY::RegisterType(registry);
+  DragObjectAdvance::RegisterType(registry);
+  DragClock::RegisterType(registry);
 }
 
-void RegisterLockTypes(engine::TypeRegistry& r) {
-  L4Button::RegisterType(r);
-  L9ClickButton::RegisterType(r);
-  LNumber::RegisterType(r);
-  LTime::RegisterType(r);
+void RegisterLockTypes(engine::TypeRegistry& registry) {
+  L4Button::RegisterType(registry);
+  L9ClickButton::RegisterType(registry);
+  LNumber::RegisterType(registry);
+  LTime::RegisterType(registry);
 }
 
-void RegisterTimedTypes(engine::TypeRegistry& r) {
-  L_3IceItem::RegisterType(r);
-  L_3Ice::RegisterType(r);
-  MoreTime::RegisterType(r);
-  ShakePhoneLevelItem::RegisterType(r);
-  ShakePhoneLevelCtrl::RegisterType(r);
-  L_Puzzle::RegisterType(r);
+void RegisterTimedTypes(engine::TypeRegistry& registry) {
+  L_3IceItem::RegisterType(registry);
+  L_3Ice::RegisterType(registry);
+  MoreTime::RegisterType(registry);
+  ShakePhoneLevelItem::RegisterType(registry);
+  ShakePhoneLevelCtrl::RegisterType(registry);
+  L_Puzzle::RegisterType(registry);
 }
 
-void RegisterPropTypes(engine::TypeRegistry& r) {
-  BrickPrice::RegisterType(r);
-  BrokenBrick::RegisterType(r);
-  r.RegisterEnum<EAdjustPosition>("EAdjustPosition", {{"TOP", EAdjustPosition::TOP},
-                                                      {"BOTTOM", EAdjustPosition::BOTTOM},
-                                                      {"LEFT", EAdjustPosition::LEFT},
-                                                      {"RIGHT", EAdjustPosition::RIGHT}});
-  AdjustPosition::RegisterType(r);
-  GizmosSphere::RegisterType(r);
-  ViewEdgeWall::RegisterType(r);
+void RegisterPropTypes(engine::TypeRegistry& registry) {
+  BrickPrice::RegisterType(registry);
+  BrokenBrick::RegisterType(registry);
+  registry.RegisterEnum<EAdjustPosition>("EAdjustPosition", {{"TOP", EAdjustPosition::TOP},
+                                                             {"BOTTOM", EAdjustPosition::BOTTOM},
+                                                             {"LEFT", EAdjustPosition::LEFT},
+                                                             {"RIGHT", EAdjustPosition::RIGHT}});
+  AdjustPosition::RegisterType(registry);
+  GizmosSphere::RegisterType(registry);
+  ViewEdgeWall::RegisterType(registry);
 }
 
 }  // namespace
@@ -67,10 +67,10 @@ void RegisterPuzzleTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  auto& r = engine::TypeRegistry::Instance();
-  RegisterDragTypes(r);
-  RegisterLockTypes(r);
-  RegisterTimedTypes(r);
-  RegisterPropTypes(r);
-  DrawPlanks::RegisterType(r);
+  auto& registry = engine::TypeRegistry::Instance();
+  RegisterDragTypes(registry);
+  RegisterLockTypes(registry);
+  RegisterTimedTypes(registry);
+  RegisterPropTypes(registry);
+  DrawPlanks::RegisterType(registry);
 }

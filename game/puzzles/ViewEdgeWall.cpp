@@ -35,9 +35,9 @@ void ViewEdgeWall::FitToView() {
   const float reach = ReachX(halfHeight * cam->width / cam->height, halfHeight, roll) + kEdgeRoom;
   const float authoredReach = ReachX(cam->sizeMin * cam->rateMax, cam->sizeMin, roll);
 
-  engine::Transform* t = transform();
-  const glm::vec3 centre = t->position();
-  const float scaleX = std::abs(t->lossyScale().x);
+  engine::Transform* wall = transform();
+  const glm::vec3 centre = wall->position();
+  const float scaleX = std::abs(wall->lossyScale().x);
   auto* collider = gameObject()->GetComponent<engine::BoxCollider2D>();
   if (!collider || scaleX <= 0.f) return;
   const float width = collider->size().x * scaleX;
@@ -49,12 +49,12 @@ void ViewEdgeWall::FitToView() {
   if (inner >= authoredReach) {
     // A boundary: out of sight at 16:9, so out of sight here too.
     if (inner >= reach) return;
-    t->SetPosition({side * (reach + width / 2.f), centre.y, centre.z});
+    wall->SetPosition({side * (reach + width / 2.f), centre.y, centre.z});
   } else if (outer >= authoredReach) {
     // Seen reaching past the 16:9 edge: reach past this edge as well.
     if (outer >= reach) return;
     const float wider = reach - inner;
-    t->SetPosition({side * (inner + wider / 2.f), centre.y, centre.z});
+    wall->SetPosition({side * (inner + wider / 2.f), centre.y, centre.z});
     collider->set_size({wider / scaleX, collider->size().y});
     if (auto* sprite = gameObject()->GetComponent<engine::SpriteRenderer>())
       sprite->size.x = wider / scaleX;

@@ -22,11 +22,11 @@
 
 namespace {
 
-std::string Local(const std::string& key) { return Localization::Text(key, key); }
+std::string Localized(const std::string& key) { return Localization::Text(key, key); }
 
 // A localised text with {0} filled in; the text as it is if it is malformed.
-std::string LocalWith(const std::string& key, const std::string& value) {
-  const std::string pattern = Local(key);
+std::string LocalizedWith(const std::string& key, const std::string& value) {
+  const std::string pattern = Localized(key);
   try {
     return fmt::format(fmt::runtime(pattern), value);
   } catch (const fmt::format_error&) {
@@ -164,9 +164,9 @@ bool ComfortPanel::OfferKey(const std::string& key) {
                          ? ComfortSettings::TryBindPad(*capture_, key, reason)
                          : ComfortSettings::TryBind(*capture_, key, reason);
   if (!bound) {
-    const std::string tip = reason == "menus"         ? Local("comfort_key_reserved")
-                            : reason == "unknown key" ? Local("comfort_key_reserved")
-                                                      : Local("comfort_key_taken");
+    const std::string tip = reason == "menus"         ? Localized("comfort_key_reserved")
+                            : reason == "unknown key" ? Localized("comfort_key_reserved")
+                                                      : Localized("comfort_key_taken");
     Dialogs::Get().ShowFlyTip(tip, 2.f);
   }
   EndCapture();
@@ -189,10 +189,10 @@ bool ComfortPanel::PadInUse() {
 
 std::string ComfortPanel::KeyRowText(ComfortAction action) const {
   const bool pad = PadInUse();
-  if (capture_ == action) return Local(pad ? "comfort_key_wait_pad" : "comfort_key_wait");
+  if (capture_ == action) return Localized(pad ? "comfort_key_wait_pad" : "comfort_key_wait");
   std::string keys = KeyCaption::Of(ComfortSettings::BoundKey(action));
   if (pad) keys += " / " + ComfortSettings::BoundPad(action);
-  return LocalWith(ActionKey(action), keys);
+  return LocalizedWith(ActionKey(action), keys);
 }
 
 void ComfortPanel::RefreshTexts() {
@@ -200,20 +200,20 @@ void ComfortPanel::RefreshTexts() {
   SoundManager* sound = SoundManager::Instance();
   const float music = sound ? sound->musicVolume : 1.f;
   const float effects = sound ? sound->audioVolume : 1.f;
-  SetRowText(musicBtn, LocalWith("comfort_music", std::to_string(Percent(music))));
-  SetRowText(effectsBtn, LocalWith("comfort_effects", std::to_string(Percent(effects))));
+  SetRowText(musicBtn, LocalizedWith("comfort_music", std::to_string(Percent(music))));
+  SetRowText(effectsBtn, LocalizedWith("comfort_effects", std::to_string(Percent(effects))));
   SetRowText(shakeBtn,
-             Local(ComfortSettings::reducedShake() ? "comfort_shake_on" : "comfort_shake_off"));
-  SetRowText(sizeBtn, Local("comfort_size_" + std::to_string(ComfortSettings::buttonSize())));
+             Localized(ComfortSettings::reducedShake() ? "comfort_shake_on" : "comfort_shake_off"));
+  SetRowText(sizeBtn, Localized("comfort_size_" + std::to_string(ComfortSettings::buttonSize())));
   SetRowText(opacityBtn,
-             LocalWith("comfort_opacity", std::to_string(ComfortSettings::buttonOpacity())));
+             LocalizedWith("comfort_opacity", std::to_string(ComfortSettings::buttonOpacity())));
   SetRowText(handBtn,
-             Local(ComfortSettings::leftHanded() ? "comfort_hand_on" : "comfort_hand_off"));
+             Localized(ComfortSettings::leftHanded() ? "comfort_hand_on" : "comfort_hand_off"));
   SetRowText(keyLeftBtn, KeyRowText(ComfortAction::Left));
   SetRowText(keyRightBtn, KeyRowText(ComfortAction::Right));
   SetRowText(keyJumpBtn, KeyRowText(ComfortAction::Jump));
   SetRowText(keyShakeBtn, KeyRowText(ComfortAction::Shake));
-  if (engine::Text* title = titleText.get()) title->text = Local("setting_title");
+  if (engine::Text* title = titleText.get()) title->text = Localized("setting_title");
 }
 
 void ComfortPanel::SetRowText(engine::Ref<engine::Button>& row, const std::string& text) {

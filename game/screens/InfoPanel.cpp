@@ -27,8 +27,8 @@
 
 namespace {
 
-void SetVisible(const engine::Ref<engine::Button>& button, bool visible) {
-  if (engine::Button* b = button.get()) b->gameObject()->SetActive(visible);
+void SetActive(const engine::Ref<engine::Button>& button, bool shown) {
+  if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
 }
 
 void SetLocalText(const engine::Ref<engine::Text>& text, const char* key) {
@@ -56,16 +56,16 @@ void InfoPanel::BtnEvent() {
   const bool googleDocs = google || channel == EChannelType::TapIO;
 
   // A button whose address is empty on this channel would do nothing: hidden.
-  SetVisible(buttonQQ, !google && !StudioUrls::Get(kUrlQQGroup).empty());
+  SetActive(buttonQQ, !google && !StudioUrls::Get(kUrlQQGroup).empty());
   Bind(buttonQQ, &InfoPanel::OnQQClick);
   Bind(buttonSound, &InfoPanel::OnSoundClick);
-  if (google || Util::MoreGameUrl().empty()) SetVisible(buttonMore, false);
+  if (google || Util::MoreGameUrl().empty()) SetActive(buttonMore, false);
   if (engine::Button* more = buttonMore.get()) more->onClick.AddListener([] { Util::MoreGame(); });
-  SetVisible(buttonRate, false);
+  SetActive(buttonRate, false);
   Bind(buttonRate, &InfoPanel::OnRateClick);
-  if (StudioUrls::Get(PrivacyUrlKey(channel)).empty()) SetVisible(yinSiButton, false);
+  if (StudioUrls::Get(PrivacyUrlKey(channel)).empty()) SetActive(yinSiButton, false);
   Bind(yinSiButton, &InfoPanel::OnPrivacyClick);
-  SetVisible(yongHuButton, !googleDocs && !StudioUrls::Get(StudioUrls::kUserAgreement).empty());
+  SetActive(yongHuButton, !googleDocs && !StudioUrls::Get(StudioUrls::kUserAgreement).empty());
   Bind(yongHuButton, &InfoPanel::OnUserAgreementClick);
   Bind(buttonGift, &InfoPanel::OnGiftCodeClick);
   FitFrameToButtons();
@@ -109,8 +109,8 @@ void InfoPanel::FitFrameToButtons() {
 void InfoPanel::Show() {
   // Gift codes go to the store: not after the player refused the outside services,
   // nor in a run that started without network.
-  SetVisible(buttonGift,
-             OffersGiftCodes(ScreenChannel::Current()) && !ServiceConsent::OffForTheRun());
+  SetActive(buttonGift,
+            OffersGiftCodes(ScreenChannel::Current()) && !ServiceConsent::OffForTheRun());
   FitFrameToButtons();
   BasePanelUI::Show();
   UpdateSoundBtnImage();

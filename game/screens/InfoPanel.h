@@ -46,6 +46,7 @@ class InfoPanel : public BasePanelUI {
   engine::Ref<engine::Button> buttonQQ;
   engine::Ref<engine::Button> buttonLanguage;
   engine::Ref<engine::Text> languageText;
+  // yongHu the user agreement, yinSi the privacy policy.
   engine::Ref<engine::Button> yongHuButton;
   engine::Ref<engine::Button> yinSiButton;
   engine::Ref<engine::Text> titleText;

@@ -82,11 +82,11 @@ LevelItem* LevelPanel::CreateLevelItem() {
     engine::Log::Error("LevelPanel: item template '{}' could not be loaded", kLevelItemTemplate);
     return nullptr;
   }
-  engine::GameObject* go = levelItemTemplate->Instantiate(gridTsf.get());
-  if (!go) return nullptr;
-  go->transform()->SetLocalScale({1.f, 1.f, 1.f});
-  go->SetActive(true);
-  LevelItem* item = go->GetComponent<LevelItem>();
+  engine::GameObject* itemObject = levelItemTemplate->Instantiate(gridTsf.get());
+  if (!itemObject) return nullptr;
+  itemObject->transform()->SetLocalScale({1.f, 1.f, 1.f});
+  itemObject->SetActive(true);
+  LevelItem* item = itemObject->GetComponent<LevelItem>();
   if (!item)
     engine::Log::Error("LevelPanel: template '{}' has no LevelItem on its root",
                        kLevelItemTemplate);

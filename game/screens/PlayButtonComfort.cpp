@@ -67,20 +67,20 @@ void PlayButtonComfort::Apply() {
   for (auto& ref : buttons) {
     engine::GameObject* button = ref.get();
     if (!button) continue;
-    Authored a;
-    a.button = ref;
-    a.scale = button->transform()->localScale();
-    button->transform()->SetLocalScale(a.scale * scale);
+    Authored record;
+    record.button = ref;
+    record.scale = button->transform()->localScale();
+    button->transform()->SetLocalScale(record.scale * scale);
     if (auto* rect = dynamic_cast<engine::RectTransform*>(button->transform())) {
       const glm::vec2 authored = rect->anchoredPosition();
       if (fit != 1.f) FitToNearestCorner(*rect, fit);
-      a.shift = rect->anchoredPosition() - authored;
+      record.shift = rect->anchoredPosition() - authored;
     }
     for (engine::Graphic* g : GraphicsOf(*button)) {
-      a.alphas.push_back(g->color.a);
+      record.alphas.push_back(g->color.a);
       g->color.a *= alpha;
     }
-    applied_.push_back(std::move(a));
+    applied_.push_back(std::move(record));
   }
   if (mirror) MirrorAll();
 }
@@ -89,8 +89,8 @@ void PlayButtonComfort::Apply() {
 // so left stays left of right.
 void PlayButtonComfort::MirrorAll() {
   std::vector<engine::RectTransform*> rects;
-  for (auto& a : applied_) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(a.button->transform());
+  for (auto& record : applied_) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(record.button->transform());
     if (!rect) return;
     rects.push_back(rect);
   }
@@ -119,17 +119,18 @@ void PlayButtonComfort::TakeOff() {
     auto* b = dynamic_cast<engine::RectTransform*>(applied_[1].button->transform());
     if (a && b) SwapPlaces(*a, *b);
   }
-  for (auto& a : applied_) {
-    engine::GameObject* button = a.button.get();
+  for (auto& record : applied_) {
+    engine::GameObject* button = record.button.get();
     if (!button) continue;
-    button->transform()->SetLocalScale(a.scale);
+    button->transform()->SetLocalScale(record.scale);
     std::vector<engine::Graphic*> graphics = GraphicsOf(*button);
-    for (std::size_t i = 0; i < graphics.size() && i < a.alphas.size(); ++i)
-      graphics[i]->color.a = a.alphas[i];
+    for (std::size_t i = 0; i < graphics.size() && i < record.alphas.size(); ++i)
+      graphics[i]->color.a = record.alphas[i];
     if (auto* rect = dynamic_cast<engine::RectTransform*>(button->transform())) {
-      if (a.mirrored) Mirror(*rect);
+      if (record.mirrored) Mirror(*rect);
       // The shift only: a layout change made between frames (a level load) stays.
-      if (a.shift != glm::vec2(0.f)) rect->SetAnchoredPosition(rect->anchoredPosition() - a.shift);
+      if (record.shift != glm::vec2(0.f))
+        rect->SetAnchoredPosition(rect->anchoredPosition() - record.shift);
     }
   }
   applied_.clear();

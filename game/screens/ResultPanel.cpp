@@ -25,7 +25,7 @@
 
 namespace {
 
-std::string Tr(const char* key) { return Localization::Text(key, key); }
+std::string Localized(const char* key) { return Localization::Text(key, key); }
 
 void SetActive(engine::GameObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -85,7 +85,7 @@ void ResultPanel::ShowResult(bool result) {
     if (flow) flow->SetMaxLevel(levelId + 1, false);
     const bool hasNext = flow && flow->GetLevelData(levelId + 1) != nullptr;
     SetActive(buttonNext, hasNext);
-    if (engine::Text* text = resultText.get()) text->text = Tr("success");
+    if (engine::Text* text = resultText.get()) text->text = Localized("success");
     UmengSDK::FinishLevel(std::to_string(levelId));
     if (hasNext) {
       ShowGameItem();
@@ -96,7 +96,7 @@ void ResultPanel::ShowResult(bool result) {
     }
   } else {
     SetActive(buttonNext, false);
-    if (engine::Text* text = resultText.get()) text->text = Tr("failure");
+    if (engine::Text* text = resultText.get()) text->text = Localized("failure");
     UmengSDK::FailLevel(std::to_string(levelId));
     ShowGameItem();
     SetActive(finalLevelRoot, false);
@@ -121,13 +121,14 @@ void ResultPanel::ShowGameItem() {
 }
 
 void ResultPanel::UpdateText() {
-  if (engine::Text* text = finalLevelTipText.get()) text->text = Tr("finalLevel_Tip");
-  if (engine::Text* text = supportText.get()) text->text = Tr("button_support");
-  if (engine::Text* text = rateUsText.get()) text->text = Tr("button_rate");
+  if (engine::Text* text = finalLevelTipText.get()) text->text = Localized("finalLevel_Tip");
+  if (engine::Text* text = supportText.get()) text->text = Localized("button_support");
+  if (engine::Text* text = rateUsText.get()) text->text = Localized("button_rate");
 }
 
 void ResultPanel::OnLanguageChange() {
-  if (engine::Text* text = resultText.get()) text->text = Tr(lastResult ? "success" : "failure");
+  if (engine::Text* text = resultText.get())
+    text->text = Localized(lastResult ? "success" : "failure");
   UpdateText();
   UpdateTrickLine();
 }
@@ -142,10 +143,11 @@ void ResultPanel::UpdateTrickLine() {
   if (!text) return;
   GameFlow* flow = GameFlow::Current();
   const LevelData* level = flow ? flow->GetLevelData(flow->CurLevelId()) : nullptr;
-  Localization* loc = Localization::Instance();
+  Localization* localization = Localization::Instance();
   // Levels outside the catalogue (test levels) have no line: nothing rather than a key.
-  text->text =
-      showTrick_ && level && loc ? loc->GetString(LevelTrickKey(level->pName)) : std::string();
+  text->text = showTrick_ && level && localization
+                   ? localization->GetString(LevelTrickKey(level->pName))
+                   : std::string();
   text->gameObject()->SetActive(!text->text.empty());
   FitFrameToTrickLine();
 }
@@ -187,7 +189,7 @@ void ResultPanel::OnNextClick() {
   flow->LoadLevelAndPlay(nextId);
   // LoadLevel has logged why the level was refused; the player must see it too.
   if (flow->CurLevelId() != nextId) {
-    Dialogs::Get().ShowMessageBox(Tr("next_level_missing"), Tr("button_ok"), {});
+    Dialogs::Get().ShowMessageBox(Localized("next_level_missing"), Localized("button_ok"), {});
     return;
   }
   // The new level waits behind the ad: a shown ad pauses the game.
@@ -218,12 +220,12 @@ void ResultPanel::OnRateUsClick() {
 }
 
 void ResultPanel::OnSupportClick() {
-  SDKManagerV2* sdk = SDKManagerV2::Instance();
-  if (!sdk) return;
-  sdk->ShowRewardVideo(
+  SDKManagerV2* hub = SDKManagerV2::Instance();
+  if (!hub) return;
+  hub->ShowRewardVideo(
       [] {
-        Toast::ShowToast(Tr("thanks_support"));
-        if (SDKManagerV2* s = SDKManagerV2::Instance()) s->LoadRewardVideo();
+        Toast::ShowToast(Localized("thanks_support"));
+        if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->LoadRewardVideo();
       },
       false);
 }

@@ -18,31 +18,31 @@
 
 namespace {
 
-void RegisterTouchButtons(engine::TypeRegistry& r) {
-  ButtonPress::RegisterType(r);
-  ButtonDown::RegisterType(r);
+void RegisterTouchButtons(engine::TypeRegistry& registry) {
+  ButtonPress::RegisterType(registry);
+  ButtonDown::RegisterType(registry);
 }
 
-void RegisterPlayPanel(engine::TypeRegistry& r) {
-  PlayPanel::RegisterType(r);
-  PlayButtonComfort::RegisterType(r);
+void RegisterPlayPanel(engine::TypeRegistry& registry) {
+  PlayPanel::RegisterType(registry);
+  PlayButtonComfort::RegisterType(registry);
 }
 
 // The start screen with its menu character, the level select, pause and info.
-void RegisterMenuScreens(engine::TypeRegistry& r) {
-  UIAnimation::RegisterType(r);
-  StartPanel::RegisterType(r);
-  LevelItem::RegisterType(r);
-  LevelPanel::RegisterType(r);
-  PausePanel::RegisterType(r);
-  InfoPanel::RegisterType(r);
-  ComfortPanel::RegisterType(r);
-  TransferPanel::RegisterType(r);
+void RegisterMenuScreens(engine::TypeRegistry& registry) {
+  UIAnimation::RegisterType(registry);
+  StartPanel::RegisterType(registry);
+  LevelItem::RegisterType(registry);
+  LevelPanel::RegisterType(registry);
+  PausePanel::RegisterType(registry);
+  InfoPanel::RegisterType(registry);
+  ComfortPanel::RegisterType(registry);
+  TransferPanel::RegisterType(registry);
 }
 
-void RegisterResultPanel(engine::TypeRegistry& r) { ResultPanel::RegisterType(r); }
+void RegisterResultPanel(engine::TypeRegistry& registry) { ResultPanel::RegisterType(registry); }
 
-void RegisterTipPanel(engine::TypeRegistry& r) { TipPanel::RegisterType(r); }
+void RegisterTipPanel(engine::TypeRegistry& registry) { TipPanel::RegisterType(registry); }
 
 }  // namespace
 
@@ -50,14 +50,15 @@ void RegisterScreensTypes() {
   static bool done = false;
   if (done) return;
   done = true;
-  auto& r = engine::TypeRegistry::Instance();
-  r.RegisterEnum<EUIAnimationState>("EUIAnimationState", {{"Idle", EUIAnimationState::Idle},
-                                                          {"Move", EUIAnimationState::Move},
-                                                          {"Down", EUIAnimationState::Down},
-                                                          {"Jump", EUIAnimationState::Jump}});
-  RegisterTouchButtons(r);
-  RegisterPlayPanel(r);
-  RegisterResultPanel(r);
-  RegisterTipPanel(r);
-  RegisterMenuScreens(r);
+  auto& registry = engine::TypeRegistry::Instance();
+  registry.RegisterEnum<EUIAnimationState>("EUIAnimationState",
+                                           {{"Idle", EUIAnimationState::Idle},
+                                            {"Move", EUIAnimationState::Move},
+                                            {"Down", EUIAnimationState::Down},
+                                            {"Jump", EUIAnimationState::Jump}});
+  RegisterTouchButtons(registry);
+  RegisterPlayPanel(registry);
+  RegisterResultPanel(registry);
+  RegisterTipPanel(registry);
+  RegisterMenuScreens(registry);
 }

@@ -21,14 +21,14 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.get()) t->text = value;
 }
 
-std::string LocalText(const char* key) { return Localization::Text(key, key); }
+std::string Localized(const char* key) { return Localization::Text(key, key); }
 
 // Once a run, on the first start screen: the player's settings file was damaged.
 void TellIgnoredSettingsOnce() {
   static bool told = false;
   if (told || engine::Application::settings().settingsIgnored.empty()) return;
   told = true;
-  Dialogs::Get().ShowFlyTip(LocalText("settings_ignored"), 4.f);
+  Dialogs::Get().ShowFlyTip(Localized("settings_ignored"), 4.f);
 }
 
 }  // namespace
@@ -67,9 +67,9 @@ engine::Coroutine StartPanel::SetTitle() {
 }
 
 void StartPanel::SetTitleFinal() {
-  SetText(gameTitle, LocalText("gamename"));
-  SetText(buttonInfoText, LocalText("button_info"));
-  SetText(buttonLevelText, LocalText("button_level"));
+  SetText(gameTitle, Localized("gamename"));
+  SetText(buttonInfoText, Localized("button_info"));
+  SetText(buttonLevelText, Localized("button_level"));
 }
 
 void StartPanel::SetPlayText() {
@@ -78,7 +78,7 @@ void StartPanel::SetPlayText() {
   if (progress >= 2 && flow->GetLevelData(progress)) {
     SetText(buttonStartText, GameText::Format("level_name", progress));
   } else {
-    SetText(buttonStartText, LocalText("button_play"));
+    SetText(buttonStartText, Localized("button_play"));
   }
 }
 

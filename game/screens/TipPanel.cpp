@@ -17,7 +17,7 @@ constexpr float kAdsWidth = 520.f;
 constexpr float kOfferButtonWidth = 500.f;
 constexpr float kAdsOfferX = 265.f;
 
-std::string Tr(const char* key) { return Localization::Text(key, key); }
+std::string Localized(const char* key) { return Localization::Text(key, key); }
 
 template <typename C>
 void SetActive(const engine::Ref<C>& component, bool active) {
@@ -88,12 +88,12 @@ void TipPanel::OnFreeHintClick() {
 }
 
 void TipPanel::UpdateText() {
-  if (engine::Text* text = titleText.get()) text->text = Tr("tip_title");
-  if (engine::Text* text = skipText.get()) text->text = Tr("button_skip");
-  if (engine::Text* text = adsText.get()) text->text = Tr("button_ads");
-  Localization* loc = Localization::Instance();
-  if (engine::Text* text = freeHintText.get(); text && loc) {
-    text->text = loc->GetFormatString("tip_free_hint", FreeHints::Count());
+  if (engine::Text* text = titleText.get()) text->text = Localized("tip_title");
+  if (engine::Text* text = skipText.get()) text->text = Localized("button_skip");
+  if (engine::Text* text = adsText.get()) text->text = Localized("button_ads");
+  Localization* localization = Localization::Instance();
+  if (engine::Text* text = freeHintText.get(); text && localization) {
+    text->text = localization->GetFormatString("tip_free_hint", FreeHints::Count());
   }
 }
 
@@ -109,25 +109,25 @@ void TipPanel::OnAdsClick() {
     Unlock();
     return;
   }
-  SDKManagerV2* sdk = SDKManagerV2::Instance();
-  if (!sdk) return;
+  SDKManagerV2* hub = SDKManagerV2::Instance();
+  if (!hub) return;
   engine::Ref<TipPanel> self(this);
   RewardVideoCallBack unlock = [self] {
     TipPanel* panel = self.get();
     if (!panel) return;
     panel->Unlock();
-    if (SDKManagerV2* s = SDKManagerV2::Instance()) s->LoadRewardVideo();
+    if (SDKManagerV2* hub = SDKManagerV2::Instance()) hub->LoadRewardVideo();
   };
-  if (NoAdCanBeHad(*sdk)) {
-    sdk->ShowThanksLetter(std::move(unlock));
+  if (NoAdCanBeHad(*hub)) {
+    hub->ShowThanksLetter(std::move(unlock));
     return;
   }
-  sdk->ShowRewardVideo(std::move(unlock), false);
+  hub->ShowRewardVideo(std::move(unlock), false);
 }
 
-bool TipPanel::NoAdCanBeHad(const SDKManagerV2& sdk) {
-  return !sdk.AdNetworkAvailable() ||
-         sdk.RewardVideoLoadFailuresInRow() >= kFailedLoadsBeforeLetter;
+bool TipPanel::NoAdCanBeHad(const SDKManagerV2& hub) {
+  return !hub.AdNetworkAvailable() ||
+         hub.RewardVideoLoadFailuresInRow() >= kFailedLoadsBeforeLetter;
 }
 
 void TipPanel::Unlock() {

@@ -65,7 +65,7 @@ class TipPanel : public BasePanelUI {
  private:
   void Unlock();
   void ShowFreeHintOffer();
-  static bool NoAdCanBeHad(const SDKManagerV2& sdk);
+  static bool NoAdCanBeHad(const SDKManagerV2& hub);
   std::string CurrentTip() const;
   void ShowTip(const std::string& tipStr);
   std::string tipLevel_;  // template name of the level whose hint is shown; empty for text

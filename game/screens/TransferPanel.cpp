@@ -14,13 +14,13 @@
 namespace {
 
 template <typename... Args>
-std::string Local(const std::string& key, const Args&... args) {
-  Localization* loc = Localization::Instance();
-  if (!loc) return key;
+std::string Localized(const std::string& key, const Args&... args) {
+  Localization* localization = Localization::Instance();
+  if (!localization) return key;
   if constexpr (sizeof...(Args) == 0) {
-    return loc->GetString(key);
+    return localization->GetString(key);
   } else {
-    return loc->GetFormatString(key, args...);
+    return localization->GetFormatString(key, args...);
   }
 }
 
@@ -35,7 +35,7 @@ const char* ProblemKey(TransferCode::Problem problem) {
   }
 }
 
-void SetShown(engine::Ref<engine::Button>& button, bool shown) {
+void SetActive(engine::Ref<engine::Button>& button, bool shown) {
   if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
 }
 
@@ -131,13 +131,13 @@ void TransferPanel::AskFor(const TransferState& state) {
   std::string question;
   std::string confirm;
   if (state.level < now) {
-    question = now >= finished ? Local("transfer_ask_back_done", state.level)
-                               : Local("transfer_ask_back", state.level, now);
-    confirm = Local("transfer_back_confirm", state.level);
+    question = now >= finished ? Localized("transfer_ask_back_done", state.level)
+                               : Localized("transfer_ask_back", state.level, now);
+    confirm = Localized("transfer_back_confirm", state.level);
   } else {
-    question =
-        state.level >= finished ? Local("transfer_ask_done") : Local("transfer_ask", state.level);
-    confirm = Local("transfer_confirm");
+    question = state.level >= finished ? Localized("transfer_ask_done")
+                                       : Localized("transfer_ask", state.level);
+    confirm = Localized("transfer_confirm");
   }
   messageKey_.clear();
   if (engine::Text* text = messageText.get()) text->text = question;
@@ -149,9 +149,10 @@ void TransferPanel::OnConfirm() {
   const TransferState state = *pending_;
   pending_.reset();
   SetAsking(false);
-  const std::int32_t now = Current().level;
+  const std::int32_t levelBefore = Current().level;
   TransferSettings::Apply(state);
-  if (state.level != now && progress().set) progress().set(state.level, state.level < now);
+  if (state.level != levelBefore && progress().set)
+    progress().set(state.level, state.level < levelBefore);
   RefreshCode();
   if (engine::InputField* field = input.get()) field->set_text("");
   SetMessage("transfer_done");
@@ -166,14 +167,14 @@ void TransferPanel::OnCancel() {
 
 void TransferPanel::SetMessage(const std::string& key) {
   messageKey_ = key;
-  if (engine::Text* text = messageText.get()) text->text = key.empty() ? "" : Local(key);
+  if (engine::Text* text = messageText.get()) text->text = key.empty() ? "" : Localized(key);
 }
 
 void TransferPanel::SetAsking(bool on, const std::string& confirmCaption) {
   // The apply button stays where it was: a second press of the key that asked does
   // not confirm; the player moves to the confirmation.
-  SetShown(confirmBtn, on);
-  SetShown(cancelBtn, on);
+  SetActive(confirmBtn, on);
+  SetActive(cancelBtn, on);
   if (!on) return;
   if (engine::Button* b = confirmBtn.get()) {
     if (auto* label = b->gameObject()->GetComponentInChildren<engine::Text>(true))

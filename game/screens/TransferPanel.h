@@ -30,7 +30,8 @@ class TransferPanel : public BasePanelUI {
 
   struct Progress {
     std::function<std::int32_t()> level;  // the highest unlocked level
-    std::function<void(std::int32_t level, bool lower)> set;
+    // Stores `level`; mayLower lets it go below the stored progress (the player confirmed).
+    std::function<void(std::int32_t level, bool mayLower)> set;
     std::function<int()> levelCount;  // levels of the game; level count + 1 is the finished game
   };
   // The controller's progress; an empty Progress when it goes.

@@ -11,10 +11,10 @@ engine::Animator* UIAnimation::Ani() {
 void UIAnimation::LateUpdate() {
   const bool down = animationState == EUIAnimationState::Down;
   StandAt(down ? downPos : idlePos);
-  if (engine::Animator* ani = Ani()) {
-    ani->SetFloat(m_AttackingKey, down ? 1.f : 0.f);
-    ani->SetBool(m_MovingKey, animationState == EUIAnimationState::Move);
-    ani->SetBool(m_JumpingKey, animationState == EUIAnimationState::Jump);
+  if (engine::Animator* animator = Ani()) {
+    animator->SetFloat(m_AttackingKey, down ? 1.f : 0.f);
+    animator->SetBool(m_MovingKey, animationState == EUIAnimationState::Move);
+    animator->SetBool(m_JumpingKey, animationState == EUIAnimationState::Jump);
   }
 }
 

@@ -18,8 +18,8 @@ void EventMoveTo::MoveToLocal(glm::vec3 to) {
                          gameObject()->Path(), speed);
     return;
   }
-  engine::Transform* t = target->transform();
-  engine::Tweens::DOLocalMove(t, to, glm::length(to - t->localPosition()) / speed);
+  engine::Transform* moved = target->transform();
+  engine::Tweens::DOLocalMove(moved, to, glm::length(to - moved->localPosition()) / speed);
 }
 
 void EventMoveTo::RegisterType(engine::TypeRegistry& registry) {

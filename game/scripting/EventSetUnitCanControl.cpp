@@ -12,8 +12,8 @@ void EventSetUnitCanControl::SetCanControl(bool canControl) {
   }
 }
 
-void EventSetUnitCanControl::RegisterType(engine::TypeRegistry& r) {
-  r.Register<EventSetUnitCanControl, engine::Behaviour>("EventSetUnitCanControl")
+void EventSetUnitCanControl::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<EventSetUnitCanControl, engine::Behaviour>("EventSetUnitCanControl")
       .Field("mCanControl", &EventSetUnitCanControl::mCanControl)
       .Method("SetCanControl", &EventSetUnitCanControl::SetCanControl);
 }

@@ -61,11 +61,11 @@ engine::Transform* EventTweenPosition::Target() {
 
 engine::TweenHandle EventTweenPosition::MakeMove(glm::vec3 from, glm::vec3 to, float seconds,
                                                  engine::Ease ease, bool forward) {
-  engine::Transform* t = Target();
-  if (!t) return {};
-  t->SetLocalPosition(from);
+  engine::Transform* target = Target();
+  if (!target) return {};
+  target->SetLocalPosition(from);
   engine::TweenHandle move =
-      engine::Tweens::DOLocalMove(t, to, seconds).SetEase(ease).SetAutoKill(false);
+      engine::Tweens::DOLocalMove(target, to, seconds).SetEase(ease).SetAutoKill(false);
   if (haveCallBack) {
     engine::Ref<EventTweenPosition> self(this);
     move.OnComplete([self, forward] {

@@ -11,10 +11,10 @@
 #include "game/screens/PausePanel.h"
 #include "game/screens/TipPanel.h"
 
-void PanelCoin::RegisterType(engine::TypeRegistry& r) {
-  r.RegisterEnum<EPanelScreen>("EPanelScreen", {{"PausePanel", EPanelScreen::PausePanel},
-                                                {"TipPanel", EPanelScreen::TipPanel}});
-  r.Register<PanelCoin, TriggerBase>("PanelCoin")
+void PanelCoin::RegisterType(engine::TypeRegistry& registry) {
+  registry.RegisterEnum<EPanelScreen>("EPanelScreen", {{"PausePanel", EPanelScreen::PausePanel},
+                                                       {"TipPanel", EPanelScreen::TipPanel}});
+  registry.Register<PanelCoin, TriggerBase>("PanelCoin")
       .Field("screen", &PanelCoin::screen)
       .Field("coinTemplate", &PanelCoin::coinTemplate)
       .Field("anchoredPosition", &PanelCoin::anchoredPosition)
@@ -77,6 +77,6 @@ void PanelCoin::Collect() {
   if (collected) return;
   collected = true;
   RemoveCoin();
-  if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayAudio("Coin", false, 1.f);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudio("Coin", false, 1.f);
   OnTrigger();
 }

@@ -11,15 +11,15 @@
 #include "game/scripting/TriggerCollision.h"
 
 void RegisterScriptingTypes() {
-  engine::TypeRegistry& r = engine::TypeRegistry::Instance();
-  BaseCondition::RegisterType(r);
-  ConditionActive::RegisterType(r);
-  ConditionSoundClose::RegisterType(r);
-  r.RegisterEnum<EContitionType>(
+  engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+  BaseCondition::RegisterType(registry);
+  ConditionActive::RegisterType(registry);
+  ConditionSoundClose::RegisterType(registry);
+  registry.RegisterEnum<EContitionType>(
       "EContitionType",
       {{"AND", EContitionType::AND}, {"OR", EContitionType::OR}, {"NOT", EContitionType::NOT}});
-  TriggerBase::RegisterType(r);
-  TriggerCollision::RegisterType(r);
-  EventResult::RegisterType(r);
-  EventSuccessAnimation::RegisterType(r);
+  TriggerBase::RegisterType(registry);
+  TriggerCollision::RegisterType(registry);
+  EventResult::RegisterType(registry);
+  EventSuccessAnimation::RegisterType(registry);
 }

@@ -47,56 +47,56 @@
 #include "game/scripting/ZLevelEditor.h"
 
 void RegisterToolboxScriptingTypes() {
-  engine::TypeRegistry& r = engine::TypeRegistry::Instance();
-  if (!r.Find(typeid(TriggerBase))) RegisterScriptingTypes();
+  engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+  if (!registry.Find(typeid(TriggerBase))) RegisterScriptingTypes();
   // Contact triggers.
-  TriggerCollisionAdv::RegisterType(r);
-  TriggerCollisionBottom::RegisterType(r);
-  TriggerCollisionExit::RegisterType(r);
-  TriggerCollisionLeft::RegisterType(r);
-  TriggerCollisionRight::RegisterType(r);
+  TriggerCollisionAdv::RegisterType(registry);
+  TriggerCollisionBottom::RegisterType(registry);
+  TriggerCollisionExit::RegisterType(registry);
+  TriggerCollisionLeft::RegisterType(registry);
+  TriggerCollisionRight::RegisterType(registry);
   // Counting and timed triggers.
-  TriggerCounter::RegisterType(r);
-  TriggerLight::RegisterType(r);
-  TriggerOnDisable::RegisterType(r);
-  TriggerOnEnable::RegisterType(r);
-  TriggerTimer::RegisterType(r);
-  TriggerOnShake::RegisterType(r);
+  TriggerCounter::RegisterType(registry);
+  TriggerLight::RegisterType(registry);
+  TriggerOnDisable::RegisterType(registry);
+  TriggerOnEnable::RegisterType(registry);
+  TriggerTimer::RegisterType(registry);
+  TriggerOnShake::RegisterType(registry);
   // Pointer and screen-button triggers.
-  TriggerOnMouseDown::RegisterType(r);
-  TriggerOnMousePress::RegisterType(r);
-  TriggerOnMoveLeft::RegisterType(r);
-  TriggerOnMoveRight::RegisterType(r);
-  TriggerOnPlayJump::RegisterType(r);
-  TriggerOnPause::RegisterType(r);
-  TriggerOnPausePanelHide::RegisterType(r);
+  TriggerOnMouseDown::RegisterType(registry);
+  TriggerOnMousePress::RegisterType(registry);
+  TriggerOnMoveLeft::RegisterType(registry);
+  TriggerOnMoveRight::RegisterType(registry);
+  TriggerOnPlayJump::RegisterType(registry);
+  TriggerOnPause::RegisterType(registry);
+  TriggerOnPausePanelHide::RegisterType(registry);
   // Motion events.
-  EventMoveAdd::RegisterType(r);
-  EventMoveAddAdv::RegisterType(r);
-  EventMoveTo::RegisterType(r);
-  EventTweenPosition::RegisterType(r);
-  EventAwaysJump::RegisterType(r);
-  EventUnitCtrl::RegisterType(r);
-  EventSetUnitControl::RegisterType(r);
+  EventMoveAdd::RegisterType(registry);
+  EventMoveAddAdv::RegisterType(registry);
+  EventMoveTo::RegisterType(registry);
+  EventTweenPosition::RegisterType(registry);
+  EventAwaysJump::RegisterType(registry);
+  EventUnitCtrl::RegisterType(registry);
+  EventSetUnitControl::RegisterType(registry);
   // Object events.
-  EventCreateObject::RegisterType(r);
-  EventObjectShake::RegisterType(r);
-  EventPlayAudio::RegisterType(r);
-  EventRestoreSound::RegisterType(r);
-  EventPlayBtnCtrl::RegisterType(r);
-  EventRotateCamera::RegisterType(r);
-  NewBehaviourScript::RegisterType(r);
-  EventSetCollider::RegisterType(r);
-  EventSetRigidbody::RegisterType(r);
+  EventCreateObject::RegisterType(registry);
+  EventObjectShake::RegisterType(registry);
+  EventPlayAudio::RegisterType(registry);
+  EventRestoreSound::RegisterType(registry);
+  EventPlayBtnCtrl::RegisterType(registry);
+  EventRotateCamera::RegisterType(registry);
+  NewBehaviourScript::RegisterType(registry);
+  EventSetCollider::RegisterType(registry);
+  EventSetRigidbody::RegisterType(registry);
   // Scene events.
-  EventSetParent::RegisterType(r);
-  EventSetPosition::RegisterType(r);
-  EventTwoEventCycle::RegisterType(r);
-  StartHide::RegisterType(r);
-  ZLevelEditor::RegisterType(r);
+  EventSetParent::RegisterType(registry);
+  EventSetPosition::RegisterType(registry);
+  EventTwoEventCycle::RegisterType(registry);
+  StartHide::RegisterType(registry);
+  ZLevelEditor::RegisterType(registry);
   // Unit and idle triggers, unit control.
-  TriggerOnUnitJump::RegisterType(r);
-  TriggerIdle::RegisterType(r);
-  EventSetUnitCanControl::RegisterType(r);
-  PanelCoin::RegisterType(r);
+  TriggerOnUnitJump::RegisterType(registry);
+  TriggerIdle::RegisterType(registry);
+  EventSetUnitCanControl::RegisterType(registry);
+  PanelCoin::RegisterType(registry);
 }

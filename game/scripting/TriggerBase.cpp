@@ -55,8 +55,8 @@ namespace {
 
 // The base operations every trigger kind offers to hooks.
 template <typename T>
-engine::TypeBuilder<T> RegisterTriggerCommon(engine::TypeBuilder<T> b) {
-  return b.Method("OnTrigger", &T::OnTrigger)
+engine::TypeBuilder<T> RegisterTriggerCommon(engine::TypeBuilder<T> builder) {
+  return builder.Method("OnTrigger", &T::OnTrigger)
       .Method("TriggerEvent", &T::TriggerEvent)
       .Method("Init", &T::Init)
       .Method("ResetTrigger", &T::ResetTrigger)

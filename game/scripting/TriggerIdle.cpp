@@ -37,8 +37,8 @@ void TriggerIdle::UpdateTrigger() {
   OnTrigger();
 }
 
-void TriggerIdle::RegisterType(engine::TypeRegistry& r) {
-  r.Register<TriggerIdle, TriggerBase>("TriggerIdle")
+void TriggerIdle::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerIdle, TriggerBase>("TriggerIdle")
       .Field("delayTime", &TriggerIdle::delayTime)
       .Field("m_ResetEvent", &TriggerIdle::m_ResetEvent)
       .Field("idleTime", &TriggerIdle::idleTime);

@@ -12,6 +12,6 @@ engine::VoidEvent* TriggerOnUnitJump::SourceHook(engine::Ref<engine::Object>& ow
   return &unit->m_OnJump;
 }
 
-void TriggerOnUnitJump::RegisterType(engine::TypeRegistry& r) {
-  r.Register<TriggerOnUnitJump, TriggerBase>("TriggerOnUnitJump");
+void TriggerOnUnitJump::RegisterType(engine::TypeRegistry& registry) {
+  registry.Register<TriggerOnUnitJump, TriggerBase>("TriggerOnUnitJump");
 }

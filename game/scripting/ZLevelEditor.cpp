@@ -4,16 +4,16 @@
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool show) {
-  if (engine::GameObject* target = object.get()) target->SetActive(show);
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (engine::GameObject* target = object.get()) target->SetActive(active);
 }
 
 }  // namespace
 
 void ZLevelEditor::Start() {
-  Show(uiRoot, !test);
-  Show(uiBG, !test);
-  Show(unit, test);
+  SetActive(uiRoot, !test);
+  SetActive(uiBG, !test);
+  SetActive(unit, test);
 }
 
 void ZLevelEditor::RegisterType(engine::TypeRegistry& registry) {

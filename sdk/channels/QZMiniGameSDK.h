@@ -17,9 +17,9 @@ class QZMiniGameSDK : public Singleton<QZMiniGameSDK> {
  public:
   static void RegisterType(engine::TypeRegistry& registry);
 
-  engine::Ref<engine::RectTransform> uiRootRoot;
+  engine::Ref<engine::RectTransform> uiRootRoot;  // the rectangle that holds uiRoot; unused here
   engine::Ref<engine::RectTransform> uiRoot;
-  RewardVideoCallBack rewardCB;
+  RewardVideoCallBack rewardCB;  // run-time: the last rewarded callback kept
   bool miniGameAd = false;
 
   void Awake() override;

@@ -61,9 +61,9 @@ std::string GiftCodeManager::CalculateSHA1(const std::string& input) {
   return Util::SHA1Hex(input);
 }
 
-std::string GiftCodeManager::SignInput(std::int32_t ts, const std::string& nonce,
-                                       const std::string& client) {
-  return std::to_string(ts) + nonce + client;
+std::string GiftCodeManager::SignInput(std::int32_t timestamp, const std::string& nonce,
+                                       const std::string& clientId) {
+  return std::to_string(timestamp) + nonce + clientId;
 }
 
 void GiftCodeManager::UseGiftCode(const std::string& code, GiftCodeCallBack callBack) {
@@ -89,7 +89,7 @@ void GiftCodeManager::UseGiftCode(const std::string& code, GiftCodeCallBack call
 
 std::string GiftCodeManager::ChoosePlayerId() {
   Bootstrap* main = Bootstrap::Current();
-  const std::string utid = main ? main->UserId() : std::string();
+  const std::string userId = main ? main->UserId() : std::string();
   const EChannelType channel = main ? main->Channel() : EChannelType::None;
   std::string chosen;
   if (channel == EChannelType::TapTap) {
@@ -97,14 +97,14 @@ std::string GiftCodeManager::ChoosePlayerId() {
     chosen = tap ? tap->characterId : std::string();
     engine::Log::Info("tap characterId{}", chosen);
   } else if (channel == EChannelType::HYKB) {
-    HykbSDK* kb = HykbSDK::Existing();
-    chosen = kb ? kb->kbUserId : std::string();
+    HykbSDK* hykb = HykbSDK::Existing();
+    chosen = hykb ? hykb->kbUserId : std::string();
     engine::Log::Info("kb userId{}", chosen);
   } else {
-    chosen = utid;
+    chosen = userId;
     engine::Log::Info(" utid{}", chosen);
   }
-  return chosen.empty() ? utid : chosen;
+  return chosen.empty() ? userId : chosen;
 }
 
 engine::WebForm GiftCodeManager::BuildForm(const Request& request) {
@@ -130,13 +130,13 @@ engine::Coroutine GiftCodeManager::RequestRoutine(Request sent) {
   OnAnswer(answer, sent.callBack, request.secrets());
 }
 
-void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const GiftCodeCallBack& callBack,
+void GiftCodeManager::OnAnswer(const engine::WebRequest& answer, const GiftCodeCallBack& callBack,
                                const std::vector<std::string>& secrets) {
-  const std::string body = MaskedLog::Body(request.text(), secrets);
-  if (request.responseCode() == 200) {
+  const std::string body = MaskedLog::Body(answer.text(), secrets);
+  if (answer.responseCode() == 200) {
     engine::Log::Info("兑换成功：{}", body);
     std::string why;
-    auto data = GCResponseData::Parse(request.text(), why);
+    auto data = GCResponseData::Parse(answer.text(), why);
     if (data) {
       engine::Log::Info("兑换成功：{} 数量{}", MaskedLog::Text(data->content.name, secrets),
                         data->content.number);
@@ -147,7 +147,7 @@ void GiftCodeManager::OnAnswer(const engine::WebRequest& request, const GiftCode
     }
   } else {
     engine::Log::Info("兑换失败： {}", body);
-    const GCErrorData error = GCErrorData::Parse(request.text());
+    const GCErrorData error = GCErrorData::Parse(answer.text());
     engine::Log::Info("errordData message : {}", MaskedLog::Text(error.message, secrets));
     ShowFailure(error.error);
   }

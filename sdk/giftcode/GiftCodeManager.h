@@ -72,7 +72,7 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   std::string ChoosePlayerId();
   engine::WebForm BuildForm(const Request& request);
   // `secrets`: the request's secret values, masked wherever the answer echoes them.
-  void OnAnswer(const engine::WebRequest& request, const GiftCodeCallBack& callBack,
+  void OnAnswer(const engine::WebRequest& answer, const GiftCodeCallBack& callBack,
                 const std::vector<std::string>& secrets);
   // A fly tip of our text for the service's error name (empty: the generic failure).
   void ShowFailure(const std::string& error);

@@ -23,8 +23,8 @@ void HykbSDK::DoExitGame() {
   engine::Log::Info("do exit game");
   engine::Ref<HykbSDK> self(this);
   Dialogs::Get().ShowMessageBox(GameText::Get(kExitTextKey), GameText::Get("button_ok"), [self] {
-    if (HykbSDK* kb = self.get()) {
-      kb->ExitGame();
+    if (HykbSDK* adapter = self.get()) {
+      adapter->ExitGame();
     } else {
       engine::Application::Quit();
     }

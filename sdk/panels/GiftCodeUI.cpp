@@ -11,13 +11,13 @@
 
 namespace {
 
-std::string Tr(const char* key) {
-  Localization* loc = Localization::Instance();
-  return loc ? loc->GetString(key) : std::string();
+std::string Localized(const char* key) {
+  Localization* localization = Localization::Instance();
+  return localization ? localization->GetString(key) : std::string();
 }
 
-void SetText(const engine::Ref<engine::Text>& text, const char* key) {
-  if (engine::Text* t = text.get()) t->text = Tr(key);
+void SetLocalText(const engine::Ref<engine::Text>& text, const char* key) {
+  if (engine::Text* t = text.get()) t->text = Localized(key);
 }
 
 }  // namespace
@@ -45,11 +45,11 @@ void GiftCodeUI::Show(GiftCodeCallBack cb) {
 }
 
 void GiftCodeUI::SetCaptions() {
-  SetText(okText, "gift_ok");
-  SetText(tipText, "gift_tip");
-  SetText(titleText, "gift_title");
-  SetText(backText, "gift_back");
-  SetText(placeholderText, "gift_placeholder");
+  SetLocalText(okText, "gift_ok");
+  SetLocalText(tipText, "gift_tip");
+  SetLocalText(titleText, "gift_title");
+  SetLocalText(backText, "gift_back");
+  SetLocalText(placeholderText, "gift_placeholder");
 }
 
 void GiftCodeUI::EmptyInput() {
@@ -67,7 +67,7 @@ void GiftCodeUI::Submit() {
   engine::InputField* input = inputField.get();
   const std::string code = AcceptedCode(input ? input->text : std::string());
   if (code.empty()) {
-    Dialogs::Get().ShowFlyTip(Tr("gift_code_wrong"), kTipSeconds);
+    Dialogs::Get().ShowFlyTip(Localized("gift_code_wrong"), kTipSeconds);
     EmptyInput();
     return;
   }

@@ -21,7 +21,7 @@ void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.get()) t->text = value;
 }
 
-void ShowButton(const engine::Ref<engine::Button>& button, bool shown) {
+void SetActive(const engine::Ref<engine::Button>& button, bool shown) {
   if (engine::Button* b = button.get()) b->gameObject()->SetActive(shown);
 }
 
@@ -99,8 +99,8 @@ void ThanksUI::SetTexts() {
 }
 
 void ThanksUI::HideExtraButtons() {
-  ShowButton(qqBtn, false);
-  ShowButton(gameInfoBtn, false);
+  SetActive(qqBtn, false);
+  SetActive(gameInfoBtn, false);
 }
 
 void ThanksUI::RegisterType(engine::TypeRegistry& registry) {

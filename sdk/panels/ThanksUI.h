@@ -36,6 +36,7 @@ class ThanksUI : public BasePanelUI {
   using BasePanelUI::Show;
   void Hide() override;
   void OnDestroy() override;
+  // Grants the reward: runs rewardCB.
   void GetReward();
   // The group action: opens the player group of the title Dorvin (settings url
   // "qqGroup.Dorvin"); nothing for any other title.

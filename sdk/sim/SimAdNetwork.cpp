@@ -13,7 +13,7 @@
 
 namespace {
 
-float Draw(std::mt19937& random) {
+float DrawFraction(std::mt19937& random) {
   return static_cast<float>(random() >> 8) / static_cast<float>(1u << 24);
 }
 
@@ -95,14 +95,14 @@ void SimAdNetwork::Load(SimAdFormat format, const std::string& placementId,
   std::uint64_t generation = 0;
   {
     std::lock_guard lock(mutex_);
-    Placement& p = placements_[placementId];
-    if (p.state != PlacementState::Idle) return;
-    p.format = format;
-    p.state = PlacementState::Loading;
-    p.fails = Draw(random_) < settings_.failureRate;
-    p.fills = Draw(random_) < settings_.fillRate;
-    p.framesLeft = settings_.loadFrames;
-    p.generation = generation = generation_;
+    Placement& placement = placements_[placementId];
+    if (placement.state != PlacementState::Idle) return;
+    placement.format = format;
+    placement.state = PlacementState::Loading;
+    placement.fails = DrawFraction(random_) < settings_.failureRate;
+    placement.fills = DrawFraction(random_) < settings_.fillRate;
+    placement.framesLeft = settings_.loadFrames;
+    placement.generation = generation = generation_;
   }
   if (debugLog_)
     engine::Log::Info("ad network: load {} '{}' ({} extra)", ToString(format), placementId,
@@ -129,8 +129,8 @@ bool SimAdNetwork::IsLoading(const std::string& placementId) const {
 
 bool SimAdNetwork::AnyLoading() const {
   std::lock_guard lock(mutex_);
-  for (const auto& [id, p] : placements_) {
-    if (p.state == PlacementState::Loading) return true;
+  for (const auto& [id, placement] : placements_) {
+    if (placement.state == PlacementState::Loading) return true;
   }
   return false;
 }
@@ -165,9 +165,10 @@ void SimAdNetwork::TickFrame() {
   std::vector<std::pair<std::string, std::uint64_t>> due;
   {
     std::lock_guard lock(mutex_);
-    for (auto& [id, p] : placements_) {
-      if (p.state == PlacementState::Loading && !settings_.threaded && --p.framesLeft <= 0) {
-        due.emplace_back(id, p.generation);
+    for (auto& [id, placement] : placements_) {
+      if (placement.state == PlacementState::Loading && !settings_.threaded &&
+          --placement.framesLeft <= 0) {
+        due.emplace_back(id, placement.generation);
       }
     }
   }
@@ -195,11 +196,11 @@ void SimAdNetwork::Complete(const std::string& placementId, std::uint64_t genera
         it->second.state != PlacementState::Loading) {
       return;
     }
-    Placement& p = it->second;
-    format = p.format;
-    fails = p.fails;
-    fills = p.fills && !fails;
-    p.state = fills ? PlacementState::Ready : PlacementState::Idle;
+    Placement& placement = it->second;
+    format = placement.format;
+    fails = placement.fails;
+    fills = placement.fills && !fails;
+    placement.state = fills ? PlacementState::Ready : PlacementState::Idle;
   }
   Emit(format, fills ? SimAdEventType::SourceLoaded : SimAdEventType::SourceLoadFailed, placementId,
        fills ? "" : (fails ? "2001" : "3001"), fills ? "" : "the desktop source has no ad");
@@ -245,7 +246,7 @@ void SimAdNetwork::JoinWorkers() {
     std::lock_guard lock(workerMutex_);
     joining.swap(workers_);
   }
-  for (Worker& w : joining) w.thread.join();
+  for (Worker& worker : joining) worker.thread.join();
 }
 
 void SimAdNetwork::StopWorkers() {
@@ -256,7 +257,7 @@ void SimAdNetwork::StopWorkers() {
     joining.swap(workers_);
   }
   workerWake_.notify_all();
-  for (Worker& w : joining) w.thread.join();
+  for (Worker& worker : joining) worker.thread.join();
   std::lock_guard lock(workerMutex_);
   stopping_ = false;
 }

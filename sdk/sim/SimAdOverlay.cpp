@@ -25,13 +25,13 @@ constexpr const char* kCloseSprite = "Art/UI/icon_close";
 
 // The overlay speaks the game's language; the English text stands in when the
 // language file lacks the key (or no Localization is in the scene).
-std::string Say(const char* key, const char* english) {
+std::string LocalizedOr(const char* key, const char* english) {
   Localization* localization = Localization::Instance();
   std::string text = localization ? localization->GetString(key) : std::string();
   return text.empty() ? english : text;
 }
 
-std::string SayCount(const char* key, const char* english, int count) {
+std::string LocalizedCountOr(const char* key, const char* english, int count) {
   Localization* localization = Localization::Instance();
   if (localization && !localization->GetString(key).empty())
     return localization->GetFormatString(key, count);
@@ -45,13 +45,13 @@ engine::RectTransform* RectOf(engine::GameObject* g) {
 engine::GameObject* Child(engine::GameObject* parent, const std::string& name, glm::vec2 anchorMin,
                           glm::vec2 anchorMax, glm::vec2 pivot, glm::vec2 position,
                           glm::vec2 size) {
-  engine::GameObject* g = engine::GameObject::Create(name, parent->transform(), true);
-  engine::RectTransform* r = RectOf(g);
-  r->SetAnchors(anchorMin, anchorMax);
-  r->SetPivot(pivot);
-  r->SetAnchoredPosition(position);
-  r->SetSizeDelta(size);
-  return g;
+  engine::GameObject* child = engine::GameObject::Create(name, parent->transform(), true);
+  engine::RectTransform* rect = RectOf(child);
+  rect->SetAnchors(anchorMin, anchorMax);
+  rect->SetPivot(pivot);
+  rect->SetAnchoredPosition(position);
+  rect->SetSizeDelta(size);
+  return child;
 }
 
 engine::Text* AddLabel(engine::GameObject* g, const std::string& text, int size) {
@@ -83,8 +83,8 @@ SimAdOverlay* SimAdOverlay::Create(SimAdFormat format, const std::string& placem
 
   const bool rewardedVideo = format == SimAdFormat::RewardedVideo;
   AddLabel(Child(root, "Title", centre, centre, centre, {0, 140}, {1500, 160}),
-           rewardedVideo ? Say("ad_title_rewarded", "Desktop Ad Network\nRewarded Video")
-                         : Say("ad_title_interstitial", "Desktop Ad Network\nInterstitial"),
+           rewardedVideo ? LocalizedOr("ad_title_rewarded", "Desktop Ad Network\nRewarded Video")
+                         : LocalizedOr("ad_title_interstitial", "Desktop Ad Network\nInterstitial"),
            64);
   engine::Text* countdown =
       AddLabel(Child(root, "Countdown", centre, centre, centre, {0, -60}, {1500, 100}), "", 52);
@@ -166,12 +166,12 @@ void SimAdOverlay::Refresh() {
   if (!text) return;
   if (format == SimAdFormat::RewardedVideo) {
     int left = static_cast<int>(std::ceil(std::max(0.f, rewardSeconds - elapsed)));
-    text->text = rewarded ? Say("ad_reward_earned", "Reward earned - close the ad")
-                          : SayCount("ad_reward_in", "Reward in {0} s", left);
+    text->text = rewarded ? LocalizedOr("ad_reward_earned", "Reward earned - close the ad")
+                          : LocalizedCountOr("ad_reward_in", "Reward in {0} s", left);
   } else {
     int left = static_cast<int>(std::ceil(std::max(0.f, interCloseSeconds - elapsed)));
-    text->text = left > 0 ? SayCount("ad_close_in", "You can close this ad in {0} s", left)
-                          : Say("ad_close_now", "Close the ad to go on");
+    text->text = left > 0 ? LocalizedCountOr("ad_close_in", "You can close this ad in {0} s", left)
+                          : LocalizedOr("ad_close_now", "Close the ad to go on");
   }
 }
 

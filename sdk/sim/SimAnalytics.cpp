@@ -23,19 +23,20 @@ bool AppendWhole(const std::filesystem::path& file, const std::string& text, std
     return false;
   }
   struct stat before {};
-  const bool sized = ::fstat(fd, &before) == 0;
+  const bool sizeKnown = ::fstat(fd, &before) == 0;
   const ssize_t written = ::write(fd, text.data(), text.size());
   const int writeError = errno;
-  bool whole = written == static_cast<ssize_t>(text.size());
-  if (!whole) {
+  bool lineWritten = written == static_cast<ssize_t>(text.size());
+  if (!lineWritten) {
     error = written < 0 ? std::strerror(writeError) : "only part of the line fitted";
-    if (written > 0 && sized && ::ftruncate(fd, before.st_size) != 0) error += "; the part stays";
+    if (written > 0 && sizeKnown && ::ftruncate(fd, before.st_size) != 0)
+      error += "; the part stays";
   }
-  if (::close(fd) != 0 && whole) {
+  if (::close(fd) != 0 && lineWritten) {
     error = std::strerror(errno);
-    whole = false;
+    lineWritten = false;
   }
-  return whole;
+  return lineWritten;
 }
 
 bool EndsInLineFeed(const std::filesystem::path& file) {

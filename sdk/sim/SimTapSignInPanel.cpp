@@ -12,9 +12,9 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::Text>& text, const char* key) {
-  Localization* loc = Localization::Instance();
-  if (engine::Text* t = text.get(); t && loc) t->text = loc->GetString(key);
+void SetLocalText(const engine::Ref<engine::Text>& text, const char* key) {
+  Localization* localization = Localization::Instance();
+  if (engine::Text* t = text.get(); t && localization) t->text = localization->GetString(key);
 }
 
 }  // namespace
@@ -53,11 +53,11 @@ void SimTapSignInPanel::Show(DoneCallback done) {
 }
 
 void SimTapSignInPanel::SetCaptions(bool askAgain) {
-  SetText(titleText, "tap_sign_in_title");
-  SetText(tipText, askAgain ? "tap_sign_in_empty" : "tap_sign_in_tip");
-  SetText(okText, "tap_sign_in_ok");
-  SetText(cancelText, "tap_sign_in_cancel");
-  SetText(placeholderText, "tap_sign_in_placeholder");
+  SetLocalText(titleText, "tap_sign_in_title");
+  SetLocalText(tipText, askAgain ? "tap_sign_in_empty" : "tap_sign_in_tip");
+  SetLocalText(okText, "tap_sign_in_ok");
+  SetLocalText(cancelText, "tap_sign_in_cancel");
+  SetLocalText(placeholderText, "tap_sign_in_placeholder");
 }
 
 void SimTapSignInPanel::Confirm() {

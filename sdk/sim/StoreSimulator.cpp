@@ -38,7 +38,7 @@ int HexValue(char c) {
   return -1;
 }
 
-std::string Decode(const std::string& text) {
+std::string UrlDecode(const std::string& text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '+') {
@@ -61,24 +61,25 @@ std::vector<std::pair<std::string, std::string> > ParseForm(const std::string& b
     std::size_t end = body.find('&', start);
     if (end == std::string::npos) end = body.size();
     const std::string pair = body.substr(start, end - start);
-    const std::size_t eq = pair.find('=');
+    const std::size_t equals = pair.find('=');
     if (!pair.empty()) {
-      fields.emplace_back(Decode(pair.substr(0, eq)),
-                          eq == std::string::npos ? "" : Decode(pair.substr(eq + 1)));
+      fields.emplace_back(UrlDecode(pair.substr(0, equals)),
+                          equals == std::string::npos ? "" : UrlDecode(pair.substr(equals + 1)));
     }
     start = end + 1;
   }
   return fields;
 }
 
-void Json(httplib::Response& res, int status, const nlohmann::json& body) {
-  res.status = status;
-  res.set_content(body.dump(), "application/json");
+void AnswerJson(httplib::Response& response, int status, const nlohmann::json& body) {
+  response.status = status;
+  response.set_content(body.dump(), "application/json");
 }
 
-void GiftError(httplib::Response& res, const std::string& error, const std::string& message) {
-  Json(res, 400,
-       {{"error", error}, {"message", message}, {"info", {{"dev_message", error}, {"hint", ""}}}});
+void GiftError(httplib::Response& response, const std::string& error, const std::string& message) {
+  AnswerJson(
+      response, 400,
+      {{"error", error}, {"message", message}, {"info", {{"dev_message", error}, {"hint", ""}}}});
 }
 
 }  // namespace
@@ -101,16 +102,19 @@ int StoreSimulator::Start(int port) {
     stopping_ = false;
   }
   server_ = std::make_unique<httplib::Server>();
-  auto handler = [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); };
+  auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+    Handle(request, response);
+  };
   server_->Post(StoreSettings::kGiftPath, handler);
   server_->Post(StoreSettings::kActivityKeyPath, handler);
   server_->Post(StoreSettings::kCheckUpdatePath, handler);
-  server_->Get(R"(/(a|f)/([0-9]+)\.htm)", [](const httplib::Request& req, httplib::Response& res) {
-    const std::string what = std::string(req.matches[1]) == "a" ? "game" : "forum";
-    res.set_content(
-        "<html><body><h1>HYKB " + what + " " + std::string(req.matches[2]) + "</h1></body></html>",
-        "text/html");
-  });
+  server_->Get(R"(/(a|f)/([0-9]+)\.htm)",
+               [](const httplib::Request& request, httplib::Response& response) {
+                 const std::string what = std::string(request.matches[1]) == "a" ? "game" : "forum";
+                 response.set_content("<html><body><h1>HYKB " + what + " " +
+                                          std::string(request.matches[2]) + "</h1></body></html>",
+                                      "text/html");
+               });
   port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
                     : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
   if (port_ < 0) {
@@ -180,50 +184,50 @@ std::string StoreSimulator::Echoed(std::string body, const Received& form) {
   return body;
 }
 
-void StoreSimulator::Handle(const httplib::Request& req, httplib::Response& res) {
-  Received form{req.path, ParseForm(req.body)};
+void StoreSimulator::Handle(const httplib::Request& request, httplib::Response& response) {
+  Received form{request.path, ParseForm(request.body)};
   {
     std::lock_guard lock(mutex_);
     received_.push_back(form);
   }
-  const StoreSimAnswer answer = NextAnswer(req.path);
+  const StoreSimAnswer answer = NextAnswer(request.path);
   if (answer.delayMs > 0 && !Sleep(answer.delayMs)) return;
   switch (answer.kind) {
     case StoreSimAnswer::Kind::Status:
-      res.status = answer.status;
-      res.set_content("{\"error\":\"server_error\",\"message\":\"\"}", "application/json");
+      response.status = answer.status;
+      response.set_content("{\"error\":\"server_error\",\"message\":\"\"}", "application/json");
       return;
     case StoreSimAnswer::Kind::Body:
-      res.status = answer.status;
-      res.set_content(answer.body, "application/json");
+      response.status = answer.status;
+      response.set_content(answer.body, "application/json");
       return;
     case StoreSimAnswer::Kind::Echo:
-      res.status = answer.status;
-      res.set_content(Echoed(answer.body, form), "application/json");
+      response.status = answer.status;
+      response.set_content(Echoed(answer.body, form), "application/json");
       return;
     case StoreSimAnswer::Kind::Malformed:
-      res.status = 200;
-      res.set_content("{\"code\": \"100\", \"result\": {\"msg\": ", "application/json");
+      response.status = 200;
+      response.set_content("{\"code\": \"100\", \"result\": {\"msg\": ", "application/json");
       return;
     case StoreSimAnswer::Kind::Drop:
       // Promises a body, sends a piece of it and gives up: the client sees the
       // connection end in the middle of the answer.
-      res.status = 200;
-      res.set_content_provider(1000, "application/json",
-                               [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                 if (offset == 0) sink.write("{\"code\":", 8);
-                                 return false;
-                               });
+      response.status = 200;
+      response.set_content_provider(1000, "application/json",
+                                    [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      if (offset == 0) sink.write("{\"code\":", 8);
+                                      return false;
+                                    });
       return;
     case StoreSimAnswer::Kind::Normal:
       break;
   }
-  if (req.path == StoreSettings::kGiftPath) AnswerGift(form, res);
-  if (req.path == StoreSettings::kActivityKeyPath) AnswerActivity(form, answer, res);
-  if (req.path == StoreSettings::kCheckUpdatePath) AnswerUpdate(form, answer, res);
+  if (request.path == StoreSettings::kGiftPath) AnswerGift(form, response);
+  if (request.path == StoreSettings::kActivityKeyPath) AnswerActivity(form, answer, response);
+  if (request.path == StoreSettings::kCheckUpdatePath) AnswerUpdate(form, answer, response);
 }
 
-void StoreSimulator::AnswerGift(const Received& form, httplib::Response& res) {
+void StoreSimulator::AnswerGift(const Received& form, httplib::Response& response) {
   StoreSimConfig config;
   {
     std::lock_guard lock(mutex_);
@@ -232,32 +236,32 @@ void StoreSimulator::AnswerGift(const Received& form, httplib::Response& res) {
   const std::string timestamp = form.Field("timestamp");
   const std::string nonce = form.Field("nonce_str");
   if (form.Field("client_id") != config.tapClientId)
-    return GiftError(res, "invalid_client", "客户端无效");
-  const auto ts = Util::ParseInt32(timestamp);
+    return GiftError(response, "invalid_client", "客户端无效");
+  const auto sentAt = Util::ParseInt32(timestamp);
   const long long now = static_cast<long long>(std::time(nullptr));
-  if (!ts || std::llabs(now - *ts) > config.maxClockSkewSeconds) {
-    return GiftError(res, "timestamp_expired", "请求已过期，请校准手机时间");
+  if (!sentAt || std::llabs(now - *sentAt) > config.maxClockSkewSeconds) {
+    return GiftError(response, "timestamp_expired", "请求已过期，请校准手机时间");
   }
   if (form.Field("sign") != Util::SHA1Hex(timestamp + nonce + config.tapClientId)) {
-    return GiftError(res, "invalid_sign", "签名错误");
+    return GiftError(response, "invalid_sign", "签名错误");
   }
   auto gift = config.gifts.find(form.Field("gift_code"));
-  if (gift == config.gifts.end()) return GiftError(res, "not_found", "兑换码不存在");
+  if (gift == config.gifts.end()) return GiftError(response, "not_found", "兑换码不存在");
   const nlohmann::json content = {{"name", gift->second.first}, {"number", gift->second.second}};
-  Json(res, 200,
-       {{"activity_id", "sim-activity"},
-        {"nonce_str", nonce},
-        {"timestamp", *ts},
-        {"content", content},
-        {"content_obj", nlohmann::json::array({content})},
-        {"sign", ""},
-        {"c_sign", ""},
-        {"error", 0},
-        {"success", true}});
+  AnswerJson(response, 200,
+             {{"activity_id", "sim-activity"},
+              {"nonce_str", nonce},
+              {"timestamp", *sentAt},
+              {"content", content},
+              {"content_obj", nlohmann::json::array({content})},
+              {"sign", ""},
+              {"c_sign", ""},
+              {"error", 0},
+              {"success", true}});
 }
 
 void StoreSimulator::AnswerActivity(const Received& form, const StoreSimAnswer& answer,
-                                    httplib::Response& res) {
+                                    httplib::Response& response) {
   StoreSimConfig config;
   {
     std::lock_guard lock(mutex_);
@@ -278,11 +282,11 @@ void StoreSimulator::AnswerActivity(const Received& form, const StoreSimAnswer& 
     auto it = config.activityCodes.find(key);
     code = it != config.activityCodes.end() ? it->second : "104";
   }
-  Json(res, 200, {{"code", code}, {"msg", "result " + code}});
+  AnswerJson(response, 200, {{"code", code}, {"msg", "result " + code}});
 }
 
 void StoreSimulator::AnswerUpdate(const Received& form, const StoreSimAnswer& answer,
-                                  httplib::Response& res) {
+                                  httplib::Response& response) {
   StoreSimConfig config;
   {
     std::lock_guard lock(mutex_);
@@ -290,17 +294,17 @@ void StoreSimulator::AnswerUpdate(const Received& form, const StoreSimAnswer& an
   }
   if (form.Field("token") !=
       HykbToken::GameAction(form.Field("gameid"), config.hykbServiceKey, form.Field("ts"))) {
-    return Json(res, 200, {{"code", "102"}, {"msg", "token error"}});
+    return AnswerJson(response, 200, {{"code", "102"}, {"msg", "token error"}});
   }
   const std::string code = answer.code.empty() ? config.updateCode : answer.code;
-  Json(res, 200,
-       {{"code", code},
-        {"result",
-         {{"msg", ""},
-          {"download_url", "http://127.0.0.1/download"},
-          {"force_update", config.forceUpdate},
-          {"tiptxt", ""},
-          {"last_client_version", config.lastClientVersion}}}});
+  AnswerJson(response, 200,
+             {{"code", code},
+              {"result",
+               {{"msg", ""},
+                {"download_url", "http://127.0.0.1/download"},
+                {"force_update", config.forceUpdate},
+                {"tiptxt", ""},
+                {"last_client_version", config.lastClientVersion}}}});
 }
 
 #endif

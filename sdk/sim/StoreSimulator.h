@@ -51,13 +51,15 @@ class StoreSimulator {
   void SetConfig(StoreSimConfig config);
 
  private:
-  void Handle(const httplib::Request& req, httplib::Response& res);
+  void Handle(const httplib::Request& request, httplib::Response& response);
   static std::string Echoed(std::string body, const Received& form);
   StoreSimAnswer NextAnswer(const std::string& path);
   bool Sleep(int ms) const;
-  void AnswerGift(const Received& form, httplib::Response& res);
-  void AnswerActivity(const Received& form, const StoreSimAnswer& answer, httplib::Response& res);
-  void AnswerUpdate(const Received& form, const StoreSimAnswer& answer, httplib::Response& res);
+  void AnswerGift(const Received& form, httplib::Response& response);
+  void AnswerActivity(const Received& form, const StoreSimAnswer& answer,
+                      httplib::Response& response);
+  void AnswerUpdate(const Received& form, const StoreSimAnswer& answer,
+                    httplib::Response& response);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;

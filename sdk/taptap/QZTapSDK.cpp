@@ -81,7 +81,7 @@ void QZTapSDK::CheckLogin() {
           return;
         }
         engine::Log::Info("user Id : {}", account->unionId);
-        tap->SignedIn(account->unionId, account->name);
+        tap->OnSignedIn(account->unionId, account->name);
       });
 }
 
@@ -96,7 +96,7 @@ void QZTapSDK::Login() {
     switch (result) {
       case ITapTapService::LoginResult::Success:
         engine::Log::Info("登录成功，当前用户 ID：{}", account.unionId);
-        tap->SignedIn(account.unionId, account.name);
+        tap->OnSignedIn(account.unionId, account.name);
         return;
       case ITapTapService::LoginResult::Cancelled:
         engine::Log::Info("用户取消登录");
@@ -109,7 +109,7 @@ void QZTapSDK::Login() {
   });
 }
 
-void QZTapSDK::SignedIn(const std::string& unionId, const std::string& name) {
+void QZTapSDK::OnSignedIn(const std::string& unionId, const std::string& name) {
   userName = name;
   engine::Log::Info(" user Name:    {}", name);
   if (TapFcm* fcm = tapFcm.get()) fcm->CallFcm(unionId, true);

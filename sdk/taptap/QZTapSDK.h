@@ -45,6 +45,6 @@ class QZTapSDK : public Singleton<QZTapSDK> {
   bool CheckPaymentLimit(std::int64_t amount, std::function<void(bool)> cb);
 
  private:
-  void SignedIn(const std::string& unionId, const std::string& name);
+  void OnSignedIn(const std::string& unionId, const std::string& name);
   void ShowLoginAgainBox();
 };

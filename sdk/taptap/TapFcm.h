@@ -21,11 +21,12 @@ class TapFcm : public engine::Behaviour {
   static constexpr const char* kExitTextKey = "fcm_failed";  // language-file key
 
   std::string clientId;
-  bool tapLogin = false;
-  bool tapUser = false;
-  std::string uId;
+  bool tapLogin = false;  // as InitFCM was given it; read by nothing here
+  bool tapUser = false;   // the session runs under a TapTap account's id, not our user id
+  std::string uId;        // the identifier the session runs under
 
   void InitFCM(bool tap);
+  // Starts the session for `uid`; tUser says it is a TapTap account's id.
   void CallFcm(const std::string& uid, bool tUser = false);
   void Exit();
   void DoExitGame(const std::string& tip);

@@ -15,24 +15,24 @@ bool TopOnInter::IsReady() {
 
 void TopOnInter::ShowInter() { ShowPlacement(); }
 
-void TopOnInter::HandlePlacementEvent(const AdEvent& e) {
+void TopOnInter::HandlePlacementEvent(const AdEvent& event) {
   using engine::Log;
-  switch (e.type) {
+  switch (event.type) {
     case AdEventType::Closed:
-      Log::Info("Developer callback onAdClose :{}", e.placementId);
+      Log::Info("Developer callback onAdClose :{}", event.placementId);
       break;
     case AdEventType::Shown:
-      Log::Info("Developer callback onShow :{}", e.placementId);
+      Log::Info("Developer callback onShow :{}", event.placementId);
       break;
     case AdEventType::VideoStart:
-      Log::Info("Developer startVideoPlayback------->{}", e.placementId);
+      Log::Info("Developer startVideoPlayback------->{}", event.placementId);
       break;
     case AdEventType::VideoEnd:
-      Log::Info("Developer endVideoPlayback------->{}", e.placementId);
+      Log::Info("Developer endVideoPlayback------->{}", event.placementId);
       break;
     case AdEventType::VideoFailed:
-      Log::Info("Developer failVideoPlayback------->{}--erg.errorCode:{}--msg:{}", e.placementId,
-                e.errorCode, e.errorMessage);
+      Log::Info("Developer failVideoPlayback------->{}--erg.errorCode:{}--msg:{}",
+                event.placementId, event.errorCode, event.errorMessage);
       break;
     default:
       break;

@@ -49,7 +49,7 @@ void TopOnPlacement::Start() {
   IAdMediationSdk* sdk = Sdk();
   if (!sdk) return;
   listenerId_ =
-      sdk->AddListener(format_, [queue, self](const AdEvent& e) { Post(*queue, self, e); });
+      sdk->AddListener(format_, [queue, self](const AdEvent& event) { Post(*queue, self, event); });
   sdk_ = sdk;
 }
 
@@ -67,48 +67,48 @@ void TopOnPlacement::Post(MainThreadQueue& queue, engine::Ref<TopOnPlacement> ta
   });
 }
 
-void TopOnPlacement::HandleEvent(const AdEvent& e) {
-  if (e.placementId != placementId) return;
+void TopOnPlacement::HandleEvent(const AdEvent& event) {
+  if (event.placementId != placementId) return;
   using engine::Log;
-  switch (e.type) {
+  switch (event.type) {
     case AdEventType::Loaded:
-      Log::Info("Developer callback onAdLoad :{}", e.placementId);
+      Log::Info("Developer callback onAdLoad :{}", event.placementId);
       loadFailuresInRow_ = 0;
       break;
     case AdEventType::LoadFailed:
-      Log::Info("Developer callback onAdLoadFail : : {}--erg.errorCode:{}--msg:{}", e.placementId,
-                e.errorCode, e.errorMessage);
+      Log::Info("Developer callback onAdLoadFail : : {}--erg.errorCode:{}--msg:{}",
+                event.placementId, event.errorCode, event.errorMessage);
       ++loadFailuresInRow_;
       break;
     case AdEventType::Clicked:
-      Log::Info("Developer callback onAdClick :{}->{}", e.placementId, e.callbackInfo);
+      Log::Info("Developer callback onAdClick :{}->{}", event.placementId, event.callbackInfo);
       break;
     case AdEventType::ShowFailed:
-      Log::Info("Developer callback show fail :{}--erg.errorCode:{}--msg:{}", e.placementId,
-                e.errorCode, e.errorMessage);
+      Log::Info("Developer callback show fail :{}--erg.errorCode:{}--msg:{}", event.placementId,
+                event.errorCode, event.errorMessage);
       break;
     case AdEventType::SourceLoadStart:
-      Log::Info("Developer startLoadingADSource------->{}", e.callbackInfo);
+      Log::Info("Developer startLoadingADSource------->{}", event.callbackInfo);
       break;
     case AdEventType::SourceLoaded:
-      Log::Info("Developer finishLoadingADSource------->{}", e.callbackInfo);
+      Log::Info("Developer finishLoadingADSource------->{}", event.callbackInfo);
       break;
     case AdEventType::SourceLoadFailed:
       Log::Info("Developer failToLoadADSource------erg.errorCode:{}---erg.errorMessage:{}",
-                e.errorCode, e.errorMessage);
+                event.errorCode, event.errorMessage);
       break;
     case AdEventType::SourceBiddingStart:
-      Log::Info("Developer startBiddingADSource------->{}", e.callbackInfo);
+      Log::Info("Developer startBiddingADSource------->{}", event.callbackInfo);
       break;
     case AdEventType::SourceBiddingFilled:
-      Log::Info("Developer finishBiddingADSource------->{}", e.callbackInfo);
+      Log::Info("Developer finishBiddingADSource------->{}", event.callbackInfo);
       break;
     case AdEventType::SourceBiddingFailed:
       Log::Info("Developer failBiddingADSource------erg.errorCode:{}---erg.errorMessage:{}",
-                e.errorCode, e.errorMessage);
+                event.errorCode, event.errorMessage);
       break;
     default:
-      HandlePlacementEvent(e);
+      HandlePlacementEvent(event);
       break;
   }
 }

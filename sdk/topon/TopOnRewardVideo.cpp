@@ -25,38 +25,38 @@ void TopOnRewardVideo::ShowRewardVideo(RewardVideoCallBack callBack) {
   engine::Log::Info("ShowRewardVideo");
 }
 
-void TopOnRewardVideo::HandlePlacementEvent(const AdEvent& e) {
+void TopOnRewardVideo::HandlePlacementEvent(const AdEvent& event) {
   using engine::Log;
-  switch (e.type) {
+  switch (event.type) {
     case AdEventType::Reward:
-      Log::Info("Developer onReward------->{}", e.placementId);
+      Log::Info("Developer onReward------->{}", event.placementId);
       showing.Reward();
       break;
     case AdEventType::Closed:
-      Log::Info("Developer onAdVideoClosedEvent------->{}", e.placementId);
+      Log::Info("Developer onAdVideoClosedEvent------->{}", event.placementId);
       showing.Close();
       break;
     case AdEventType::VideoEnd:
-      Log::Info("Developer onAdVideoEndEvent------->{}", e.placementId);
+      Log::Info("Developer onAdVideoEndEvent------->{}", event.placementId);
       break;
     case AdEventType::VideoStart:
-      Log::Info("Developer onAdVideoStartEvent------->{}", e.placementId);
+      Log::Info("Developer onAdVideoStartEvent------->{}", event.placementId);
       break;
     case AdEventType::AgainPlayStart:
-      Log::Info("Developer onRewardedVideoAdAgainPlayStart------->{}", e.callbackInfo);
+      Log::Info("Developer onRewardedVideoAdAgainPlayStart------->{}", event.callbackInfo);
       break;
     case AdEventType::AgainPlayEnd:
-      Log::Info("Developer onRewardedVideoAdAgainPlayEnd------->{}", e.callbackInfo);
+      Log::Info("Developer onRewardedVideoAdAgainPlayEnd------->{}", event.callbackInfo);
       break;
     case AdEventType::AgainPlayFailed:
-      Log::Info("Developer onRewardedVideoAdAgainPlayFail------code:{}---message:{}", e.errorCode,
-                e.errorMessage);
+      Log::Info("Developer onRewardedVideoAdAgainPlayFail------code:{}---message:{}",
+                event.errorCode, event.errorMessage);
       break;
     case AdEventType::AgainPlayClicked:
-      Log::Info("Developer onRewardedVideoAdAgainPlayClicked------->{}", e.callbackInfo);
+      Log::Info("Developer onRewardedVideoAdAgainPlayClicked------->{}", event.callbackInfo);
       break;
     case AdEventType::AgainReward:
-      Log::Info("Developer onAgainReward------->{}", e.callbackInfo);
+      Log::Info("Developer onAgainReward------->{}", event.callbackInfo);
       break;
     default:
       break;

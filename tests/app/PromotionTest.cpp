@@ -104,12 +104,12 @@ TEST(PromotionItem, ShowsATitleItCanOpenAndHidesOtherwise) {
       {"no store page on the channel", EGameType::Brimble, {{"store.TapTap", ""}}, nullptr, false},
   };
   for (const Case& c : cases) {
-    PromoWorld w(c.urls);
+    PromoWorld promo(c.urls);
     sdktest::LogLines log;
-    if (c.missingIconOf) w.Entry(*ParseGameType(c.missingIconOf)).iconName = "icon_none_such";
-    QuorGameItem* item = w.MakeItem(c.adType);
+    if (c.missingIconOf) promo.Entry(*ParseGameType(c.missingIconOf)).iconName = "icon_none_such";
+    QuorGameItem* item = promo.MakeItem(c.adType);
     item->gameObject()->SetActive(true);
-    w.world.Step();
+    promo.world.Step();
     EXPECT_EQ(item->gameObject()->activeSelf(), c.shown) << c.name;
     if (c.missingIconOf) {
       EXPECT_TRUE(log.Has(std::string("游戏类型：") + c.missingIconOf)) << c.name;
@@ -119,10 +119,10 @@ TEST(PromotionItem, ShowsATitleItCanOpenAndHidesOtherwise) {
 }
 
 TEST(PromotionItem, ShowsTheTitleInThePlayersLanguageAndOpensItsStorePage) {
-  PromoWorld w;
-  QuorGameItem* item = w.MakeItem(EGameType::None);  // Brimble is the one advertised title
+  PromoWorld promo;
+  QuorGameItem* item = promo.MakeItem(EGameType::None);  // Brimble is the one advertised title
   item->gameObject()->SetActive(true);
-  w.world.Step();
+  promo.world.Step();
   ASSERT_TRUE(item->gameObject()->activeSelf());
   EXPECT_EQ(item->name->text, "Brimble");
   EXPECT_EQ(item->introduce->text, "Help Brimble find the lost keys");
@@ -135,14 +135,14 @@ TEST(PromotionItem, ShowsTheTitleInThePlayersLanguageAndOpensItsStorePage) {
 
   // Shown again in Chinese: the Chinese texts, and never the HYKB page.
   item->isKb = true;
-  w.localization->SetLanguage(Language::Chinese);
+  promo.localization->SetLanguage(Language::Chinese);
   item->gameObject()->SetActive(false);
   item->gameObject()->SetActive(true);
   EXPECT_EQ(item->name->text, "布林堡");
   EXPECT_EQ(item->adText->text, "广告");
   item->btn->onClick.Invoke();
   EXPECT_EQ(engine::Application::openedUrls().back(), "https://taptap.example.com/app/210037");
-  w.localization->SetLanguage(Language::English);
+  promo.localization->SetLanguage(Language::English);
   item->btn->onClick.Invoke();
   EXPECT_EQ(engine::Application::openedUrls().back(), "https://hykb.example.com/a/210037.htm");
 }
@@ -150,8 +150,8 @@ TEST(PromotionItem, ShowsTheTitleInThePlayersLanguageAndOpensItsStorePage) {
 // Names and introductions come from the language file, in all four languages; a
 // language file without them falls back to the catalogue's Chinese or English text.
 TEST(QuorGameDataTexts, FollowTheCurrentLanguage) {
-  PromoWorld w;
-  const QuorGameData& own = w.Entry(EGameType::TrickPath);
+  PromoWorld promo;
+  const QuorGameData& own = promo.Entry(EGameType::TrickPath);
   struct Case {
     Language language;
     const char* name;
@@ -163,7 +163,7 @@ TEST(QuorGameDataTexts, FollowTheCurrentLanguage) {
       {Language::English, "Trick Path", "55 levels, each with a trick of its own"},
       {Language::Spanish, "Camino con Truco", "55 niveles, cada uno con su propio truco"}};
   for (const Case& c : cases) {
-    w.localization->SetLanguage(c.language);
+    promo.localization->SetLanguage(c.language);
     EXPECT_EQ(own.GameName(), c.name);
     EXPECT_EQ(own.GameIntroduce(), c.intro);
   }
@@ -171,14 +171,14 @@ TEST(QuorGameDataTexts, FollowTheCurrentLanguage) {
   unlisted.gameType = EGameType::None;
   unlisted.name = "中文名";
   unlisted.nameEn = "English name";
-  w.localization->SetLanguage(Language::ChineseTraditional);
+  promo.localization->SetLanguage(Language::ChineseTraditional);
   EXPECT_EQ(unlisted.GameName(), "中文名");
-  w.localization->SetLanguage(Language::Spanish);
+  promo.localization->SetLanguage(Language::Spanish);
   EXPECT_EQ(unlisted.GameName(), "English name");
 }
 
 TEST(QuorGameButtons, AreActiveExactlyForATitleTheyCanOpen) {
-  PromoWorld w;
+  PromoWorld promo;
   auto make = [&](EGameType type) {
     engine::GameObject* root = engine::GameObject::Create("GameButton", nullptr, true);
     auto* button = root->AddComponent<QuorGameButton>();
@@ -190,7 +190,7 @@ TEST(QuorGameButtons, AreActiveExactlyForATitleTheyCanOpen) {
   };
   QuorGameButton* listed = make(EGameType::Dorvin);
   QuorGameButton* unlisted = make(EGameType::Lumen);  // only on the App Store
-  w.world.Step();
+  promo.world.Step();
   EXPECT_TRUE(listed->gameObject()->activeSelf());
   EXPECT_EQ(listed->nameText->text, "Dorvin");
   EXPECT_TRUE(listed->gameIcon->sprite);
@@ -200,10 +200,10 @@ TEST(QuorGameButtons, AreActiveExactlyForATitleTheyCanOpen) {
 }
 
 TEST(Carousel, WrapsRoundBothWaysAndOpensTheEntryShown) {
-  PromoWorld w;
-  AdsPanel* panel = w.Make<AdsPanel>("UI/AdsPanel");
+  PromoWorld promo;
+  AdsPanel* panel = promo.Make<AdsPanel>("UI/AdsPanel");
   ASSERT_NE(panel, nullptr);
-  w.world.Step();
+  promo.world.Step();
   ASSERT_EQ(panel->data.size(), 2u);
   EXPECT_TRUE(panel->leftButton->gameObject()->activeSelf());
   panel->ShowAds();
@@ -227,9 +227,9 @@ TEST(Carousel, WrapsRoundBothWaysAndOpensTheEntryShown) {
 // An entry whose address is empty is left out; with none left the carousel never shows.
 TEST(Carousel, LeavesOutEntriesWithoutAnAddress) {
   {
-    PromoWorld w(Urls{{"qqGroup", ""}});
-    AdsPanel* panel = w.Make<AdsPanel>("UI/AdsPanel");
-    w.world.Step();
+    PromoWorld promo(Urls{{"qqGroup", ""}});
+    AdsPanel* panel = promo.Make<AdsPanel>("UI/AdsPanel");
+    promo.world.Step();
     ASSERT_EQ(panel->data.size(), 1u);
     EXPECT_FALSE(panel->leftButton->gameObject()->activeSelf());
     EXPECT_FALSE(panel->rightButton->gameObject()->activeSelf());
@@ -237,9 +237,9 @@ TEST(Carousel, LeavesOutEntriesWithoutAnAddress) {
     panel->freePlayButton->onClick.Invoke();
     EXPECT_EQ(engine::Application::openedUrls().back(), "https://taptap.example.com/app/210037");
   }
-  PromoWorld w(Urls{{"qqGroup", ""}, {"adsPanel.link", ""}});
-  AdsPanel* panel = w.Make<AdsPanel>("UI/AdsPanel");
-  w.world.Step();
+  PromoWorld promo(Urls{{"qqGroup", ""}, {"adsPanel.link", ""}});
+  AdsPanel* panel = promo.Make<AdsPanel>("UI/AdsPanel");
+  promo.world.Step();
   EXPECT_TRUE(panel->data.empty());
   panel->ShowAds();
   EXPECT_FALSE(panel->IsShow());
@@ -247,12 +247,12 @@ TEST(Carousel, LeavesOutEntriesWithoutAnAddress) {
 
 TEST(JoinQQButton, OpensTheGroupOrHidesWithoutAnAddress) {
   for (bool configured : {true, false}) {
-    PromoWorld w(configured ? Urls{{"qqGroup", "https://group.example.com/ours"}}
-                            : Urls{{"qqGroup", ""}});
+    PromoWorld promo(configured ? Urls{{"qqGroup", "https://group.example.com/ours"}}
+                                : Urls{{"qqGroup", ""}});
     engine::GameObject* root = engine::GameObject::Create("QQ", nullptr, true);
     auto* join = root->AddComponent<JoinQQ>();
     join->btn.Reset(root->AddComponent<engine::Button>());
-    w.world.Step();
+    promo.world.Step();
     EXPECT_EQ(root->activeSelf(), configured);
     if (configured) {
       join->btn->onClick.Invoke();
@@ -263,8 +263,8 @@ TEST(JoinQQButton, OpensTheGroupOrHidesWithoutAnAddress) {
 
 // Store pages are settings patterns; the title's Android id and store number fill them.
 TEST(StorePages, ComeFromTheSettingsPatterns) {
-  PromoWorld w(Urls{{"store.TapTap", "https://store.example.net/t/{id}?pkg={package}"}});
-  const QuorGameData& brimble = w.Entry(EGameType::Brimble);
+  PromoWorld promo(Urls{{"store.TapTap", "https://store.example.net/t/{id}?pkg={package}"}});
+  const QuorGameData& brimble = promo.Entry(EGameType::Brimble);
   EXPECT_EQ(brimble.android_TAP_URL, "https://store.example.net/t/210037?pkg=com.quorgame.brimble");
   EXPECT_EQ(brimble.androidUrl,
             "https://play.example.com/store/apps/details?id=com.quorgame.brimble");
@@ -283,14 +283,14 @@ namespace {
 TEST(ResultScreenPromotion, ShowsARealCardAndHidesWhatCannotOpen) {
   RegisterGameTypes();  // the result screen's own types
   for (bool storePages : {true, false}) {
-    PromoWorld w(storePages ? Urls{} : Urls{{"store.TapTap", ""}});
-    ResultPanel* result = w.Make<ResultPanel>("UI/ResultPanel");
+    PromoWorld promo(storePages ? Urls{} : Urls{{"store.TapTap", ""}});
+    ResultPanel* result = promo.Make<ResultPanel>("UI/ResultPanel");
     ASSERT_NE(result, nullptr);
-    w.world.Step();
+    promo.world.Step();
     int shown = 0;
     for (int i = 0; i < 20; ++i) {
       result->ShowResult(false);
-      w.world.Step();
+      promo.world.Step();
       engine::GameObject* card = result->moreGameItem.get();
       if (card->activeSelf()) {
         ++shown;
@@ -320,20 +320,20 @@ namespace {
 // Every title of the catalogue (the App Store one included) has its icon and, in
 // each of the four language files, its name and introduction.
 TEST(CatalogueArtAndTexts, EveryTitleHasItsIconAndItsTextsInEveryLanguage) {
-  PromoWorld w({}, EChannelType::AppleStore);
-  ASSERT_EQ(w.main->quorGameDataList.size(), 31u);
+  PromoWorld promo({}, EChannelType::AppleStore);
+  ASSERT_EQ(promo.main->quorGameDataList.size(), 31u);
   UIManager* ui = UIManager::Instance();
   ASSERT_NE(ui, nullptr);
-  for (const QuorGameData& data : w.main->quorGameDataList) {
+  for (const QuorGameData& data : promo.main->quorGameDataList) {
     EXPECT_TRUE(ui->GetGameIcon(data.iconName)) << data.iconName;
   }
   for (Language language :
        {Language::Chinese, Language::ChineseTraditional, Language::English, Language::Spanish}) {
-    w.localization->SetLanguage(language);
-    for (const QuorGameData& data : w.main->quorGameDataList) {
+    promo.localization->SetLanguage(language);
+    for (const QuorGameData& data : promo.main->quorGameDataList) {
       const std::string title = ToString(data.gameType);
-      EXPECT_FALSE(w.localization->GetString("game_" + title + "_name").empty()) << title;
-      EXPECT_FALSE(w.localization->GetString("game_" + title + "_intro").empty()) << title;
+      EXPECT_FALSE(promo.localization->GetString("game_" + title + "_name").empty()) << title;
+      EXPECT_FALSE(promo.localization->GetString("game_" + title + "_intro").empty()) << title;
     }
   }
 }

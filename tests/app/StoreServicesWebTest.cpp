@@ -30,12 +30,12 @@ TEST(StoreServicesWeb, WithoutAWebClientTheStoreServicesStartOff) {
 TEST(StoreServicesWeb, AWebRequestWithoutAWebClientFailsAtOnce) {
   engine::Platform::SetWebClientAllowed(false);
   const int before = engine::WebRequest::Pending();
-  auto req = engine::WebRequest::PostForm("https://127.0.0.1:1/x", {});
+  auto request = engine::WebRequest::PostForm("https://127.0.0.1:1/x", {});
   engine::Platform::SetWebClientAllowed(true);
-  ASSERT_TRUE(req->isDone());
-  EXPECT_EQ(req->responseCode(), 0);
-  EXPECT_EQ(req->text(), "");
-  EXPECT_EQ(req->error(), engine::WebRequest::kNoWebClient);
+  ASSERT_TRUE(request->isDone());
+  EXPECT_EQ(request->responseCode(), 0);
+  EXPECT_EQ(request->text(), "");
+  EXPECT_EQ(request->error(), engine::WebRequest::kNoWebClient);
   EXPECT_EQ(engine::WebRequest::Pending(), before);
 }
 

@@ -25,9 +25,9 @@ class FakeNetwork : public engine::Behaviour, public IAdNetwork {
   RewardVideoCallBack pending;
   std::string AdNetworkName() const override { return name; }
   void LoadRewardVideo() override { calls.push_back("LoadRewardVideo"); }
-  void ShowRewardVideo(RewardVideoCallBack cb) override {
+  void ShowRewardVideo(RewardVideoCallBack callBack) override {
     calls.push_back("ShowRewardVideo");
-    pending = std::move(cb);
+    pending = std::move(callBack);
   }
   void LoadInterAd() override { calls.push_back("LoadInterAd"); }
   void ShowInterAd() override { calls.push_back("ShowInterAd"); }

@@ -72,15 +72,15 @@ class FakeBridge : public engine::AndroidBridge {
   void Share(const std::string&, const std::string&) override {}
   bool OpenInStoreApp(const std::string&) override { return false; }
   std::filesystem::path externalStoragePath() const override { return {}; }
-  void RequestPermission(const std::string& p, PermissionCallback cb) override {
-    if (cb) cb(p, true);
+  void RequestPermission(const std::string& permission, PermissionCallback callback) override {
+    if (callback) callback(permission, true);
   }
   bool HasPermission(const std::string&) const override { return true; }
   void ShowToast(const std::string& text) override { toasts.push_back(text); }
   std::vector<std::string> toasts;
   bool IsPackageInstalled(const std::string& name) const override {
-    for (const auto& p : packages) {
-      if (p == name) return true;
+    for (const auto& package : packages) {
+      if (package == name) return true;
     }
     return false;
   }

@@ -20,8 +20,9 @@ class TapTapTest : public ::testing::Test {
  protected:
   TapTapTest() : store(false) {
     // The compliance service is China's; its players read Chinese.
-    if (Localization* loc = engine::SceneManager::Current().FindObjectOfType<Localization>()) {
-      loc->SetLanguage(engine::SystemLanguage::Chinese);
+    if (Localization* localization =
+            engine::SceneManager::Current().FindObjectOfType<Localization>()) {
+      localization->SetLanguage(engine::SystemLanguage::Chinese);
     }
     hub = store.world.MakeHub(false, false);
     tap = hub ? hub->tapSDK.get() : nullptr;

@@ -14,12 +14,12 @@
 
 namespace {
 
-std::shared_ptr<engine::WebRequest> WaitDone(std::shared_ptr<engine::WebRequest> req) {
+std::shared_ptr<engine::WebRequest> WaitDone(std::shared_ptr<engine::WebRequest> request) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!req->isDone() && std::chrono::steady_clock::now() < until) {
+  while (!request->isDone() && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return req;
+  return request;
 }
 
 engine::WebForm SignedGiftForm(const std::string& code) {
@@ -92,29 +92,29 @@ TEST_P(WebRequestTest, TransportFailuresGiveNoStatusAndNoBody) {
   };
   for (const auto& c : cases) {
     sim.Script(StoreSettings::kGiftPath, c.answer);
-    auto req =
+    auto request =
         WaitDone(engine::WebRequest::PostForm(GiftUrl(), SignedGiftForm("TRICKPATH01"), c.http));
-    ASSERT_TRUE(req->isDone()) << c.name;
-    EXPECT_EQ(req->responseCode(), 0) << c.name;
-    EXPECT_EQ(req->text(), "") << c.name;
-    EXPECT_NE(req->error(), "") << c.name;
+    ASSERT_TRUE(request->isDone()) << c.name;
+    EXPECT_EQ(request->responseCode(), 0) << c.name;
+    EXPECT_EQ(request->text(), "") << c.name;
+    EXPECT_NE(request->error(), "") << c.name;
   }
 }
 
 TEST_P(WebRequestTest, AServerErrorIsAnAnswer) {
   sim.Script(StoreSettings::kGiftPath, StoreSimAnswer::WithStatus(500));
-  auto req = WaitDone(engine::WebRequest::PostForm(GiftUrl(), SignedGiftForm("TRICKPATH01")));
-  EXPECT_EQ(req->responseCode(), 500);
-  EXPECT_EQ(req->error(), "");
+  auto request = WaitDone(engine::WebRequest::PostForm(GiftUrl(), SignedGiftForm("TRICKPATH01")));
+  EXPECT_EQ(request->responseCode(), 500);
+  EXPECT_EQ(request->error(), "");
 }
 
 TEST_P(WebRequestTest, RefusesOtherSchemesAndClosedPorts) {
   for (const std::string& url :
        {std::string("file:///etc/passwd"), std::string("http://127.0.0.1:1/x")}) {
-    auto req = WaitDone(engine::WebRequest::PostForm(url, {}));
-    EXPECT_EQ(req->responseCode(), 0) << url;
-    EXPECT_EQ(req->text(), "") << url;
-    EXPECT_NE(req->error(), "") << url;
+    auto request = WaitDone(engine::WebRequest::PostForm(url, {}));
+    EXPECT_EQ(request->responseCode(), 0) << url;
+    EXPECT_EQ(request->text(), "") << url;
+    EXPECT_NE(request->error(), "") << url;
   }
 }
 

@@ -45,21 +45,21 @@ bool WriteSelfSigned(const fs::path& certFile, const fs::path& keyFile) {
     X509_EXTENSION_free(ext);
   }
   if (!X509_sign(cert.get(), key.get(), EVP_sha256())) return false;
-  FILE* c = std::fopen(certFile.c_str(), "w");
-  FILE* k = std::fopen(keyFile.c_str(), "w");
-  const bool ok = c && k && PEM_write_X509(c, cert.get()) &&
-                  PEM_write_PrivateKey(k, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-  if (c) std::fclose(c);
-  if (k) std::fclose(k);
+  FILE* certOut = std::fopen(certFile.c_str(), "w");
+  FILE* keyOut = std::fopen(keyFile.c_str(), "w");
+  const bool ok = certOut && keyOut && PEM_write_X509(certOut, cert.get()) &&
+                  PEM_write_PrivateKey(keyOut, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  if (certOut) std::fclose(certOut);
+  if (keyOut) std::fclose(keyOut);
   return ok;
 }
 
-std::shared_ptr<engine::WebRequest> WaitDone(std::shared_ptr<engine::WebRequest> req) {
+std::shared_ptr<engine::WebRequest> WaitDone(std::shared_ptr<engine::WebRequest> request) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!req->isDone() && std::chrono::steady_clock::now() < until) {
+  while (!request->isDone() && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return req;
+  return request;
 }
 
 TEST(WebRequestTls, AnUntrustedCertificateIsRefusedAndATrustedOneAccepted) {
@@ -70,8 +70,8 @@ TEST(WebRequestTls, AnUntrustedCertificateIsRefusedAndATrustedOneAccepted) {
   ASSERT_TRUE(WriteSelfSigned(cert, key));
   httplib::SSLServer server(cert.c_str(), key.c_str());
   ASSERT_TRUE(server.is_valid());
-  server.Post("/x", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content("{\"ok\":true}", "application/json");
+  server.Post("/x", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("{\"ok\":true}", "application/json");
   });
   const int port = server.bind_to_any_port("127.0.0.1");
   ASSERT_GT(port, 0);

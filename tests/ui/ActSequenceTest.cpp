@@ -20,9 +20,9 @@ using uitest::UiWorld;
 class ActTree : public ::testing::Test {
  protected:
   ActTree() {
-    engine::GameObject* g = w.AddTarget("Target", {0.f, 0.f});
+    engine::GameObject* g = world.AddTarget("Target", {0.f, 0.f});
     target = static_cast<engine::RectTransform*>(g->transform());
-    w.Frames(1);
+    world.Frames(1);
   }
   std::shared_ptr<UIActScale> Scale(float seconds, float to = 2.f) {
     return std::make_shared<UIActScale>(target, 1.f, to, seconds);
@@ -31,13 +31,13 @@ class ActTree : public ::testing::Test {
   int FramesUntil(const bool& done, int limit = 200) {
     int n = 0;
     while (!done && n < limit) {
-      w.Frames(1);
+      world.Frames(1);
       ++n;
     }
     return n;
   }
 
-  UiWorld w;
+  UiWorld world;
   engine::RectTransform* target = nullptr;
   int finishes = 0;
   bool done = false;
@@ -56,7 +56,7 @@ TEST_F(ActTree, SerialOfThreeOneSecondScalesFinishesOnceAfterThreeSeconds) {
   serial.Play();
   const int frames = FramesUntil(done);
   EXPECT_NEAR(frames, 90, 2);
-  w.Frames(30);
+  world.Frames(30);
   EXPECT_EQ(finishes, 1);
   EXPECT_FALSE(serial.playing());
   EXPECT_NEAR(target->localScale().x, 2.f, 1e-3f);
@@ -120,7 +120,7 @@ TEST_F(ActTree, EmptyListsFinishAtOnceOrNever) {
   finishes = 0;
   Count(parallel);
   parallel.Play();
-  w.Frames(30);
+  world.Frames(30);
   EXPECT_EQ(finishes, 0) << "an empty parallel list never finishes";
   EXPECT_TRUE(parallel.playing());
 }
@@ -171,10 +171,10 @@ TEST_F(ActTree, DestroyingAnActWhileAChildOrTweenRunsIsSafe) {
         list->AddChildAct(child);
         Count(*list);
         list->Play();
-        w.Frames(5);
+        world.Frames(5);
         if (!c.keepChild) child.reset();
       }
-      w.Frames(45);
+      world.Frames(45);
       EXPECT_EQ(finishes, 0) << "the destroyed list calls nobody";
       if (c.keepChild) {
         ASSERT_TRUE(child);
@@ -187,9 +187,9 @@ TEST_F(ActTree, DestroyingAnActWhileAChildOrTweenRunsIsSafe) {
   auto leaf = Scale(0.5f);
   Count(*leaf);
   leaf->Play();
-  w.Frames(5);
+  world.Frames(5);
   leaf.reset();
-  w.Frames(30);
+  world.Frames(30);
   EXPECT_EQ(finishes, 0) << "a leaf destroyed while its tween runs";
 }
 
@@ -199,9 +199,9 @@ TEST_F(ActTree, StoppedParallelCallsNoFinish) {
   parallel.AddChildAct(Scale(2.f));
   Count(parallel);
   parallel.Play();
-  w.Frames(10);
+  world.Frames(10);
   parallel.Stop();
-  w.Frames(90);
+  world.Frames(90);
   EXPECT_EQ(finishes, 0);
   EXPECT_FALSE(parallel.playing());
   parallel.Release();

@@ -23,41 +23,41 @@ namespace {
 using uitest::UiWorld;
 
 template <typename Panel>
-Panel* MakePanel(UiWorld& w, const std::string& name, bool rootActive) {
-  engine::GameObject* g = w.Add(name);
-  engine::GameObject* root = w.Add("Root", g->transform());
+Panel* MakePanel(UiWorld& world, const std::string& name, bool rootActive) {
+  engine::GameObject* g = world.Add(name);
+  engine::GameObject* root = world.Add("Root", g->transform());
   root->SetActive(rootActive);
   auto* panel = g->AddComponent<Panel>();
   panel->rootRect = static_cast<engine::RectTransform*>(root->transform());
   return panel;
 }
 
-engine::Text* AddText(UiWorld& w, const std::string& name, engine::Transform* parent) {
-  return w.Add(name, parent)->AddComponent<engine::Text>();
+engine::Text* AddText(UiWorld& world, const std::string& name, engine::Transform* parent) {
+  return world.Add(name, parent)->AddComponent<engine::Text>();
 }
 
-engine::Button* AddButton(UiWorld& w, const std::string& name, engine::Transform* parent) {
-  return w.Add(name, parent)->AddComponent<engine::Button>();
+engine::Button* AddButton(UiWorld& world, const std::string& name, engine::Transform* parent) {
+  return world.Add(name, parent)->AddComponent<engine::Button>();
 }
 
 class FlyTips : public ::testing::Test {
  protected:
   FlyTips() {
-    engine::GameObject* holder = w.Add("UIManager");
+    engine::GameObject* holder = world.Add("UIManager");
     manager = holder->AddComponent<UIManager>();
-    manager->rootCanvas = w.canvas;
-    MessageTipUI* tpl = MakePanel<MessageTipUI>(w, "FlyTip", false);
-    tpl->content = AddText(w, "Content", tpl->rootRect.get());
+    manager->rootCanvas = world.canvas;
+    MessageTipUI* tpl = MakePanel<MessageTipUI>(world, "FlyTip", false);
+    tpl->content = AddText(world, "Content", tpl->rootRect.get());
     tpl->tweenPos = tpl->gameObject()->AddComponent<TweenPosition>();
     tpl->tweenPos->to = {0.f, 200.f, 0.f};
     tpl->gameObject()->SetActive(false);  // the template itself stays out of sight
     manager->messageTipUI = tpl;
-    w.Frames(1);
+    world.Frames(1);
   }
   // Live views made from the template, without the template.
   std::vector<MessageTipUI*> Views() const {
     std::vector<MessageTipUI*> out;
-    engine::Transform* canvas = w.canvas->transform();
+    engine::Transform* canvas = world.canvas->transform();
     for (std::size_t i = 0; i < canvas->childCount(); ++i) {
       auto* view = canvas->GetChild(i)->gameObject()->GetComponent<MessageTipUI>();
       if (view && view != manager->messageTipUI.get()) out.push_back(view);
@@ -70,7 +70,7 @@ class FlyTips : public ::testing::Test {
     return n;
   }
 
-  UiWorld w;
+  UiWorld world;
   UIManager* manager = nullptr;
 };
 
@@ -84,7 +84,7 @@ TEST_F(FlyTips, QueuedTipsShowOneAtATimeInOrderAndViewsAreReused) {
   manager->ShowFlyTip("three", 1.f);
   int mostAtOnce = 0;
   for (frame = 1; frame <= 120; ++frame) {
-    w.Frames(1);
+    world.Frames(1);
     mostAtOnce = std::max(mostAtOnce, Shown());
   }
   UIManager::RemoveFlyTipListener(id);
@@ -108,31 +108,31 @@ TEST_F(FlyTips, QueuedTipsShowOneAtATimeInOrderAndViewsAreReused) {
 }
 
 TEST_F(FlyTips, ATipEndsWithItsScreenAndItsQueuedTipsAreDropped) {
-  w.Add("Navigator")->AddComponent<FocusNavigator>();
-  auto* screen = MakePanel<BasePanelUI>(w, "Comfort", false);
-  AddButton(w, "Row", screen->rootRect.get());
+  world.Add("Navigator")->AddComponent<FocusNavigator>();
+  auto* screen = MakePanel<BasePanelUI>(world, "Comfort", false);
+  AddButton(world, "Row", screen->rootRect.get());
   screen->Show();
-  w.Frames(1);
+  world.Frames(1);
   std::vector<std::string> started;
   const int id =
       UIManager::AddFlyTipListener([&](const std::string& tip) { started.push_back(tip); });
   manager->ShowFlyTip("key refused", 2.f);
   manager->ShowFlyTip("key refused again", 2.f);
-  w.Frames(10);
+  world.Frames(10);
   EXPECT_EQ(Shown(), 1);
   screen->Hide();
   EXPECT_EQ(Shown(), 0) << "it does not carry into the next screen";
   manager->ShowFlyTip("on no screen", 1.f);  // asked for with nothing in front
-  w.Frames(90);
+  world.Frames(90);
   UIManager::RemoveFlyTipListener(id);
   EXPECT_EQ(started, (std::vector<std::string>{"key refused", "on no screen"}));
 }
 
 TEST_F(FlyTips, ATipHidesAfterItsOwnDurationAndItsViewBecomesIdle) {
   manager->ShowFlyTip("two seconds", 2.f);
-  w.Frames(59);
+  world.Frames(59);
   EXPECT_EQ(Shown(), 1) << "1.97 s";
-  w.Frames(2);
+  world.Frames(2);
   EXPECT_EQ(Shown(), 0);
   EXPECT_EQ(manager->messageTipList.size(), 1u);
 }
@@ -155,10 +155,10 @@ TEST(UIManagerResolution, FollowsTheScreensOrientation) {
                       {1920, 1080, {1920.f, 1080.f}},
                       {2340, 1080, {1920.f, 1080.f}}};
   for (const Row& row : rows) {
-    UiWorld w;
+    UiWorld world;
     engine::Screen::SetSize(row.w, row.h, 96.f);
-    auto* manager = w.Add("UIManager")->AddComponent<UIManager>();
-    manager->canvasScaler = w.canvas->gameObject()->GetComponent<engine::CanvasScaler>();
+    auto* manager = world.Add("UIManager")->AddComponent<UIManager>();
+    manager->canvasScaler = world.canvas->gameObject()->GetComponent<engine::CanvasScaler>();
     manager->ApplyReferenceResolution();
     EXPECT_EQ(manager->canvasScaler->referenceResolution, row.reference) << row.w << "x" << row.h;
   }
@@ -167,20 +167,20 @@ TEST(UIManagerResolution, FollowsTheScreensOrientation) {
 class MessageBox : public ::testing::Test {
  protected:
   MessageBox() {
-    box = MakePanel<MessageBoxUI>(w, "MessageBoxUI", false);
+    box = MakePanel<MessageBoxUI>(world, "MessageBoxUI", false);
     engine::Transform* root = box->rootRect.get();
-    box->contentText = AddText(w, "Content", root);
-    box->okButton = AddButton(w, "OK", root);
-    box->okText = AddText(w, "OKText", box->okButton->transform());
-    box->cancelButton = AddButton(w, "Cancel", root);
-    box->cancelText = AddText(w, "CancelText", box->cancelButton->transform());
+    box->contentText = AddText(world, "Content", root);
+    box->okButton = AddButton(world, "OK", root);
+    box->okText = AddText(world, "OKText", box->okButton->transform());
+    box->cancelButton = AddButton(world, "Cancel", root);
+    box->cancelText = AddText(world, "CancelText", box->cancelButton->transform());
     box->okText->text = "OK";
     box->cancelText->text = "Cancel";
-    w.Frames(1);
+    world.Frames(1);
   }
   bool CancelShown() const { return box->cancelButton->gameObject()->activeSelf(); }
 
-  UiWorld w;
+  UiWorld world;
   MessageBoxUI* box = nullptr;
   std::vector<std::string> heard;
 };
@@ -262,23 +262,23 @@ TEST_F(MessageBox, ABoxOpenedByTheButtonsCallbackStaysOpen) {
 }
 
 TEST(LoadingPanelTest, ShowsOnTopWithItsTip) {
-  UiWorld w;
-  auto* loading = MakePanel<LoadingPanel>(w, "LoadingPanel", false);
-  loading->loadingTip = AddText(w, "Tip", loading->rootRect.get());
-  w.Add("Later");
-  w.Frames(1);
+  UiWorld world;
+  auto* loading = MakePanel<LoadingPanel>(world, "LoadingPanel", false);
+  loading->loadingTip = AddText(world, "Tip", loading->rootRect.get());
+  world.Add("Later");
+  world.Frames(1);
   loading->Show("Loading…");
   EXPECT_TRUE(loading->IsShow());
   EXPECT_EQ(loading->loadingTip->text, "Loading…");
-  engine::Transform* canvas = w.canvas->transform();
+  engine::Transform* canvas = world.canvas->transform();
   EXPECT_EQ(canvas->GetChild(canvas->childCount() - 1), loading->transform());
   loading->Hide();
   EXPECT_FALSE(loading->IsShow());
 }
 
 TEST(PanelShowListener, HearsOnlyRealChangesOfVisibility) {
-  UiWorld w;
-  auto* panel = MakePanel<LoadingPanel>(w, "Some", false);
+  UiWorld world;
+  auto* panel = MakePanel<LoadingPanel>(world, "Some", false);
   std::vector<std::pair<std::string, bool>> heard;
   const int id = BasePanelUI::AddShowListener(
       [&](BasePanelUI& p, bool shown) { heard.emplace_back(p.gameObject()->name(), shown); });

@@ -28,16 +28,16 @@ class PrivacyUITest : public ::testing::Test {
     localization->curLanguageDic = {{"gamename", "Trick Path"}};
     auto tpl = engine::Resources::Load<engine::Template>("UI/PrivacyUI");
     panel = tpl ? tpl->Instantiate()->GetComponent<PrivacyUI>() : nullptr;
-    w.Frames(1);
+    world.Frames(1);
   }
   ~PrivacyUITest() override { engine::Application::Reset(); }
 
   void ClickAt(glm::vec2 screen) {
-    auto* input = w.engine.Find<engine::InputSystem>();
+    auto* input = world.engine.Find<engine::InputSystem>();
     input->InjectPointer(engine::PointerEventData::kMouseLeftId, engine::TouchPhase::Began, screen);
-    w.Frames(1);
+    world.Frames(1);
     input->InjectPointer(engine::PointerEventData::kMouseLeftId, engine::TouchPhase::Ended, screen);
-    w.Frames(1);
+    world.Frames(1);
   }
   glm::vec2 LinkCentre(const std::string& words) {
     for (const auto& a : panel->hyperText->LinkAreas()) {
@@ -47,7 +47,7 @@ class PrivacyUITest : public ::testing::Test {
     return {};
   }
 
-  UiWorld w;
+  UiWorld world;
   Localization* localization = nullptr;
   PrivacyUI* panel = nullptr;
 };
@@ -78,7 +78,7 @@ TEST_F(PrivacyUITest, TheLanguagesTextAndLinkWordsAreUsedAndEachLinkOpensItsDocu
   localization->curLanguageDic["privacy_link_policy"] = "Privacy Policy";
   localization->curLanguageDic["privacy_link_agreement"] = "User Agreement";
   panel->ShowPrivacyUI("Agree", "Refuse", nullptr, nullptr);
-  w.Frames(1);
+  world.Frames(1);
   const auto& links = panel->hyperText->links();
   ASSERT_EQ(links.size(), 2u);
   EXPECT_EQ(links[0].start, std::string("Read our ").size()) << "the first occurrence only";
@@ -127,8 +127,8 @@ TEST_F(PrivacyUITest, ADocumentWithoutAnAddressIsNotALink) {
 }
 
 TEST(PrivacyHyperTextTest, EmptyWordsAndMissingCallbacksAreIgnored) {
-  UiWorld w;
-  auto* text = w.Add("Text")->AddComponent<PrivacyHyperText>();
+  UiWorld world;
+  auto* text = world.Add("Text")->AddComponent<PrivacyHyperText>();
   text->OnClick("", [](const std::string&) {});
   text->OnClick("word", nullptr);
   text->OnClick("word", [](const std::string&) {});

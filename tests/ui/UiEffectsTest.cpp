@@ -35,13 +35,13 @@ std::shared_ptr<engine::Sprite> Picture(int width, int height, const std::string
 class FrameAnimation : public ::testing::Test {
  protected:
   FrameAnimation() {
-    engine::GameObject* g = w.Add("Flipbook");
+    engine::GameObject* g = world.Add("Flipbook");
     image = g->AddComponent<engine::Image>();
     anim = g->AddComponent<ImageFrameAnimation>();
     anim->imageUI.Reset(image);
     for (int i = 0; i < 3; ++i) frames.push_back(Picture(10, 10, "frame" + std::to_string(i)));
     anim->spriteList = frames;
-    w.Frames(1);
+    world.Frames(1);
   }
   int Shown() const {
     for (std::size_t i = 0; i < frames.size(); ++i)
@@ -52,13 +52,13 @@ class FrameAnimation : public ::testing::Test {
   std::vector<int> Changes(int steps, float dt) {
     std::vector<int> seen{Shown()};
     for (int i = 0; i < steps; ++i) {
-      w.engine.Step(dt);
+      world.engine.Step(dt);
       if (Shown() != seen.back()) seen.push_back(Shown());
     }
     return seen;
   }
 
-  UiWorld w;
+  UiWorld world;
   engine::Image* image = nullptr;
   ImageFrameAnimation* anim = nullptr;
   std::vector<std::shared_ptr<engine::Sprite>> frames;
@@ -97,7 +97,7 @@ TEST_F(FrameAnimation, EmptyListShowsNothingAndSchedulesNothing) {
   anim->spriteList.clear();
   image->sprite = nullptr;
   anim->Show();
-  w.Frames(5);
+  world.Frames(5);
   EXPECT_EQ(image->sprite, nullptr);
   EXPECT_FALSE(engine::Scheduler::Current()->IsInvoking(anim));
 }
@@ -113,13 +113,13 @@ class ScalingSide : public ::testing::TestWithParam<AspectCase> {};
 
 TEST_P(ScalingSide, ElongatedScreensScaleWithTheShortSide) {
   const AspectCase c = GetParam();
-  UiWorld w;
-  auto* scaler = w.canvas->GetComponent<engine::CanvasScaler>();
-  auto* chooser = w.canvas->gameObject()->AddComponent<UICanvasScaler>();
-  w.Frames(1);  // Start finds the scaler and the canvas rectangle
+  UiWorld world;
+  auto* scaler = world.canvas->GetComponent<engine::CanvasScaler>();
+  auto* chooser = world.canvas->gameObject()->AddComponent<UICanvasScaler>();
+  world.Frames(1);  // Start finds the scaler and the canvas rectangle
   // The headless renderer resets the screen every frame; size it between frames.
   engine::Screen::SetSize(c.width, c.height, 96.f);
-  w.canvas->Refresh();
+  world.canvas->Refresh();
   scaler->matchWidthOrHeight = 0.5f;
   chooser->SetCanvasScaler();
   EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, c.expectedMatch) << c.width << " x " << c.height;
@@ -134,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Aspects, ScalingSide,
                                            AspectCase{1000, 1000, 0.5f}));
 
 TEST(ScalingSideRule, RateIsTheSwitchingPoint) {
-  UiWorld w;  // 1920 x 1080, ratio 1.7777
-  auto* scaler = w.canvas->GetComponent<engine::CanvasScaler>();
-  auto* chooser = w.canvas->gameObject()->AddComponent<UICanvasScaler>();
+  UiWorld world;  // 1920 x 1080, ratio 1.7777
+  auto* scaler = world.canvas->GetComponent<engine::CanvasScaler>();
+  auto* chooser = world.canvas->gameObject()->AddComponent<UICanvasScaler>();
   chooser->ScreenMiddleRate = 1.7f;
-  w.Frames(1);
+  world.Frames(1);
   EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 1.f);
   chooser->ScreenMiddleRate = 1.9f;
   chooser->SetCanvasScaler();
@@ -157,18 +157,18 @@ class BackgroundFit : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(BackgroundFit, CoversTheCanvas) {
   const FitCase c = GetParam();
-  UiWorld w;
-  w.canvas->gameObject()->set_name("UIRootCanvas");
-  auto* scaler = w.canvas->GetComponent<engine::CanvasScaler>();
+  UiWorld world;
+  world.canvas->gameObject()->set_name("UIRootCanvas");
+  auto* scaler = world.canvas->GetComponent<engine::CanvasScaler>();
   scaler->referenceResolution = {static_cast<float>(c.screenW), static_cast<float>(c.screenH)};
-  engine::GameObject* g = w.Add("Background");
+  engine::GameObject* g = world.Add("Background");
   auto* image = g->AddComponent<engine::Image>();
   auto* fitter = g->AddComponent<BackgroundFitter>();
-  w.Frames(1);  // Start finds the canvas and the image
+  world.Frames(1);  // Start finds the canvas and the image
   ASSERT_TRUE(fitter->m_image);
   // The headless renderer resets the screen every frame; size it between frames.
   engine::Screen::SetSize(c.screenW, c.screenH, 96.f);
-  w.canvas->Refresh();
+  world.canvas->Refresh();
   fitter->SetImageSize(Picture(c.pictureW, c.pictureH, "bg"));
   EXPECT_TRUE(image->sprite);
   engine::RectTransform* rt = Rect(g);
@@ -179,7 +179,7 @@ TEST_P(BackgroundFit, CoversTheCanvas) {
   // (landscape) height, with no empty band.
   glm::vec3 pic[4], screen[4];
   rt->GetWorldCorners(pic);
-  Rect(w.canvas->gameObject())->GetWorldCorners(screen);
+  Rect(world.canvas->gameObject())->GetWorldCorners(screen);
   if (c.screenW > c.screenH) {
     EXPECT_LE(pic[0].x, screen[0].x + 0.5f);
     EXPECT_LE(pic[0].y, screen[0].y + 0.5f);
@@ -198,11 +198,11 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{1080, 1920, 1000, 500, {1080.f, 540.f}, {0.5f, 0.5f}}));  // portrait: full width
 
 TEST(BackgroundFitNoCanvas, WithoutUiManagerOrRootCanvasNothingChanges) {
-  UiWorld w;  // its canvas is named "Canvas"
-  engine::GameObject* g = w.Add("Background", nullptr, {0.f, 0.f}, {123.f, 45.f});
+  UiWorld world;  // its canvas is named "Canvas"
+  engine::GameObject* g = world.Add("Background", nullptr, {0.f, 0.f}, {123.f, 45.f});
   g->AddComponent<engine::Image>()->sprite = Picture(2000, 1000, "bg");
   auto* fitter = g->AddComponent<BackgroundFitter>();
-  w.Frames(1);
+  world.Frames(1);
   EXPECT_FALSE(fitter->m_uiCanvasRect);
   EXPECT_EQ(Rect(g)->size(), glm::vec2(123.f, 45.f));
 }
@@ -210,15 +210,15 @@ TEST(BackgroundFitNoCanvas, WithoutUiManagerOrRootCanvasNothingChanges) {
 // ---- UGuiImageShadow ----
 
 TEST(ImageShadow, SitsBehindItsImageFollowsItAndGoesWithIt) {
-  UiWorld w;
-  engine::GameObject* panel = w.Add("Panel", nullptr, {0.f, 0.f}, {800.f, 600.f});
-  w.Add("Sibling", panel->transform());
-  engine::GameObject* g = w.Add("Badge", panel->transform(), {10.f, 20.f}, {64.f, 32.f});
+  UiWorld world;
+  engine::GameObject* panel = world.Add("Panel", nullptr, {0.f, 0.f}, {800.f, 600.f});
+  world.Add("Sibling", panel->transform());
+  engine::GameObject* g = world.Add("Badge", panel->transform(), {10.f, 20.f}, {64.f, 32.f});
   auto* image = g->AddComponent<engine::Image>();
   image->sprite = Picture(64, 32, "badge");
   image->type = engine::ImageType::Sliced;
   auto* shadow = g->AddComponent<UGuiImageShadow>();
-  w.Frames(1);
+  world.Frames(1);
   engine::Image* made = shadow->shadowImage.get();
   ASSERT_NE(made, nullptr);
   engine::GameObject* s = made->gameObject();
@@ -233,7 +233,7 @@ TEST(ImageShadow, SitsBehindItsImageFollowsItAndGoesWithIt) {
   Rect(g)->SetAnchoredPosition({-100.f, 50.f});
   g->transform()->SetLocalScale({2.f, 2.f, 1.f});
   g->transform()->SetLocalEulerAngles({0.f, 0.f, 30.f});
-  w.Frames(1);
+  world.Frames(1);
   const glm::vec3 expected = g->transform()->position() + shadow->offset;
   EXPECT_NEAR(s->transform()->position().x, expected.x, 1e-3f);
   EXPECT_NEAR(s->transform()->position().y, expected.y, 1e-3f);
@@ -242,7 +242,7 @@ TEST(ImageShadow, SitsBehindItsImageFollowsItAndGoesWithIt) {
 
   engine::Ref<engine::GameObject> shadowObject(s);
   engine::SceneManager::Current().Destroy(g);
-  w.Frames(2);
+  world.Frames(2);
   EXPECT_FALSE(shadowObject);
 }
 
@@ -253,28 +253,28 @@ TEST(ImageShadow, SitsBehindItsImageFollowsItAndGoesWithIt) {
 // The frame moves aside while the card beside it shows, and the button row closes up
 // while its last button is hidden; both come back when the other part does.
 TEST(ShiftWhileActive, FollowsTheWatchedPartBothWays) {
-  UiWorld w;
-  engine::GameObject* card = w.Add("Card", nullptr, {500.f, 0.f});
-  engine::GameObject* frame = w.Add("Frame", nullptr, {0.f, 40.f});
+  UiWorld world;
+  engine::GameObject* card = world.Add("Card", nullptr, {500.f, 0.f});
+  engine::GameObject* frame = world.Add("Frame", nullptr, {0.f, 40.f});
   auto* aside = frame->AddComponent<ShiftWhileActive>();
   aside->watched.Reset(card);
   aside->shift = {-160.f, 0.f};
-  engine::GameObject* row = w.Add("Row", nullptr, {-77.f, -200.f});
+  engine::GameObject* row = world.Add("Row", nullptr, {-77.f, -200.f});
   auto* closeUp = row->AddComponent<ShiftWhileActive>();
   closeUp->watched.Reset(card);
   closeUp->shift = {77.f, 0.f};
   closeUp->whenInactive = true;
-  w.Frames(1);
+  world.Frames(1);
   EXPECT_EQ(Rect(frame)->anchoredPosition(), glm::vec2(-160.f, 40.f));
   EXPECT_EQ(Rect(row)->anchoredPosition(), glm::vec2(-77.f, -200.f));
 
   card->SetActive(false);
-  w.Frames(1);
+  world.Frames(1);
   EXPECT_EQ(Rect(frame)->anchoredPosition(), glm::vec2(0.f, 40.f));
   EXPECT_EQ(Rect(row)->anchoredPosition(), glm::vec2(0.f, -200.f));
 
   card->SetActive(true);
-  w.Frames(2);
+  world.Frames(2);
   EXPECT_EQ(Rect(frame)->anchoredPosition(), glm::vec2(-160.f, 40.f))
       << "no drift from shifting twice";
 }

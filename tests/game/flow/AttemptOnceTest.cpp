@@ -23,12 +23,12 @@ class AttemptOnceTest : public ::testing::Test {
   // Level 2 (past the first level, so its result screen may bring an interstitial)
   // with a result event in its template.
   EventResult* LoadWithResultEvent() {
-    s.world.Load(2);
+    screens.world.Load(2);
     return ctrl.curGameLevel->gameObject()->AddComponent<EventResult>();
   }
 
-  ResultTipWorld s;
-  GameCtrl& ctrl = *s.world.ctrl;
+  ResultTipWorld screens;
+  GameCtrl& ctrl = *screens.world.ctrl;
   std::vector<bool> results;
 };
 
@@ -43,16 +43,16 @@ TEST_F(AttemptOnceTest, AWinAfterTheFailureScreenOpenedIsIgnored) {
     EventResult* event = LoadWithResultEvent();
     results.clear();
     event->Result(false);
-    s.world.Frames(35);
-    ASSERT_TRUE(s.result->IsShow());
+    screens.world.Frames(35);
+    ASSERT_TRUE(screens.result->IsShow());
     ASSERT_EQ(ctrl.gameState, EGameState::Menu);
 
     lateWin(*event);
-    s.world.Frames(45);
+    screens.world.Frames(45);
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(ctrl.GameResult());
     EXPECT_EQ(ctrl.CurMaxLevelId(), 1) << "a loss unlocks nothing";
-    EXPECT_EQ(s.result->resultText->text, ResultTipWorld::Tr("failure"));
+    EXPECT_EQ(screens.result->resultText->text, ResultTipWorld::Tr("failure"));
     EXPECT_EQ(ctrl.gameState, EGameState::Menu);
   }
 }
@@ -61,7 +61,7 @@ TEST_F(AttemptOnceTest, ALossDuringTheWinHopIsIgnored) {
   EventResult* event = LoadWithResultEvent();
   event->Result(true);
   ctrl.GameOver(false, true);  // e.g. the unit falling out of the view meanwhile
-  s.world.Frames(45);
+  screens.world.Frames(45);
   EXPECT_EQ(results, std::vector<bool>{true});
   EXPECT_TRUE(ctrl.GameResult());
   EXPECT_EQ(ctrl.CurMaxLevelId(), 3);
@@ -69,41 +69,41 @@ TEST_F(AttemptOnceTest, ALossDuringTheWinHopIsIgnored) {
 
 TEST_F(AttemptOnceTest, ASkipAfterALossIsNoSecondResult) {
   LoadWithResultEvent()->Result(false);
-  s.tip->isGetTip = true;
-  s.tip->Show("hint");
-  s.tip->buttonSkip->Press();
-  s.world.Frames(45);
+  screens.tip->isGetTip = true;
+  screens.tip->Show("hint");
+  screens.tip->buttonSkip->Press();
+  screens.world.Frames(45);
   EXPECT_EQ(results, std::vector<bool>{false});
   EXPECT_FALSE(ctrl.WonBySkip());
   EXPECT_EQ(ctrl.CurMaxLevelId(), 1);
-  EXPECT_EQ(s.result->resultText->text, ResultTipWorld::Tr("failure"));
+  EXPECT_EQ(screens.result->resultText->text, ResultTipWorld::Tr("failure"));
 }
 
 TEST_F(AttemptOnceTest, TheResultScreenOfAnAttemptOpensOnceWithOneInterstitialCount) {
-  SDKManagerV2* sdk = SDKManagerV2::Instance();
+  SDKManagerV2* hub = SDKManagerV2::Instance();
   const int countBefore = ctrl.adShowCountDown;
   LoadWithResultEvent()->Result(false);
-  const int showsBefore = sdk->interAdShows;
-  s.world.Frames(35);
+  const int showsBefore = hub->interAdShows;
+  screens.world.Frames(35);
   const int countAfterFirst = ctrl.adShowCountDown;
   EXPECT_EQ(countAfterFirst, countBefore - 1) << "the result is counted once";
   ctrl.ShowResultPanel();
   ctrl.ShowResultPanel();
   EXPECT_EQ(ctrl.adShowCountDown, countAfterFirst);
-  EXPECT_EQ(sdk->interAdShows, showsBefore) << "no interstitial over a result screen";
+  EXPECT_EQ(hub->interAdShows, showsBefore) << "no interstitial over a result screen";
 }
 
 TEST_F(AttemptOnceTest, TheNextLoadOpensANewAttempt) {
   LoadWithResultEvent()->Result(false);
-  s.world.Frames(35);
-  s.world.Load(2);  // the result screen's restart
+  screens.world.Frames(35);
+  screens.world.Load(2);  // the result screen's restart
   EXPECT_FALSE(ctrl.AttemptDecided());
   ctrl.curGameLevel->gameObject()->AddComponent<EventResult>()->Result(true);
-  s.world.Frames(45);
+  screens.world.Frames(45);
   EXPECT_EQ(results, (std::vector<bool>{false, true}));
   EXPECT_EQ(ctrl.CurMaxLevelId(), 3);
-  EXPECT_TRUE(s.result->IsShow());
-  EXPECT_EQ(s.result->resultText->text, ResultTipWorld::Tr("success"));
+  EXPECT_TRUE(screens.result->IsShow());
+  EXPECT_EQ(screens.result->resultText->text, ResultTipWorld::Tr("success"));
 }
 
 }  // namespace

@@ -78,21 +78,21 @@ TEST_F(GameCtrlTest, InterstitialCountdownOverTheFirstSixResults) {
   // screen itself never shows one: leaving it does, once.
   const Row rows[] = {{1, false, 1}, {2, false, 0}, {3, true, 2},
                       {4, false, 1}, {5, false, 0}, {6, true, 2}};
-  SDKManagerV2* sdk = SDKManagerV2::Instance();
-  ASSERT_NE(sdk, nullptr);
+  SDKManagerV2* hub = SDKManagerV2::Instance();
+  ASSERT_NE(hub, nullptr);
   for (const Row& row : rows) {
     SCOPED_TRACE("result of level " + std::to_string(row.level));
-    const int showsBefore = sdk->interAdShows;
+    const int showsBefore = hub->interAdShows;
     LogLines log;
     ctrl.curLevelId = row.level;
     ctrl.ShowResultPanel();
-    EXPECT_EQ(sdk->interAdShows, showsBefore) << "nothing covers the result screen";
+    EXPECT_EQ(hub->interAdShows, showsBefore) << "nothing covers the result screen";
     EXPECT_EQ(ctrl.InterstitialDue(), row.due);
     EXPECT_EQ(ctrl.adShowCountDown, row.countAfter);
     EXPECT_EQ(log.Count("ad show cd : " + std::to_string(row.countAfter)), 1);
     ctrl.ShowDueInterstitial();
     ctrl.ShowDueInterstitial();
-    EXPECT_EQ(sdk->interAdShows - showsBefore, row.due ? 1 : 0);
+    EXPECT_EQ(hub->interAdShows - showsBefore, row.due ? 1 : 0);
     EXPECT_EQ(log.Count("ad show "), row.due ? 1 : 0);
     EXPECT_FALSE(ctrl.InterstitialDue());
   }

@@ -35,10 +35,10 @@ class LevelPanelProgress : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelPanelProgress, EveryItemShowsItsMarker) {
   const int progress = GetParam();
-  MenuWorld w(progress);
-  ASSERT_TRUE(w.loaded);
-  w.ctrl()->ShowLevelPanel();
-  LevelPanel* panel = w.levels();
+  MenuWorld world(progress);
+  ASSERT_TRUE(world.loaded);
+  world.ctrl()->ShowLevelPanel();
+  LevelPanel* panel = world.levels();
   ASSERT_EQ(panel->levelItems.size(), kLevelTemplateNames.size());
   for (std::size_t i = 0; i < panel->levelItems.size(); ++i) {
     ASSERT_TRUE(panel->levelItems[i]);
@@ -50,19 +50,19 @@ TEST_P(LevelPanelProgress, EveryItemShowsItsMarker) {
 INSTANTIATE_TEST_SUITE_P(Progress, LevelPanelProgress, ::testing::Values(1, 17, 56));
 
 TEST(LevelPanelScreens, SecondShowReusesItemsWithTheNewProgress) {
-  MenuWorld w(5);
-  ASSERT_TRUE(w.loaded);
-  w.ctrl()->ShowLevelPanel();
-  LevelItem* first = w.levels()->levelItems[0].get();
-  const std::size_t children = w.levels()->gridTsf->childCount();
-  w.ctrl()->ShowStartPanel();
-  w.ctrl()->SetMaxLevel(9, true);
-  w.ctrl()->ShowLevelPanel();
-  EXPECT_EQ(w.levels()->levelItems.size(), kLevelTemplateNames.size());
-  EXPECT_EQ(w.levels()->levelItems[0].get(), first);
-  EXPECT_EQ(w.levels()->gridTsf->childCount(), children);
-  ExpectMarks(*w.levels()->levelItems[8], 9);
-  ExpectMarks(*w.levels()->levelItems[4], 9);
+  MenuWorld world(5);
+  ASSERT_TRUE(world.loaded);
+  world.ctrl()->ShowLevelPanel();
+  LevelItem* first = world.levels()->levelItems[0].get();
+  const std::size_t children = world.levels()->gridTsf->childCount();
+  world.ctrl()->ShowStartPanel();
+  world.ctrl()->SetMaxLevel(9, true);
+  world.ctrl()->ShowLevelPanel();
+  EXPECT_EQ(world.levels()->levelItems.size(), kLevelTemplateNames.size());
+  EXPECT_EQ(world.levels()->levelItems[0].get(), first);
+  EXPECT_EQ(world.levels()->gridTsf->childCount(), children);
+  ExpectMarks(*world.levels()->levelItems[8], 9);
+  ExpectMarks(*world.levels()->levelItems[4], 9);
 }
 
 TEST(LevelPanelScreens, ScrollOffsetByProgress) {
@@ -71,51 +71,51 @@ TEST(LevelPanelScreens, ScrollOffsetByProgress) {
   for (auto [progress, offset] : cases)
     EXPECT_FLOAT_EQ(LevelPanel::ScrollOffsetFor(progress), offset) << progress;
 
-  MenuWorld w(35);
-  ASSERT_TRUE(w.loaded);
-  w.ctrl()->ShowLevelPanel();
-  EXPECT_FLOAT_EQ(w.levels()->rectGridTsf->anchoredPosition().y, 220.f);
-  EXPECT_FLOAT_EQ(w.levels()->rectGridTsf->anchoredPosition().x, 0.f);
+  MenuWorld world(35);
+  ASSERT_TRUE(world.loaded);
+  world.ctrl()->ShowLevelPanel();
+  EXPECT_FLOAT_EQ(world.levels()->rectGridTsf->anchoredPosition().y, 220.f);
+  EXPECT_FLOAT_EQ(world.levels()->rectGridTsf->anchoredPosition().x, 0.f);
 }
 
 TEST(LevelPanelScreens, TapLoadsOpenLevelsOnlyAndMainGoesHome) {
-  MenuWorld w(3);
-  ASSERT_TRUE(w.loaded);
-  w.ctrl()->ShowLevelPanel();
-  w.Step();
-  w.Click(w.levels()->levelItems[5]->button);  // level 6, locked
-  EXPECT_EQ(w.ctrl()->CurLevelId(), 0);
-  EXPECT_TRUE(w.levels()->IsShow());
-  w.Click(w.levels()->levelItems[1]->button);  // level 2, passed
-  EXPECT_EQ(w.ctrl()->CurLevelId(), 2);
-  EXPECT_TRUE(w.ctrl()->playPanel->IsShow());
-  EXPECT_FALSE(w.levels()->IsShow());
+  MenuWorld world(3);
+  ASSERT_TRUE(world.loaded);
+  world.ctrl()->ShowLevelPanel();
+  world.Step();
+  world.Click(world.levels()->levelItems[5]->button);  // level 6, locked
+  EXPECT_EQ(world.ctrl()->CurLevelId(), 0);
+  EXPECT_TRUE(world.levels()->IsShow());
+  world.Click(world.levels()->levelItems[1]->button);  // level 2, passed
+  EXPECT_EQ(world.ctrl()->CurLevelId(), 2);
+  EXPECT_TRUE(world.ctrl()->playPanel->IsShow());
+  EXPECT_FALSE(world.levels()->IsShow());
 }
 
 TEST(LevelPanelScreens, MoreGamesHiddenOnGooglePlayOnly) {
   for (auto [channel, shown] :
        {std::pair{"GooglePlay", false}, {"TapIO", true}, {"TapTap", true}}) {
-    MenuWorld w(1, channel);
-    ASSERT_TRUE(w.loaded);
-    EXPECT_EQ(MenuWorld::Active(w.levels()->buttonMore), shown) << channel;
+    MenuWorld world(1, channel);
+    ASSERT_TRUE(world.loaded);
+    EXPECT_EQ(MenuWorld::Active(world.levels()->buttonMore), shown) << channel;
   }
 }
 
 TEST(LevelPanelScreens, ScreenshotWalkStopsAtTheLastCatalogueLevel) {
-  MenuWorld w(8);
-  ASSERT_TRUE(w.loaded);
-  w.ctrl()->ShowLevelPanel();
-  w.ctrl()->levelDatas.resize(8);  // a short catalogue whose last id is 8
-  LevelItem* item = w.levels()->levelItems[0].get();
+  MenuWorld world(8);
+  ASSERT_TRUE(world.loaded);
+  world.ctrl()->ShowLevelPanel();
+  world.ctrl()->levelDatas.resize(8);  // a short catalogue whose last id is 8
+  LevelItem* item = world.levels()->levelItems[0].get();
   item->tempLevelId = 7;
   item->GetScreenShotLevel();
-  EXPECT_EQ(w.ctrl()->CurLevelId(), 7);
-  w.Step(59);
-  EXPECT_EQ(w.ctrl()->CurLevelId(), 7);
-  w.Step(2);
-  EXPECT_EQ(w.ctrl()->CurLevelId(), 8) << "the next level after 2 s";
+  EXPECT_EQ(world.ctrl()->CurLevelId(), 7);
+  world.Step(59);
+  EXPECT_EQ(world.ctrl()->CurLevelId(), 7);
+  world.Step(2);
+  EXPECT_EQ(world.ctrl()->CurLevelId(), 8) << "the next level after 2 s";
   EXPECT_FALSE(engine::Scheduler::Current()->IsInvoking(item, LevelItem::kScreenShotInvoke));
-  EXPECT_EQ(w.log.Errors(), 0) << "never asked for a level without a record";
+  EXPECT_EQ(world.log.Errors(), 0) << "never asked for a level without a record";
 }
 
 }  // namespace

@@ -17,65 +17,65 @@ namespace {
 class PausePanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(w.loaded);
-    w.ctrl()->LoadLevel(3, [ctrl = w.ctrl()] { ctrl->ShowPlayPanel(); });
-    w.Step();
-    w.pause()->Show();
-    w.pause()->EventOnHide.AddListener([this] {
-      events.push_back("hide:level=" + std::to_string(w.ctrl()->curGameLevel ? 1 : 0));
+    ASSERT_TRUE(world.loaded);
+    world.ctrl()->LoadLevel(3, [ctrl = world.ctrl()] { ctrl->ShowPlayPanel(); });
+    world.Step();
+    world.pause()->Show();
+    world.pause()->EventOnHide.AddListener([this] {
+      events.push_back("hide:level=" + std::to_string(world.ctrl()->curGameLevel ? 1 : 0));
     });
-    w.ctrl()->levelReleased.Add([this] { events.push_back("released"); });
-    w.ctrl()->levelLoaded.Add(
+    world.ctrl()->levelReleased.Add([this] { events.push_back("released"); });
+    world.ctrl()->levelLoaded.Add(
         [this](std::int32_t id, const std::string&) { events.push_back("loaded"); });
   }
 
-  MenuWorld w{3};
+  MenuWorld world{3};
   std::vector<std::string> events;
 };
 
 TEST_F(PausePanelTest, ShowKeepsTheLevelRunningAndCloseFiresTheHookOnce) {
-  EXPECT_TRUE(w.pause()->IsShow());
-  EXPECT_EQ(w.pause()->settingTitleText->text, "Paused");
+  EXPECT_TRUE(world.pause()->IsShow());
+  EXPECT_EQ(world.pause()->settingTitleText->text, "Paused");
   const float before = engine::Time::time();
-  w.Step(10);
+  world.Step(10);
   EXPECT_GT(engine::Time::time(), before);
-  EXPECT_EQ(w.ctrl()->gameState, EGameState::Game);
-  w.Click(w.pause()->closeBtn);
-  EXPECT_FALSE(w.pause()->IsShow());
+  EXPECT_EQ(world.ctrl()->gameState, EGameState::Game);
+  world.Click(world.pause()->closeBtn);
+  EXPECT_FALSE(world.pause()->IsShow());
   EXPECT_EQ(events, (std::vector<std::string>{"hide:level=1"}));
 }
 
 TEST_F(PausePanelTest, HomeHidesWhileTheLevelExistsThenReleasesIt) {
-  w.Click(w.pause()->homeBtn);
+  world.Click(world.pause()->homeBtn);
   EXPECT_EQ(events, (std::vector<std::string>{"hide:level=1", "released"}));
-  EXPECT_TRUE(w.start()->IsShow());
-  EXPECT_FALSE(w.ctrl()->curGameLevel);
+  EXPECT_TRUE(world.start()->IsShow());
+  EXPECT_FALSE(world.ctrl()->curGameLevel);
 }
 
 TEST_F(PausePanelTest, ReplayRestartsTheLevelThenHides) {
-  w.Click(w.pause()->replayBtn);
+  world.Click(world.pause()->replayBtn);
   ASSERT_GE(events.size(), 2u);
   EXPECT_EQ(events.back(), "hide:level=1");
   EXPECT_NE(std::find(events.begin(), events.end(), "loaded"), events.end());
   EXPECT_LT(std::find(events.begin(), events.end(), "loaded") - events.begin(),
             static_cast<long>(events.size()) - 1);
-  EXPECT_TRUE(w.ctrl()->playPanel->IsShow());
-  EXPECT_EQ(w.ctrl()->gameState, EGameState::Game);
-  EXPECT_FALSE(w.pause()->IsShow());
+  EXPECT_TRUE(world.ctrl()->playPanel->IsShow());
+  EXPECT_EQ(world.ctrl()->gameState, EGameState::Game);
+  EXPECT_FALSE(world.pause()->IsShow());
 }
 
 // The result screen closes a pause screen left open, and runs no hide hook (a level's
 // TriggerOnPausePanelHide) for one already closed.
 TEST_F(PausePanelTest, TheResultScreenHidesThePauseScreenOnlyWhenShown) {
-  w.ctrl()->GameOver(false, false);
-  EXPECT_FALSE(w.pause()->IsShow());
+  world.ctrl()->GameOver(false, false);
+  EXPECT_FALSE(world.pause()->IsShow());
   EXPECT_EQ(events, (std::vector<std::string>{"hide:level=1"}));
 
-  w.ctrl()->LoadLevel(3, [ctrl = w.ctrl()] { ctrl->ShowPlayPanel(); });
-  w.Step();
+  world.ctrl()->LoadLevel(3, [ctrl = world.ctrl()] { ctrl->ShowPlayPanel(); });
+  world.Step();
   events.clear();
-  w.ctrl()->SkipLevel();
-  EXPECT_TRUE(w.ctrl()->resultPanel->IsShow());
+  world.ctrl()->SkipLevel();
+  EXPECT_TRUE(world.ctrl()->resultPanel->IsShow());
   EXPECT_TRUE(events.empty()) << "the hidden pause screen's hook ran";
 }
 
@@ -84,24 +84,24 @@ TEST_F(PausePanelTest, TheResultScreenHidesThePauseScreenOnlyWhenShown) {
 TEST_F(PausePanelTest, SoundSwitchTogglesBothAndPersists) {
   SoundManager* sound = SoundManager::Instance();
   ASSERT_TRUE(sound->SoundOpen() && sound->MusicOpen());
-  EXPECT_EQ(w.pause()->buttonAudioImage->sprite, w.pause()->spriteAudioOpen);
-  w.Click(w.pause()->soundBtn);
+  EXPECT_EQ(world.pause()->buttonAudioImage->sprite, world.pause()->spriteAudioOpen);
+  world.Click(world.pause()->soundBtn);
   EXPECT_FALSE(sound->SoundOpen());
   EXPECT_FALSE(sound->MusicOpen());
-  EXPECT_EQ(w.pause()->buttonAudioImage->sprite, w.pause()->spriteAudioClose);
+  EXPECT_EQ(world.pause()->buttonAudioImage->sprite, world.pause()->spriteAudioClose);
   auto& prefs = engine::PlayerPrefs::Instance();
   EXPECT_EQ(prefs.GetInt(SoundManager::kSoundKey), SoundManager::SOUND_MUTE);
   EXPECT_EQ(prefs.GetInt(SoundManager::kMusicKey), SoundManager::SOUND_MUTE);
 
-  w.pause()->Hide();
-  w.ctrl()->ShowStartPanel();
-  w.ctrl()->ShowInfoPanel();
-  EXPECT_EQ(w.info()->soundImage->sprite, w.info()->soundCloseSprite)
+  world.pause()->Hide();
+  world.ctrl()->ShowStartPanel();
+  world.ctrl()->ShowInfoPanel();
+  EXPECT_EQ(world.info()->soundImage->sprite, world.info()->soundCloseSprite)
       << "the info screen reads the same flag";
-  w.Click(w.info()->buttonSound);
+  world.Click(world.info()->buttonSound);
   EXPECT_TRUE(sound->SoundOpen());
   EXPECT_TRUE(sound->MusicOpen());
-  EXPECT_EQ(w.info()->soundImage->sprite, w.info()->soundOpenSprite);
+  EXPECT_EQ(world.info()->soundImage->sprite, world.info()->soundOpenSprite);
   EXPECT_EQ(prefs.GetInt(SoundManager::kSoundKey), SoundManager::SOUND_OPEN);
   EXPECT_EQ(prefs.GetInt(SoundManager::kMusicKey), SoundManager::SOUND_OPEN);
 }
@@ -109,24 +109,24 @@ TEST_F(PausePanelTest, SoundSwitchTogglesBothAndPersists) {
 // A button whose address is empty would do nothing: the info, level and result
 // screens hide it, on a channel that otherwise offers it.
 TEST(LinkButtons, WithAnEmptyAddressAreHidden) {
-  MenuWorld w(
+  MenuWorld world(
       1, "TapTap",
       {{"qqGroup", ""}, {"moreGame.TapTap", ""}, {"PrivacyUrl", ""}, {"UserAgreementUrl", ""}});
-  ASSERT_TRUE(w.loaded);
-  w.ctrl()->ShowInfoPanel();
-  w.Step();
-  InfoPanel* info = w.info();
+  ASSERT_TRUE(world.loaded);
+  world.ctrl()->ShowInfoPanel();
+  world.Step();
+  InfoPanel* info = world.info();
   EXPECT_FALSE(MenuWorld::Active(info->buttonQQ));
   EXPECT_FALSE(MenuWorld::Active(info->buttonMore));
   EXPECT_FALSE(MenuWorld::Active(info->yinSiButton));
   EXPECT_FALSE(MenuWorld::Active(info->yongHuButton));
   EXPECT_TRUE(MenuWorld::Active(info->buttonSound));
-  EXPECT_FALSE(MenuWorld::Active(w.levels()->buttonMore));
+  EXPECT_FALSE(MenuWorld::Active(world.levels()->buttonMore));
 
-  ResultPanel* result = w.ctrl()->resultPanel.get();
+  ResultPanel* result = world.ctrl()->resultPanel.get();
   ASSERT_NE(result, nullptr);
   result->ShowResult(false);
-  w.Step();
+  world.Step();
   EXPECT_FALSE(MenuWorld::Active(result->buttonQQ));
   // Without a bootstrap there is no catalogue: the promotion item has nothing to show.
   EXPECT_FALSE(result->moreGameItem->activeSelf());
@@ -143,11 +143,11 @@ class InfoPanelChannel : public ::testing::TestWithParam<ChannelCase> {};
 
 TEST_P(InfoPanelChannel, OffersTheButtonsOfTheChannel) {
   const ChannelCase c = GetParam();
-  MenuWorld w(1, c.channel);
-  ASSERT_TRUE(w.loaded);
-  w.ctrl()->ShowInfoPanel();
-  w.Step();
-  InfoPanel* info = w.info();
+  MenuWorld world(1, c.channel);
+  ASSERT_TRUE(world.loaded);
+  world.ctrl()->ShowInfoPanel();
+  world.Step();
+  InfoPanel* info = world.info();
   EXPECT_EQ(MenuWorld::Active(info->buttonQQ), c.qq);
   EXPECT_TRUE(MenuWorld::Active(info->buttonSound));
   EXPECT_EQ(MenuWorld::Active(info->buttonMore), c.more);
@@ -162,15 +162,15 @@ TEST_P(InfoPanelChannel, OffersTheButtonsOfTheChannel) {
   EXPECT_FLOAT_EQ(frame->sizeDelta().y, c.frameHeight)
       << "no empty rows at the bottom of the frame";
 
-  w.Click(info->yinSiButton);
+  world.Click(info->yinSiButton);
   ASSERT_FALSE(engine::Application::openedUrls().empty());
   EXPECT_EQ(engine::Application::openedUrls().back(), c.privacy);
   if (c.agreement) {
-    w.Click(info->yongHuButton);
+    world.Click(info->yongHuButton);
     EXPECT_EQ(engine::Application::openedUrls().back(), "https://docs.test/agreement");
   }
   if (c.qq) {
-    w.Click(info->buttonQQ);
+    world.Click(info->buttonQQ);
     EXPECT_EQ(engine::Application::openedUrls().back(), "https://docs.test/group");
   }
 }

@@ -12,9 +12,9 @@ using resulttiptest::ResultTipWorld;
 
 class ResultPanelTest : public ::testing::Test {
  protected:
-  ResultTipWorld s;
-  GameCtrl& ctrl = *s.world.ctrl;
-  ResultPanel& panel = *s.result;
+  ResultTipWorld screens;
+  GameCtrl& ctrl = *screens.world.ctrl;
+  ResultPanel& panel = *screens.result;
 };
 
 TEST_F(ResultPanelTest, WinsUnlockTheNextLevelOrShowTheClosingNoteAfterTheLast) {
@@ -70,7 +70,7 @@ TEST_F(ResultPanelTest, SecondShowWhileOpenChangesNothing) {
 }
 
 TEST_F(ResultPanelTest, NextLoadsTheFollowingLevelAndRestartReplaysTheSameOne) {
-  s.world.Load(1);
+  screens.world.Load(1);
   ctrl.GameOver(true, false);
   ASSERT_TRUE(panel.IsShow());
   panel.buttonRestart->Press();
@@ -87,7 +87,7 @@ TEST_F(ResultPanelTest, NextLoadsTheFollowingLevelAndRestartReplaysTheSameOne) {
 }
 
 TEST_F(ResultPanelTest, LevelsButtonReleasesTheLevelForTheLevelSelect) {
-  s.world.Load(1);
+  screens.world.Load(1);
   ctrl.GameOver(false, false);
   panel.buttonMain->Press();
   EXPECT_EQ(ctrl.curGameLevel.get(), nullptr);
@@ -104,15 +104,15 @@ TEST_F(ResultPanelTest, ADueInterstitialWaitsUntilThePlayerLeavesTheResult) {
               {"levels", panel.buttonMain.get()}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.leave);
-    s.world.Load(2);
+    screens.world.Load(2);
     ctrl.adShowCountDown = 0;
-    const int before = s.ads->interShows;
+    const int before = screens.ads->interShows;
     ctrl.GameOver(true, false);
     ASSERT_TRUE(panel.IsShow());
-    EXPECT_EQ(s.ads->interShows, before) << "the result screen shows uncovered";
+    EXPECT_EQ(screens.ads->interShows, before) << "the result screen shows uncovered";
     row.button->Press();
     EXPECT_FALSE(panel.IsShow());
-    EXPECT_EQ(s.ads->interShows, before + 1);
+    EXPECT_EQ(screens.ads->interShows, before + 1);
   }
 }
 
@@ -130,11 +130,11 @@ TEST_F(ResultPanelTest, SupportRewardPreloadsTheNextVideoAndEarlyCloseDoesNothin
   ctrl.curLevelId = 2;
   panel.ShowResult(true);
   panel.supportBtn->Press();
-  s.ads->CloseEarly();
-  EXPECT_EQ(s.ads->calls, std::vector<std::string>{"ShowRewardVideo"});
+  screens.ads->CloseEarly();
+  EXPECT_EQ(screens.ads->calls, std::vector<std::string>{"ShowRewardVideo"});
   panel.supportBtn->Press();
-  s.ads->GrantReward();
-  EXPECT_EQ(s.ads->calls,
+  screens.ads->GrantReward();
+  EXPECT_EQ(screens.ads->calls,
             (std::vector<std::string>{"ShowRewardVideo", "ShowRewardVideo", "LoadRewardVideo"}));
 }
 
@@ -142,16 +142,16 @@ TEST_F(ResultPanelTest, SupportRewardPreloadsTheNextVideoAndEarlyCloseDoesNothin
 class ResultPanelTrickLine : public ResultPanelTest {
  protected:
   void SetUp() override {
-    loc = Localization::Instance();
-    loc->curLanguageDic = {{LevelTrickKey("L_Guide"), "The door was only painted."},
-                           {LevelTrickKey("L_Paper"), "The poster hid it."}};
+    localization = Localization::Instance();
+    localization->curLanguageDic = {{LevelTrickKey("L_Guide"), "The door was only painted."},
+                                    {LevelTrickKey("L_Paper"), "The poster hid it."}};
   }
   // The line on screen, or "hidden".
   std::string Shown() const {
     engine::Text* text = panel.trickText.get();
     return text->gameObject()->activeSelf() ? text->text : "hidden";
   }
-  Localization* loc = nullptr;
+  Localization* localization = nullptr;
 };
 
 TEST_F(ResultPanelTrickLine, ShownAfterAWinByPlayOnly) {
@@ -169,7 +169,7 @@ TEST_F(ResultPanelTrickLine, ShownAfterAWinByPlayOnly) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.how);
-    s.world.Load(1);
+    screens.world.Load(1);
     ASSERT_FALSE(panel.IsShow());
     row.end(ctrl);
     ASSERT_TRUE(panel.IsShow());
@@ -178,16 +178,16 @@ TEST_F(ResultPanelTrickLine, ShownAfterAWinByPlayOnly) {
 }
 
 TEST_F(ResultPanelTrickLine, FollowsTheLevelAndTheLanguage) {
-  s.world.Load(2);
+  screens.world.Load(2);
   ctrl.GameOver(true, false);
   EXPECT_EQ(Shown(), "The poster hid it.");
-  loc->curLanguageDic[LevelTrickKey("L_Paper")] = "El póster la tapaba.";
+  localization->curLanguageDic[LevelTrickKey("L_Paper")] = "El póster la tapaba.";
   panel.OnLanguageChange();
   EXPECT_EQ(Shown(), "El póster la tapaba.");
 }
 
 TEST_F(ResultPanelTrickLine, HiddenForALevelWithoutALine) {
-  s.world.Load(3);
+  screens.world.Load(3);
   ctrl.GameOver(true, false);
   EXPECT_EQ(Shown(), "hidden") << "no key shown in its place";
 }

@@ -53,11 +53,11 @@ TEST(ResultScreenRows, ButtonsLeftStandCentred) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MenuWorld w(c.level, c.channel);
-    ASSERT_TRUE(w.loaded);
-    ResultPanel* result = w.ctrl()->resultPanel.get();
+    MenuWorld world(c.level, c.channel);
+    ASSERT_TRUE(world.loaded);
+    ResultPanel* result = world.ctrl()->resultPanel.get();
     ASSERT_NE(result, nullptr);
-    w.ctrl()->curLevelId = c.level;
+    world.ctrl()->curLevelId = c.level;
     result->ShowResult(c.win);
     EXPECT_EQ(
         ShownXs({result->buttonMain.get(), result->buttonRestart.get(), result->buttonNext.get()}),

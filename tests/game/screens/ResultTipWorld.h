@@ -27,17 +27,17 @@ class FakeAds : public engine::Behaviour, public IAdNetwork {
   std::string AdNetworkName() const override { return "Fake"; }
   int RewardVideoLoadFailuresInRow() const override { return failedLoadsInRow; }
   void LoadRewardVideo() override { calls.push_back("LoadRewardVideo"); }
-  void ShowRewardVideo(RewardVideoCallBack cb) override {
+  void ShowRewardVideo(RewardVideoCallBack callBack) override {
     calls.push_back("ShowRewardVideo");
-    pending = std::move(cb);
+    pending = std::move(callBack);
   }
   void LoadInterAd() override {}
   void ShowInterAd() override { ++interShows; }
   // The player watched to the end: the reward reaches its caller.
   void GrantReward() {
-    RewardVideoCallBack cb = std::move(pending);
+    RewardVideoCallBack callBack = std::move(pending);
     pending = nullptr;
-    if (cb) cb();
+    if (callBack) callBack();
   }
   // Closed early: the network drops the callback.
   void CloseEarly() { pending = nullptr; }
@@ -71,33 +71,33 @@ class ResultTipWorld {
   ResultTipWorld() {
     result = world.ctrl->resultPanel.get();
     tip = world.ctrl->tipPanel.get();
-    engine::Transform* rroot = result->rootRect.get();
-    result->buttonNext = AddChild<engine::Button>(rroot, "Next");
-    result->buttonRestart = AddChild<engine::Button>(rroot, "Restart");
-    result->buttonMain = AddChild<engine::Button>(rroot, "Main");
-    result->buttonQQ = AddChild<engine::Button>(rroot, "QQ");
-    result->supportBtn = AddChild<engine::Button>(rroot, "Support");
-    result->rateUsBtn = AddChild<engine::Button>(rroot, "RateUs");
-    result->resultText = AddChild<engine::Text>(rroot, "ResultText");
-    result->supportText = AddChild<engine::Text>(rroot, "SupportText");
-    result->rateUsText = AddChild<engine::Text>(rroot, "RateText");
-    result->trickText = AddChild<engine::Text>(rroot, "TrickText");
-    result->moreGameItem = engine::GameObject::Create("MoreGameItem", rroot, true);
-    engine::GameObject* final = engine::GameObject::Create("FinalLevelRoot", rroot, true);
+    engine::Transform* resultRoot = result->rootRect.get();
+    result->buttonNext = AddChild<engine::Button>(resultRoot, "Next");
+    result->buttonRestart = AddChild<engine::Button>(resultRoot, "Restart");
+    result->buttonMain = AddChild<engine::Button>(resultRoot, "Main");
+    result->buttonQQ = AddChild<engine::Button>(resultRoot, "QQ");
+    result->supportBtn = AddChild<engine::Button>(resultRoot, "Support");
+    result->rateUsBtn = AddChild<engine::Button>(resultRoot, "RateUs");
+    result->resultText = AddChild<engine::Text>(resultRoot, "ResultText");
+    result->supportText = AddChild<engine::Text>(resultRoot, "SupportText");
+    result->rateUsText = AddChild<engine::Text>(resultRoot, "RateText");
+    result->trickText = AddChild<engine::Text>(resultRoot, "TrickText");
+    result->moreGameItem = engine::GameObject::Create("MoreGameItem", resultRoot, true);
+    engine::GameObject* final = engine::GameObject::Create("FinalLevelRoot", resultRoot, true);
     result->finalLevelRoot = final->transform();
     result->finalLevelTipText = AddChild<engine::Text>(final->transform(), "FinalLevelTipText");
     result->BtnEvent();
 
-    engine::Transform* troot = tip->rootRect.get();
+    engine::Transform* tipRoot = tip->rootRect.get();
     tip->rootRect->gameObject()->SetActive(false);
-    tip->btnClose = AddChild<engine::Button>(troot, "Close");
-    tip->buttonSkip = AddChild<engine::Button>(troot, "Skip");
-    tip->btnAds = AddChild<engine::Button>(troot, "Ads");
-    tip->tipText = AddChild<engine::Text>(troot, "TipText");
-    tip->skipText = AddChild<engine::Text>(troot, "SkipText");
-    tip->adsText = AddChild<engine::Text>(troot, "AdsText");
-    tip->titleText = AddChild<engine::Text>(troot, "TitleText");
-    tip->lockObj = engine::GameObject::Create("Lock", troot, true);
+    tip->btnClose = AddChild<engine::Button>(tipRoot, "Close");
+    tip->buttonSkip = AddChild<engine::Button>(tipRoot, "Skip");
+    tip->btnAds = AddChild<engine::Button>(tipRoot, "Ads");
+    tip->tipText = AddChild<engine::Text>(tipRoot, "TipText");
+    tip->skipText = AddChild<engine::Text>(tipRoot, "SkipText");
+    tip->adsText = AddChild<engine::Text>(tipRoot, "AdsText");
+    tip->titleText = AddChild<engine::Text>(tipRoot, "TitleText");
+    tip->lockObj = engine::GameObject::Create("Lock", tipRoot, true);
     tip->BtnEvent();
 
     SDKManagerV2* hub = SDKManagerV2::Instance();

@@ -20,24 +20,24 @@ class StartPanelCaption : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(StartPanelCaption, CaptionAndPlayPath) {
   const CaptionCase c = GetParam();
-  MenuWorld w(c.progress);
-  ASSERT_TRUE(w.loaded);
-  StartPanel* start = w.start();
+  MenuWorld world(c.progress);
+  ASSERT_TRUE(world.loaded);
+  StartPanel* start = world.start();
   ASSERT_TRUE(start->IsShow());
   EXPECT_EQ(start->buttonStartText->text, c.caption);
   EXPECT_EQ(start->gameTitle->text, "Trick Path") << "titles are set one frame after wiring";
   EXPECT_EQ(start->buttonLevelText->text, "Levels");
 
-  w.Click(start->button_start);
+  world.Click(start->button_start);
   if (c.playLoadsLevel && !c.levelAuthored) {
-    EXPECT_FALSE(w.levels()->IsShow()) << "a returning player goes straight to the level";
+    EXPECT_FALSE(world.levels()->IsShow()) << "a returning player goes straight to the level";
   } else if (c.playLoadsLevel) {
-    EXPECT_EQ(w.ctrl()->CurLevelId(), c.progress);
-    EXPECT_TRUE(w.ctrl()->playPanel->IsShow());
-    EXPECT_EQ(w.ctrl()->gameState, EGameState::Game);
+    EXPECT_EQ(world.ctrl()->CurLevelId(), c.progress);
+    EXPECT_TRUE(world.ctrl()->playPanel->IsShow());
+    EXPECT_EQ(world.ctrl()->gameState, EGameState::Game);
   } else {
-    EXPECT_EQ(w.ctrl()->CurLevelId(), 0) << "no level is loaded";
-    EXPECT_TRUE(w.levels()->IsShow());
+    EXPECT_EQ(world.ctrl()->CurLevelId(), 0) << "no level is loaded";
+    EXPECT_TRUE(world.levels()->IsShow());
   }
   if (c.levelAuthored || !c.playLoadsLevel) {
     EXPECT_FALSE(start->IsShow());
@@ -54,25 +54,25 @@ INSTANTIATE_TEST_SUITE_P(Progress, StartPanelCaption,
                                            CaptionCase{56, "Play", false, true}));
 
 TEST(StartPanelScreens, InfoAndLevelButtonsOpenTheirScreensAndTheCaptionRefreshesOnShow) {
-  MenuWorld w(3);
-  ASSERT_TRUE(w.loaded);
-  w.Click(w.start()->button_info);
-  EXPECT_TRUE(w.info()->IsShow());
-  EXPECT_EQ(w.log.Count("button info press"), 1);
-  w.info()->Hide();
-  w.Click(w.start()->buttonLevel);
-  EXPECT_TRUE(w.levels()->IsShow());
-  EXPECT_FALSE(w.start()->IsShow());
-  w.ctrl()->SetMaxLevel(4, true);
-  w.Click(w.levels()->buttonMain);
-  EXPECT_TRUE(w.start()->IsShow());
-  EXPECT_EQ(w.start()->buttonStartText->text, "Level 4");
+  MenuWorld world(3);
+  ASSERT_TRUE(world.loaded);
+  world.Click(world.start()->button_info);
+  EXPECT_TRUE(world.info()->IsShow());
+  EXPECT_EQ(world.log.Count("button info press"), 1);
+  world.info()->Hide();
+  world.Click(world.start()->buttonLevel);
+  EXPECT_TRUE(world.levels()->IsShow());
+  EXPECT_FALSE(world.start()->IsShow());
+  world.ctrl()->SetMaxLevel(4, true);
+  world.Click(world.levels()->buttonMain);
+  EXPECT_TRUE(world.start()->IsShow());
+  EXPECT_EQ(world.start()->buttonStartText->text, "Level 4");
 }
 
 TEST(UIAnimationStates, EachStateStandsAndDrivesTheAnimator) {
-  MenuWorld w;
-  ASSERT_TRUE(w.loaded);
-  UIAnimation* character = w.ctrl()->uiAnimation.get();
+  MenuWorld world;
+  ASSERT_TRUE(world.loaded);
+  UIAnimation* character = world.ctrl()->uiAnimation.get();
   ASSERT_TRUE(character && character->Ani() && character->idlePos && character->downPos);
   struct Case {
     EUIAnimationState state;
@@ -85,7 +85,7 @@ TEST(UIAnimationStates, EachStateStandsAndDrivesTheAnimator) {
                  Case{EUIAnimationState::Jump, false, 0.f, false, true},
                  Case{EUIAnimationState::Idle, false, 0.f, false, false}}) {
     character->animationState = c.state;
-    w.Step();
+    world.Step();
     const glm::vec3 want = (c.atDown ? character->downPos : character->idlePos)->position();
     EXPECT_FLOAT_EQ(character->transform()->position().x, want.x) << static_cast<int>(c.state);
     engine::Animator* ani = character->Ani();

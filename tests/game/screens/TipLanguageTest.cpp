@@ -14,10 +14,10 @@ namespace {
 class TipLanguageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(w.loaded);
+    ASSERT_TRUE(world.loaded);
     SwitchTo(engine::SystemLanguage::English);
-    w.ctrl()->LoadLevel(3, [ctrl = w.ctrl()] { ctrl->ShowPlayPanel(); });
-    w.Step();
+    world.ctrl()->LoadLevel(3, [ctrl = world.ctrl()] { ctrl->ShowPlayPanel(); });
+    world.Step();
   }
   // As a language control does it.
   void SwitchTo(engine::SystemLanguage language) {
@@ -25,16 +25,16 @@ class TipLanguageTest : public ::testing::Test {
     localization->UpdateSystemLanguage(language);
     localization->SetLanguage(language);
     QZEvent::EventManager::Instance()->PushEvent(Localization::kLanguageChangeEvent);
-    w.Step();
+    world.Step();
   }
   static std::string Hint() { return Localization::Instance()->GetString("Tip_L_Clock"); }
   void OpenTip() {
-    w.ctrl()->playPanel->TipBtnClick();
-    w.Step();
+    world.ctrl()->playPanel->TipBtnClick();
+    world.Step();
   }
-  TipPanel& tip() { return *w.ctrl()->tipPanel; }
+  TipPanel& tip() { return *world.ctrl()->tipPanel; }
 
-  MenuWorld w{3};
+  MenuWorld world{3};
 };
 
 TEST_F(TipLanguageTest, AnOpenHintTakesTheNewLanguage) {
@@ -45,7 +45,7 @@ TEST_F(TipLanguageTest, AnOpenHintTakesTheNewLanguage) {
   SwitchTo(engine::SystemLanguage::Spanish);
   EXPECT_NE(Hint(), english);
   EXPECT_EQ(tip().tipText->text, Hint());
-  EXPECT_EQ(w.ctrl()->GetLevelData(3)->tip, Hint()) << "the catalogue";
+  EXPECT_EQ(world.ctrl()->GetLevelData(3)->tip, Hint()) << "the catalogue";
 }
 
 TEST_F(TipLanguageTest, AnUnlockedHintOpenedAfterASwitchIsInTheNewLanguage) {
@@ -58,8 +58,8 @@ TEST_F(TipLanguageTest, AnUnlockedHintOpenedAfterASwitchIsInTheNewLanguage) {
   EXPECT_EQ(tip().tipText->text, Hint());
 
   // A level loaded after the switch too.
-  w.ctrl()->LoadLevel(3, [ctrl = w.ctrl()] { ctrl->ShowPlayPanel(); });
-  w.Step();
+  world.ctrl()->LoadLevel(3, [ctrl = world.ctrl()] { ctrl->ShowPlayPanel(); });
+  world.Step();
   OpenTip();
   EXPECT_EQ(tip().tip, Hint());
 }

@@ -13,7 +13,7 @@ using resulttiptest::ResultTipWorld;
 
 class TipPanelTest : public ::testing::Test {
  protected:
-  void SetUp() override { s.world.Load(1); }
+  void SetUp() override { screens.world.Load(1); }
 
   // Visible parts: ads button, skip button, lock, hint text.
   std::vector<bool> Parts() const {
@@ -23,9 +23,9 @@ class TipPanelTest : public ::testing::Test {
   const std::vector<bool> kLocked{true, false, true, false};
   const std::vector<bool> kUnlocked{false, true, false, true};
 
-  ResultTipWorld s;
-  GameCtrl& ctrl = *s.world.ctrl;
-  TipPanel& tip = *s.tip;
+  ResultTipWorld screens;
+  GameCtrl& ctrl = *screens.world.ctrl;
+  TipPanel& tip = *screens.tip;
 };
 
 TEST_F(TipPanelTest, LockedUntilTheRewardArrivesThenOpensUnlocked) {
@@ -37,23 +37,23 @@ TEST_F(TipPanelTest, LockedUntilTheRewardArrivesThenOpensUnlocked) {
   EXPECT_EQ(tip.adsText->text, ResultTipWorld::Tr("button_ads"));
 
   tip.btnAds->Press();
-  s.ads->CloseEarly();
+  screens.ads->CloseEarly();
   EXPECT_FALSE(tip.isGetTip) << "an early close gives no reward";
   EXPECT_EQ(Parts(), kLocked);
 
   tip.btnAds->Press();
-  s.ads->GrantReward();
+  screens.ads->GrantReward();
   EXPECT_TRUE(tip.isGetTip);
   EXPECT_EQ(Parts(), kUnlocked);
   EXPECT_EQ(tip.tipText->text, "Drag the poster.");
-  EXPECT_EQ(s.ads->calls.back(), "LoadRewardVideo") << "the next video is preloaded";
+  EXPECT_EQ(screens.ads->calls.back(), "LoadRewardVideo") << "the next video is preloaded";
 
   tip.btnClose->Press();
   EXPECT_FALSE(tip.IsShow());
-  const auto shows = s.ads->calls.size();
+  const auto shows = screens.ads->calls.size();
   tip.Show("Drag the poster.");
   EXPECT_EQ(Parts(), kUnlocked) << "a second open in the same attempt needs no video";
-  EXPECT_EQ(s.ads->calls.size(), shows);
+  EXPECT_EQ(screens.ads->calls.size(), shows);
 }
 
 TEST_F(TipPanelTest, EveryLevelLoadLocksTheHintAgain) {
@@ -78,8 +78,8 @@ TEST_F(TipPanelTest, SkipOnTheLastLevelLeadsToTheClosingNote) {
   tip.isGetTip = true;
   tip.Show("hint");
   tip.buttonSkip->Press();
-  EXPECT_TRUE(s.result->finalLevelRoot->gameObject()->activeSelf());
-  EXPECT_FALSE(s.result->buttonNext->gameObject()->activeSelf());
+  EXPECT_TRUE(screens.result->finalLevelRoot->gameObject()->activeSelf());
+  EXPECT_FALSE(screens.result->buttonNext->gameObject()->activeSelf());
 }
 
 // When no ad can be had the video button offers the thanks letter, whose reward
@@ -103,13 +103,13 @@ TEST_P(TipPanelNoDeadEnd, LetterOnlyWhenNoAdCanBeHad) {
   engine::Resources::SetRoot(TRICKPATH_ASSETS);  // the letter's template
   SDKManagerV2* hub = SDKManagerV2::Instance();
   hub->Admob = c.networkOn;
-  s.ads->failedLoadsInRow = c.failedLoadsInRow;
+  screens.ads->failedLoadsInRow = c.failedLoadsInRow;
   tip.Show("hint");
   tip.btnAds->Press();
   ThanksUI* letter = engine::SceneManager::Current().FindObjectOfType<ThanksUI>(true);
   const bool letterShown = letter && letter->IsShow();
   EXPECT_EQ(letterShown, c.letter);
-  EXPECT_EQ(s.ads->calls.empty() || s.ads->calls.back() != "ShowRewardVideo", c.letter);
+  EXPECT_EQ(screens.ads->calls.empty() || screens.ads->calls.back() != "ShowRewardVideo", c.letter);
   if (!c.letter) return;
   EXPECT_EQ(hub->curShowAdCount, 0);
   letter->GetReward();
