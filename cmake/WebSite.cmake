@@ -21,9 +21,6 @@ set(TP_WEB_LINK_OPTIONS
   # although nothing in the game calls it.
   "-sEXPORTED_FUNCTIONS=['_main','_trickpath_set_acceleration']"
   -sENVIRONMENT=web -sMAX_WEBGL_VERSION=2
-  # A scripted run gives the browser its turn between frames (emscripten_sleep) from
-  # inside the driver's loop; asyncify saves and restores that stack.
-  -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=1048576
   # Our SDL2 is in the link; emscripten's own SDL 1 emulation must stay out of it.
   -sUSE_SDL=0
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/run/DriverTask.h"
+
 namespace engine {
 
 class GameObject;
@@ -22,13 +24,13 @@ class DriverInput {
   // Mouse press and release at a point, one frame each.
   // The mouse over `screen`, then `notches` of the wheel (+ away from the player,
   // scrolling up), one frame.
-  static void Wheel(ScriptDriver& driver, glm::vec2 screen, float notches);
-  static void Click(ScriptDriver& driver, glm::vec2 screen);
+  static DriverTask<> Wheel(ScriptDriver& driver, glm::vec2 screen, float notches);
+  static DriverTask<> Click(ScriptDriver& driver, glm::vec2 screen);
   // Press at `from`, move linearly to `from + delta` over `seconds`, release.
-  static void Drag(ScriptDriver& driver, glm::vec2 from, glm::vec2 delta, float seconds);
+  static DriverTask<> Drag(ScriptDriver& driver, glm::vec2 from, glm::vec2 delta, float seconds);
   // Press beside `centre` at `radius` pixels, go round it `turns` times, release.
-  static void Circle(ScriptDriver& driver, glm::vec2 centre, float radius, float turns,
-                     float seconds, bool clockwise);
+  static DriverTask<> Circle(ScriptDriver& driver, glm::vec2 centre, float radius, float turns,
+                             float seconds, bool clockwise);
 };
 
 }  // namespace engine
