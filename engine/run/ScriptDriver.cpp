@@ -129,6 +129,7 @@ DriverTask<> ScriptDriver::RunLines() {
 }
 
 void ScriptDriver::Begin(std::vector<ScriptLine> lines) {
+  script_.reset();  // before the lines it reads
   lines_ = std::move(lines);
   script_.emplace(RunLines());
   script_->Start();
@@ -136,6 +137,7 @@ void ScriptDriver::Begin(std::vector<ScriptLine> lines) {
 }
 
 void ScriptDriver::Begin(const std::string& text) {
+  script_.reset();
   std::vector<ScriptLine> lines;
   std::string error;
   int errorLine = 0;
