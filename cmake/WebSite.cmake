@@ -25,6 +25,10 @@ set(TP_WEB_LINK_OPTIONS
   -sUSE_SDL=0
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${TRICKPATH_WEB_FONT}@${TRICKPATH_WEB_FONT}")
+option(TRICKPATH_WEB_PROFILING "Keep the function names in the wasm, for profiles" OFF)
+if(TRICKPATH_WEB_PROFILING)
+  list(APPEND TP_WEB_LINK_OPTIONS --profiling-funcs)
+endif()
 target_link_options(trickpath PRIVATE ${TP_WEB_LINK_OPTIONS})
 # A change of an asset must repack the data file.
 file(GLOB_RECURSE tp_web_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
