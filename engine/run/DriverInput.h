@@ -1,6 +1,7 @@
 #pragma once
 // Turns driver targets and gestures into injected input: where a UI element or a
-// world object is on the screen, and the frames of a click, tap, drag or circle.
+// world object is on the screen, and the frames of a click, tap, drag or circle
+// (driver tasks: a command co_awaits them).
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
