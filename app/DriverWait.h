@@ -4,8 +4,11 @@
 // the first frame and after each), then Settle's frames let the outcome reach its
 // caller (a close the adapter, a reward or an answer its caller). Work on other
 // threads (web answers) takes real time, which headless frames do not: on the Real
-// clock each frame also sleeps a little and the limit is real seconds.
+// clock each frame also sleeps a little and the limit is real seconds. Both are
+// driver tasks: co_await them.
 #include <functional>
+
+#include "engine/run/DriverTask.h"
 
 namespace engine {
 class ScriptDriver;
@@ -20,8 +23,8 @@ class DriverWait {
 
   enum class Clock { Game, Real };
 
-  // False when `limitSeconds` passed first.
-  static bool Until(engine::ScriptDriver& d, const std::function<bool()>& done, float limitSeconds,
-                    Clock clock);
-  static void Settle(engine::ScriptDriver& d);
+  // False when `limitSeconds` passed first. `done` must outlive the task (name it).
+  static engine::DriverTask<bool> Until(engine::ScriptDriver& d, const std::function<bool()>& done,
+                                        float limitSeconds, Clock clock);
+  static engine::DriverTask<> Settle(engine::ScriptDriver& d);
 };

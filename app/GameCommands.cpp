@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 
 namespace {
 
+using engine::DriverTask;
 using engine::ScriptDriver;
 using engine::ScriptLine;
 
@@ -31,14 +33,15 @@ bool ParseSeconds(const std::string& s, float& out, std::string& problem) {
 
 // The live controller, started (its Start sets the menu up, so a level loaded before
 // it would be covered again); null with the line failed when the scene has none.
-GameCtrl* StartedController(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
+DriverTask<GameCtrl*> StartedController(ScriptDriver& d, const ScriptLine& line,
+                                        GameDriverOutput& output) {
   GameCtrl* ctrl = output.Attach();
   if (!ctrl) {
     d.Fail(line, "no GameCtrl in the loaded scenes");
-    return nullptr;
+    co_return nullptr;
   }
-  if (!ctrl->started()) d.RunFrames(1);
-  return output.Attach();
+  if (!ctrl->started()) co_await d.RunFrames(1);
+  co_return output.Attach();
 }
 
 // The id of a level given by number or by template name; 0 with the line failed.
@@ -56,15 +59,15 @@ int LevelIdOf(ScriptDriver& d, const ScriptLine& line, GameCtrl& ctrl, const std
   return ctrl.AddLevelData(word).id;
 }
 
-void LevelCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
+DriverTask<> LevelCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
   if (line.size() != 2) {
     d.Fail(line, "usage: level N | level TEMPLATE");
-    return;
+    co_return;
   }
-  GameCtrl* ctrl = StartedController(d, line, output);
-  if (!ctrl) return;
+  GameCtrl* ctrl = co_await StartedController(d, line, output);
+  if (!ctrl) co_return;
   const int id = LevelIdOf(d, line, *ctrl, line.word(1));
-  if (!id) return;
+  if (!id) co_return;
   const int loadsBefore = output.loads();
   ctrl->LoadLevelAndPlay(id);
   if (output.loads() == loadsBefore)
@@ -73,13 +76,14 @@ void LevelCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& out
 
 // Adds a template name to this run's catalogue without loading it, so a test can
 // reach a catalogue entry whose template is missing.
-void CatalogueAddCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
+DriverTask<> CatalogueAddCommand(ScriptDriver& d, const ScriptLine& line,
+                                 GameDriverOutput& output) {
   if (line.size() != 3 || line.word(1) != "add") {
     d.Fail(line, "usage: catalogue add TEMPLATE");
-    return;
+    co_return;
   }
-  GameCtrl* ctrl = StartedController(d, line, output);
-  if (!ctrl) return;
+  GameCtrl* ctrl = co_await StartedController(d, line, output);
+  if (!ctrl) co_return;
   ctrl->AddLevelData(line.word(2));
 }
 
@@ -98,7 +102,8 @@ void ExpectStateCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutpu
   if (actual != want) d.Fail(line, "state is " + actual + ", expected " + want);
 }
 
-void ExpectResultCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
+DriverTask<> ExpectResultCommand(ScriptDriver& d, const ScriptLine& line,
+                                 GameDriverOutput& output) {
   float seconds = 0.f;
   std::string problem;
   const std::string& want = line.word(2);
@@ -106,12 +111,13 @@ void ExpectResultCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutp
       !ParseSeconds(line.word(4), seconds, problem)) {
     const std::string usage = "usage: expect result success|failure within SECONDS";
     d.Fail(line, problem.empty() ? usage : usage + ": " + problem);
-    return;
+    co_return;
   }
   output.Attach();
-  if (!d.RunUntil([&output] { return output.decided().has_value(); }, seconds)) {
+  const std::function<bool()> decided = [&output] { return output.decided().has_value(); };
+  if (!co_await d.RunUntil(decided, seconds)) {
     d.Fail(line, "no result within " + line.word(4) + " s");
-    return;
+    co_return;
   }
   const bool success = *output.decided();
   if (success != (want == "success"))
@@ -173,13 +179,14 @@ void ClockCommand(ScriptDriver& d, const ScriptLine& line) {
 }
 
 // Whether the progress won so far is on file or still waits for the store.
-void ExpectProgressCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOutput& output) {
+DriverTask<> ExpectProgressCommand(ScriptDriver& d, const ScriptLine& line,
+                                   GameDriverOutput& output) {
   const bool wantStored = line.size() == 3 && line.word(2) == "stored";
   if (line.size() != 3 || (!wantStored && line.word(2) != "pending")) {
-    return d.Fail(line, "usage: expect progress stored|pending");
+    co_return d.Fail(line, "usage: expect progress stored|pending");
   }
-  GameCtrl* ctrl = StartedController(d, line, output);
-  if (!ctrl) return;
+  GameCtrl* ctrl = co_await StartedController(d, line, output);
+  if (!ctrl) co_return;
   if (ctrl->ProgressPending() == wantStored) {
     d.Fail(line, wantStored ? "a won progress is still pending" : "no won progress is pending");
   }
@@ -190,20 +197,20 @@ void ExpectProgressCommand(ScriptDriver& d, const ScriptLine& line, GameDriverOu
 void GameCommands::Register(ScriptDriver& driver) {
   auto output = std::make_shared<GameDriverOutput>(driver);
   driver.AddBeforeFrame([output] { output->Attach(); });
-  driver.Register("level", [output](ScriptDriver& d, const ScriptLine& line) {
-    LevelCommand(d, line, *output);
+  driver.RegisterStepping("level", [output](ScriptDriver& d, const ScriptLine& line) {
+    return LevelCommand(d, line, *output);
   });
-  driver.Register("catalogue", [output](ScriptDriver& d, const ScriptLine& line) {
-    CatalogueAddCommand(d, line, *output);
+  driver.RegisterStepping("catalogue", [output](ScriptDriver& d, const ScriptLine& line) {
+    return CatalogueAddCommand(d, line, *output);
   });
   driver.Register("expect state", [output](ScriptDriver& d, const ScriptLine& line) {
     ExpectStateCommand(d, line, *output);
   });
-  driver.Register("expect result", [output](ScriptDriver& d, const ScriptLine& line) {
-    ExpectResultCommand(d, line, *output);
+  driver.RegisterStepping("expect result", [output](ScriptDriver& d, const ScriptLine& line) {
+    return ExpectResultCommand(d, line, *output);
   });
-  driver.Register("expect progress", [output](ScriptDriver& d, const ScriptLine& line) {
-    ExpectProgressCommand(d, line, *output);
+  driver.RegisterStepping("expect progress", [output](ScriptDriver& d, const ScriptLine& line) {
+    return ExpectProgressCommand(d, line, *output);
   });
   driver.Register("expect unit", [output](ScriptDriver& d, const ScriptLine& line) {
     ExpectUnitInsideCommand(d, line, *output);

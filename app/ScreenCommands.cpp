@@ -113,12 +113,12 @@ void ExpectTricksFit(ScriptDriver& d, const ScriptLine& line) {
 
 // The carousel as a caller opens it (AdsPanel.ShowAds), then one frame. No screen of
 // the game opens it yet, so scripts reach it this way.
-void ShowCarousel(ScriptDriver& d, const ScriptLine& line) {
-  if (line.size() != 2 || line.word(1) != "show") return d.Fail(line, "usage: carousel show");
+engine::DriverTask<> ShowCarousel(ScriptDriver& d, const ScriptLine& line) {
+  if (line.size() != 2 || line.word(1) != "show") co_return d.Fail(line, "usage: carousel show");
   AdsPanel* panel = engine::SceneManager::Current().FindObjectOfType<AdsPanel>(true);
-  if (!panel) return d.Fail(line, "no AdsPanel in the scene");
+  if (!panel) co_return d.Fail(line, "no AdsPanel in the scene");
   panel->ShowAds();
-  d.RunFrames(1);
+  co_await d.RunFrames(1);
 }
 
 // Listens while the driver lives.
@@ -158,5 +158,5 @@ void ScreenCommands::Register(ScriptDriver& driver) {
   });
   driver.Register("expect focus", ExpectFocus);
   driver.Register("expect tricks", ExpectTricksFit);
-  driver.Register("carousel", ShowCarousel);
+  driver.RegisterStepping("carousel", ShowCarousel);
 }

@@ -1,5 +1,6 @@
 #include "app/ServiceCommands.h"
 
+#include <functional>
 #include <memory>
 
 #include "app/DriverWait.h"
@@ -19,36 +20,34 @@ constexpr float kWatchMarginSeconds = 1.f;
 
 SimAdOverlay* ShownAd() { return SimAdNetwork::Instance().shownAd(); }
 
-void Watch(ScriptDriver& d, const ScriptLine& line) {
+engine::DriverTask<> Watch(ScriptDriver& d, const ScriptLine& line) {
   SimAdOverlay* ad = ShownAd();
   if (!ad) {
     d.Fail(line, "no ad on screen");
-    return;
+    co_return;
   }
   const float limit = ad->rewardSeconds + ad->interCloseSeconds + kWatchMarginSeconds;
-  const bool done = DriverWait::Until(
-      d,
-      [] {
-        SimAdOverlay* shown = ShownAd();
-        return !shown || shown->finished();
-      },
-      limit, DriverWait::Clock::Game);
+  const std::function<bool()> countedDown = [] {
+    SimAdOverlay* shown = ShownAd();
+    return !shown || shown->finished();
+  };
+  const bool done = co_await DriverWait::Until(d, countedDown, limit, DriverWait::Clock::Game);
   if (!done) {
     d.Fail(line, "the ad's countdown did not end");
-    return;
+    co_return;
   }
   if (SimAdOverlay* shown = ShownAd()) shown->Close();
-  DriverWait::Settle(d);
+  co_await DriverWait::Settle(d);
 }
 
-void Close(ScriptDriver& d, const ScriptLine& line) {
+engine::DriverTask<> Close(ScriptDriver& d, const ScriptLine& line) {
   SimAdOverlay* ad = ShownAd();
   if (!ad) {
     d.Fail(line, "no ad on screen");
-    return;
+    co_return;
   }
   ad->ForceClose();
-  DriverWait::Settle(d);
+  co_await DriverWait::Settle(d);
 }
 
 // The hub, as the game reaches it; null with the line failed when there is none.
@@ -62,42 +61,40 @@ bool IsKind(const std::string& word) { return word == "interstitial" || word == 
 
 // Asks the hub for a load and runs until the desktop network has no load pending
 // (whichever adapter serves).
-void Load(ScriptDriver& d, const ScriptLine& line) {
+engine::DriverTask<> Load(ScriptDriver& d, const ScriptLine& line) {
   SDKManagerV2* hub = Hub(d, line);
-  if (!hub) return;
+  if (!hub) co_return;
   const bool rewarded = line.word(2) == "rewarded";
   rewarded ? hub->LoadRewardVideo() : hub->LoadInterAd();
-  d.RunFrames(1);
+  co_await d.RunFrames(1);
   // Threaded loads take real time, which headless frames do not.
   if (SimAdNetwork::Instance().settings().threaded) SimAdNetwork::Instance().JoinWorkers();
-  if (!DriverWait::Until(
-          d, [] { return !SimAdNetwork::Instance().AnyLoading(); }, DriverWait::kLimitSeconds,
-          DriverWait::Clock::Game)) {
+  const std::function<bool()> loaded = [] { return !SimAdNetwork::Instance().AnyLoading(); };
+  if (!co_await DriverWait::Until(d, loaded, DriverWait::kLimitSeconds, DriverWait::Clock::Game))
     d.Fail(line, "the ad did not finish loading");
-  }
-  DriverWait::Settle(d);
+  co_await DriverWait::Settle(d);
 }
 
-void Show(ScriptDriver& d, const ScriptLine& line) {
+engine::DriverTask<> Show(ScriptDriver& d, const ScriptLine& line) {
   SDKManagerV2* hub = Hub(d, line);
-  if (!hub) return;
+  if (!hub) co_return;
   if (line.word(2) == "rewarded") {
     hub->ShowRewardVideo([] {});
   } else {
     hub->ShowInterAd();
   }
-  d.RunFrames(1);
+  co_await d.RunFrames(1);
 }
 
-void AdCommand(ScriptDriver& d, const ScriptLine& line) {
+engine::DriverTask<> AdCommand(ScriptDriver& d, const ScriptLine& line) {
   if (line.size() == 3 && line.word(1) == "load" && IsKind(line.word(2))) {
-    Load(d, line);
+    co_await Load(d, line);
   } else if (line.size() == 3 && line.word(1) == "show" && IsKind(line.word(2))) {
-    Show(d, line);
+    co_await Show(d, line);
   } else if (line.size() == 2 && line.word(1) == "watch") {
-    Watch(d, line);
+    co_await Watch(d, line);
   } else if (line.size() == 2 && line.word(1) == "close") {
-    Close(d, line);
+    co_await Close(d, line);
   } else {
     d.Fail(line, "usage: ad load|show interstitial|rewarded | ad watch | ad close");
   }
@@ -137,7 +134,8 @@ void ExpectAdCommand(ScriptDriver& d, const ScriptLine& line) {
 
 void ServiceCommands::Register(ScriptDriver& driver) {
   auto output = std::make_shared<ServiceDriverOutput>(driver);
-  driver.Register("ad", [output](ScriptDriver& d, const ScriptLine& line) { AdCommand(d, line); });
+  driver.RegisterStepping(
+      "ad", [output](ScriptDriver& d, const ScriptLine& line) { return AdCommand(d, line); });
   driver.Register("expect ad",
                   [output](ScriptDriver& d, const ScriptLine& line) { ExpectAdCommand(d, line); });
 }

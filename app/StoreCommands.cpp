@@ -15,37 +15,37 @@ namespace {
 using engine::ScriptDriver;
 using engine::ScriptLine;
 
-void Input(ScriptDriver& d, const ScriptLine& line) {
+engine::DriverTask<> Input(ScriptDriver& d, const ScriptLine& line) {
   if (line.size() != 3) {
     d.Fail(line, "usage: input TARGET \"TEXT\"");
-    return;
+    co_return;
   }
   std::string error;
   engine::GameObject* target = d.ResolveTarget(line.word(1), error);
   engine::InputField* field = target ? target->GetComponent<engine::InputField>() : nullptr;
   if (!field) {
     d.Fail(line, target ? line.word(1) + " has no InputField" : error);
-    return;
+    co_return;
   }
   field->set_text(line.word(2));
-  d.RunFrames(1);
+  co_await d.RunFrames(1);
 }
 
 // Until no request is pending; web answers take real time.
-void StoreWait(ScriptDriver& d, const ScriptLine& line) {
-  const bool answered = DriverWait::Until(
-      d, [] { return engine::WebRequest::Pending() == 0; }, DriverWait::kLimitSeconds,
-      DriverWait::Clock::Real);
+engine::DriverTask<> StoreWait(ScriptDriver& d, const ScriptLine& line) {
+  const std::function<bool()> noneWaiting = [] { return engine::WebRequest::Pending() == 0; };
+  const bool answered = co_await DriverWait::Until(d, noneWaiting, DriverWait::kLimitSeconds,
+                                                   DriverWait::Clock::Real);
   if (!answered) {
     d.Fail(line, "a web request is still waiting for its answer");
-    return;
+    co_return;
   }
-  DriverWait::Settle(d);
+  co_await DriverWait::Settle(d);
 }
 
-void StoreCommand(ScriptDriver& d, const ScriptLine& line) {
+engine::DriverTask<> StoreCommand(ScriptDriver& d, const ScriptLine& line) {
   if (line.size() == 2 && line.word(1) == "wait") {
-    StoreWait(d, line);
+    co_await StoreWait(d, line);
   } else {
     d.Fail(line, "usage: store wait");
   }
@@ -55,7 +55,7 @@ SimTapSignInPanel* SignIn() {
   return engine::SceneManager::Current().FindObjectOfType<SimTapSignInPanel>(true);
 }
 
-void TapCommand(ScriptDriver& d, const ScriptLine& line) {
+engine::DriverTask<> TapCommand(ScriptDriver& d, const ScriptLine& line) {
   if (line.size() == 3 && line.word(1) == "compliance") {
     int code = 0;
     std::string problem;
@@ -63,21 +63,21 @@ void TapCommand(ScriptDriver& d, const ScriptLine& line) {
       d.Fail(line, problem.empty()
                        ? "taptap compliance: '" + line.word(2) + "' is not a whole number"
                        : "taptap compliance: " + problem);
-      return;
+      co_return;
     }
     SimTapTapService::Instance().SetNextComplianceCode(code);
-    return;
+    co_return;
   }
   const bool login = line.size() == 3 && line.word(1) == "login";
   const bool cancel = line.size() == 2 && line.word(1) == "cancel";
   if (!login && !cancel) {
     d.Fail(line, "usage: taptap compliance CODE | taptap login NAME | taptap cancel");
-    return;
+    co_return;
   }
   SimTapSignInPanel* panel = SignIn();
   if (!panel || !panel->IsShow()) {
     d.Fail(line, "the TapTap sign-in dialog is not shown");
-    return;
+    co_return;
   }
   if (login) {
     if (engine::InputField* field = panel->inputField.get()) field->set_text(line.word(2));
@@ -85,7 +85,7 @@ void TapCommand(ScriptDriver& d, const ScriptLine& line) {
   } else {
     panel->Cancel();
   }
-  DriverWait::Settle(d);
+  co_await DriverWait::Settle(d);
 }
 
 void ExpectTap(ScriptDriver& d, const ScriptLine& line) {
@@ -119,9 +119,9 @@ void ExpectFree(ScriptDriver& d, const ScriptLine& line) {
 }  // namespace
 
 void StoreCommands::Register(ScriptDriver& driver) {
-  driver.Register("input", Input);
-  driver.Register("store", StoreCommand);
-  driver.Register("taptap", TapCommand);
+  driver.RegisterStepping("input", Input);
+  driver.RegisterStepping("store", StoreCommand);
+  driver.RegisterStepping("taptap", TapCommand);
   driver.Register("expect taptap", ExpectTap);
   driver.Register("expect free", ExpectFree);
 }

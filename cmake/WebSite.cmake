@@ -21,13 +21,14 @@ set(TP_WEB_LINK_OPTIONS
   # although nothing in the game calls it.
   "-sEXPORTED_FUNCTIONS=['_main','_trickpath_set_acceleration']"
   -sENVIRONMENT=web -sMAX_WEBGL_VERSION=2
-  # A scripted run gives the browser its turn between frames (emscripten_sleep) from
-  # inside the driver's loop; asyncify saves and restores that stack.
-  -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=1048576
   # Our SDL2 is in the link; emscripten's own SDL 1 emulation must stay out of it.
   -sUSE_SDL=0
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${TRICKPATH_WEB_FONT}@${TRICKPATH_WEB_FONT}")
+option(TRICKPATH_WEB_PROFILING "Keep the function names in the wasm, for profiles" OFF)
+if(TRICKPATH_WEB_PROFILING)
+  list(APPEND TP_WEB_LINK_OPTIONS --profiling-funcs)
+endif()
 target_link_options(trickpath PRIVATE ${TP_WEB_LINK_OPTIONS})
 # A change of an asset must repack the data file.
 file(GLOB_RECURSE tp_web_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)

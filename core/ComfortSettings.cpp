@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,22 @@ const std::string& StoredBinding(ComfortAction action, const char* prefix) {
   return entry.key;
 }
 
+// The play buttons and the shakes ask for their settings every frame: as the bindings,
+// read from the store only when it changed. `key` is one of the class's key constants.
+int StoredInt(const char* key, int fallback) {
+  struct Cached {
+    std::uint64_t generation = UINT64_MAX;
+    int value = 0;
+  };
+  static std::map<std::string_view, Cached> cache;
+  Cached& c = cache[key];
+  if (c.generation != Prefs().generation()) {
+    c.value = Prefs().GetInt(key, fallback);
+    c.generation = Prefs().generation();
+  }
+  return c.value;
+}
+
 // The action holding `name` (other than `except`) as key or pad control, or null.
 const ActionKeys* HolderOf(const std::string& name, ComfortAction except) {
   for (const auto& row : Table()) {
@@ -78,7 +95,7 @@ const ActionKeys* HolderOf(const std::string& name, ComfortAction except) {
 
 }  // namespace
 
-int ComfortSettings::buttonSize() { return std::clamp(Prefs().GetInt(kButtonSizeKey, 1), 0, 2); }
+int ComfortSettings::buttonSize() { return std::clamp(StoredInt(kButtonSizeKey, 1), 0, 2); }
 void ComfortSettings::SetButtonSize(int step) {
   Prefs().SetInt(kButtonSizeKey, std::clamp(step, 0, 2));
 }
@@ -100,16 +117,16 @@ int ComfortSettings::NearestOpacityStep(int percent) {
 }
 
 int ComfortSettings::buttonOpacity() {
-  return std::clamp(Prefs().GetInt(kButtonOpacityKey, 100), 20, 100);
+  return std::clamp(StoredInt(kButtonOpacityKey, 100), 20, 100);
 }
 void ComfortSettings::SetButtonOpacity(int percent) {
   Prefs().SetInt(kButtonOpacityKey, std::clamp(percent, 20, 100));
 }
 
-bool ComfortSettings::leftHanded() { return Prefs().GetInt(kLeftHandedKey, 0) != 0; }
+bool ComfortSettings::leftHanded() { return StoredInt(kLeftHandedKey, 0) != 0; }
 void ComfortSettings::SetLeftHanded(bool on) { Prefs().SetInt(kLeftHandedKey, on ? 1 : 0); }
 
-bool ComfortSettings::reducedShake() { return Prefs().GetInt(kReducedShakeKey, 0) != 0; }
+bool ComfortSettings::reducedShake() { return StoredInt(kReducedShakeKey, 0) != 0; }
 void ComfortSettings::SetReducedShake(bool on) { Prefs().SetInt(kReducedShakeKey, on ? 1 : 0); }
 float ComfortSettings::ShakeFactor() { return reducedShake() ? kReducedShakeFactor : 1.f; }
 

@@ -6,7 +6,8 @@
 #   scripts/web.sh test          the browser tests (headless Chromium), against a fresh server
 #   scripts/web.sh bench         the browser benchmark against the native build (bench/web/)
 # Environment: WEB_BUILD_DIR (build-web), TRICKPATH_WEB_DEPS (an install prefix of
-# libraries built before, instead of WEB_BUILD_DIR/deps), WEB_JOBS (parallel jobs).
+# libraries built before, instead of WEB_BUILD_DIR/deps), WEB_JOBS (parallel jobs),
+# WEB_PROFILING=1 (function names kept in the wasm, for bench/web/profile.mjs).
 # The tools come from scripts/setup.sh --web.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,8 +47,11 @@ build() {
   if command -v ccache > /dev/null; then
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
+  local profiling=OFF
+  [ -z "${WEB_PROFILING:-}" ] || profiling=ON
   emcmake cmake -S . -B "$build_dir/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTRICKPATH_WEB_DEPS="$deps" -DTRICKPATH_WEB_SITE="$site" "${launcher[@]}" > "$build_dir/configure.log" 2>&1 ||
+    -DTRICKPATH_WEB_DEPS="$deps" -DTRICKPATH_WEB_SITE="$site" -DTRICKPATH_WEB_PROFILING=$profiling \
+    "${launcher[@]}" > "$build_dir/configure.log" 2>&1 ||
     { cat "$build_dir/configure.log"; die "configuring the web build failed"; }
   cmake --build "$build_dir/game" -j "$jobs"
   echo "web: site in $site ($(du -sh "$site" | cut -f1))"
@@ -78,5 +82,5 @@ case "${1:-}" in
   serve) shift; serve "$@" ;;
   test) shift; run_tests "$@" ;;
   bench) shift; bench "$@" ;;
-  *) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+  *) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
 esac

@@ -49,39 +49,40 @@ std::optional<glm::vec2> DriverInput::ScreenDeltaOf(GameObject& target, glm::vec
   return glm::vec2(b.x - a.x, b.y - a.y);
 }
 
-void DriverInput::Wheel(ScriptDriver& driver, glm::vec2 screen, float notches) {
+DriverTask<> DriverInput::Wheel(ScriptDriver& driver, glm::vec2 screen, float notches) {
   InputSystem* input = InputOf(driver);
   input->InjectMouseMove(screen);
   input->InjectScroll({0.f, notches});
-  driver.RunFrames(1);
+  co_await driver.RunFrames(1);
 }
 
-void DriverInput::Click(ScriptDriver& driver, glm::vec2 screen) {
+DriverTask<> DriverInput::Click(ScriptDriver& driver, glm::vec2 screen) {
   InputSystem* input = InputOf(driver);
   input->InjectPointer(kMouse, TouchPhase::Moved, screen);
   input->InjectPointer(kMouse, TouchPhase::Began, screen);
-  driver.RunFrames(1);
+  co_await driver.RunFrames(1);
   input->InjectPointer(kMouse, TouchPhase::Ended, screen);
-  driver.RunFrames(1);
+  co_await driver.RunFrames(1);
 }
 
-void DriverInput::Drag(ScriptDriver& driver, glm::vec2 from, glm::vec2 delta, float seconds) {
+DriverTask<> DriverInput::Drag(ScriptDriver& driver, glm::vec2 from, glm::vec2 delta,
+                               float seconds) {
   InputSystem* input = InputOf(driver);
   input->InjectPointer(kMouse, TouchPhase::Moved, from);
   input->InjectPointer(kMouse, TouchPhase::Began, from);
-  driver.RunFrames(1);
+  co_await driver.RunFrames(1);
   const int frames = FramesFor(seconds);
   for (int i = 1; i <= frames; ++i) {
     input->InjectPointer(kMouse, TouchPhase::Moved,
                          from + delta * (static_cast<float>(i) / frames));
-    driver.RunFrames(1);
+    co_await driver.RunFrames(1);
   }
   input->InjectPointer(kMouse, TouchPhase::Ended, from + delta);
-  driver.RunFrames(1);
+  co_await driver.RunFrames(1);
 }
 
-void DriverInput::Circle(ScriptDriver& driver, glm::vec2 centre, float radius, float turns,
-                         float seconds, bool clockwise) {
+DriverTask<> DriverInput::Circle(ScriptDriver& driver, glm::vec2 centre, float radius, float turns,
+                                 float seconds, bool clockwise) {
   InputSystem* input = InputOf(driver);
   auto at = [&](float angle) {
     return centre + radius * glm::vec2(std::cos(angle), std::sin(angle));
@@ -89,16 +90,16 @@ void DriverInput::Circle(ScriptDriver& driver, glm::vec2 centre, float radius, f
   const float total = turns * 2.f * 3.14159265f * (clockwise ? -1.f : 1.f);
   input->InjectPointer(kMouse, TouchPhase::Moved, at(0.f));
   input->InjectPointer(kMouse, TouchPhase::Began, at(0.f));
-  driver.RunFrames(1);
+  co_await driver.RunFrames(1);
   // At least 12 samples a turn, so no step skips past half a turn.
   const int frames =
       std::max(FramesFor(seconds), static_cast<int>(std::ceil(std::abs(turns) * 12)));
   for (int i = 1; i <= frames; ++i) {
     input->InjectPointer(kMouse, TouchPhase::Moved, at(total * static_cast<float>(i) / frames));
-    driver.RunFrames(1);
+    co_await driver.RunFrames(1);
   }
   input->InjectPointer(kMouse, TouchPhase::Ended, at(total));
-  driver.RunFrames(1);
+  co_await driver.RunFrames(1);
 }
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 // Turns driver targets and gestures into injected input: where a UI element or a
-// world object is on the screen, and the frames of a click, tap, drag or circle.
+// world object is on the screen, and the frames of a click, tap, drag or circle
+// (driver tasks: a command co_awaits them).
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
+
+#include "engine/run/DriverTask.h"
 
 namespace engine {
 
@@ -22,13 +25,13 @@ class DriverInput {
   // Mouse press and release at a point, one frame each.
   // The mouse over `screen`, then `notches` of the wheel (+ away from the player,
   // scrolling up), one frame.
-  static void Wheel(ScriptDriver& driver, glm::vec2 screen, float notches);
-  static void Click(ScriptDriver& driver, glm::vec2 screen);
+  static DriverTask<> Wheel(ScriptDriver& driver, glm::vec2 screen, float notches);
+  static DriverTask<> Click(ScriptDriver& driver, glm::vec2 screen);
   // Press at `from`, move linearly to `from + delta` over `seconds`, release.
-  static void Drag(ScriptDriver& driver, glm::vec2 from, glm::vec2 delta, float seconds);
+  static DriverTask<> Drag(ScriptDriver& driver, glm::vec2 from, glm::vec2 delta, float seconds);
   // Press beside `centre` at `radius` pixels, go round it `turns` times, release.
-  static void Circle(ScriptDriver& driver, glm::vec2 centre, float radius, float turns,
-                     float seconds, bool clockwise);
+  static DriverTask<> Circle(ScriptDriver& driver, glm::vec2 centre, float radius, float turns,
+                             float seconds, bool clockwise);
 };
 
 }  // namespace engine

@@ -198,53 +198,55 @@ InputSystem& InputOf(ScriptDriver& d) { return *d.engine().Find<InputSystem>(); 
 // The driver's own gamepad; SDL's pads have ids 0 and up.
 constexpr int kDriverPad = -1;
 
-void PadControlLine(ScriptDriver& d, const ScriptLine& line) {
+DriverTask<> PadControlLine(ScriptDriver& d, const ScriptLine& line) {
   const std::string& what = line.word(1);
   const bool timed = what == "hold";
   if (!ExpectWords(d, line, timed ? 4 : 3,
                    timed ? "pad hold NAME SECONDS" : "pad down|up|press NAME"))
-    return;
+    co_return;
   const std::string& name = line.word(2);
-  if (!PadNames::IsKnown(name)) return d.Fail(line, "unknown gamepad control '" + name + "'");
-  if (InputOf(d).padCount() == 0) return d.Fail(line, "no gamepad connected (pad connect first)");
+  if (!PadNames::IsKnown(name)) co_return d.Fail(line, "unknown gamepad control '" + name + "'");
+  if (InputOf(d).padCount() == 0)
+    co_return d.Fail(line, "no gamepad connected (pad connect first)");
   float s = 0;
   std::string problem;
   if (timed && !ParseSeconds(line.word(3), s, problem))
-    return FailNumbers(d, line, "pad hold needs a number of seconds", problem);
+    co_return FailNumbers(d, line, "pad hold needs a number of seconds", problem);
   if (what == "down" || what == "up") {
     InputOf(d).InjectPadButton(kDriverPad, name, what == "down");
-    return;
+    co_return;
   }
   InputOf(d).InjectPadButton(kDriverPad, name, true);
   if (timed)
-    d.RunSeconds(s);
+    co_await d.RunSeconds(s);
   else
-    d.RunFrames(1);
+    co_await d.RunFrames(1);
   InputOf(d).InjectPadButton(kDriverPad, name, false);
-  d.RunFrames(1);
+  co_await d.RunFrames(1);
 }
 
-void PadLine(ScriptDriver& d, const ScriptLine& line) {
+DriverTask<> PadLine(ScriptDriver& d, const ScriptLine& line) {
   const std::string& what = line.word(1);
   if (what == "connect" || what == "disconnect") {
-    if (!ExpectWords(d, line, 2, "pad connect|disconnect")) return;
+    if (!ExpectWords(d, line, 2, "pad connect|disconnect")) co_return;
     InputOf(d).InjectPadConnected(kDriverPad, what == "connect");
-    d.RunFrames(1);
-    return;
+    co_await d.RunFrames(1);
+    co_return;
   }
   if (what == "stick") {
     float x = 0, y = 0;
     std::string problem;
-    if (!ExpectWords(d, line, 4, "pad stick X Y")) return;
+    if (!ExpectWords(d, line, 4, "pad stick X Y")) co_return;
     if (!ParseFloat(line.word(2), x, problem) || !ParseFloat(line.word(3), y, problem)) {
-      return FailNumbers(d, line, "pad stick needs numbers X Y", problem);
+      co_return FailNumbers(d, line, "pad stick needs numbers X Y", problem);
     }
-    if (InputOf(d).padCount() == 0) return d.Fail(line, "no gamepad connected (pad connect first)");
+    if (InputOf(d).padCount() == 0)
+      co_return d.Fail(line, "no gamepad connected (pad connect first)");
     InputOf(d).InjectPadStick(kDriverPad, {x, y});
-    return;
+    co_return;
   }
   if (what == "down" || what == "up" || what == "press" || what == "hold")
-    return PadControlLine(d, line);
+    co_return co_await PadControlLine(d, line);
   d.Fail(line, "usage: pad connect|disconnect|down|up|press|hold|stick ...");
 }
 
@@ -294,6 +296,14 @@ std::optional<std::string> StoredPref(const std::string& key) {
   return fmt::format("{}", prefs.GetFloat(key, 0.f));
 }
 
+// "click TARGET" or "tap TARGET".
+DriverTask<> ClickLine(ScriptDriver& d, const ScriptLine& line) {
+  if (!ExpectWords(d, line, 2, (line.word(0) + " TARGET").c_str())) co_return;
+  GameObject* g = Target(d, line, line.word(1));
+  if (!g) co_return;
+  if (auto p = ScreenOf(d, line, *g)) co_await DriverInput::Click(d, *p);
+}
+
 void RegisterInputCommands(ScriptDriver& driver) {
   driver.Register("key", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 3, "key down|up NAME")) return;
@@ -302,126 +312,120 @@ void RegisterInputCommands(ScriptDriver& driver) {
     if (!KnownKey(d, line, line.word(2))) return;
     InputOf(d).InjectKey(line.word(2), dir == "down");
   });
-  driver.Register("hold", [](ScriptDriver& d, const ScriptLine& line) {
+  driver.RegisterStepping("hold", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
     float s = 0;
     std::string problem;
-    if (!ExpectWords(d, line, 3, "hold NAME SECONDS")) return;
-    if (!KnownKey(d, line, line.word(1))) return;
+    if (!ExpectWords(d, line, 3, "hold NAME SECONDS")) co_return;
+    if (!KnownKey(d, line, line.word(1))) co_return;
     if (!ParseSeconds(line.word(2), s, problem))
-      return FailNumbers(d, line, "hold needs a number of seconds", problem);
+      co_return FailNumbers(d, line, "hold needs a number of seconds", problem);
     InputOf(d).InjectKey(line.word(1), true);
-    d.RunSeconds(s);
+    co_await d.RunSeconds(s);
     InputOf(d).InjectKey(line.word(1), false);
-    d.RunFrames(1);
+    co_await d.RunFrames(1);
   });
-  driver.Register("press", [](ScriptDriver& d, const ScriptLine& line) {
-    if (!ExpectWords(d, line, 2, "press NAME")) return;
-    if (!KnownKey(d, line, line.word(1))) return;
+  driver.RegisterStepping("press", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
+    if (!ExpectWords(d, line, 2, "press NAME")) co_return;
+    if (!KnownKey(d, line, line.word(1))) co_return;
     InputOf(d).InjectKey(line.word(1), true);
-    d.RunFrames(1);
+    co_await d.RunFrames(1);
     InputOf(d).InjectKey(line.word(1), false);
-    d.RunFrames(1);
+    co_await d.RunFrames(1);
   });
   // Text typed into the field that has the keys (a click on a field gives them).
-  driver.Register("type", [](ScriptDriver& d, const ScriptLine& line) {
-    if (!ExpectWords(d, line, 2, "type \"TEXT\"")) return;
+  driver.RegisterStepping("type", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
+    if (!ExpectWords(d, line, 2, "type \"TEXT\"")) co_return;
     InputOf(d).InjectText(line.word(1));
-    d.RunFrames(1);
+    co_await d.RunFrames(1);
   });
-  auto clickLike = [](ScriptDriver& d, const ScriptLine& line) {
-    if (!ExpectWords(d, line, 2, (line.word(0) + " TARGET").c_str())) return;
+  driver.RegisterStepping("click", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
+    if (line.words.size() != 3) co_return co_await ClickLine(d, line);
     GameObject* g = Target(d, line, line.word(1));
-    if (!g) return;
-    if (auto p = ScreenOf(d, line, *g)) DriverInput::Click(d, *p);
-  };
-  driver.Register("click", [clickLike](ScriptDriver& d, const ScriptLine& line) {
-    if (line.words.size() != 3) return clickLike(d, line);
-    GameObject* g = Target(d, line, line.word(1));
-    if (!g) return;
-    if (auto p = LinkPoint(d, line, *g, line.word(2))) DriverInput::Click(d, *p);
+    if (!g) co_return;
+    if (auto p = LinkPoint(d, line, *g, line.word(2))) co_await DriverInput::Click(d, *p);
   });
-  driver.Register("tap", clickLike);
-  driver.Register("wheel", [](ScriptDriver& d, const ScriptLine& line) {
+  driver.RegisterStepping("tap", ClickLine);
+  driver.RegisterStepping("wheel", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
     float notches = 0.f;
     std::string problem;
-    if (!ExpectWords(d, line, 3, "wheel TARGET NOTCHES")) return;
+    if (!ExpectWords(d, line, 3, "wheel TARGET NOTCHES")) co_return;
     if (!ParseFloat(line.word(2), notches, problem))
-      return FailNumbers(d, line, "wheel needs a number of notches", problem);
+      co_return FailNumbers(d, line, "wheel needs a number of notches", problem);
     GameObject* g = Target(d, line, line.word(1));
-    if (!g) return;
-    if (auto p = ScreenOf(d, line, *g)) DriverInput::Wheel(d, *p, notches);
+    if (!g) co_return;
+    if (auto p = ScreenOf(d, line, *g)) co_await DriverInput::Wheel(d, *p, notches);
   });
-  driver.Register("touch", [](ScriptDriver& d, const ScriptLine& line) {
+  driver.RegisterStepping("touch", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
     int id = 0;
     std::string problem;
-    if (!ExpectWords(d, line, 4, "touch down|up|move ID TARGET-or-X,Y")) return;
+    if (!ExpectWords(d, line, 4, "touch down|up|move ID TARGET-or-X,Y")) co_return;
     const std::string& what = line.word(1);
     TouchPhase phase = what == "down" ? TouchPhase::Began
                        : what == "up" ? TouchPhase::Ended
                                       : TouchPhase::Moved;
     if (what != "down" && what != "up" && what != "move")
-      return d.Fail(line, "touch needs down, up or move");
+      co_return d.Fail(line, "touch needs down, up or move");
     if (!ParseInt(line.word(2), id, problem) || id < 0) {
-      return FailNumbers(d, line, "touch needs a finger id 0 or more", problem);
+      co_return FailNumbers(d, line, "touch needs a finger id 0 or more", problem);
     }
     std::optional<glm::vec2> p = ParsePoint(line.word(3), problem);
     if (!p && !problem.empty())
-      return FailNumbers(d, line, "touch needs a point X,Y or a target", problem);
+      co_return FailNumbers(d, line, "touch needs a point X,Y or a target", problem);
     if (!p) {
       GameObject* g = Target(d, line, line.word(3));
-      if (!g) return;
+      if (!g) co_return;
       p = ScreenOf(d, line, *g);
-      if (!p) return;
+      if (!p) co_return;
     }
     InputOf(d).InjectPointer(id, phase, *p);
-    d.RunFrames(1);
+    co_await d.RunFrames(1);
   });
-  driver.Register("drag", [](ScriptDriver& d, const ScriptLine& line) {
+  driver.RegisterStepping("drag", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
     float dx = 0, dy = 0, s = 0;
     std::string problem;
-    if (!ExpectWords(d, line, 5, "drag TARGET DX DY SECONDS")) return;
+    if (!ExpectWords(d, line, 5, "drag TARGET DX DY SECONDS")) co_return;
     if (!ParseFloat(line.word(2), dx, problem) || !ParseFloat(line.word(3), dy, problem) ||
         !ParseSeconds(line.word(4), s, problem)) {
-      return FailNumbers(d, line, "drag needs numbers DX DY SECONDS", problem);
+      co_return FailNumbers(d, line, "drag needs numbers DX DY SECONDS", problem);
     }
     GameObject* g = Target(d, line, line.word(1));
-    if (!g) return;
+    if (!g) co_return;
     auto from = ScreenOf(d, line, *g);
-    if (!from) return;
+    if (!from) co_return;
     std::string error;
     auto delta = DriverInput::ScreenDeltaOf(*g, {dx, dy}, error);
-    if (!delta) return d.Fail(line, error);
-    DriverInput::Drag(d, *from, *delta, s);
+    if (!delta) co_return d.Fail(line, error);
+    co_await DriverInput::Drag(d, *from, *delta, s);
   });
-  driver.Register("circle", [](ScriptDriver& d, const ScriptLine& line) {
+  driver.RegisterStepping("circle", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
     float turns = 0, s = 0;
     std::string problem;
-    if (!ExpectWords(d, line, 5, "circle TARGET TURNS SECONDS cw|ccw")) return;
+    if (!ExpectWords(d, line, 5, "circle TARGET TURNS SECONDS cw|ccw")) co_return;
     if (!ParseFloat(line.word(2), turns, problem) || !ParseSeconds(line.word(3), s, problem)) {
-      return FailNumbers(d, line, "circle needs numbers TURNS SECONDS", problem);
+      co_return FailNumbers(d, line, "circle needs numbers TURNS SECONDS", problem);
     }
     // Each turn takes at least 12 frames: the same bound as `frames`.
     if (std::abs(turns) > kMaxCircleTurns) {
-      return d.Fail(line, fmt::format("circle: '{}' turns is out of range (at most {})",
-                                      line.word(2), kMaxCircleTurns));
+      co_return d.Fail(line, fmt::format("circle: '{}' turns is out of range (at most {})",
+                                         line.word(2), kMaxCircleTurns));
     }
     const std::string& dir = line.word(4);
-    if (dir != "cw" && dir != "ccw") return d.Fail(line, "circle needs cw or ccw");
+    if (dir != "cw" && dir != "ccw") co_return d.Fail(line, "circle needs cw or ccw");
     GameObject* g = Target(d, line, line.word(1));
-    if (!g) return;
+    if (!g) co_return;
     auto centre = ScreenOf(d, line, *g);
-    if (!centre) return;
+    if (!centre) co_return;
     std::string error;
     // A radius of about one world unit: beside the target, still on it for small clocks.
     auto unit = DriverInput::ScreenDeltaOf(*g, {1.f, 0.f}, error);
     float radius = unit ? std::max(20.f, std::abs(unit->x)) : 100.f;
-    DriverInput::Circle(d, *centre, radius, turns, s, dir == "cw");
+    co_await DriverInput::Circle(d, *centre, radius, turns, s, dir == "cw");
   });
-  driver.Register("pad", PadLine);
-  driver.Register("shake", [](ScriptDriver& d, const ScriptLine& line) {
-    if (!ExpectWords(d, line, 1, "shake")) return;
+  driver.RegisterStepping("pad", PadLine);
+  driver.RegisterStepping("shake", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
+    if (!ExpectWords(d, line, 1, "shake")) co_return;
     InputOf(d).SetAcceleration({0.f, 3.f, 0.f});
-    d.RunFrames(1);
+    co_await d.RunFrames(1);
     InputOf(d).SetAcceleration({0.f, 0.f, 0.f});
   });
 }
@@ -537,24 +541,24 @@ void EngineCommands::Register(ScriptDriver& driver, const std::string& screensho
     if (!ExpectWords(d, line, 1, "start")) return;
     d.EnsureStarted();
   });
-  driver.Register("wait", [](ScriptDriver& d, const ScriptLine& line) {
+  driver.RegisterStepping("wait", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
     float s = 0;
     std::string problem;
-    if (!ExpectWords(d, line, 2, "wait SECONDS")) return;
+    if (!ExpectWords(d, line, 2, "wait SECONDS")) co_return;
     if (!ParseSeconds(line.word(1), s, problem))
-      return FailNumbers(d, line, "wait needs a number of seconds", problem);
-    d.RunSeconds(s);
+      co_return FailNumbers(d, line, "wait needs a number of seconds", problem);
+    co_await d.RunSeconds(s);
   });
-  driver.Register("frames", [](ScriptDriver& d, const ScriptLine& line) {
+  driver.RegisterStepping("frames", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
     int n = 0;
     std::string problem;
     const int maxFrames =
         ScriptNumbers::FramesFor(ScriptNumbers::kMaxSeconds, ScriptDriver::kFrameSeconds);
-    if (!ExpectWords(d, line, 2, "frames N")) return;
+    if (!ExpectWords(d, line, 2, "frames N")) co_return;
     if (!ParseInt(line.word(1), n, problem, maxFrames) || n < 0) {
-      return FailNumbers(d, line, "frames needs a whole number", problem);
+      co_return FailNumbers(d, line, "frames needs a whole number", problem);
     }
-    d.RunFrames(n);
+    co_await d.RunFrames(n);
   });
   driver.Register("quit", [](ScriptDriver& d, const ScriptLine& line) { d.RequestQuit(); });
   driver.Register("scene", [](ScriptDriver& d, const ScriptLine& line) {

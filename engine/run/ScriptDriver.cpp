@@ -13,7 +13,11 @@ ScriptDriver::ScriptDriver(Engine& engine, std::ostream& out, std::string script
     : engine_(engine), out_(out), scriptName_(std::move(scriptName)) {}
 
 void ScriptDriver::Register(const std::string& name, Command command) {
-  commands_[name] = std::move(command);
+  commands_[name] = Entry{std::move(command), {}};
+}
+
+void ScriptDriver::RegisterStepping(const std::string& name, SteppingCommand command) {
+  commands_[name] = Entry{{}, std::move(command)};
 }
 
 void ScriptDriver::Emit(const std::string& event, nlohmann::json fields) {
@@ -67,67 +71,95 @@ void ScriptDriver::EnsureStarted() {
   if (boot_) boot_();
 }
 
-void ScriptDriver::RunFrames(int frames) {
-  for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {
-    for (auto& hook : beforeFrame_) hook();
-    engine_.Step(kFrameSeconds);
-    if (afterFrame_) afterFrame_();
-  }
+DriverTask<> ScriptDriver::RunFrames(int frames) {
+  for (int i = 0; i < frames && !engine_.quitRequested(); ++i) co_await FrameWait{*this};
 }
 
-void ScriptDriver::RunSeconds(float seconds) {
-  RunFrames(ScriptNumbers::FramesFor(seconds, kFrameSeconds));
+DriverTask<> ScriptDriver::RunSeconds(float seconds) {
+  co_await RunFrames(ScriptNumbers::FramesFor(seconds, kFrameSeconds));
 }
 
-bool ScriptDriver::RunUntil(const std::function<bool()>& done, float seconds) {
-  int frames = ScriptNumbers::FramesFor(seconds, kFrameSeconds);
-  if (done()) return true;
+DriverTask<bool> ScriptDriver::RunUntil(const std::function<bool()>& done, float seconds) {
+  const int frames = ScriptNumbers::FramesFor(seconds, kFrameSeconds);
+  if (done()) co_return true;
   for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {
-    RunFrames(1);
-    if (done()) return true;
+    co_await FrameWait{*this};
+    if (done()) co_return true;
   }
+  co_return false;
+}
+
+bool ScriptDriver::StepFrame() {
+  if (finished()) return false;
+  for (auto& hook : beforeFrame_) hook();
+  engine_.Step(kFrameSeconds);
+  std::exchange(waiting_, {}).resume();
+  if (!finished()) return true;
+  script_->Rethrow();
   return false;
 }
 
-const ScriptDriver::Command* ScriptDriver::Find(const ScriptLine& line, std::string& name) const {
+const ScriptDriver::Entry* ScriptDriver::Find(const ScriptLine& line, std::string& name) const {
   name = line.word(0);
   if (name == "expect" && line.size() > 1) name += " " + line.word(1);
   auto it = commands_.find(name);
   return it == commands_.end() ? nullptr : &it->second;
 }
 
-int ScriptDriver::Run(const std::vector<ScriptLine>& lines) {
-  for (const ScriptLine& line : lines) {
+DriverTask<> ScriptDriver::RunLines() {
+  for (const ScriptLine& line : lines_) {
     if (failed_ || quit_ || engine_.quitRequested()) break;
     std::string name;
-    const Command* cmd = Find(line, name);
+    const Entry* cmd = Find(line, name);
     if (!cmd) {
       Fail(line, "unknown command '" + name + "'");
       break;
     }
     if (name != "start" && name != "prefs") EnsureStarted();
-    (*cmd)(*this, line);
+    if (cmd->stepping)
+      co_await cmd->stepping(*this, line);
+    else
+      cmd->plain(*this, line);
   }
   nlohmann::json s = summary_;
   s["frames"] = engine_.clock().frameCount();
   s["seconds"] = std::round(engine_.clock().time() * 1000.0) / 1000.0;
   s["ok"] = !failed_;
   Emit("summary", s);
-  return failed_ ? 1 : 0;
 }
 
-int ScriptDriver::RunText(const std::string& text) {
+void ScriptDriver::Begin(std::vector<ScriptLine> lines) {
+  script_.reset();  // before the lines it reads
+  lines_ = std::move(lines);
+  script_.emplace(RunLines());
+  script_->Start();
+  if (finished()) script_->Rethrow();
+}
+
+void ScriptDriver::Begin(const std::string& text) {
+  script_.reset();
   std::vector<ScriptLine> lines;
   std::string error;
   int errorLine = 0;
-  if (!ScriptParser::Parse(text, lines, error, errorLine)) {
-    ScriptLine bad;
-    bad.number = errorLine;
-    Fail(bad, error);
-    Emit("summary", {{"frames", 0}, {"seconds", 0}, {"ok", false}});
-    return 1;
+  if (ScriptParser::Parse(text, lines, error, errorLine)) return Begin(std::move(lines));
+  ScriptLine bad;
+  bad.number = errorLine;
+  Fail(bad, error);
+  Emit("summary", {{"frames", 0}, {"seconds", 0}, {"ok", false}});
+}
+
+int ScriptDriver::Run(std::vector<ScriptLine> lines) {
+  Begin(std::move(lines));
+  while (StepFrame()) {
   }
-  return Run(lines);
+  return exitStatus();
+}
+
+int ScriptDriver::RunText(const std::string& text) {
+  Begin(text);
+  while (StepFrame()) {
+  }
+  return exitStatus();
 }
 
 namespace {

@@ -8,10 +8,10 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #endif
 
 #include "engine/platform/Application.h"
-#include "engine/run/HeadlessRunner.h"
 
 namespace engine {
 namespace {
@@ -19,16 +19,15 @@ namespace {
 #ifdef __EMSCRIPTEN__
 double NowSeconds() { return emscripten_get_now() / 1000.0; }
 
-// Unwinds to the browser (asyncify) and comes back on its next task.
-double GiveTheBrowserItsTurn() {
-  emscripten_sleep(0);
-  return NowSeconds();
+void EndProgram(int status) {
+  std::cout.flush();
+  emscripten_force_exit(status);
 }
 
 void BrowserFrame(void* runner) {
   if (static_cast<WebRunner*>(runner)->PlayerTick(NowSeconds())) return;
   emscripten_cancel_main_loop();
-  emscripten_force_exit(0);
+  EndProgram(0);
 }
 
 // Never returns: the browser calls BrowserFrame once per animation frame.
@@ -37,16 +36,27 @@ int LoopUntilQuit(WebRunner& runner) {
   return 0;
 }
 
-void EndProgram(int status) {
-  std::cout.flush();
-  emscripten_force_exit(status);
+void BrowserScriptFrame(void* runner) {
+  auto* web = static_cast<WebRunner*>(runner);
+  if (web->ScriptTick(&NowSeconds)) return;
+  emscripten_cancel_main_loop();
+  EndProgram(web->scriptStatus());
+}
+
+// Never returns: the browser calls BrowserScriptFrame again as soon as it has had its
+// turn (a posted message: neither clamped as nested timeouts are to 4 ms, nor held to
+// the display's rate as animation frames are).
+int LoopUntilScriptEnds(WebRunner& runner) {
+  emscripten_set_main_loop_arg(&BrowserScriptFrame, &runner, 0, 0);
+  emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+  emscripten_unwind_to_js_event_loop();
 }
 #else
 double NowSeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-double GiveTheBrowserItsTurn() { return NowSeconds(); }
+void EndProgram(int) {}
 
 // The desktop's stand-in for animation frames at 60 Hz.
 int LoopUntilQuit(WebRunner& runner) {
@@ -54,7 +64,12 @@ int LoopUntilQuit(WebRunner& runner) {
   return 0;
 }
 
-void EndProgram(int) {}
+// The desktop's stand-in for callbacks that come one after another.
+int LoopUntilScriptEnds(WebRunner& runner) {
+  while (runner.ScriptTick(&NowSeconds)) {
+  }
+  return runner.scriptStatus();
+}
 #endif
 
 }  // namespace
@@ -64,8 +79,13 @@ int WebRunner::Run(Engine& engine, const PlatformSettings& settings,
                    const std::function<void(ScriptDriver&)>& addCommands) {
   // The browser may call back after this frame of the stack is gone: the runner stays.
   auto* runner = new WebRunner(engine);
-  const int status = settings.headless ? runner->RunScripted(settings, boot, addCommands)
-                                       : runner->RunPlayer(boot);
+  int status = 0;
+  if (settings.headless) {
+    runner->BeginScript(settings, boot, addCommands);
+    status = LoopUntilScriptEnds(*runner);
+  } else {
+    status = runner->RunPlayer(boot);
+  }
   EndProgram(status);
   delete runner;
   return status;
@@ -77,14 +97,9 @@ int WebRunner::RunPlayer(const std::function<void()>& boot) {
   return LoopUntilQuit(*this);
 }
 
-int WebRunner::RunScripted(const PlatformSettings& settings, const std::function<void()>& boot,
-                           const std::function<void(ScriptDriver&)>& addCommands) {
-  budget_.BeginTurn(NowSeconds());
-  auto withTurns = [this, &addCommands](ScriptDriver& driver) {
-    if (addCommands) addCommands(driver);
-    driver.SetAfterFrame([this] { AfterScriptFrame(NowSeconds(), GiveTheBrowserItsTurn); });
-  };
-  return HeadlessRunner::Run(engine_, settings, boot, withTurns);
+void WebRunner::BeginScript(const PlatformSettings& settings, const std::function<void()>& boot,
+                            const std::function<void(ScriptDriver&)>& addCommands) {
+  script_ = std::make_unique<ScriptRun>(engine_, settings, boot, addCommands);
 }
 
 bool WebRunner::PlayerTick(double nowSeconds) {
@@ -97,11 +112,12 @@ bool WebRunner::PlayerTick(double nowSeconds) {
   return !engine_.quitRequested();
 }
 
-void WebRunner::AfterScriptFrame(double nowSeconds, const GiveTurn& giveTurn) {
-  if (budget_.AnotherFits(nowSeconds)) return;
-  const double back = giveTurn();
-  ++turnsGiven_;
-  budget_.BeginTurn(back);
+bool WebRunner::ScriptTick(const std::function<double()>& now) {
+  budget_.BeginTurn(now());
+  while (script_->StepFrame()) {
+    if (!budget_.AnotherFits(now())) return true;
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -3,21 +3,24 @@
 //   - playing: the browser calls once per animation frame (emscripten_set_main_loop)
 //     and a game frame is stepped when one is due at the target frame rate
 //     (FramePacer); Run never returns, a quit stops the loop and ends the program;
-//   - a script (--headless --script): run as HeadlessRunner runs it, at 1/30 s per
-//     frame, drawing only the frames it saves or reads, but after each frame the
-//     browser gets its turn once the next frame would overrun about 12 ms of wall
-//     time (FrameBudget), so a script takes the time its work takes rather than its
-//     game time, and the page stays alive. The program then ends with the run's
-//     exit status.
+//   - a script (--headless --script): stepped as HeadlessRunner steps it, at 1/30 s
+//     per frame, drawing only the frames it saves or reads, but a few frames per
+//     callback: each callback steps frames while the next one still fits about 12 ms
+//     of wall time (FrameBudget) and the next callback comes as soon as the browser
+//     has had its turn (not at the display's rate), so a script takes the time its
+//     work takes rather than its game time, and the page stays alive. The program
+//     then ends with the run's exit status.
 // On the desktop the same runner runs with a stand-in for the browser (callbacks
-// every 16 ms, turns that give nothing away), which is how it is tested.
+// every 16 ms when playing, one after another for a script), which is how it is tested.
 #include <functional>
+#include <memory>
 
 #include "engine/kernel/Engine.h"
 #include "engine/platform/PlatformSettings.h"
 #include "engine/run/FrameBudget.h"
 #include "engine/run/FramePacer.h"
 #include "engine/run/ScriptDriver.h"
+#include "engine/run/ScriptRun.h"
 
 namespace engine {
 
@@ -33,24 +36,23 @@ class WebRunner {
   // One browser callback at `nowSeconds`: steps a game frame when one is due.
   // False once the game has asked to quit.
   bool PlayerTick(double nowSeconds);
-  // Gives the browser its turn; returns the time when the game has it back.
-  using GiveTurn = std::function<double()>;
-  // After a scripted frame at `nowSeconds`: gives the browser its turn when the next
-  // frame would overrun this turn's budget, and starts a new turn.
-  void AfterScriptFrame(double nowSeconds, const GiveTurn& giveTurn);
-  int turnsGiven() const { return turnsGiven_; }
+  // Reads the script and runs it up to its first frame.
+  void BeginScript(const PlatformSettings& settings, const std::function<void()>& boot,
+                   const std::function<void(ScriptDriver&)>& addCommands);
+  // One browser callback of a scripted run: steps frames while the next one fits
+  // the budget (`now` reads the wall clock in seconds); false once the script ended.
+  bool ScriptTick(const std::function<double()>& now);
+  int scriptStatus() const { return script_ ? script_->exitStatus() : 1; }
 
  private:
   int RunPlayer(const std::function<void()>& boot);
-  int RunScripted(const PlatformSettings& settings, const std::function<void()>& boot,
-                  const std::function<void(ScriptDriver&)>& addCommands);
 
   Engine& engine_;
   FramePacer pacer_;
   FrameBudget budget_;
+  std::unique_ptr<ScriptRun> script_;
   bool ticked_ = false;
   double lastTick_ = 0;
-  int turnsGiven_ = 0;
 };
 
 }  // namespace engine

@@ -93,6 +93,34 @@ TEST_F(ComfortSettingsTest, BoundKeysFollowEveryChangeOfTheStore) {
   EXPECT_EQ(ComfortSettings::BoundKey(ComfortAction::Left), "Left");
 }
 
+// The play buttons read these every frame: kept between reads, each change seen at once.
+TEST_F(ComfortSettingsTest, ButtonAndShakeSettingsFollowEveryChangeOfTheStore) {
+  struct Case {
+    const char* key;
+    int stored;
+    int (*read)();
+    int builtIn;
+  } cases[] = {
+      {ComfortSettings::kButtonSizeKey, 0, [] { return ComfortSettings::buttonSize(); }, 1},
+      {ComfortSettings::kButtonOpacityKey, 50, [] { return ComfortSettings::buttonOpacity(); },
+       100},
+      {ComfortSettings::kLeftHandedKey, 1, [] { return int(ComfortSettings::leftHanded()); }, 0},
+      {ComfortSettings::kReducedShakeKey, 1, [] { return int(ComfortSettings::reducedShake()); },
+       0},
+  };
+  auto& prefs = engine::PlayerPrefs::Instance();
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.read(), c.builtIn) << c.key;
+    prefs.SetInt(c.key, c.stored);  // as a transfer code does
+    EXPECT_EQ(c.read(), c.stored) << c.key;
+    prefs.DeleteKey(c.key);
+    EXPECT_EQ(c.read(), c.builtIn) << c.key;
+    prefs.SetInt(c.key, c.stored);
+  }
+  prefs.DeleteAll();
+  for (const Case& c : cases) EXPECT_EQ(c.read(), c.builtIn) << c.key;
+}
+
 TEST_F(ComfortSettingsTest, StoredValuesOutsideTheirRangeReadAsTheNearestStep) {
   engine::PlayerPrefs::Instance().SetInt(ComfortSettings::kButtonSizeKey, 9);
   EXPECT_EQ(ComfortSettings::buttonSize(), 2);

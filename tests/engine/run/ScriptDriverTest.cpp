@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/EngineTypes.h"
 #include "engine/object/Behaviour.h"
@@ -228,3 +229,51 @@ TEST_F(ScriptDriverTest, ExpectActiveChecksTheOwnFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two frames, then the frame count it ended on.
+DriverTask<long long> TwoFramesLater(ScriptDriver& d) {
+  co_await d.RunFrames(2);
+  co_return static_cast<long long>(d.engine().clock().frameCount());
+}
+
+DriverTask<> FrameThenThrow(ScriptDriver& d) {
+  co_await d.RunFrames(1);
+  throw std::runtime_error("broken");
+}
+
+}  // namespace
+
+TEST_F(ScriptDriverTest, SteppingCommandsResumeFrameByFrameThroughNestedTasks) {
+  driver.RegisterStepping("nested", [](ScriptDriver& d, const ScriptLine&) -> DriverTask<> {
+    // Tasks that end without a frame go on at once, however many there are.
+    for (int i = 0; i < 10000; ++i) co_await d.RunFrames(0);
+    const long long at = co_await TwoFramesLater(d);
+    d.Emit("nested", {{"at", at}});
+  });
+  driver.RegisterStepping("caught", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
+    try {
+      co_await FrameThenThrow(d);
+    } catch (const std::runtime_error& e) {
+      d.Fail(line, e.what());
+    }
+  });
+  driver.Begin(std::string("frames 1\nnested\ncaught\n"));
+  int steps = 0;
+  while (driver.StepFrame()) {
+    ++steps;
+    EXPECT_EQ(engine.clock().frameCount(), static_cast<std::uint64_t>(steps));
+  }
+  EXPECT_EQ(steps, 3);  // the fourth frame ends the script
+  EXPECT_TRUE(driver.finished());
+  EXPECT_EQ(driver.exitStatus(), 1);
+  auto lines = Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0]["event"], "nested");
+  EXPECT_EQ(lines[0]["at"], 3);
+  EXPECT_EQ(lines[1]["event"], "error");
+  EXPECT_EQ(lines[1]["reason"], "broken");
+  EXPECT_EQ(lines[2]["frames"], 4);
+  EXPECT_FALSE(driver.StepFrame());
+}

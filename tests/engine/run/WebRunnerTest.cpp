@@ -1,9 +1,10 @@
 // The page's run loop: frame pacing from display-rate callbacks, the scripted run's
-// per-turn frame budget, and a scripted run through the runner as the page does it.
+// per-callback frame budget, and a scripted run through the runner as the page does it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "engine/platform/Application.h"
 #include "engine/run/FrameBudget.h"
@@ -85,25 +86,6 @@ TEST(FrameBudgetTest, StepsWhileTheNextFrameFitsTheTurn) {
   EXPECT_EQ(frames, 4);  // ends at 2.5, 5, 7.5 and 10 ms: a fifth would end at 12.5
 }
 
-TEST(WebRunnerTest, AScriptedRunGivesTheBrowserATurnWhenTheBudgetIsSpent) {
-  Engine engine;
-  WebRunner runner(engine);
-  int turns = 0;
-  double now = 0.0;
-  auto giveTurn = [&] {
-    ++turns;
-    now += 0.004;  // the browser's own work
-    return now;
-  };
-  runner.AfterScriptFrame(now, giveTurn);  // a first, empty frame starts the count
-  for (int frame = 0; frame < 40; ++frame) {
-    now += 0.0025;
-    runner.AfterScriptFrame(now, giveTurn);
-  }
-  EXPECT_EQ(turns, runner.turnsGiven());
-  EXPECT_EQ(turns, 10);  // four frames a turn
-}
-
 TEST(WebRunnerTest, PlayerCallbacksStepGameFramesAtTheTargetRate) {
   Application::Reset();
   Engine engine;
@@ -134,6 +116,36 @@ class WebRunnerScriptTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::filesystem::path dir = std::filesystem::temp_directory_path() / "tp-webrunner-test";
 };
+
+TEST_F(WebRunnerScriptTest, EachCallbackStepsTheFramesThatFitItsBudget) {
+  Engine engine;
+  PlatformSettings settings;
+  settings.headless = true;
+  settings.scriptPath = Write("frames 40\n");
+  WebRunner runner(engine);
+  testing::internal::CaptureStdout();
+  runner.BeginScript(settings, [] {}, {});
+  double now = 0.0;
+  auto clock = [&now] {
+    now += 0.0025;  // each frame takes 2.5 ms
+    return now;
+  };
+  std::vector<long long> framesAfterEach;
+  bool more = true;
+  while (more) {
+    more = runner.ScriptTick(clock);
+    framesAfterEach.push_back(static_cast<long long>(engine.clock().frameCount()));
+    now += 0.004;  // the browser's own turn
+  }
+  const std::string out = testing::internal::GetCapturedStdout();
+  // Four frames a callback (a fifth would end at 12.5 ms); the last ends the script.
+  ASSERT_EQ(framesAfterEach.size(), 10u);
+  EXPECT_EQ(framesAfterEach[0], 4);
+  EXPECT_EQ(framesAfterEach[1], 8);
+  EXPECT_EQ(framesAfterEach.back(), 40);
+  EXPECT_EQ(runner.scriptStatus(), 0);
+  EXPECT_NE(out.find(R"("frames":40)"), std::string::npos) << out;
+}
 
 TEST_F(WebRunnerScriptTest, RunsAScriptToItsSummaryAndStatusAsTheHeadlessRunnerDoes) {
   std::string out;
