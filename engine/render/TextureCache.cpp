@@ -100,6 +100,7 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
   entry.askedPart = part;
   entry.askedFrame = frame_;
   if (!firstSight && !steady) return nullptr;
+  DropUnseenViews(entry, true);
   SDL_Surface* pixels = source->RasterizePart(scale, part);
   Part made;
   made.texture = Texture(renderer_, pixels);
@@ -110,6 +111,16 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
   made.lastUsed = frame_;
   entry.parts.push_back(std::move(made));
   return entry.parts.back().texture ? &entry.parts.back().texture : nullptr;
+}
+
+// A source's parts and turned views follow the view: once it has moved on to a new one,
+// those the last frame did not draw are dropped before that is made, and so is a still
+// turned view this frame passed over for a part (a sky of the start screen and the
+// still view of a rolling camera were otherwise kept through a level's peak).
+void TextureCache::DropUnseenViews(Entry& entry, bool makingPart) {
+  std::erase_if(entry.parts, [&](const Part& p) { return p.lastUsed + 1 < frame_; });
+  const std::uint64_t seenSince = makingPart ? frame_ : frame_ - 1;
+  std::erase_if(entry.turned, [&](const Turned& t) { return t.lastUsed < seenSince; });
 }
 
 bool TextureCache::TurnedView::SameAs(const TurnedView& other) const {
@@ -140,6 +151,7 @@ const Texture* TextureCache::GetTurned(const std::shared_ptr<SpriteSource>& sour
   entry.askedTurned = view;
   entry.askedFrame = frame_;
   if (!firstSight && !steady) return nullptr;
+  DropUnseenViews(entry, false);
   SDL_Surface* pixels = source->RasterizeTurned(view.map, view.width, view.height);
   Turned made;
   made.texture = Texture(renderer_, pixels);

@@ -94,6 +94,7 @@ class TextureCache {
     std::uint64_t askedFrame = 0;
   };
   const Texture* Make(Entry& entry, const SpriteSource& source, float scale, int width);
+  void DropUnseenViews(Entry& entry, bool makingPart);
   void TrimToBudget();
 
   SDL_Renderer* renderer_ = nullptr;
