@@ -122,6 +122,7 @@ class Renderer {
 
   TextureCache& textures() { return textures_; }
   const BakedCopyCache& bakedCopies() const { return baked_; }
+  const NineSliceCache& slices() const { return slices_; }
   TextLineCache& textLines() { return textLines_; }
 
  private:
