@@ -375,9 +375,10 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
   int flip = SDL_FLIP_NONE;
   if ((w < 0.f) != (uv.u1 < uv.u0)) flip |= SDL_FLIP_HORIZONTAL;
   if ((h < 0.f) != (uv.v1 < uv.v0)) flip |= SDL_FLIP_VERTICAL;
+  bool cut = false;
   if (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h)) {
     ++stats_.scaledCopies;
-    CropScaledCopy(src, dst, flip);
+    cut = CropScaledCopy(src, dst, flip);
   }
   // SDL flips and tints on every draw, several times slower than a plain copy.
   const bool tinted = PackTint(c) != 0xffffffff;
@@ -389,10 +390,28 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   BlendWhile blend(texture, c.a < 255);
-  if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(sdl_, texture, &src, &dst);
-  } else {
-    SDL_RenderCopyExF(sdl_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // A cut copy still reaches past the target: SDL scales it into a buffer of its own
+  // first, in two bands of rows a buffer of half the size, used again for the second.
+  const int bands = cut && src.h >= 2 ? 2 : 1;
+  const int firstRows = src.h / bands;
+  const float perRow = dst.h / static_cast<float>(src.h);
+  for (int band = 0; band < bands; ++band) {
+    SDL_Rect rows = src;
+    SDL_FRect at = dst;
+    if (bands > 1) {
+      rows.y = band == 0 ? src.y : src.y + firstRows;
+      rows.h = band == 0 ? firstRows : src.h - firstRows;
+      // Rows from the top of the source; a vertical flip draws them from the bottom.
+      const int above = (flip & SDL_FLIP_VERTICAL) ? src.y + src.h - (rows.y + rows.h) : rows.y - src.y;
+      const float top = std::round(dst.y + static_cast<float>(above) * perRow);
+      const float bottom = std::round(dst.y + static_cast<float>(above + rows.h) * perRow);
+      at = {dst.x, top, dst.w, bottom - top};
+    }
+    if (flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(sdl_, texture, &rows, &at);
+    } else {
+      SDL_RenderCopyExF(sdl_, texture, &rows, &at, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
   }
   return true;
 }
@@ -402,28 +421,29 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
 // from a larger part, made a buffer of twice the screen and scaled every pixel of it.
 // Larger than twice the target and mostly off it, such a copy is cut down to the texels
 // that reach it (which moves texel edges by up to a pixel).
-void Renderer::CropScaledCopy(SDL_Rect& src, SDL_FRect& dst, int flip) const {
+bool Renderer::CropScaledCopy(SDL_Rect& src, SDL_FRect& dst, int flip) const {
   const glm::ivec2 size = outputSize();
   const SDL_Rect view = intoTarget_ > 0 ? SDL_Rect{0, 0, size.x, size.y} : ClipOnScreen();
   const float x0 = std::max(dst.x, static_cast<float>(view.x));
   const float x1 = std::min(dst.x + dst.w, static_cast<float>(view.x + view.w));
   const float y0 = std::max(dst.y, static_cast<float>(view.y));
   const float y1 = std::min(dst.y + dst.h, static_cast<float>(view.y + view.h));
-  if (x1 <= x0 || y1 <= y0) return;
+  if (x1 <= x0 || y1 <= y0) return false;
   const bool pastTarget = dst.x < 0.f || dst.y < 0.f || dst.x + dst.w > static_cast<float>(size.x) ||
                           dst.y + dst.h > static_cast<float>(size.y);
   const float targetArea = static_cast<float>(size.x) * static_cast<float>(size.y);
   if (!pastTarget || dst.w * dst.h < kCroppedCopyTargets * targetArea ||
       (x1 - x0) * (y1 - y0) >= kCroppedCopyShare * dst.w * dst.h) {
-    return;
+    return false;
   }
   SDL_Rect cut = src;
   SDL_FRect at = dst;
   CropScaledAxis(cut.x, cut.w, at.x, at.w, x0, x1, (flip & SDL_FLIP_HORIZONTAL) != 0);
   CropScaledAxis(cut.y, cut.h, at.y, at.h, y0, y1, (flip & SDL_FLIP_VERTICAL) != 0);
-  if (cut.w <= 0 || cut.h <= 0 || at.w <= 0.f || at.h <= 0.f) return;
+  if (cut.w <= 0 || cut.h <= 0 || at.w <= 0.f || at.h <= 0.f) return false;
   src = cut;
   dst = at;
+  return true;
 }
 
 bool Renderer::VisibleFractions(const Parallelogram& where, glm::vec2& lo, glm::vec2& hi) const {
