@@ -105,7 +105,8 @@ bool WritePeakScript(int id, const std::filesystem::path& script) {
   }
   for (std::string line; std::getline(solution, line);) {
     const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos || line.compare(first, 10, "screenshot") != 0) out << line << '\n';
+    if (first == std::string::npos || line.compare(first, 10, "screenshot") != 0)
+      out << line << '\n';
   }
   return true;
 }

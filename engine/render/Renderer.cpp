@@ -402,7 +402,8 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
       rows.y = band == 0 ? src.y : src.y + firstRows;
       rows.h = band == 0 ? firstRows : src.h - firstRows;
       // Rows from the top of the source; a vertical flip draws them from the bottom.
-      const int above = (flip & SDL_FLIP_VERTICAL) ? src.y + src.h - (rows.y + rows.h) : rows.y - src.y;
+      const int above =
+          (flip & SDL_FLIP_VERTICAL) ? src.y + src.h - (rows.y + rows.h) : rows.y - src.y;
       const float top = std::round(dst.y + static_cast<float>(above) * perRow);
       const float bottom = std::round(dst.y + static_cast<float>(above + rows.h) * perRow);
       at = {dst.x, top, dst.w, bottom - top};
@@ -410,7 +411,8 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
     if (flip == SDL_FLIP_NONE) {
       SDL_RenderCopyF(sdl_, texture, &rows, &at);
     } else {
-      SDL_RenderCopyExF(sdl_, texture, &rows, &at, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      SDL_RenderCopyExF(sdl_, texture, &rows, &at, 0.0, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
     }
   }
   return true;
@@ -429,7 +431,8 @@ bool Renderer::CropScaledCopy(SDL_Rect& src, SDL_FRect& dst, int flip) const {
   const float y0 = std::max(dst.y, static_cast<float>(view.y));
   const float y1 = std::min(dst.y + dst.h, static_cast<float>(view.y + view.h));
   if (x1 <= x0 || y1 <= y0) return false;
-  const bool pastTarget = dst.x < 0.f || dst.y < 0.f || dst.x + dst.w > static_cast<float>(size.x) ||
+  const bool pastTarget = dst.x < 0.f || dst.y < 0.f ||
+                          dst.x + dst.w > static_cast<float>(size.x) ||
                           dst.y + dst.h > static_cast<float>(size.y);
   const float targetArea = static_cast<float>(size.x) * static_cast<float>(size.y);
   if (!pastTarget || dst.w * dst.h < kCroppedCopyTargets * targetArea ||
@@ -650,7 +653,8 @@ bool Renderer::Turning(const BakedCopyCache::Key& key) {
     asked.current.clear();
     asked.frame = drawnFrames_;
   }
-  if (std::find(asked.current.begin(), asked.current.end(), key.centiDegrees) == asked.current.end())
+  if (std::find(asked.current.begin(), asked.current.end(), key.centiDegrees) ==
+      asked.current.end())
     asked.current.push_back(key.centiDegrees);
   return !asked.previous.empty() && std::find(asked.previous.begin(), asked.previous.end(),
                                               key.centiDegrees) == asked.previous.end();

@@ -174,8 +174,8 @@ class Renderer {
   // Cuts a scaled copy mostly off the target (or clip) down to the texels that reach
   // it; `dst` stays on whole pixels. False when it leaves the copy as it was.
   bool CropScaledCopy(SDL_Rect& src, SDL_FRect& dst, int flip) const;
-  static constexpr float kCroppedCopyShare = 0.5f;    // of the copy on the target, at most
-  static constexpr float kCroppedCopyTargets = 2.f;   // the copy's area in targets, at least
+  static constexpr float kCroppedCopyShare = 0.5f;   // of the copy on the target, at most
+  static constexpr float kCroppedCopyTargets = 2.f;  // the copy's area in targets, at least
   // Draws a rotated (unsheared) textured quad with SDL's rotating copy, only the part
   // that can be on screen; false when `where` is sheared or has no texture.
   bool CopyRotated(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);

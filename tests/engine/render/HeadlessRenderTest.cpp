@@ -321,8 +321,8 @@ TEST_F(HeadlessRenderTest, LargeSlicedSheetIsComposedOnlyWhereTheViewShowsIt) {
   sheet->size = {18.f, 10.4f};  // the view is most of it
   Frame();
   Frame();
-  EXPECT_EQ(render.renderer().slices().bytes(), std::size_t{18 * 36} * 374 * 4 +
-                                                    std::size_t{kWidth} * kHeight * 4);
+  EXPECT_EQ(render.renderer().slices().bytes(),
+            std::size_t{18 * 36} * 374 * 4 + std::size_t{kWidth} * kHeight * 4);
 }
 
 // SDL's scaled copy of a sprite reaching far past the target first scaled all of it into
