@@ -3,8 +3,9 @@
 //   select loads it, plus its first drawn frame, on its first visit: each iteration
 //   is a new process of this benchmark (`load_bench --first-visit N`) that boots the
 //   game to its start screen, then times the load and the frame;
-// - LevelPeakMemory/N: the trickpath executable playing level N for 60 frames, and its
-//   peak resident memory.
+// - LevelPeakMemory/N: the trickpath executable playing level N through its solution
+//   (tests/levels/<name>.script without its screenshots: a turn, a result screen and
+//   all), or for 60 frames where it has none, and its peak resident memory.
 // Each level's figure is printed as a counter; nothing fails on a figure.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
@@ -92,21 +93,40 @@ void BM_LoadFirstFrame(benchmark::State& state) {
   state.counters["texture_MiB"] = textureMiB;
 }
 
+// The level's solution without its screenshot lines (they need a folder and are not
+// play), or 60 frames of it; true when it is the solution.
+bool WritePeakScript(int id, const std::filesystem::path& script) {
+  std::ifstream solution(std::filesystem::path(TRICKPATH_LEVEL_SCRIPTS) /
+                         (TemplateName(id) + ".script"));
+  std::ofstream out(script);
+  if (!solution) {
+    out << "level " << id << "\nframes 60\n";
+    return false;
+  }
+  for (std::string line; std::getline(solution, line);) {
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string::npos || line.compare(first, 10, "screenshot") != 0)
+      out << line << '\n';
+  }
+  return true;
+}
+
 void BM_LevelPeakMemory(benchmark::State& state) {
   const int id = static_cast<int>(state.range(0));
   const auto script =
       std::filesystem::temp_directory_path() / ("tp_load_bench_" + std::to_string(id) + ".script");
-  std::ofstream(script) << "level " << id << "\nframes 60\n";
+  const bool solution = WritePeakScript(id, script);
   const std::string data = (std::filesystem::temp_directory_path() / "tp_load_bench_rss").string();
   long peak = 0;
   for (auto _ : state) {
+    std::filesystem::remove_all(data);  // each run as a first start, as the level scripts run
     const double seconds = RunGame({TRICKPATH_EXE, "--headless", "--render-all", "--size", kSize,
                                     "--script", script.string(), "--data-dir", data},
                                    peak);
     if (seconds < 0) return state.SkipWithError("no such level, or trickpath failed");
     state.SetIterationTime(seconds);
   }
-  state.SetLabel(TemplateName(id));
+  state.SetLabel(TemplateName(id) + (solution ? " (solution)" : " (60 frames)"));
   state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
 }
 

@@ -8,7 +8,8 @@ namespace engine {
 
 bool NineSliceKey::operator==(const NineSliceKey& o) const {
   return source == o.source && uv.u0 == o.uv.u0 && uv.v0 == o.uv.v0 && uv.u1 == o.uv.u1 &&
-         uv.v1 == o.uv.v1 && border == o.border && width == o.width && height == o.height;
+         uv.v1 == o.uv.v1 && border == o.border && width == o.width && height == o.height &&
+         SDL_RectEquals(&part, &o.part);
 }
 
 std::size_t NineSliceKeyHash::operator()(const NineSliceKey& k) const {
@@ -19,6 +20,7 @@ std::size_t NineSliceKeyHash::operator()(const NineSliceKey& k) const {
   }
   HashMix(seed, std::hash<int>{}(k.width));
   HashMix(seed, std::hash<int>{}(k.height));
+  for (int v : {k.part.x, k.part.y, k.part.w, k.part.h}) HashMix(seed, std::hash<int>{}(v));
   return seed;
 }
 

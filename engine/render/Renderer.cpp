@@ -102,6 +102,27 @@ float PixelScaleOf(const Parallelogram& where, glm::vec2 sourcePixels) {
   return std::max(sx, sy);
 }
 
+// One axis of a scaled copy cut down to the texels that reach [v0, v1) of the screen:
+// `s0`, `sl` the source texels, `d0`, `dl` the whole pixels they are drawn on (a flip
+// reads the source from its far end).
+void CropScaledAxis(int& s0, int& sl, float& d0, float& dl, float v0, float v1, bool flipped) {
+  const float k = dl / static_cast<float>(sl);
+  const int e0 = std::clamp(static_cast<int>(std::floor((v0 - d0) / k)), 0, sl);
+  const int e1 = std::clamp(static_cast<int>(std::ceil((v1 - d0) / k)), e0, sl);
+  const float from = std::round(d0 + static_cast<float>(e0) * k);
+  const float to = std::round(d0 + static_cast<float>(e1) * k);
+  s0 = flipped ? s0 + sl - e1 : s0 + e0;
+  sl = e1 - e0;
+  d0 = from;
+  dl = to - from;
+}
+
+// What SDL's software rotating copy holds while it draws: the source part at its drawn
+// size, then that turned, its whole bounding box.
+std::size_t TurnCopyBytes(float w, float h, const SDL_FRect& box) {
+  return 4 * static_cast<std::size_t>(w * h + box.w * box.h);
+}
+
 // Cut positions along one axis of a nine-slice, as fractions of the target.
 std::array<float, 4> SliceCuts(float before, float after, float targetSize) {
   if (targetSize <= 0.f) return {0.f, 0.f, 1.f, 1.f};
@@ -155,6 +176,7 @@ void Renderer::BeginFrame() {
   stats_ = {};
   outputHeight_ = static_cast<float>(outputSize().y);
   budget_.BeginFrame();
+  std::erase_if(turnsAsked_, [&](const auto& kv) { return kv.second.frame + 1 < budget_.frame(); });
 }
 
 void Renderer::BeginRecording() {
@@ -279,6 +301,11 @@ void Renderer::DrawTexture(SDL_Texture* texture, const Parallelogram& where, con
 void Renderer::DrawTextureNow(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv,
                               Color tint) {
   if (CopyAxisAligned(texture, where, uv, tint) || CopyRotated(texture, where, uv, tint)) return;
+  DrawQuadTriangles(texture, where, uv, tint);
+}
+
+void Renderer::DrawQuadTriangles(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv,
+                                 Color tint) {
   const std::array<Vertex2D, 4> quad{
       Vertex2D{where.At(0.f, 0.f), {uv.u0, uv.v1}, tint},
       Vertex2D{where.At(1.f, 0.f), {uv.u1, uv.v1}, tint},
@@ -286,7 +313,7 @@ void Renderer::DrawTextureNow(SDL_Texture* texture, const Parallelogram& where, 
       Vertex2D{where.At(0.f, 1.f), {uv.u0, uv.v0}, tint},
   };
   static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
-  DrawTriangles(texture, quad, kIndices);
+  DrawTrianglesNow(texture, quad, kIndices);
 }
 
 // Unrotated quads (mirrored ones included) go through SDL's rectangle copy and fill,
@@ -336,11 +363,14 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
     dst.w = static_cast<float>(src.w);
   if (snapToSource && std::abs(dst.h - static_cast<float>(src.h)) <= 1.f)
     dst.h = static_cast<float>(src.h);
-  if (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h))
-    ++stats_.scaledCopies;
   int flip = SDL_FLIP_NONE;
   if ((w < 0.f) != (uv.u1 < uv.u0)) flip |= SDL_FLIP_HORIZONTAL;
   if ((h < 0.f) != (uv.v1 < uv.v0)) flip |= SDL_FLIP_VERTICAL;
+  bool cut = false;
+  if (dst.w != static_cast<float>(src.w) || dst.h != static_cast<float>(src.h)) {
+    ++stats_.scaledCopies;
+    cut = CropScaledCopy(src, dst, flip);
+  }
   // SDL flips and tints on every draw, several times slower than a plain copy.
   const bool tinted = PackTint(c) != 0xffffffff;
   const bool unscaled = dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
@@ -351,11 +381,62 @@ bool Renderer::CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where,
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   BlendWhile blend(texture, c.a < 255);
-  if (flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(sdl_, texture, &src, &dst);
-  } else {
-    SDL_RenderCopyExF(sdl_, texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // A cut copy still reaches past the target: SDL scales it into a buffer of its own
+  // first, in two bands of rows a buffer of half the size, used again for the second.
+  const int bands = cut && src.h >= 2 ? 2 : 1;
+  const int firstRows = src.h / bands;
+  const float perRow = dst.h / static_cast<float>(src.h);
+  for (int band = 0; band < bands; ++band) {
+    SDL_Rect rows = src;
+    SDL_FRect at = dst;
+    if (bands > 1) {
+      rows.y = band == 0 ? src.y : src.y + firstRows;
+      rows.h = band == 0 ? firstRows : src.h - firstRows;
+      // Rows from the top of the source; a vertical flip draws them from the bottom.
+      const int above =
+          (flip & SDL_FLIP_VERTICAL) ? src.y + src.h - (rows.y + rows.h) : rows.y - src.y;
+      const float top = std::round(dst.y + static_cast<float>(above) * perRow);
+      const float bottom = std::round(dst.y + static_cast<float>(above + rows.h) * perRow);
+      at = {dst.x, top, dst.w, bottom - top};
+    }
+    if (flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(sdl_, texture, &rows, &at);
+    } else {
+      SDL_RenderCopyExF(sdl_, texture, &rows, &at, 0.0, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+    }
   }
+  return true;
+}
+
+// SDL scales a copy that reaches past the target in full into a buffer of its own first,
+// then copies the part on the target: a sliced sheet's stretched centre, or a sky drawn
+// from a larger part, made a buffer of twice the screen and scaled every pixel of it.
+// Larger than twice the target and mostly off it, such a copy is cut down to the texels
+// that reach it (which moves texel edges by up to a pixel).
+bool Renderer::CropScaledCopy(SDL_Rect& src, SDL_FRect& dst, int flip) const {
+  const glm::ivec2 size = outputSize();
+  const SDL_Rect view = intoTarget_ > 0 ? SDL_Rect{0, 0, size.x, size.y} : ClipOnScreen();
+  const float x0 = std::max(dst.x, static_cast<float>(view.x));
+  const float x1 = std::min(dst.x + dst.w, static_cast<float>(view.x + view.w));
+  const float y0 = std::max(dst.y, static_cast<float>(view.y));
+  const float y1 = std::min(dst.y + dst.h, static_cast<float>(view.y + view.h));
+  if (x1 <= x0 || y1 <= y0) return false;
+  const bool pastTarget = dst.x < 0.f || dst.y < 0.f ||
+                          dst.x + dst.w > static_cast<float>(size.x) ||
+                          dst.y + dst.h > static_cast<float>(size.y);
+  const float targetArea = static_cast<float>(size.x) * static_cast<float>(size.y);
+  if (!pastTarget || dst.w * dst.h < kCroppedCopyTargets * targetArea ||
+      (x1 - x0) * (y1 - y0) >= kCroppedCopyShare * dst.w * dst.h) {
+    return false;
+  }
+  SDL_Rect cut = src;
+  SDL_FRect at = dst;
+  CropScaledAxis(cut.x, cut.w, at.x, at.w, x0, x1, (flip & SDL_FLIP_HORIZONTAL) != 0);
+  CropScaledAxis(cut.y, cut.h, at.y, at.h, y0, y1, (flip & SDL_FLIP_VERTICAL) != 0);
+  if (cut.w <= 0 || cut.h <= 0 || at.w <= 0.f || at.h <= 0.f) return false;
+  src = cut;
+  dst = at;
   return true;
 }
 
@@ -447,10 +528,7 @@ bool Renderer::CopyRotated(SDL_Texture* texture, const Parallelogram& where, con
                across = std::abs(std::sin(angle * kPi / 180.0));
   const float halfW = static_cast<float>(0.5 * (w * along + h * across));
   const float halfH = static_cast<float>(0.5 * (w * across + h * along));
-  ++stats_.draws;
-  ++stats_.rotatedCopies;
   const SDL_FRect box{centre.x - halfW, centre.y - halfH, 2.f * halfW, 2.f * halfH};
-  stats_.coveredPixels += std::min(static_cast<double>(w) * h, CoveredArea(box));
   const SDL_Color c = ToSdlColor(tint);
   const glm::ivec2 bakedSize{2 * (static_cast<int>(std::ceil(halfW)) + 1),
                              2 * (static_cast<int>(std::ceil(halfH)) + 1)};
@@ -461,7 +539,15 @@ bool Renderer::CopyRotated(SDL_Texture* texture, const Parallelogram& where, con
                                 static_cast<int>(std::lround(angle * 100.0)),
                                 flip,
                                 PackTint(c)};
-  if (const Texture* baked = Baked(texture, key, bakedSize)) {
+  const Texture* baked = Baked(texture, key, bakedSize);
+  if (!baked && TurnCopyBytes(w, h, box) > kLargestTurnCopyBytes) {
+    DrawQuadTriangles(texture, where, uv, tint);
+    return true;
+  }
+  ++stats_.draws;
+  ++stats_.rotatedCopies;
+  stats_.coveredPixels += std::min(static_cast<double>(w) * h, CoveredArea(box));
+  if (baked) {
     const SDL_FRect at{std::round(centre.x - 0.5f * static_cast<float>(bakedSize.x)),
                        std::round(centre.y - 0.5f * static_cast<float>(bakedSize.y)),
                        static_cast<float>(bakedSize.x), static_cast<float>(bakedSize.y)};
@@ -518,7 +604,8 @@ const Texture* Renderer::Baked(SDL_Texture* source, const BakedCopyCache::Key& k
                                glm::ivec2 size) {
   if (key.texture == 0 || size.x <= 0 || size.y <= 0) return nullptr;
   if (const Texture* found = baked_.Find(key)) return found;
-  if (!baked_.Steady(key)) return nullptr;
+  const bool turning = key.centiDegrees != 0 && Turning(key);
+  if (!baked_.Steady(key) || turning) return nullptr;
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   SDL_GetTextureBlendMode(source, &mode);
   const SDL_Color c = UnpackTint(key.tint);
@@ -541,6 +628,27 @@ const Texture* Renderer::Baked(SDL_Texture* source, const BakedCopyCache::Key& k
     SDL_SetTextureBlendMode(target.sdl(), SDL_BLENDMODE_NONE);
   }
   return baked_.Store(key, std::move(target));
+}
+
+// Twin sprites under a turning camera asked for each new turn twice in its frame, and
+// had each baked (about 4 MiB a frame for a level's two walls): a texture drawn turned
+// in the previous frame, but not at this turn, is turning and not baked.
+bool Renderer::Turning(const BakedCopyCache::Key& key) {
+  TurnsAsked& asked = turnsAsked_[key.texture];
+  if (asked.frame != budget_.frame()) {
+    if (asked.frame + 1 == budget_.frame()) {
+      std::swap(asked.previous, asked.current);
+    } else {
+      asked.previous.clear();
+    }
+    asked.current.clear();
+    asked.frame = budget_.frame();
+  }
+  if (std::find(asked.current.begin(), asked.current.end(), key.centiDegrees) ==
+      asked.current.end())
+    asked.current.push_back(key.centiDegrees);
+  return !asked.previous.empty() && std::find(asked.previous.begin(), asked.previous.end(),
+                                              key.centiDegrees) == asked.previous.end();
 }
 
 void Renderer::FillParallelogram(const Parallelogram& where, Color color) {
@@ -701,11 +809,13 @@ void Renderer::DrawSlicedSprite(const Sprite& sprite, const Parallelogram& where
     NineSliceCache::Key key{sprite.source()->id(), sprite.uv(), sprite.border(),
                             static_cast<int>(std::lround(glm::length(where.axisX))),
                             static_cast<int>(std::lround(glm::length(where.axisY)))};
+    Parallelogram drawnAt = where;
+    ShownSlicePart(where, key, drawnAt);
     const Texture* composed = slices_.Find(key);
     if (!composed && key.width > 0 && key.height > 0 && slices_.Steady(key)) {
       composed = ComposeSliced(sprite, *tex, whereSize, key);
     }
-    if (composed && *composed) return DrawTexture(composed->sdl(), where, UvRect{}, tint);
+    if (composed && *composed) return DrawTexture(composed->sdl(), drawnAt, UvRect{}, tint);
   }
   DrawSliceCells(sprite, *tex, where, whereSize, tint);
 }
@@ -743,13 +853,40 @@ void Renderer::DrawSliceCell(SDL_Texture* texture, const Parallelogram& cell, co
   if (!CopyAxisAligned(texture, cell, uv, tint, false)) DrawTexture(texture, cell, uv, tint);
 }
 
+// A sheet over the whole view and much larger than it (a level's night) is composed
+// only where the view shows it: its whole drawn size held a composition of twice the
+// screen. Upright and unmirrored only; a turned one is composed whole and turned. One
+// that scrolls is drawn in cells, as any sliced sprite whose drawn size changes.
+void Renderer::ShownSlicePart(const Parallelogram& where, NineSliceCache::Key& key,
+                              Parallelogram& drawnAt) const {
+  if (!Upright(where) || where.axisX.x <= 0.f || where.axisY.y <= 0.f) return;
+  // Where the whole composition lands, as CopyAxisAligned puts it: whole pixels.
+  const int left = static_cast<int>(std::lround(where.origin.x));
+  const int top = static_cast<int>(std::lround(outputHeight_ - (where.origin.y + where.axisY.y)));
+  const SDL_Rect whole{left, top, key.width, key.height};
+  const SDL_Rect view = ClipOnScreen();
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&whole, &view, &shown) || !SDL_RectEquals(&shown, &view)) return;
+  const double share = static_cast<double>(shown.w) * shown.h /
+                       (static_cast<double>(whole.w) * static_cast<double>(whole.h));
+  if (share >= kVisiblePartShare) return;
+  key.part = {shown.x - left, shown.y - top, shown.w, shown.h};
+  drawnAt = Parallelogram::FromRect(static_cast<float>(shown.x),
+                                    outputHeight_ - static_cast<float>(shown.y + shown.h),
+                                    static_cast<float>(shown.w), static_cast<float>(shown.h));
+}
+
 const Texture* Renderer::ComposeSliced(const Sprite& sprite, const Texture& tex,
                                        glm::vec2 whereSize, const NineSliceCache::Key& key) {
-  Texture target = DrawIntoNewTarget({key.width, key.height}, [&] {
+  const bool part = key.part.w > 0 && key.part.h > 0;
+  const SDL_Rect made = part ? key.part : SDL_Rect{0, 0, key.width, key.height};
+  Texture target = DrawIntoNewTarget({made.w, made.h}, [&] {
     // Cells do not overlap: copy them, alpha and all, and blend once when drawn.
     SDL_SetTextureBlendMode(tex.sdl(), SDL_BLENDMODE_NONE);
-    const Parallelogram whole = Parallelogram::FromRect(0.f, 0.f, static_cast<float>(key.width),
-                                                        static_cast<float>(key.height));
+    // The whole, placed so that the part made falls on the target (y up from its bottom).
+    const Parallelogram whole = Parallelogram::FromRect(
+        static_cast<float>(-made.x), static_cast<float>(made.h + made.y - key.height),
+        static_cast<float>(key.width), static_cast<float>(key.height));
     DrawSliceCells(sprite, tex, whole, whereSize, Color::White());
     SDL_SetTextureBlendMode(tex.sdl(), SDL_BLENDMODE_BLEND);
   });

@@ -18,6 +18,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/Color.h"
@@ -124,6 +125,7 @@ class Renderer {
 
   TextureCache& textures() { return textures_; }
   const BakedCopyCache& bakedCopies() const { return baked_; }
+  const NineSliceCache& slices() const { return slices_; }
   TextLineCache& textLines() { return textLines_; }
   const TextureBudget& textureBudget() const { return budget_; }
 
@@ -144,9 +146,15 @@ class Renderer {
                         std::span<const int> indices);
   void DrawTextureNow(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv,
                       Color tint);
+  void DrawQuadTriangles(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv,
+                         Color tint);
   void PushClipRectNow(const Rect& rect);
   // While recording and drawing into the frame's own target (not a texture being made).
   bool Deferring() const { return recording_ && intoTarget_ == 0; }
+  // The part of a sliced sprite's composition the view shows, in `key`, and where it
+  // is drawn, when the view shows too little of it to compose it whole.
+  void ShownSlicePart(const Parallelogram& where, NineSliceCache::Key& key,
+                      Parallelogram& drawnAt) const;
   const Texture* ComposeSliced(const Sprite& sprite, const Texture& tex, glm::vec2 whereSize,
                                const NineSliceCache::Key& key);
   bool DrawVisiblePart(const Sprite& sprite, const Parallelogram& where, float scale, Color tint);
@@ -165,6 +173,11 @@ class Renderer {
   // at its own size.
   bool CopyAxisAligned(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv,
                        Color tint, bool snapToSource = true);
+  // Cuts a scaled copy mostly off the target (or clip) down to the texels that reach
+  // it; `dst` stays on whole pixels. False when it leaves the copy as it was.
+  bool CropScaledCopy(SDL_Rect& src, SDL_FRect& dst, int flip) const;
+  static constexpr float kCroppedCopyShare = 0.5f;   // of the copy on the target, at most
+  static constexpr float kCroppedCopyTargets = 2.f;  // the copy's area in targets, at least
   // Draws a rotated (unsheared) textured quad with SDL's rotating copy, only the part
   // that can be on screen; false when `where` is sheared or has no texture.
   bool CopyRotated(SDL_Texture* texture, const Parallelogram& where, const UvRect& uv, Color tint);
@@ -172,6 +185,10 @@ class Renderer {
   // `where` they cover; false when none can.
   bool VisibleTexels(const Parallelogram& where, const UvRect& uv, glm::ivec2 textureSize,
                      SDL_Rect& src, Parallelogram& part) const;
+  // A turn whose rotating copy would hold more than this (the source part scaled, then
+  // turned whole) is drawn as triangles, straight onto the target: a rolling camera's
+  // backdrop made the process peak at about 80 MiB over a still level's.
+  static constexpr std::size_t kLargestTurnCopyBytes = 8u << 20;
   // SDL's rotating copy, tinted, `angle` degrees clockwise on screen.
   void CopyTurned(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double angle,
                   int flip, SDL_Color tint);
@@ -182,6 +199,9 @@ class Renderer {
   // none is made yet and the caller draws it itself.
   bool CopyBakedPart(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, int flip,
                      SDL_Color tint);
+  // Whether the texture of a turned `key` was drawn turned in the previous frame, but
+  // not at this turn (a turning camera). Records this frame's turn.
+  bool Turning(const BakedCopyCache::Key& key);
   // The screen (or clip) rectangle in the quad's own fractions, clamped to the quad;
   // false when none of it is on screen.
   bool VisibleFractions(const Parallelogram& where, glm::vec2& lo, glm::vec2& hi) const;
@@ -206,6 +226,11 @@ class Renderer {
   FrameStats drawnStats_;
   std::uint64_t framesSkipped_ = 0;
   float outputHeight_ = 0.f;  // refreshed each frame and on target change
+  struct TurnsAsked {
+    std::uint64_t frame = 0;             // the budget's frame when last asked
+    std::vector<int> previous, current;  // the turns asked in the frame before and in it
+  };
+  std::unordered_map<std::uint64_t, TurnsAsked> turnsAsked_;  // by texture serial
   friend class RenderSystem;
 };
 

@@ -107,6 +107,7 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
   entry.askedPart = part;
   entry.askedFrame = budget_.frame();
   if (!firstSight && !steady) return nullptr;
+  DropUnseenViews(entry, true);
   SDL_Surface* pixels = source->RasterizePart(scale, part);
   Part made;
   made.texture = Texture(renderer_, pixels);
@@ -117,6 +118,17 @@ const Texture* TextureCache::GetPart(const std::shared_ptr<SpriteSource>& source
   made.lastUsed = budget_.frame();
   entry.parts.push_back(std::move(made));
   return entry.parts.back().texture ? &entry.parts.back().texture : nullptr;
+}
+
+// A source's parts and turned views follow the view: once it has moved on to a new one,
+// those the last frame did not draw are dropped before that is made, and so is a still
+// turned view this frame passed over for a part (a sky of the start screen and the
+// still view of a rolling camera were otherwise kept through a level's peak).
+void TextureCache::DropUnseenViews(Entry& entry, bool makingPart) {
+  const std::uint64_t frame = budget_.frame();
+  std::erase_if(entry.parts, [&](const Part& p) { return p.lastUsed + 1 < frame; });
+  const std::uint64_t seenSince = makingPart ? frame : frame - 1;
+  std::erase_if(entry.turned, [&](const Turned& t) { return t.lastUsed < seenSince; });
 }
 
 bool TextureCache::TurnedView::SameAs(const TurnedView& other) const {
@@ -147,6 +159,7 @@ const Texture* TextureCache::GetTurned(const std::shared_ptr<SpriteSource>& sour
   entry.askedTurned = view;
   entry.askedFrame = budget_.frame();
   if (!firstSight && !steady) return nullptr;
+  DropUnseenViews(entry, false);
   SDL_Surface* pixels = source->RasterizeTurned(view.map, view.width, view.height);
   Turned made;
   made.texture = Texture(renderer_, pixels);

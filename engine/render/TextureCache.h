@@ -112,6 +112,7 @@ class TextureCache : public IBudgetedCache {
   };
   const Texture* Make(Entry& entry, const SpriteSource& source, float scale, int width);
   std::optional<Oldest> FindOldestBefore(std::uint64_t frame) const;
+  void DropUnseenViews(Entry& entry, bool makingPart);
 
   TextureBudget& budget_;
   SDL_Renderer* renderer_ = nullptr;

@@ -35,8 +35,9 @@ constexpr Color kBlue = Color::FromBytes(0, 0, 255);
 
 class HeadlessRenderTest : public ::testing::Test {
  protected:
-  HeadlessRenderTest()
-      : render(engine.Add<RenderSystem>(RenderSettings{.width = kWidth, .height = kHeight})) {
+  HeadlessRenderTest() : HeadlessRenderTest(kWidth, kHeight) {}
+  HeadlessRenderTest(int width, int height)
+      : render(engine.Add<RenderSystem>(RenderSettings{.width = width, .height = height})) {
     RegisterRenderTypes();
     assets.WriteSquareSvg("Art/red.svg", 100, 100, "#ff0000");
     GameObject* g = GameObject::Create("Main Camera");
@@ -290,6 +291,116 @@ TEST_F(HeadlessRenderTest, SlicedSpriteHasNoSeamAtFractionalPlacesAndSizes) {
       }
     }
   }
+}
+
+// A tinted sheet over the whole view and far larger than it (a level's night) is
+// composed only where the view shows it, and looks the same drawn in cells, composed and
+// baked; one the view shows most of is composed whole.
+TEST_F(HeadlessRenderTest, LargeSlicedSheetIsComposedOnlyWhereTheViewShowsIt) {
+  WriteFramePng();
+  assets.WriteText("Art/frame.sprite.json", R"({"pixelsPerUnit": 10, "border": [10, 10, 10, 10]})");
+  SpriteRenderer* sheet = AddSprite("Art/frame", {0.f, 0.f, 0.f});
+  sheet->drawMode = SpriteDrawMode::Sliced;
+  sheet->color = Color(1.f, 1.f, 1.f, 0.5f);
+  // 30 x 20 units over a view of 17.8 x 10: its left border shows half a unit wide.
+  const float left = -kWidth / 72.f - 0.5f;
+  sheet->size = {30.f, 20.f};
+  sheet->transform()->SetPosition({left + 15.f, 0.f, 0.f});
+  const Color halfBlue = Color::Lerp(kBackground, kBlue, 0.5f);
+  const Color halfRed = Color::Lerp(kBackground, kRed, 0.5f);
+  for (const char* path : {"cells", "composed", "baked"}) {
+    SCOPED_TRACE(path);
+    PixelImage img = Frame();
+    ExpectColorAt(img, {left + 0.75f, 0.f, 0.f}, halfBlue);
+    ExpectColorAt(img, {left + 1.25f, 0.f, 0.f}, halfRed);
+    ExpectColorAt(img, {0.f, 4.9f, 0.f}, halfRed);
+  }
+  EXPECT_EQ(render.renderer().slices().size(), 1u);
+  EXPECT_EQ(render.renderer().slices().bytes(), std::size_t{kWidth} * kHeight * 4);
+
+  sheet->size = {18.f, 10.4f};  // the view is most of it
+  Frame();
+  Frame();
+  EXPECT_EQ(render.renderer().slices().bytes(),
+            std::size_t{18 * 36} * 374 * 4 + std::size_t{kWidth} * kHeight * 4);
+}
+
+// SDL's scaled copy of a sprite reaching far past the target first scaled all of it into
+// a buffer of its own; cut to the texels on screen, its edges still land where they
+// did, mirrored or not.
+TEST_F(HeadlessRenderTest, HugeScaledCopiesCutToTheScreenKeepTheirEdges) {
+  // 30 x 30 px: the left 10 columns blue, the rest red.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  SDL_Rect stripe{0, 0, 10, 30};
+  SDL_FillRect(s, &stripe, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  IMG_SavePNG(s, (assets.dir() / "Art/stripe.png").c_str());
+  SDL_FreeSurface(s);
+  assets.WriteText("Art/stripe.sprite.json", R"({"pixelsPerUnit": 1})");
+  SpriteRenderer* r = AddSprite("Art/stripe", {0.f, 0.f, 0.f});
+  r->transform()->SetLocalScale({1.f / 0.75f, 1.f / 0.75f, 1.f});  // 40 units: 48 px a texel
+  // Its left edge 2 units left of the view: the stripe ends 11.33 units in, 2.5 px
+  // right of a pixel's edge.
+  const float edge = -kWidth / 72.f - 2.f;
+  r->transform()->SetPosition({edge + 20.f, 0.f, 0.f});
+  Frame();
+  PixelImage img = Frame();
+  EXPECT_EQ(render.renderer().lastFrameStats().scaledCopies, 1);
+  // A texel is 1.33 units: its colour holds a texel away from the smoothed boundary.
+  const float boundary = edge + 40.f / 3.f;
+  ExpectColorAt(img, {boundary - 1.4f, 0.f, 0.f}, kBlue);
+  ExpectColorAt(img, {boundary + 1.4f, 0.f, 0.f}, kRed);
+  ExpectColorAt(img, {edge + 2.1f, 4.9f, 0.f}, kBlue);
+  const glm::ivec2 at = Pixel({boundary, 0.f, 0.f});
+  const Color middle = img.AtScreen(at.x, at.y);
+  EXPECT_GT(middle.r, 0.2f) << "the boundary moved: " << Describe(middle);
+  EXPECT_GT(middle.b, 0.2f) << "the boundary moved: " << Describe(middle);
+
+  r->flipX = true;  // the stripe on the right: 40 units to the left of the pivot
+  r->transform()->SetPosition({-edge - 20.f, 0.f, 0.f});
+  img = Frame();
+  ExpectColorAt(img, {-boundary - 1.4f, 0.f, 0.f}, kRed);
+  ExpectColorAt(img, {-boundary + 1.4f, 0.f, 0.f}, kBlue);
+}
+
+// SDL's rotating copy held the turned part and its bounding box while it drew: a large
+// turn not yet baked is drawn as triangles. Twin sprites under a turning camera ask
+// for each new turn twice in their frame; none is baked until the turn holds.
+class FullHdRenderTest : public HeadlessRenderTest {
+ protected:
+  FullHdRenderTest() : HeadlessRenderTest(1920, 1080) {}
+};
+
+TEST_F(FullHdRenderTest, TurningCameraDrawsLargeTurnsAsTrianglesAndBakesNothing) {
+  assets.WriteSolidPng("Art/ground.png", 100, 100, SDL_Color{255, 0, 0, 255});
+  assets.WriteSquareSvg("Art/bar.svg", 200, 100, "#0000ff");
+  SpriteRenderer* big = AddSprite("Art/ground", {0.f, 0.f, 0.f});
+  big->transform()->SetLocalScale({30.f, 30.f, 1.f});
+  big->sortingOrder = -1;
+  AddSprite("Art/bar", {-3.f, 2.f, 0.f});
+  AddSprite("Art/bar", {3.f, 2.f, 0.f});
+  std::size_t bakedAtFirst = 0;  // the twins' first frame bakes their shared turn at once
+  for (int frame = 0; frame < 6; ++frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    camera->transform()->SetEulerAngles({0.f, 0.f, 20.f + 3.f * static_cast<float>(frame)});
+    PixelImage img = Frame();
+    if (frame == 0) {
+      bakedAtFirst = render.renderer().bakedCopies().size();
+      continue;  // the statistics are the last frame's
+    }
+    const Renderer::FrameStats& stats = render.renderer().lastFrameStats();
+    EXPECT_EQ(stats.triangleDraws, 1);
+    EXPECT_EQ(stats.rotatedCopies, 2);
+    EXPECT_EQ(render.renderer().bakedCopies().size(), bakedAtFirst);
+    ExpectColorAt(img, {0.f, 0.f, 0.f}, kRed);
+    ExpectColorAt(img, {3.f, 2.f, 0.f}, kBlue);
+  }
+  Frame();  // held still: baked now
+  PixelImage img = Frame();
+  EXPECT_EQ(render.renderer().lastFrameStats().triangleDraws, 0);
+  EXPECT_GT(render.renderer().bakedCopies().size(), bakedAtFirst);
+  ExpectColorAt(img, {0.f, 0.f, 0.f}, kRed);
+  ExpectColorAt(img, {-3.f, 2.f, 0.f}, kBlue);
 }
 
 TEST_F(HeadlessRenderTest, TransparencyBlendsWithTheBackground) {
