@@ -8,19 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { launchChromium } from '../../tools/web/browser.mjs';
 import { startServer } from '../../tools/web/serve.mjs';
-
-function parseOptions(argv) {
-  const out = {};
-  for (let i = 0; i < argv.length; i += 2) {
-    const m = /^--([a-z]+)$/.exec(argv[i]);
-    if (!m || i + 1 >= argv.length) {
-      console.error(`web profile: unknown option '${argv[i]}'`);
-      process.exit(2);
-    }
-    out[m[1]] = argv[i + 1];
-  }
-  return out;
-}
+import { parseOptions } from '../../tools/web/options.mjs';
 
 // Microseconds of samples per function, the function's own time only.
 function selfTimes(profile) {
@@ -35,7 +23,7 @@ function selfTimes(profile) {
 }
 
 async function main() {
-  const options = parseOptions(process.argv.slice(2));
+  const options = parseOptions(process.argv.slice(2), 'web profile', '--site DIR --level N --frames N --top N');
   const site = path.resolve(options.site || 'build-web-profile/site');
   const level = Number(options.level || 17);
   const frames = Number(options.frames || 3000);

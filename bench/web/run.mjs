@@ -14,23 +14,11 @@ import os from 'node:os';
 import path from 'node:path';
 import { launchChromium } from '../../tools/web/browser.mjs';
 import { startServer } from '../../tools/web/serve.mjs';
+import { parseOptions } from '../../tools/web/options.mjs';
 
 const TARGETS = { downloadMiB: 12, firstDrawMs: 2000, frameRatio: 3 };
 
-function parseOptions(argv) {
-  const out = {};
-  for (let i = 0; i < argv.length; i += 2) {
-    const m = /^--([a-z]+)$/.exec(argv[i]);
-    if (!m || i + 1 >= argv.length) {
-      console.error(`web bench: unknown option '${argv[i]}'`);
-      process.exit(2);
-    }
-    out[m[1]] = argv[i + 1];
-  }
-  return out;
-}
-
-const options = parseOptions(process.argv.slice(2));
+const options = parseOptions(process.argv.slice(2), 'web bench', '--site DIR --root DIR --native FILE --levels N,N --frames N --runs N --out FILE');
 const root = path.resolve(options.root || '.');
 const site = path.resolve(options.site || path.join(root, 'build-web/site'));
 const native = path.resolve(options.native || path.join(root, 'build/trickpath'));

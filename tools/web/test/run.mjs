@@ -11,8 +11,9 @@ import os from 'node:os';
 import path from 'node:path';
 import { launchChromium } from '../browser.mjs';
 import { startServer } from '../serve.mjs';
+import { parseOptions } from '../options.mjs';
 
-const options = parseOptions(process.argv.slice(2));
+const options = parseOptions(process.argv.slice(2), 'web test', '--site DIR --root DIR --browsers N --only REGEX --out DIR');
 const root = path.resolve(options.root || '.');
 const site = path.resolve(options.site || path.join(root, 'build-web/site'));
 const outDir = path.resolve(options.out || path.join(path.dirname(site), 'test-output'));
@@ -24,19 +25,6 @@ const RUN_TIMEOUT_MS = 180000;
 // The headless driver's screen, in which it reports screen rectangles.
 const DRIVER_SIZE = { width: 1920, height: 1080 };
 const VIEW = { width: 1280, height: 720 };
-
-function parseOptions(argv) {
-  const out = {};
-  for (let i = 0; i < argv.length; ++i) {
-    const m = /^--([a-z-]+)$/.exec(argv[i]);
-    if (!m || i + 1 >= argv.length) {
-      console.error(`web test: unknown option '${argv[i]}' (--site DIR --root DIR --browsers N --only REGEX --out DIR)`);
-      process.exit(2);
-    }
-    out[m[1]] = argv[++i];
-  }
-  return out;
-}
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
