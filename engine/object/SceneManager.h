@@ -103,8 +103,8 @@ class SceneManager {
   void EndOfFrame();
 
   // Lifecycle bookkeeping used by GameObject.
-  void Register(Component* c);
-  void Unregister(Component* c);
+  void Register(Component* component);
+  void Unregister(Component* component);
   std::size_t liveComponentCount() const { return registered_ - freeSlots_; }
 
  private:
@@ -112,12 +112,12 @@ class SceneManager {
     Ref<Object> target;
     double due;
   };
-  void RunStartIfNeeded(Component* c);
+  void RunStartIfNeeded(Component* component);
   // Starts what has not started, then runs `step` on every live component.
   void ForEachLive(const std::function<void(Component&)>& step);
   void Compact();
   void DestroyNow(GameObject* g);
-  void DestroyComponentNow(Component* c);
+  void DestroyComponentNow(Component* component);
   void AdvanceAsyncLoads();
   void ActivateLoadedScene(AsyncSceneLoad& load);
   void UnloadNonPersistentScenes();
