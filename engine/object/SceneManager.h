@@ -134,12 +134,13 @@ class SceneManager {
     std::vector<std::unique_ptr<GameObject>> roots;
   };
   std::vector<AsyncLoad> asyncLoads_;
+  // Awoken components in registration order; null where one has been unregistered.
   std::vector<Component*> components_;
   std::size_t registered_ = 0;
   std::size_t freeSlots_ = 0;
   std::vector<PendingDestroy> pendingDestroy_;
   double now_ = 0.0;
-  int iterating_ = 0;
+  int iterating_ = 0;  // passes over components_ running now; no compaction during one
   bool frozen_ = false;
   SceneManager* previous_ = nullptr;
 };
