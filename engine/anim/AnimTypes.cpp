@@ -8,8 +8,8 @@
 namespace engine {
 
 void RegisterAnimTypes() {
-  auto& r = TypeRegistry::Instance();
-  Animator::RegisterType(r);
+  auto& registry = TypeRegistry::Instance();
+  Animator::RegisterType(registry);
   if (!Resources::HasLoader(typeid(AnimatorController))) {
     Resources::RegisterLoader<AnimatorController>(AnimatorControllerLoader::Load);
   }

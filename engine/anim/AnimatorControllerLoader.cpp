@@ -136,141 +136,149 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
   return false;
 }
 
-void ReadParameters(const nlohmann::json& root, AnimatorController& c, Reader& r) {
-  const nlohmann::json* list = r.List(root, "parameters", "parameters");
+void ReadParameters(const nlohmann::json& root, AnimatorController& controller, Reader& reader) {
+  const nlohmann::json* list = reader.List(root, "parameters", "parameters");
   if (!list) return;
   for (std::size_t i = 0; i < list->size(); ++i) {
-    const nlohmann::json& p = (*list)[i];
+    const nlohmann::json& entry = (*list)[i];
     std::string where = "parameter " + std::to_string(i);
-    if (!p.is_object()) {
-      r.Error(where, "must be an object");
+    if (!entry.is_object()) {
+      reader.Error(where, "must be an object");
       continue;
     }
-    r.CheckKeys(p, where, {"name", "type", "default"});
+    reader.CheckKeys(entry, where, {"name", "type", "default"});
     AnimatorParameter param;
-    param.name = r.String(p, "name", where, true).value_or("");
+    param.name = reader.String(entry, "name", where, true).value_or("");
     if (!param.name.empty()) where = "parameter '" + param.name + "'";
-    if (!param.name.empty() && c.FindParameter(param.name) >= 0) r.Error(where, "declared twice");
-    std::string typeName = r.String(p, "type", where, true).value_or("");
+    if (!param.name.empty() && controller.FindParameter(param.name) >= 0)
+      reader.Error(where, "declared twice");
+    std::string typeName = reader.String(entry, "type", where, true).value_or("");
     auto type = ParameterTypeOf(typeName);
     if (!type) {
       if (!typeName.empty())
-        r.Error(where, "unknown type '" + typeName + "' (Float, Int, Bool or Trigger)");
+        reader.Error(where, "unknown type '" + typeName + "' (Float, Int, Bool or Trigger)");
       continue;
     }
     param.type = *type;
     if (param.type == AnimatorParameterType::Float)
-      r.Number(p, "default", where, param.defaultFloat);
-    if (param.type == AnimatorParameterType::Int) r.Number(p, "default", where, param.defaultInt);
-    if (param.type == AnimatorParameterType::Bool) r.Bool(p, "default", where, param.defaultBool);
-    if (param.type == AnimatorParameterType::Trigger && p.contains("default"))
-      r.Error(where, "a trigger has no default");
-    c.parameters.push_back(std::move(param));
+      reader.Number(entry, "default", where, param.defaultFloat);
+    if (param.type == AnimatorParameterType::Int)
+      reader.Number(entry, "default", where, param.defaultInt);
+    if (param.type == AnimatorParameterType::Bool)
+      reader.Bool(entry, "default", where, param.defaultBool);
+    if (param.type == AnimatorParameterType::Trigger && entry.contains("default"))
+      reader.Error(where, "a trigger has no default");
+    controller.parameters.push_back(std::move(param));
   }
 }
 
-void ReadFrames(const nlohmann::json& s, AnimatorState& state, const std::string& where,
-                Reader& r) {
-  const nlohmann::json* frames = r.List(s, "frames", where);
+void ReadFrames(const nlohmann::json& entry, AnimatorState& state, const std::string& where,
+                Reader& reader) {
+  const nlohmann::json* frames = reader.List(entry, "frames", where);
   if (!frames) return;
   for (std::size_t f = 0; f < frames->size(); ++f) {
     const std::string frameWhere = where + " frame " + std::to_string(f);
     if (!(*frames)[f].is_string()) {
-      r.Error(frameWhere, "must be a sprite resource path");
+      reader.Error(frameWhere, "must be a sprite resource path");
       continue;
     }
     std::string path = (*frames)[f].get<std::string>();
     auto sprite = Resources::HasLoader(typeid(Sprite)) ? Resources::Load<Sprite>(path) : nullptr;
-    if (!sprite) r.Error(frameWhere, "no sprite '" + path + "'");
+    if (!sprite) reader.Error(frameWhere, "no sprite '" + path + "'");
     state.framePaths.push_back(path);
     state.frames.push_back(sprite);
   }
 }
 
-void ReadStates(const nlohmann::json& root, AnimatorController& c, Reader& r) {
-  const nlohmann::json* list = r.List(root, "states", "states");
-  if (!list || list->empty()) return r.Error("states", "a controller needs at least one state");
+void ReadStates(const nlohmann::json& root, AnimatorController& controller, Reader& reader) {
+  const nlohmann::json* list = reader.List(root, "states", "states");
+  if (!list || list->empty())
+    return reader.Error("states", "a controller needs at least one state");
   for (std::size_t i = 0; i < list->size(); ++i) {
-    const nlohmann::json& s = (*list)[i];
+    const nlohmann::json& entry = (*list)[i];
     std::string where = "state " + std::to_string(i);
-    if (!s.is_object()) {
-      r.Error(where, "must be an object");
+    if (!entry.is_object()) {
+      reader.Error(where, "must be an object");
       continue;
     }
-    r.CheckKeys(s, where, {"name", "frames", "frameRate", "loop", "speed"});
+    reader.CheckKeys(entry, where, {"name", "frames", "frameRate", "loop", "speed"});
     AnimatorState state;
-    state.name = r.String(s, "name", where, true).value_or("");
+    state.name = reader.String(entry, "name", where, true).value_or("");
     if (!state.name.empty()) where = "state '" + state.name + "'";
     if (state.name == kAnyStateName)
-      r.Error(where, "the name is reserved for transitions from any state");
-    if (!state.name.empty() && c.FindState(state.name) >= 0) r.Error(where, "declared twice");
-    r.Number(s, "frameRate", where, state.frameRate);
-    if (state.frameRate <= 0.f) r.Error(where, "frameRate must be above 0");
-    r.Bool(s, "loop", where, state.loop);
-    r.Number(s, "speed", where, state.speed);
-    ReadFrames(s, state, where, r);
-    c.states.push_back(std::move(state));
+      reader.Error(where, "the name is reserved for transitions from any state");
+    if (!state.name.empty() && controller.FindState(state.name) >= 0)
+      reader.Error(where, "declared twice");
+    reader.Number(entry, "frameRate", where, state.frameRate);
+    if (state.frameRate <= 0.f) reader.Error(where, "frameRate must be above 0");
+    reader.Bool(entry, "loop", where, state.loop);
+    reader.Number(entry, "speed", where, state.speed);
+    ReadFrames(entry, state, where, reader);
+    controller.states.push_back(std::move(state));
   }
 }
 
-void ReadCondition(const nlohmann::json& j, AnimatorTransition& t, const AnimatorController& c,
-                   const std::string& where, Reader& r) {
-  if (!j.is_object()) return r.Error(where, "must be an object");
-  r.CheckKeys(j, where, {"parameter", "mode", "threshold"});
-  std::string name = r.String(j, "parameter", where, true).value_or("");
-  std::string modeName = r.String(j, "mode", where, true).value_or("");
-  AnimatorCondition cond;
-  r.Number(j, "threshold", where, cond.threshold);
-  cond.parameter = c.FindParameter(name);
-  if (!name.empty() && cond.parameter < 0) r.Error(where, "unknown parameter '" + name + "'");
+void ReadCondition(const nlohmann::json& j, AnimatorTransition& transition,
+                   const AnimatorController& controller, const std::string& where, Reader& reader) {
+  if (!j.is_object()) return reader.Error(where, "must be an object");
+  reader.CheckKeys(j, where, {"parameter", "mode", "threshold"});
+  std::string name = reader.String(j, "parameter", where, true).value_or("");
+  std::string modeName = reader.String(j, "mode", where, true).value_or("");
+  AnimatorCondition condition;
+  reader.Number(j, "threshold", where, condition.threshold);
+  condition.parameter = controller.FindParameter(name);
+  if (!name.empty() && condition.parameter < 0)
+    reader.Error(where, "unknown parameter '" + name + "'");
   auto mode = ConditionModeOf(modeName);
   if (!modeName.empty() && !mode) {
-    r.Error(where, "unknown condition mode '" + modeName +
-                       "' (If, IfNot, Greater, Less, Equals, NotEqual)");
+    reader.Error(where, "unknown condition mode '" + modeName +
+                            "' (If, IfNot, Greater, Less, Equals, NotEqual)");
   }
-  if (!mode || cond.parameter < 0) return;
-  cond.mode = *mode;
-  if (!ModeFits(cond.mode, c.parameters[cond.parameter].type)) {
-    r.Error(where, "mode '" + modeName + "' does not apply to parameter '" + name + "'");
+  if (!mode || condition.parameter < 0) return;
+  condition.mode = *mode;
+  if (!ModeFits(condition.mode, controller.parameters[condition.parameter].type)) {
+    reader.Error(where, "mode '" + modeName + "' does not apply to parameter '" + name + "'");
     return;
   }
-  t.conditions.push_back(cond);
+  transition.conditions.push_back(condition);
 }
 
-void ReadTransitions(const nlohmann::json& root, AnimatorController& c, Reader& r) {
-  const nlohmann::json* list = r.List(root, "transitions", "transitions");
+void ReadTransitions(const nlohmann::json& root, AnimatorController& controller, Reader& reader) {
+  const nlohmann::json* list = reader.List(root, "transitions", "transitions");
   if (!list) return;
   for (std::size_t i = 0; i < list->size(); ++i) {
     const nlohmann::json& j = (*list)[i];
     std::string where = "transition " + std::to_string(i);
     if (!j.is_object()) {
-      r.Error(where, "must be an object");
+      reader.Error(where, "must be an object");
       continue;
     }
-    r.CheckKeys(j, where,
-                {"from", "to", "hasExitTime", "exitTime", "canTransitionToSelf", "conditions"});
-    std::string from = r.String(j, "from", where, true).value_or("");
-    std::string to = r.String(j, "to", where, true).value_or("");
+    reader.CheckKeys(
+        j, where, {"from", "to", "hasExitTime", "exitTime", "canTransitionToSelf", "conditions"});
+    std::string from = reader.String(j, "from", where, true).value_or("");
+    std::string to = reader.String(j, "to", where, true).value_or("");
     where += " (" + from + " -> " + to + ")";
-    AnimatorTransition t;
-    t.from = from == kAnyStateName ? AnimatorTransition::kAnyState : c.FindState(from);
-    t.to = c.FindState(to);
-    if (!from.empty() && from != kAnyStateName && t.from < 0)
-      r.Error(where, "unknown state '" + from + "'");
-    if (!to.empty() && t.to < 0) r.Error(where, "unknown state '" + to + "'");
-    r.Bool(j, "hasExitTime", where, t.hasExitTime);
-    r.Number(j, "exitTime", where, t.exitTime);
-    if (t.exitTime < 0.f) r.Error(where, "exitTime must not be negative");
-    r.Bool(j, "canTransitionToSelf", where, t.canTransitionToSelf);
-    if (const nlohmann::json* conds = r.List(j, "conditions", where)) {
-      for (std::size_t k = 0; k < conds->size(); ++k) {
-        ReadCondition((*conds)[k], t, c, where + " condition " + std::to_string(k), r);
+    AnimatorTransition transition;
+    transition.from =
+        from == kAnyStateName ? AnimatorTransition::kAnyState : controller.FindState(from);
+    transition.to = controller.FindState(to);
+    if (!from.empty() && from != kAnyStateName && transition.from < 0)
+      reader.Error(where, "unknown state '" + from + "'");
+    if (!to.empty() && transition.to < 0) reader.Error(where, "unknown state '" + to + "'");
+    reader.Bool(j, "hasExitTime", where, transition.hasExitTime);
+    reader.Number(j, "exitTime", where, transition.exitTime);
+    if (transition.exitTime < 0.f) reader.Error(where, "exitTime must not be negative");
+    reader.Bool(j, "canTransitionToSelf", where, transition.canTransitionToSelf);
+    if (const nlohmann::json* conditions = reader.List(j, "conditions", where)) {
+      for (std::size_t k = 0; k < conditions->size(); ++k) {
+        ReadCondition((*conditions)[k], transition, controller,
+                      where + " condition " + std::to_string(k), reader);
       }
     }
-    if (!t.hasExitTime && (!j.contains("conditions") || j["conditions"].empty())) {
-      r.Error(where, "needs a condition or an exit time");
+    if (!transition.hasExitTime && (!j.contains("conditions") || j["conditions"].empty())) {
+      reader.Error(where, "needs a condition or an exit time");
     }
-    c.transitions.push_back(std::move(t));
+    controller.transitions.push_back(std::move(transition));
   }
 }
 
@@ -279,25 +287,25 @@ void ReadTransitions(const nlohmann::json& root, AnimatorController& c, Reader& 
 std::shared_ptr<AnimatorController> AnimatorControllerLoader::Parse(
     const nlohmann::json& json, const std::string& file, std::vector<std::string>& errors) {
   const std::size_t before = errors.size();
-  Reader r(file, errors);
+  Reader reader(file, errors);
   if (!json.is_object()) {
-    r.Error("top level", "must be an object");
+    reader.Error("top level", "must be an object");
     return nullptr;
   }
-  r.CheckKeys(json, "top level", {"parameters", "defaultState", "states", "transitions"});
-  auto c = std::make_shared<AnimatorController>();
-  ReadParameters(json, *c, r);
-  ReadStates(json, *c, r);
-  if (auto name = r.String(json, "defaultState", "defaultState", false)) {
-    c->defaultState = c->FindState(*name);
-    if (c->defaultState < 0) {
-      r.Error("defaultState", "unknown state '" + *name + "'");
-      c->defaultState = 0;
+  reader.CheckKeys(json, "top level", {"parameters", "defaultState", "states", "transitions"});
+  auto controller = std::make_shared<AnimatorController>();
+  ReadParameters(json, *controller, reader);
+  ReadStates(json, *controller, reader);
+  if (auto name = reader.String(json, "defaultState", "defaultState", false)) {
+    controller->defaultState = controller->FindState(*name);
+    if (controller->defaultState < 0) {
+      reader.Error("defaultState", "unknown state '" + *name + "'");
+      controller->defaultState = 0;
     }
   }
-  ReadTransitions(json, *c, r);
+  ReadTransitions(json, *controller, reader);
   if (errors.size() != before) return nullptr;
-  return c;
+  return controller;
 }
 
 std::shared_ptr<AnimatorController> AnimatorControllerLoader::Load(

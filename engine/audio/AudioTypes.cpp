@@ -8,11 +8,11 @@
 namespace engine {
 
 void RegisterAudioTypes() {
-  auto& r = TypeRegistry::Instance();
-  AudioClip::RegisterType(r);
+  auto& registry = TypeRegistry::Instance();
+  AudioClip::RegisterType(registry);
   AudioClip::RegisterLoader();
-  AudioSource::RegisterType(r);
-  AudioListener::RegisterType(r);
+  AudioSource::RegisterType(registry);
+  AudioListener::RegisterType(registry);
 }
 
 }  // namespace engine

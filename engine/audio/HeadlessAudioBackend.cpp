@@ -31,87 +31,87 @@ VoiceId HeadlessAudioBackend::CreateVoice() {
 void HeadlessAudioBackend::DestroyVoice(VoiceId voice) { voices_.erase(voice); }
 
 void HeadlessAudioBackend::SetClip(VoiceId voice, std::shared_ptr<const AudioClip> clip) {
-  Voice* v = Find(voice);
-  if (!v) return;
-  v->length = clip ? static_cast<double>(clip->frameCount()) / clip->frequency() : 0.0;
-  v->clip = std::move(clip);
-  v->state = VoiceState::Stopped;
-  v->position = 0.0;
+  Voice* found = Find(voice);
+  if (!found) return;
+  found->length = clip ? static_cast<double>(clip->frameCount()) / clip->frequency() : 0.0;
+  found->clip = std::move(clip);
+  found->state = VoiceState::Stopped;
+  found->position = 0.0;
 }
 
 void HeadlessAudioBackend::SetGain(VoiceId voice, float gain) {
-  if (Voice* v = Find(voice)) v->gain = gain;
+  if (Voice* found = Find(voice)) found->gain = gain;
 }
 
 void HeadlessAudioBackend::SetPitch(VoiceId voice, float pitch) {
-  if (Voice* v = Find(voice)) v->pitch = pitch;
+  if (Voice* found = Find(voice)) found->pitch = pitch;
 }
 
 void HeadlessAudioBackend::SetLoop(VoiceId voice, bool loop) {
-  if (Voice* v = Find(voice)) v->loop = loop;
+  if (Voice* found = Find(voice)) found->loop = loop;
 }
 
 void HeadlessAudioBackend::Play(VoiceId voice) {
-  Voice* v = Find(voice);
-  if (!v || !v->clip) return;
-  v->position = 0.0;
-  v->state = VoiceState::Playing;
+  Voice* found = Find(voice);
+  if (!found || !found->clip) return;
+  found->position = 0.0;
+  found->state = VoiceState::Playing;
 }
 
 void HeadlessAudioBackend::Pause(VoiceId voice) {
-  Voice* v = Find(voice);
-  if (v && v->state == VoiceState::Playing) v->state = VoiceState::Paused;
+  Voice* found = Find(voice);
+  if (found && found->state == VoiceState::Playing) found->state = VoiceState::Paused;
 }
 
 void HeadlessAudioBackend::Resume(VoiceId voice) {
-  Voice* v = Find(voice);
-  if (v && v->state == VoiceState::Paused) v->state = VoiceState::Playing;
+  Voice* found = Find(voice);
+  if (found && found->state == VoiceState::Paused) found->state = VoiceState::Playing;
 }
 
 void HeadlessAudioBackend::Stop(VoiceId voice) {
-  Voice* v = Find(voice);
-  if (!v) return;
-  v->state = VoiceState::Stopped;
-  v->position = 0.0;
+  Voice* found = Find(voice);
+  if (!found) return;
+  found->state = VoiceState::Stopped;
+  found->position = 0.0;
 }
 
 VoiceState HeadlessAudioBackend::State(VoiceId voice) const {
-  const Voice* v = Find(voice);
-  return v ? v->state : VoiceState::Stopped;
+  const Voice* found = Find(voice);
+  return found ? found->state : VoiceState::Stopped;
 }
 
 double HeadlessAudioBackend::Time(VoiceId voice) const {
-  const Voice* v = Find(voice);
-  return v ? v->position : 0.0;
+  const Voice* found = Find(voice);
+  return found ? found->position : 0.0;
 }
 
 void HeadlessAudioBackend::SetTime(VoiceId voice, double seconds) {
-  Voice* v = Find(voice);
-  if (!v) return;
-  v->position = std::clamp(seconds, 0.0, v->length);
+  Voice* found = Find(voice);
+  if (!found) return;
+  found->position = std::clamp(seconds, 0.0, found->length);
 }
 
 float HeadlessAudioBackend::Gain(VoiceId voice) const {
-  const Voice* v = Find(voice);
-  return v ? v->gain : 0.f;
+  const Voice* found = Find(voice);
+  return found ? found->gain : 0.f;
 }
 
 void HeadlessAudioBackend::Advance(double seconds) {
   if (seconds <= 0.0) return;
-  for (auto& [id, v] : voices_) AdvanceVoice(v, seconds);
+  for (auto& [id, voice] : voices_) AdvanceVoice(voice, seconds);
 }
 
-void HeadlessAudioBackend::AdvanceVoice(Voice& v, double seconds) {
-  if (v.state != VoiceState::Playing) return;
-  v.position += seconds * v.pitch;
-  if (v.position < v.length - kEndTolerance) return;
-  if (v.loop && v.length > kEndTolerance) {
-    v.position = std::fmod(v.position, v.length);
-    if (v.position > v.length - kEndTolerance) v.position = 0.0;
+void HeadlessAudioBackend::AdvanceVoice(Voice& voice, double seconds) {
+  if (voice.state != VoiceState::Playing) return;
+  voice.position += seconds * voice.pitch;
+  if (voice.position < voice.length - kEndTolerance) return;
+  if (voice.loop && voice.length > kEndTolerance) {
+    voice.position = std::fmod(voice.position, voice.length);
+    if (voice.position > voice.length - kEndTolerance) voice.position = 0.0;
     return;
   }
-  v.state = VoiceState::Stopped;
-  v.position = 0.0;
+  voice.state = VoiceState::Stopped;
+  voice.position = 0.0;
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ class HeadlessAudioBackend : public AudioBackend {
   };
   Voice* Find(VoiceId voice);
   const Voice* Find(VoiceId voice) const;
-  static void AdvanceVoice(Voice& v, double seconds);
+  static void AdvanceVoice(Voice& voice, double seconds);
 
   std::map<VoiceId, Voice> voices_;
   VoiceId nextId_ = 1;

@@ -98,25 +98,25 @@ void OpenALAudioBackend::SetClip(VoiceId voice, std::shared_ptr<const AudioClip>
 }
 
 void OpenALAudioBackend::SetGain(VoiceId voice, float gain) {
-  if (ALuint s = SourceOf(voice)) alSourcef(s, AL_GAIN, gain);
+  if (ALuint source = SourceOf(voice)) alSourcef(source, AL_GAIN, gain);
 }
 
 void OpenALAudioBackend::SetPitch(VoiceId voice, float pitch) {
-  if (ALuint s = SourceOf(voice)) alSourcef(s, AL_PITCH, pitch);
+  if (ALuint source = SourceOf(voice)) alSourcef(source, AL_PITCH, pitch);
 }
 
 void OpenALAudioBackend::SetLoop(VoiceId voice, bool loop) {
-  if (ALuint s = SourceOf(voice)) alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  if (ALuint source = SourceOf(voice)) alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void OpenALAudioBackend::Play(VoiceId voice) {
-  ALuint s = SourceOf(voice);
-  if (!s) return;
+  ALuint source = SourceOf(voice);
+  if (!source) return;
   ALint buffer = 0;
-  alGetSourcei(s, AL_BUFFER, &buffer);
+  alGetSourcei(source, AL_BUFFER, &buffer);
   if (buffer == 0) return;
-  alSourceRewind(s);
-  alSourcePlay(s);
+  alSourceRewind(source);
+  alSourcePlay(source);
 }
 
 void OpenALAudioBackend::Pause(VoiceId voice) {
@@ -128,30 +128,30 @@ void OpenALAudioBackend::Resume(VoiceId voice) {
 }
 
 void OpenALAudioBackend::Stop(VoiceId voice) {
-  if (ALuint s = SourceOf(voice)) alSourceStop(s);
+  if (ALuint source = SourceOf(voice)) alSourceStop(source);
 }
 
 VoiceState OpenALAudioBackend::State(VoiceId voice) const {
-  ALuint s = SourceOf(voice);
-  if (!s) return VoiceState::Stopped;
+  ALuint source = SourceOf(voice);
+  if (!source) return VoiceState::Stopped;
   ALint state = AL_STOPPED;
-  alGetSourcei(s, AL_SOURCE_STATE, &state);
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
   if (state == AL_PLAYING) return VoiceState::Playing;
   if (state == AL_PAUSED) return VoiceState::Paused;
   return VoiceState::Stopped;
 }
 
 double OpenALAudioBackend::Time(VoiceId voice) const {
-  ALuint s = SourceOf(voice);
-  if (!s) return 0.0;
+  ALuint source = SourceOf(voice);
+  if (!source) return 0.0;
   ALfloat seconds = 0.f;
-  alGetSourcef(s, AL_SEC_OFFSET, &seconds);
+  alGetSourcef(source, AL_SEC_OFFSET, &seconds);
   return seconds;
 }
 
 void OpenALAudioBackend::SetTime(VoiceId voice, double seconds) {
-  if (ALuint s = SourceOf(voice))
-    alSourcef(s, AL_SEC_OFFSET, static_cast<ALfloat>(seconds < 0.0 ? 0.0 : seconds));
+  if (ALuint source = SourceOf(voice))
+    alSourcef(source, AL_SEC_OFFSET, static_cast<ALfloat>(seconds < 0.0 ? 0.0 : seconds));
 }
 
 void OpenALAudioBackend::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }

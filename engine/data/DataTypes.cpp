@@ -8,11 +8,11 @@ namespace engine {
 
 void RegisterDataTypes() {
   Resources::RegisterLoader<Template>([](const std::string& path) -> std::shared_ptr<Template> {
-    TemplateLoadResult r = TemplateLoader::LoadFile(path);
-    if (!r.ok()) return nullptr;
-    auto t = std::make_shared<Template>(std::move(r.root));
-    t->set_path(path);
-    return t;
+    TemplateLoadResult result = TemplateLoader::LoadFile(path);
+    if (!result.ok()) return nullptr;
+    auto loaded = std::make_shared<Template>(std::move(result.root));
+    loaded->set_path(path);
+    return loaded;
   });
 }
 

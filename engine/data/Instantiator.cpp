@@ -13,40 +13,40 @@ struct ClonePair {
 };
 
 // Phase 1: objects and empty components, recording the map.
-std::unique_ptr<GameObject> CopyStructure(const GameObject& src, CloneMap& map,
+std::unique_ptr<GameObject> CopyStructure(const GameObject& source, CloneMap& map,
                                           std::vector<ClonePair>& pairs) {
-  const bool rect = dynamic_cast<const RectTransform*>(src.transform()) != nullptr;
-  std::unique_ptr<GameObject> dst = GameObject::CreateDetached(src.name(), rect);
-  dst->SetActive(src.activeSelf());
-  dst->set_layer(src.layer());
-  dst->set_tag(src.tag());
-  map.Add(&src, dst.get());
-  map.Add(src.transform(), dst->transform());
-  pairs.push_back({&src, dst.get()});
+  const bool isRect = dynamic_cast<const RectTransform*>(source.transform()) != nullptr;
+  std::unique_ptr<GameObject> clone = GameObject::CreateDetached(source.name(), isRect);
+  clone->SetActive(source.activeSelf());
+  clone->set_layer(source.layer());
+  clone->set_tag(source.tag());
+  map.Add(&source, clone.get());
+  map.Add(source.transform(), clone->transform());
+  pairs.push_back({&source, clone.get()});
   auto& registry = TypeRegistry::Instance();
-  for (auto& c : src.components()) {
-    if (c.get() == src.transform()) continue;
-    const TypeInfo* type = registry.Of(*c);
+  for (auto& original : source.components()) {
+    if (original.get() == source.transform()) continue;
+    const TypeInfo* type = registry.Of(*original);
     if (!type || !type->factory) {
-      const Component& component = *c;
+      const Component& component = *original;
       Log::Error("Instantiate: component {} of '{}' is not registered and was not copied",
-                 type ? type->name : typeid(component).name(), src.Path());
+                 type ? type->name : typeid(component).name(), source.Path());
       continue;
     }
-    Component* copy = dst->AddComponent(type->factory());
-    map.Add(c.get(), copy);
+    Component* copy = clone->AddComponent(type->factory());
+    map.Add(original.get(), copy);
   }
-  for (std::size_t i = 0; i < src.childCount(); ++i) {
-    const GameObject* ch = src.child(i);
-    if (ch->destroying()) continue;
-    GameObject::Adopt(CopyStructure(*ch, map, pairs), dst->transform());
+  for (std::size_t i = 0; i < source.childCount(); ++i) {
+    const GameObject* child = source.child(i);
+    if (child->destroying()) continue;
+    GameObject::Adopt(CopyStructure(*child, map, pairs), clone->transform());
   }
-  return dst;
+  return clone;
 }
 
 void CopyTransform(const Transform& from, Transform& to, const CloneMap& map) {
   if (const TypeInfo* type = TypeRegistry::Instance().Of(from)) {
-    for (const FieldInfo* f : type->AllFields()) f->copy(from, to, map);
+    for (const FieldInfo* field : type->AllFields()) field->copy(from, to, map);
   }
   to.SetLocalPosition(from.localPosition());
   to.SetLocalRotation(from.localRotation());
@@ -56,14 +56,14 @@ void CopyTransform(const Transform& from, Transform& to, const CloneMap& map) {
 // Phase 2: field values, with references remapped.
 void CopyFields(const std::vector<ClonePair>& pairs, const CloneMap& map) {
   auto& registry = TypeRegistry::Instance();
-  for (const ClonePair& p : pairs) {
-    CopyTransform(*p.from->transform(), *p.to->transform(), map);
-    for (auto& c : p.from->components()) {
-      if (c.get() == p.from->transform()) continue;
-      auto* copy = dynamic_cast<Component*>(map.Map(c.get()));
-      if (!copy || copy == c.get()) continue;
-      const TypeInfo* type = registry.Of(*c);
-      for (const FieldInfo* f : type->AllFields()) f->copy(*c, *copy, map);
+  for (const ClonePair& pair : pairs) {
+    CopyTransform(*pair.from->transform(), *pair.to->transform(), map);
+    for (auto& original : pair.from->components()) {
+      if (original.get() == pair.from->transform()) continue;
+      auto* copy = dynamic_cast<Component*>(map.Map(original.get()));
+      if (!copy || copy == original.get()) continue;
+      const TypeInfo* type = registry.Of(*original);
+      for (const FieldInfo* field : type->AllFields()) field->copy(*original, *copy, map);
     }
   }
 }
@@ -80,15 +80,16 @@ std::unique_ptr<GameObject> Instantiator::CloneDetached(const GameObject& origin
 
 GameObject* Instantiator::Instantiate(const GameObject& original, Transform* parent,
                                       bool worldPositionStays) {
-  glm::vec3 wp = original.transform()->position();
-  glm::quat wr = original.transform()->rotation();
+  glm::vec3 worldPosition = original.transform()->position();
+  glm::quat worldRotation = original.transform()->rotation();
   std::unique_ptr<GameObject> copy = CloneDetached(original);
   if (worldPositionStays) {
     // Place before waking so Awake sees the final pose.
-    Transform* t = copy->transform();
-    glm::mat4 parentInv = parent ? parent->worldToLocalMatrix() : glm::mat4(1.f);
-    t->SetLocalPosition(glm::vec3(parentInv * glm::vec4(wp, 1.f)));
-    t->SetLocalRotation(parent ? glm::inverse(parent->rotation()) * wr : wr);
+    Transform* transform = copy->transform();
+    glm::mat4 worldToParent = parent ? parent->worldToLocalMatrix() : glm::mat4(1.f);
+    transform->SetLocalPosition(glm::vec3(worldToParent * glm::vec4(worldPosition, 1.f)));
+    transform->SetLocalRotation(parent ? glm::inverse(parent->rotation()) * worldRotation
+                                       : worldRotation);
   }
   return GameObject::Adopt(std::move(copy), parent);
 }
@@ -96,10 +97,10 @@ GameObject* Instantiator::Instantiate(const GameObject& original, Transform* par
 GameObject* Instantiator::Instantiate(const GameObject& original, const glm::vec3& position,
                                       const glm::quat& rotation, Transform* parent) {
   std::unique_ptr<GameObject> copy = CloneDetached(original);
-  Transform* t = copy->transform();
-  glm::mat4 parentInv = parent ? parent->worldToLocalMatrix() : glm::mat4(1.f);
-  t->SetLocalPosition(glm::vec3(parentInv * glm::vec4(position, 1.f)));
-  t->SetLocalRotation(parent ? glm::inverse(parent->rotation()) * rotation : rotation);
+  Transform* transform = copy->transform();
+  glm::mat4 worldToParent = parent ? parent->worldToLocalMatrix() : glm::mat4(1.f);
+  transform->SetLocalPosition(glm::vec3(worldToParent * glm::vec4(position, 1.f)));
+  transform->SetLocalRotation(parent ? glm::inverse(parent->rotation()) * rotation : rotation);
   return GameObject::Adopt(std::move(copy), parent);
 }
 

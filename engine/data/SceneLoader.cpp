@@ -7,9 +7,9 @@ namespace engine {
 
 bool SceneLoader::Read(const std::string& sceneName,
                        std::vector<std::unique_ptr<GameObject>>& roots) {
-  TemplateLoadResult r = TemplateLoader::LoadSceneFile("Scenes/" + sceneName);
-  if (!r.ok()) return false;
-  while (r.root->childCount() > 0) roots.push_back(r.root->ReleaseChild(0));
+  TemplateLoadResult result = TemplateLoader::LoadSceneFile("Scenes/" + sceneName);
+  if (!result.ok()) return false;
+  while (result.root->childCount() > 0) roots.push_back(result.root->ReleaseChild(0));
   return true;
 }
 
@@ -26,11 +26,11 @@ SceneManager::SceneReadJob SceneLoader::ReadJob(const std::string& sceneName) {
       return failed;
     }
     if (TemplateLoader::ContinueScene(*build)) return false;
-    TemplateLoadResult r = TemplateLoader::FinishScene(*build);
+    TemplateLoadResult result = TemplateLoader::FinishScene(*build);
     build.reset();
-    failed = !r.ok();
-    if (r.ok()) {
-      while (r.root->childCount() > 0) roots.push_back(r.root->ReleaseChild(0));
+    failed = !result.ok();
+    if (result.ok()) {
+      while (result.root->childCount() > 0) roots.push_back(result.root->ReleaseChild(0));
     }
     return true;
   };

@@ -47,14 +47,14 @@ class LoadSession : public FieldLoadContext {
 
   std::string Where() const {
     if (!fixedWhere_.empty()) return fixedWhere_;
-    std::string w = file_ + ": " + (objectPath.empty() ? "<root>" : objectPath);
-    if (!component.empty()) w += ": " + component;
+    std::string where = file_ + ": " + (objectPath.empty() ? "<root>" : objectPath);
+    if (!component.empty()) where += ": " + component;
     if (!field.empty()) {
       std::string indexed = field;
       for (std::size_t i : indices_) indexed += "[" + std::to_string(i) + "]";
-      w += " field " + LogText::Quote(indexed);
+      where += " field " + LogText::Quote(indexed);
     }
-    return w;
+    return where;
   }
   const std::string& file() const { return file_; }
 
@@ -78,7 +78,7 @@ class LoadSession : public FieldLoadContext {
     while (!pending_.empty()) {
       auto batch = std::move(pending_);
       pending_.clear();
-      for (auto& p : batch) Resolve(p);
+      for (auto& reference : batch) Resolve(reference);
     }
     fixedWhere_.clear();
   }
@@ -91,13 +91,14 @@ class LoadSession : public FieldLoadContext {
     std::string where;
   };
 
-  void Resolve(const Pending& p) {
-    fixedWhere_ = p.where;
-    if (p.path.empty() || p.path[0] != '#') {
-      Error("reference '" + p.path + "' must start with '#' (a path from the template root)");
+  void Resolve(const Pending& reference) {
+    fixedWhere_ = reference.where;
+    if (reference.path.empty() || reference.path[0] != '#') {
+      Error("reference '" + reference.path +
+            "' must start with '#' (a path from the template root)");
       return;
     }
-    std::string objectPart = p.path.substr(1);
+    std::string objectPart = reference.path.substr(1);
     std::string typePart;
     if (auto colon = objectPart.find(':'); colon != std::string::npos) {
       typePart = objectPart.substr(colon + 1);
@@ -105,34 +106,35 @@ class LoadSession : public FieldLoadContext {
     }
     GameObject* target = root;
     if (!objectPart.empty()) {
-      Transform* t = root->transform()->Find(objectPart);
-      target = t ? t->gameObject() : nullptr;
+      Transform* found = root->transform()->Find(objectPart);
+      target = found ? found->gameObject() : nullptr;
     }
     if (!target) {
-      Error("unresolved reference '" + p.path + "': no object '" + objectPart + "'");
+      Error("unresolved reference '" + reference.path + "': no object '" + objectPart + "'");
       return;
     }
-    Component* comp = nullptr;
+    Component* referenced = nullptr;
     if (!typePart.empty()) {
       const TypeInfo* type = TypeRegistry::Instance().Find(typePart);
       if (!type) {
-        Error("unresolved reference '" + p.path + "': unknown component type '" + typePart + "'");
+        Error("unresolved reference '" + reference.path + "': unknown component type '" + typePart +
+              "'");
         return;
       }
-      for (auto& c : target->components()) {
-        const TypeInfo* ct = TypeRegistry::Instance().Of(*c);
-        if (ct && ct->IsA(type)) {
-          comp = c.get();
+      for (auto& candidate : target->components()) {
+        const TypeInfo* candidateType = TypeRegistry::Instance().Of(*candidate);
+        if (candidateType && candidateType->IsA(type)) {
+          referenced = candidate.get();
           break;
         }
       }
-      if (!comp) {
-        Error("unresolved reference '" + p.path + "': object has no " + typePart);
+      if (!referenced) {
+        Error("unresolved reference '" + reference.path + "': object has no " + typePart);
         return;
       }
     }
-    std::string problem = p.assign(target, comp);
-    if (!problem.empty()) Error("reference '" + p.path + "' " + problem);
+    std::string problem = reference.assign(target, referenced);
+    if (!problem.empty()) Error("reference '" + reference.path + "' " + problem);
   }
 
   std::string file_;
@@ -143,281 +145,291 @@ class LoadSession : public FieldLoadContext {
 
 // A number for the transform: finite and within SaneValue's range, read as double first
 // so that 1e39 is refused rather than turned into infinity.
-bool ReadSane(const json& j, float& out, LoadSession& s, const char* key) {
+bool ReadSane(const json& j, float& out, LoadSession& session, const char* key) {
   if (!j.is_number()) {
-    s.Error(std::string("'") + key + "' expected numbers, found " + JsonKindName(j));
+    session.Error(std::string("'") + key + "' expected numbers, found " + JsonKindName(j));
     return false;
   }
   const double v = j.get<double>();
   if (!SaneValue::Is(v)) {
-    s.Error(std::string("'") + key + "' value " + j.dump() + " is " + SaneValue::Reason());
+    session.Error(std::string("'") + key + "' value " + j.dump() + " is " + SaneValue::Reason());
     return false;
   }
   out = static_cast<float>(v);
   return true;
 }
 
-bool ReadVec3(const json& j, glm::vec3& out, float defaultZ, LoadSession& s, const char* key) {
+bool ReadVec3(const json& j, glm::vec3& out, float defaultZ, LoadSession& session,
+              const char* key) {
   if (j.is_number()) {
     float v = 0.f;
-    if (!ReadSane(j, v, s, key)) return false;
+    if (!ReadSane(j, v, session, key)) return false;
     out = glm::vec3(v, v, defaultZ);
     return true;
   }
   if (!j.is_array() || j.size() < 2 || j.size() > 3) {
-    s.Error(std::string("'") + key + "' must be a list of 2 or 3 numbers, found " +
-            JsonKindName(j));
+    session.Error(std::string("'") + key + "' must be a list of 2 or 3 numbers, found " +
+                  JsonKindName(j));
     return false;
   }
   glm::vec3 v(0.f, 0.f, defaultZ);
   for (std::size_t i = 0; i < j.size(); ++i) {
-    if (!ReadSane(j[i], v[static_cast<glm::length_t>(i)], s, key)) return false;
+    if (!ReadSane(j[i], v[static_cast<glm::length_t>(i)], session, key)) return false;
   }
   out = v;
   return true;
 }
 
 // An optional key of the given JSON type; `fallback` when absent, an error when of another type.
-bool ReadBool(const json& j, const char* key, bool fallback, LoadSession& s) {
+bool ReadBool(const json& j, const char* key, bool fallback, LoadSession& session) {
   if (!j.contains(key)) return fallback;
   if (j[key].is_boolean()) return j[key].get<bool>();
-  s.Error(std::string("'") + key + "' expected true or false, found " + JsonKindName(j[key]));
+  session.Error(std::string("'") + key + "' expected true or false, found " + JsonKindName(j[key]));
   return fallback;
 }
 
 std::string ReadString(const json& j, const char* key, const std::string& fallback,
-                       LoadSession& s) {
+                       LoadSession& session) {
   if (!j.contains(key)) return fallback;
   if (j[key].is_string()) return j[key].get<std::string>();
-  s.Error(std::string("'") + key + "' expected a string, found " + JsonKindName(j[key]));
+  session.Error(std::string("'") + key + "' expected a string, found " + JsonKindName(j[key]));
   return fallback;
 }
 
-void ApplyObjectKeys(GameObject& obj, const json& j, LoadSession& s) {
+void ApplyObjectKeys(GameObject& object, const json& j, LoadSession& session) {
   for (auto& [key, value] : j.items()) {
     if (std::find(kObjectKeys.begin(), kObjectKeys.end(), key) == kObjectKeys.end()) {
-      s.Error("unknown key " + LogText::Quote(key));
+      session.Error("unknown key " + LogText::Quote(key));
     }
   }
   if (j.contains("active")) {
     if (j["active"].is_boolean())
-      obj.SetActive(j["active"].get<bool>());
+      object.SetActive(j["active"].get<bool>());
     else
-      s.Error(std::string("'active' expected true or false, found ") + JsonKindName(j["active"]));
+      session.Error(std::string("'active' expected true or false, found ") +
+                    JsonKindName(j["active"]));
   }
   if (j.contains("layer")) {
-    const json& l = j["layer"];
-    if (l.is_number_integer() && l.get<std::int64_t>() >= 0 && l.get<std::int64_t>() < 32) {
-      obj.set_layer(l.get<int>());
-    } else if (l.is_string()) {
-      int layer = LayerResolver() ? LayerResolver()(l.get<std::string>()) : -1;
+    const json& layerValue = j["layer"];
+    if (layerValue.is_number_integer() && layerValue.get<std::int64_t>() >= 0 &&
+        layerValue.get<std::int64_t>() < 32) {
+      object.set_layer(layerValue.get<int>());
+    } else if (layerValue.is_string()) {
+      int layer = LayerResolver() ? LayerResolver()(layerValue.get<std::string>()) : -1;
       if (layer < 0)
-        s.Error("unknown layer " + LogText::Quote(l.get<std::string>()));
+        session.Error("unknown layer " + LogText::Quote(layerValue.get<std::string>()));
       else
-        obj.set_layer(layer);
+        object.set_layer(layer);
     } else {
-      s.Error(std::string("'layer' expected a layer name or a number 0..31, found ") +
-              JsonKindName(l));
+      session.Error(std::string("'layer' expected a layer name or a number 0..31, found ") +
+                    JsonKindName(layerValue));
     }
   }
   if (j.contains("tag")) {
     if (j["tag"].is_string())
-      obj.set_tag(j["tag"].get<std::string>());
+      object.set_tag(j["tag"].get<std::string>());
     else
-      s.Error(std::string("'tag' expected a string, found ") + JsonKindName(j["tag"]));
+      session.Error(std::string("'tag' expected a string, found ") + JsonKindName(j["tag"]));
   }
-  Transform* t = obj.transform();
+  Transform* transform = object.transform();
   glm::vec3 v;
-  if (j.contains("position") && ReadVec3(j["position"], v, t->localPosition().z, s, "position")) {
-    if (auto* rt = dynamic_cast<RectTransform*>(t))
+  if (j.contains("position") &&
+      ReadVec3(j["position"], v, transform->localPosition().z, session, "position")) {
+    if (auto* rt = dynamic_cast<RectTransform*>(transform))
       rt->SetAnchoredPosition({v.x, v.y});
     else
-      t->SetLocalPosition(v);
+      transform->SetLocalPosition(v);
   }
   if (j.contains("rotation")) {
-    const json& r = j["rotation"];
+    const json& rotation = j["rotation"];
     float z = 0.f;
-    if (r.is_number()) {
-      if (ReadSane(r, z, s, "rotation")) t->SetLocalEulerAngles({0, 0, z});
-    } else if (ReadVec3(r, v, 0.f, s, "rotation"))
-      t->SetLocalEulerAngles(v);
+    if (rotation.is_number()) {
+      if (ReadSane(rotation, z, session, "rotation")) transform->SetLocalEulerAngles({0, 0, z});
+    } else if (ReadVec3(rotation, v, 0.f, session, "rotation"))
+      transform->SetLocalEulerAngles(v);
   }
-  if (j.contains("scale") && ReadVec3(j["scale"], v, 1.f, s, "scale")) t->SetLocalScale(v);
+  if (j.contains("scale") && ReadVec3(j["scale"], v, 1.f, session, "scale"))
+    transform->SetLocalScale(v);
 }
 
-void ApplyComponent(GameObject& obj, const json& entry, bool patchExisting, LoadSession& s) {
+void ApplyComponent(GameObject& object, const json& entry, bool patchExisting,
+                    LoadSession& session) {
   if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-    s.Error(std::string("a component needs a \"type\" string") +
-            (entry.is_object() && entry.contains("type")
-                 ? std::string(", found ") + JsonKindName(entry["type"])
-                 : ""));
+    session.Error(std::string("a component needs a \"type\" string") +
+                  (entry.is_object() && entry.contains("type")
+                       ? std::string(", found ") + JsonKindName(entry["type"])
+                       : ""));
     return;
   }
   const std::string typeName = entry["type"].get<std::string>();
-  s.component = typeName;
+  session.component = typeName;
   const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
   Component* target = nullptr;
   if (!type) {
-    s.Error("unknown component type " + LogText::Quote(typeName));
+    session.Error("unknown component type " + LogText::Quote(typeName));
   } else if (typeName == "Transform" || typeName == "RectTransform") {
-    target = obj.transform();
+    target = object.transform();
     if (typeName == "RectTransform" && !dynamic_cast<RectTransform*>(target)) {
-      s.Error("RectTransform fields on an object without \"rect\": true");
+      session.Error("RectTransform fields on an object without \"rect\": true");
       target = nullptr;
     }
   } else if (!type->factory) {
-    s.Error("type '" + typeName + "' cannot be placed in a file");
+    session.Error("type '" + typeName + "' cannot be placed in a file");
   } else {
     if (patchExisting) {
-      for (auto& c : obj.components()) {
-        if (TypeRegistry::Instance().Of(*c) == type) {
-          target = c.get();
+      for (auto& existing : object.components()) {
+        if (TypeRegistry::Instance().Of(*existing) == type) {
+          target = existing.get();
           break;
         }
       }
     }
-    if (!target) target = obj.AddComponent(type->factory());
+    if (!target) target = object.AddComponent(type->factory());
   }
   if (target) {
     for (auto& [key, value] : entry.items()) {
       if (key == "type") continue;
-      s.field = key;
-      const FieldInfo* f = type->FindField(key);
-      if (!f)
-        s.Error("unknown field " + LogText::Quote(key));
+      session.field = key;
+      const FieldInfo* fieldInfo = type->FindField(key);
+      if (!fieldInfo)
+        session.Error("unknown field " + LogText::Quote(key));
       else
-        f->load(*target, value, s);
+        fieldInfo->load(*target, value, session);
     }
   }
-  s.field.clear();
-  s.component.clear();
+  session.field.clear();
+  session.component.clear();
 }
 
 std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parentPath,
-                                        LoadSession& s);
+                                        LoadSession& session);
 
-void ApplyBody(GameObject& obj, const json& j, bool patchExisting, LoadSession& s) {
-  ApplyObjectKeys(obj, j, s);
+void ApplyBody(GameObject& object, const json& j, bool patchExisting, LoadSession& session) {
+  ApplyObjectKeys(object, j, session);
   if (j.contains("components")) {
     if (!j["components"].is_array())
-      s.Error("'components' must be a list");
+      session.Error("'components' must be a list");
     else
-      for (auto& c : j["components"]) ApplyComponent(obj, c, patchExisting, s);
+      for (auto& componentEntry : j["components"])
+        ApplyComponent(object, componentEntry, patchExisting, session);
   }
-  const std::string here = s.objectPath;
+  const std::string here = session.objectPath;
   if (j.contains("children")) {
     if (!j["children"].is_array()) {
-      s.Error("'children' must be a list");
+      session.Error("'children' must be a list");
     } else {
-      for (auto& c : j["children"]) {
-        if (auto child = BuildObject(c, here, s))
-          GameObject::Adopt(std::move(child), obj.transform());
-        s.objectPath = here;
+      for (auto& childEntry : j["children"]) {
+        if (auto child = BuildObject(childEntry, here, session))
+          GameObject::Adopt(std::move(child), object.transform());
+        session.objectPath = here;
       }
     }
   }
   if (j.contains("overrides")) {
     if (!j["overrides"].is_object()) {
-      s.Error("'overrides' must map child paths to changes");
+      session.Error("'overrides' must map child paths to changes");
       return;
     }
     for (auto& [path, change] : j["overrides"].items()) {
-      s.objectPath = here + "/" + path;
-      Transform* t = obj.transform()->Find(path);
-      if (!t) {
-        s.Error("override of an object that the template does not have");
+      session.objectPath = here + "/" + path;
+      Transform* found = object.transform()->Find(path);
+      if (!found) {
+        session.Error("override of an object that the template does not have");
       } else if (!change.is_object()) {
-        s.Error("an override must be an object");
+        session.Error("an override must be an object");
       } else {
-        ApplyBody(*t->gameObject(), change, true, s);
+        ApplyBody(*found->gameObject(), change, true, session);
       }
-      s.objectPath = here;
+      session.objectPath = here;
     }
   }
 }
 
 std::unique_ptr<GameObject> BuildObject(const json& j, const std::string& parentPath,
-                                        LoadSession& s) {
+                                        LoadSession& session) {
   if (!j.is_object()) {
-    s.objectPath = parentPath;
-    s.Error("an object must be a JSON object");
+    session.objectPath = parentPath;
+    session.Error("an object must be a JSON object");
     return nullptr;
   }
   // The path in errors needs the name, so a bad one is reported before anything else.
   const std::string given =
       j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
   std::string name = given;
-  std::unique_ptr<GameObject> obj;
+  std::unique_ptr<GameObject> object;
   bool nested = j.contains("template");
   if (nested) {
     if (!j["template"].is_string()) {
-      s.objectPath = parentPath;
-      s.Error("'template' must be a resource path");
+      session.objectPath = parentPath;
+      session.Error("'template' must be a resource path");
       return nullptr;
     }
     const std::string path = j["template"].get<std::string>();
     if (name.empty()) name = path.substr(path.rfind('/') + 1);
-    s.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+    session.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
     auto& stack = LoadingStack();
     if (std::find(stack.begin(), stack.end(), path) != stack.end()) {
       std::string chain;
-      for (auto& p : stack) chain += p + " -> ";
-      s.Error("nested template cycle: " + chain + path);
+      for (auto& loading : stack) chain += loading + " -> ";
+      session.Error("nested template cycle: " + chain + path);
       return nullptr;
     }
     auto proto = Resources::Load<Template>(path);
     if (!proto) {
-      s.Error("nested template '" + path + "' could not be loaded");
+      session.Error("nested template '" + path + "' could not be loaded");
       return nullptr;
     }
-    obj = Instantiator::CloneDetached(proto->prototype());
-    obj->set_name(name);
+    object = Instantiator::CloneDetached(proto->prototype());
+    object->set_name(name);
   } else {
     if (name.empty()) name = "GameObject";
-    s.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
-    bool rect = ReadBool(j, "rect", false, s);
+    session.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+    bool isRect = ReadBool(j, "rect", false, session);
     if (j.contains("components") && j["components"].is_array()) {
-      for (auto& c : j["components"]) {
-        if (c.is_object() && c.contains("type") && c["type"] == "RectTransform") rect = true;
+      for (auto& componentEntry : j["components"]) {
+        if (componentEntry.is_object() && componentEntry.contains("type") &&
+            componentEntry["type"] == "RectTransform")
+          isRect = true;
       }
     }
-    obj = GameObject::CreateDetached(name, rect);
+    object = GameObject::CreateDetached(name, isRect);
   }
   if (j.contains("name") && !j["name"].is_string()) {
-    s.Error(std::string("'name' expected a string, found ") + JsonKindName(j["name"]));
+    session.Error(std::string("'name' expected a string, found ") + JsonKindName(j["name"]));
   }
-  ApplyBody(*obj, j, nested, s);
-  return obj;
+  ApplyBody(*object, j, nested, session);
+  return object;
 }
 
 // Every key is type-checked where it is read; this is the net for one that is not, so a
 // wrong type is an error naming the place, never an abort.
-std::unique_ptr<GameObject> BuildGuarded(const json& j, LoadSession& s) {
+std::unique_ptr<GameObject> BuildGuarded(const json& j, LoadSession& session) {
   try {
-    return BuildObject(j, "", s);
+    return BuildObject(j, "", session);
   } catch (const json::exception& e) {
-    s.Error(std::string("unexpected JSON type: ") + e.what());
+    session.Error(std::string("unexpected JSON type: ") + e.what());
     return nullptr;
   }
 }
 
-TemplateLoadResult Finish(std::unique_ptr<GameObject> root, LoadSession& s) {
+TemplateLoadResult Finish(std::unique_ptr<GameObject> root, LoadSession& session) {
   TemplateLoadResult result;
   if (root) {
-    s.root = root.get();
-    s.ResolveAll();
+    session.root = root.get();
+    session.ResolveAll();
   }
-  result.errors = std::move(s.errors);
+  result.errors = std::move(session.errors);
   if (result.errors.empty() && root) {
     result.root = std::move(root);
   } else {
-    if (result.errors.empty()) result.errors.push_back(s.file() + ": nothing was loaded");
+    if (result.errors.empty()) result.errors.push_back(session.file() + ": nothing was loaded");
     for (auto& e : result.errors) Log::Error("{}", e);
   }
   return result;
 }
 
-bool ParseJson(const std::string& text, const std::string& sourceName, json& out, LoadSession& s) {
+bool ParseJson(const std::string& text, const std::string& sourceName, json& out,
+               LoadSession& session) {
   // JSON readers keep the last of two equal keys silently; in a data file that is
   // almost always a mistake (two "type" keys in one component), so refuse it.
   std::vector<std::vector<std::string>> keysPerObject;
@@ -438,21 +450,21 @@ bool ParseJson(const std::string& text, const std::string& sourceName, json& out
   std::string error;
   std::optional<json> parsed = JsonText::Parse(text, error, watchKeys);
   if (!parsed) {
-    s.errors.push_back(sourceName + ": " + error);
+    session.errors.push_back(sourceName + ": " + error);
     return false;
   }
   out = std::move(*parsed);
   for (auto& key : duplicates)
-    s.errors.push_back(sourceName + ": key " + LogText::Quote(key) +
-                       " appears twice in one object");
+    session.errors.push_back(sourceName + ": key " + LogText::Quote(key) +
+                             " appears twice in one object");
   return duplicates.empty();
 }
 
 TemplateLoadResult NotFound(const std::string& resourcePath) {
-  TemplateLoadResult r;
-  r.errors.push_back(resourcePath + ".json: file not found (or refused)");
-  Log::Error("{}", r.errors.back());
-  return r;
+  TemplateLoadResult result;
+  result.errors.push_back(resourcePath + ".json: file not found (or refused)");
+  Log::Error("{}", result.errors.back());
+  return result;
 }
 
 struct StackEntry {
@@ -468,14 +480,14 @@ void TemplateLoader::SetLayerResolver(std::function<int(const std::string&)> res
 
 TemplateLoadResult TemplateLoader::LoadText(const std::string& text,
                                             const std::string& sourceName) {
-  LoadSession s(sourceName);
+  LoadSession session(sourceName);
   json j;
-  if (!ParseJson(text, sourceName, j, s)) return Finish(nullptr, s);
+  if (!ParseJson(text, sourceName, j, session)) return Finish(nullptr, session);
   if (!j.is_object()) {
-    s.errors.push_back(sourceName + ": a template must be a JSON object");
-    return Finish(nullptr, s);
+    session.errors.push_back(sourceName + ": a template must be a JSON object");
+    return Finish(nullptr, session);
   }
-  return Finish(BuildGuarded(j, s), s);
+  return Finish(BuildGuarded(j, session), session);
 }
 
 TemplateLoadResult TemplateLoader::LoadFile(const std::string& resourcePath) {
@@ -497,19 +509,19 @@ namespace {
 
 // Reads and checks a scene document into `build`; false (errors in the session) when refused.
 bool StartSceneBuild(const std::string& text, TemplateLoader::SceneBuild& build) {
-  LoadSession& s = build.session;
-  const std::string& sourceName = s.file();
-  if (!ParseJson(text, sourceName, build.document, s)) return false;
+  LoadSession& session = build.session;
+  const std::string& sourceName = session.file();
+  if (!ParseJson(text, sourceName, build.document, session)) return false;
   const json& j = build.document;
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
-    s.errors.push_back(sourceName + ": a scene must be an object with an \"objects\" list");
+    session.errors.push_back(sourceName + ": a scene must be an object with an \"objects\" list");
     return false;
   }
   for (auto& [key, value] : j.items()) {
     if (key != "name" && key != "objects")
-      s.errors.push_back(sourceName + ": unknown key '" + key + "'");
+      session.errors.push_back(sourceName + ": unknown key '" + key + "'");
   }
-  build.holder = GameObject::CreateDetached(ReadString(j, "name", "Scene", s));
+  build.holder = GameObject::CreateDetached(ReadString(j, "name", "Scene", session));
   return true;
 }
 

@@ -162,26 +162,26 @@ void EventSystem::ForgetLiftedTouches() {
 
 void EventSystem::ProcessTouch(const Touch& touch, double now) {
   PointerRecord& record = RecordFor(touch.fingerId, PointerButton::Left);
-  PointerEventData& d = record.data;
+  PointerEventData& data = record.data;
   if (touch.beganThisFrame) {
-    d.position = touch.pressPosition;
-    d.delta = {0.f, 0.f};
-    Hit pressHit = RaycastAt(d.position);
+    data.position = touch.pressPosition;
+    data.delta = {0.f, 0.f};
+    Hit pressHit = RaycastAt(data.position);
     SetCurrent(record, pressHit);
-    Hover(d, pressHit.result.gameObject.get());
-    Press(record, pressHit, d.position, now);
+    Hover(data, pressHit.result.gameObject.get());
+    Press(record, pressHit, data.position, now);
   }
-  glm::vec2 previous = d.position;
-  d.position = touch.position;
-  d.delta = touch.position - previous;
-  if (!touch.beganThisFrame || d.delta != glm::vec2(0.f, 0.f)) {
-    SetCurrent(record, RaycastAt(d.position));
-    if (d.pressed) Hover(d, record.current.result.gameObject.get());
+  glm::vec2 previous = data.position;
+  data.position = touch.position;
+  data.delta = touch.position - previous;
+  if (!touch.beganThisFrame || data.delta != glm::vec2(0.f, 0.f)) {
+    SetCurrent(record, RaycastAt(data.position));
+    if (data.pressed) Hover(data, record.current.result.gameObject.get());
   }
   Drag(record);
   if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
     Release(record, record.current);
-    Hover(d, nullptr);
+    Hover(data, nullptr);
   }
 }
 
@@ -224,72 +224,73 @@ void EventSystem::ProcessMouseButton(int index, const Hit& hit, double now) {
 // ---- press, drag, release, hover ----------------------------------------------------------
 
 void EventSystem::Press(PointerRecord& record, const Hit& hit, glm::vec2 position, double now) {
-  PointerEventData& d = record.data;
+  PointerEventData& data = record.data;
   GameObject* target = hit.result.gameObject.get();
-  d.pressed = true;
-  d.dragging = false;
-  d.eligibleForClick = true;
-  d.pressPosition = position;
-  d.rawPointerPress = target;
+  data.pressed = true;
+  data.dragging = false;
+  data.eligibleForClick = true;
+  data.pressPosition = position;
+  data.rawPointerPress = target;
 
   GameObject* pressTarget = PointerEvents::FindHandler(target, PointerEventType::Down);
   if (!pressTarget) pressTarget = PointerEvents::FindHandler(target, PointerEventType::Click);
   bool again = pressTarget && pressTarget == record.lastPress.get() &&
-               now - d.clickTime < kMultiClickSeconds;
-  d.clickCount = again ? d.clickCount + 1 : 1;
-  d.clickTime = static_cast<float>(now);
+               now - data.clickTime < kMultiClickSeconds;
+  data.clickCount = again ? data.clickCount + 1 : 1;
+  data.clickTime = static_cast<float>(now);
   record.lastPress = pressTarget;
-  d.pointerPress = pressTarget;
-  d.pointerDrag = PointerEvents::FindHandler(target, PointerEventType::Drag);
-  PointerEvents::Execute(pressTarget, PointerEventType::Down, d);
+  data.pointerPress = pressTarget;
+  data.pointerDrag = PointerEvents::FindHandler(target, PointerEventType::Drag);
+  PointerEvents::Execute(pressTarget, PointerEventType::Down, data);
 }
 
 void EventSystem::Drag(PointerRecord& record) {
-  PointerEventData& d = record.data;
-  if (!d.pressed || !d.pointerDrag || d.delta == glm::vec2(0.f, 0.f)) return;
-  if (!d.dragging && glm::length(d.position - d.pressPosition) > dragThreshold_) {
-    d.dragging = true;
-    PointerEvents::Execute(d.pointerDrag.get(), PointerEventType::BeginDrag, d);
+  PointerEventData& data = record.data;
+  if (!data.pressed || !data.pointerDrag || data.delta == glm::vec2(0.f, 0.f)) return;
+  if (!data.dragging && glm::length(data.position - data.pressPosition) > dragThreshold_) {
+    data.dragging = true;
+    PointerEvents::Execute(data.pointerDrag.get(), PointerEventType::BeginDrag, data);
   }
-  if (!d.dragging) return;
-  if (d.pointerPress && d.pointerPress != d.pointerDrag) {
+  if (!data.dragging) return;
+  if (data.pointerPress && data.pointerPress != data.pointerDrag) {
     // The drag belongs to another object (a scroll view around a button): the press ends.
-    PointerEvents::Execute(d.pointerPress.get(), PointerEventType::Up, d);
-    d.eligibleForClick = false;
-    d.pointerPress.Reset();
-    d.rawPointerPress.Reset();
+    PointerEvents::Execute(data.pointerPress.get(), PointerEventType::Up, data);
+    data.eligibleForClick = false;
+    data.pointerPress.Reset();
+    data.rawPointerPress.Reset();
   }
-  PointerEvents::Execute(d.pointerDrag.get(), PointerEventType::Drag, d);
+  PointerEvents::Execute(data.pointerDrag.get(), PointerEventType::Drag, data);
 }
 
 void EventSystem::Release(PointerRecord& record, const Hit& hit) {
-  PointerEventData& d = record.data;
-  if (!d.pressed) return;
-  GameObject* press = d.pointerPress.get();
-  PointerEvents::Execute(press, PointerEventType::Up, d);
+  PointerEventData& data = record.data;
+  if (!data.pressed) return;
+  GameObject* press = data.pointerPress.get();
+  PointerEvents::Execute(press, PointerEventType::Up, data);
   GameObject* clickHandler =
       PointerEvents::FindHandler(hit.result.gameObject.get(), PointerEventType::Click);
-  if (press && press == clickHandler && d.eligibleForClick) {
-    PointerEvents::Execute(press, PointerEventType::Click, d);
+  if (press && press == clickHandler && data.eligibleForClick) {
+    PointerEvents::Execute(press, PointerEventType::Click, data);
   }
-  if (d.dragging) PointerEvents::Execute(d.pointerDrag.get(), PointerEventType::EndDrag, d);
-  d.pressed = false;
-  d.dragging = false;
-  d.eligibleForClick = false;
-  d.pointerPress.Reset();
-  d.rawPointerPress.Reset();
-  d.pointerDrag.Reset();
+  if (data.dragging)
+    PointerEvents::Execute(data.pointerDrag.get(), PointerEventType::EndDrag, data);
+  data.pressed = false;
+  data.dragging = false;
+  data.eligibleForClick = false;
+  data.pointerPress.Reset();
+  data.rawPointerPress.Reset();
+  data.pointerDrag.Reset();
 }
 
-void EventSystem::Hover(PointerEventData& d, GameObject* target) {
-  GameObject* old = d.pointerEnter.get();
-  if (old == target) return;
-  GameObject* common = CommonParent(old, target);
-  auto leaving = ChainUpTo(old, common);
+void EventSystem::Hover(PointerEventData& data, GameObject* target) {
+  GameObject* previous = data.pointerEnter.get();
+  if (previous == target) return;
+  GameObject* common = CommonParent(previous, target);
+  auto leaving = ChainUpTo(previous, common);
   auto entering = ChainUpTo(target, common);
-  for (auto& g : leaving) PointerEvents::Execute(g.get(), PointerEventType::Exit, d);
-  d.pointerEnter = target;
-  for (auto& g : entering) PointerEvents::Execute(g.get(), PointerEventType::Enter, d);
+  for (auto& object : leaving) PointerEvents::Execute(object.get(), PointerEventType::Exit, data);
+  data.pointerEnter = target;
+  for (auto& object : entering) PointerEvents::Execute(object.get(), PointerEventType::Enter, data);
 }
 
 }  // namespace engine

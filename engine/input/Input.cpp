@@ -11,62 +11,62 @@ bool Input::IsKnownKey(const std::string& name) {
 }
 
 bool Input::GetKey(const std::string& name) {
-  auto* s = InputSystem::Find();
-  return s && s->GetKey(name);
+  auto* input = InputSystem::Find();
+  return input && input->GetKey(name);
 }
 bool Input::GetKeyDown(const std::string& name) {
-  auto* s = InputSystem::Find();
-  return s && s->GetKeyDown(name);
+  auto* input = InputSystem::Find();
+  return input && input->GetKeyDown(name);
 }
 bool Input::GetKeyUp(const std::string& name) {
-  auto* s = InputSystem::Find();
-  return s && s->GetKeyUp(name);
+  auto* input = InputSystem::Find();
+  return input && input->GetKeyUp(name);
 }
 bool Input::anyKey() {
-  auto* s = InputSystem::Find();
-  return s && s->anyKey();
+  auto* input = InputSystem::Find();
+  return input && input->anyKey();
 }
 bool Input::anyKeyDown() {
-  auto* s = InputSystem::Find();
-  return s && s->anyKeyDown();
+  auto* input = InputSystem::Find();
+  return input && input->anyKeyDown();
 }
 
 bool Input::GetMouseButton(int button) {
-  auto* s = InputSystem::Find();
-  return s && s->GetMouseButton(button);
+  auto* input = InputSystem::Find();
+  return input && input->GetMouseButton(button);
 }
 bool Input::GetMouseButtonDown(int button) {
-  auto* s = InputSystem::Find();
-  return s && s->GetMouseButtonDown(button);
+  auto* input = InputSystem::Find();
+  return input && input->GetMouseButtonDown(button);
 }
 bool Input::GetMouseButtonUp(int button) {
-  auto* s = InputSystem::Find();
-  return s && s->GetMouseButtonUp(button);
+  auto* input = InputSystem::Find();
+  return input && input->GetMouseButtonUp(button);
 }
 glm::vec2 Input::mousePosition() {
-  auto* s = InputSystem::Find();
-  return s ? s->mousePosition() : glm::vec2(0.f, 0.f);
+  auto* input = InputSystem::Find();
+  return input ? input->mousePosition() : glm::vec2(0.f, 0.f);
 }
 glm::vec2 Input::mouseScrollDelta() {
-  auto* s = InputSystem::Find();
-  return s ? s->mouseScrollDelta() : glm::vec2(0.f, 0.f);
+  auto* input = InputSystem::Find();
+  return input ? input->mouseScrollDelta() : glm::vec2(0.f, 0.f);
 }
 
 int Input::touchCount() {
-  auto* s = InputSystem::Find();
-  return s ? s->touchCount() : 0;
+  auto* input = InputSystem::Find();
+  return input ? input->touchCount() : 0;
 }
 Touch Input::GetTouch(int index) {
-  auto* s = InputSystem::Find();
-  return s ? s->GetTouch(index) : Touch{};
+  auto* input = InputSystem::Find();
+  return input ? input->GetTouch(index) : Touch{};
 }
 
 glm::vec3 Input::acceleration() {
-  auto* s = InputSystem::Find();
-  return s ? s->acceleration() : glm::vec3(0.f, 0.f, 0.f);
+  auto* input = InputSystem::Find();
+  return input ? input->acceleration() : glm::vec3(0.f, 0.f, 0.f);
 }
 void Input::Vibrate() {
-  if (auto* s = InputSystem::Find()) s->Vibrate();
+  if (auto* input = InputSystem::Find()) input->Vibrate();
 }
 
 }  // namespace engine

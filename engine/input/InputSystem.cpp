@@ -86,10 +86,10 @@ void InputSystem::StartFrame() {
   padDown_.reset();
   padUp_.reset();
   padPressedInFrame_.reset();
-  std::erase_if(records_, [](const TouchRecord& r) { return r.ended; });
-  for (auto& r : records_) {
-    r.touch.deltaPosition = {0.f, 0.f};
-    r.touch.beganThisFrame = false;
+  std::erase_if(touchRecords_, [](const TouchRecord& r) { return r.ended; });
+  for (auto& record : touchRecords_) {
+    record.touch.deltaPosition = {0.f, 0.f};
+    record.touch.beganThisFrame = false;
   }
 }
 
@@ -124,11 +124,11 @@ void InputSystem::Apply(const InputEvent& event, Engine& engine) {
       mousePresent_ = true;
       break;
     case InputEvent::Kind::Text:
-      if (auto* r = LiveTextReceiver()) r->OnTextInput(event.text);
+      if (auto* receiver = LiveTextReceiver()) receiver->OnTextInput(event.text);
       break;
     case InputEvent::Kind::TextEditing:
-      if (auto* r = LiveTextReceiver())
-        r->OnTextEditing(event.text, event.cursor, event.selectionLength);
+      if (auto* receiver = LiveTextReceiver())
+        receiver->OnTextEditing(event.text, event.cursor, event.selectionLength);
       break;
     case InputEvent::Kind::Quit:
       engine.RequestQuit();
@@ -240,7 +240,7 @@ void InputSystem::ApplyKey(const InputEvent& event) {
     }
     const std::string& name = KeyNames::NameOf(event.scancode);
     if (!name.empty() && (fresh || event.repeat)) {
-      if (auto* r = LiveTextReceiver()) r->OnKey(name, event.repeat);
+      if (auto* receiver = LiveTextReceiver()) receiver->OnKey(name, event.repeat);
     }
   } else if (held_.erase(code)) {
     up_.insert(code);
@@ -271,7 +271,7 @@ void InputSystem::ApplyTouch(const InputEvent& event) {
         fresh.touch.beganThisFrame = true;
         fresh.fromSdl = event.fromSdlFinger;
         fresh.sdlFinger = event.sdlFinger;
-        records_.push_back(fresh);
+        touchRecords_.push_back(fresh);
         return;
       }
       break;
@@ -292,18 +292,18 @@ void InputSystem::ApplyTouch(const InputEvent& event) {
 
 void InputSystem::FinishTouches() {
   touches_.clear();
-  for (auto& r : records_) {
-    Touch t = r.touch;
-    if (r.ended) {
-      t.phase = r.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
-    } else if (t.beganThisFrame) {
-      t.phase = TouchPhase::Began;
-    } else if (t.deltaPosition != glm::vec2(0.f, 0.f)) {
-      t.phase = TouchPhase::Moved;
+  for (auto& record : touchRecords_) {
+    Touch touch = record.touch;
+    if (record.ended) {
+      touch.phase = record.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    } else if (touch.beganThisFrame) {
+      touch.phase = TouchPhase::Began;
+    } else if (touch.deltaPosition != glm::vec2(0.f, 0.f)) {
+      touch.phase = TouchPhase::Moved;
     } else {
-      t.phase = TouchPhase::Stationary;
+      touch.phase = TouchPhase::Stationary;
     }
-    touches_.push_back(t);
+    touches_.push_back(touch);
   }
 }
 
@@ -327,23 +327,23 @@ void InputSystem::ApplyMouseMove(glm::vec2 position) {
 }
 
 InputSystem::TouchRecord* InputSystem::FindTouch(int fingerId) {
-  for (auto& r : records_) {
-    if (r.touch.fingerId == fingerId) return &r;
+  for (auto& record : touchRecords_) {
+    if (record.touch.fingerId == fingerId) return &record;
   }
   return nullptr;
 }
 
 int InputSystem::ResolveFingerId(const InputEvent& event) {
   if (!event.fromSdlFinger) return event.fingerId;
-  for (auto& r : records_) {
-    if (r.fromSdl && r.sdlFinger == event.sdlFinger) return r.touch.fingerId;
+  for (auto& record : touchRecords_) {
+    if (record.fromSdl && record.sdlFinger == event.sdlFinger) return record.touch.fingerId;
   }
   return LowestFreeFingerId();
 }
 
 int InputSystem::LowestFreeFingerId() const {
   for (int id = 0;; ++id) {
-    bool used = std::any_of(records_.begin(), records_.end(),
+    bool used = std::any_of(touchRecords_.begin(), touchRecords_.end(),
                             [id](const TouchRecord& r) { return r.touch.fingerId == id; });
     if (!used) return id;
   }
@@ -544,8 +544,8 @@ glm::vec2 InputSystem::WindowToScreen(glm::vec2 windowPoint, glm::ivec2 windowSi
                                       glm::ivec2 screenSize) {
   glm::vec2 scale{1.f, 1.f};
   if (windowSize.x > 0 && windowSize.y > 0) scale = glm::vec2(screenSize) / glm::vec2(windowSize);
-  glm::vec2 px = windowPoint * scale;
-  return {px.x, static_cast<float>(screenSize.y) - px.y};
+  glm::vec2 scaled = windowPoint * scale;
+  return {scaled.x, static_cast<float>(screenSize.y) - scaled.y};
 }
 
 glm::vec2 InputSystem::TouchToScreen(glm::vec2 normalized, glm::ivec2 screenSize) {

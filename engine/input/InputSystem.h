@@ -195,7 +195,7 @@ class InputSystem : public Subsystem {
   glm::vec2 scroll_{0.f, 0.f};
   bool mousePresent_ = false;
 
-  std::vector<TouchRecord> records_;
+  std::vector<TouchRecord> touchRecords_;
   std::vector<Touch> touches_;
 
   glm::vec3 acceleration_{0.f, 0.f, 0.f};

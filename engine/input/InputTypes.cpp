@@ -8,24 +8,25 @@
 namespace engine {
 
 void RegisterInputTypes() {
-  auto& r = TypeRegistry::Instance();
-  r.RegisterEnum<PointerButton>("PointerButton", {{"Left", PointerButton::Left},
-                                                  {"Right", PointerButton::Right},
-                                                  {"Middle", PointerButton::Middle}});
-  r.RegisterEnum<TouchPhase>("TouchPhase", {{"Began", TouchPhase::Began},
-                                            {"Moved", TouchPhase::Moved},
-                                            {"Stationary", TouchPhase::Stationary},
-                                            {"Ended", TouchPhase::Ended},
-                                            {"Canceled", TouchPhase::Canceled}});
-  r.RegisterEnum<PointerEventType>("PointerEventType", {{"Enter", PointerEventType::Enter},
-                                                        {"Exit", PointerEventType::Exit},
-                                                        {"Down", PointerEventType::Down},
-                                                        {"Up", PointerEventType::Up},
-                                                        {"Click", PointerEventType::Click},
-                                                        {"BeginDrag", PointerEventType::BeginDrag},
-                                                        {"Drag", PointerEventType::Drag},
-                                                        {"EndDrag", PointerEventType::EndDrag},
-                                                        {"Scroll", PointerEventType::Scroll}});
+  auto& registry = TypeRegistry::Instance();
+  registry.RegisterEnum<PointerButton>("PointerButton", {{"Left", PointerButton::Left},
+                                                         {"Right", PointerButton::Right},
+                                                         {"Middle", PointerButton::Middle}});
+  registry.RegisterEnum<TouchPhase>("TouchPhase", {{"Began", TouchPhase::Began},
+                                                   {"Moved", TouchPhase::Moved},
+                                                   {"Stationary", TouchPhase::Stationary},
+                                                   {"Ended", TouchPhase::Ended},
+                                                   {"Canceled", TouchPhase::Canceled}});
+  registry.RegisterEnum<PointerEventType>("PointerEventType",
+                                          {{"Enter", PointerEventType::Enter},
+                                           {"Exit", PointerEventType::Exit},
+                                           {"Down", PointerEventType::Down},
+                                           {"Up", PointerEventType::Up},
+                                           {"Click", PointerEventType::Click},
+                                           {"BeginDrag", PointerEventType::BeginDrag},
+                                           {"Drag", PointerEventType::Drag},
+                                           {"EndDrag", PointerEventType::EndDrag},
+                                           {"Scroll", PointerEventType::Scroll}});
 }
 
 }  // namespace engine

@@ -28,8 +28,8 @@ bool PointerEvents::Takes(const Component& component, PointerEventType type) {
 
 bool PointerEvents::CanHandle(const GameObject* target, PointerEventType type) {
   if (!Reachable(target)) return false;
-  for (auto& c : target->components()) {
-    if (Takes(*c, type)) return true;
+  for (auto& component : target->components()) {
+    if (Takes(*component, type)) return true;
   }
   return false;
 }
@@ -38,15 +38,15 @@ bool PointerEvents::Execute(GameObject* target, PointerEventType type, PointerEv
   if (!Reachable(target)) return false;
   // Handlers may add, remove or disable components; work from handles taken first.
   std::vector<Ref<Component>> takers;
-  for (auto& c : target->components()) {
-    if (Takes(*c, type)) takers.emplace_back(c.get());
+  for (auto& component : target->components()) {
+    if (Takes(*component, type)) takers.emplace_back(component.get());
   }
   bool delivered = false;
-  for (auto& ref : takers) {
-    Component* c = ref.get();
-    if (!c || !Takes(*c, type)) continue;
+  for (auto& taker : takers) {
+    Component* component = taker.get();
+    if (!component || !Takes(*component, type)) continue;
     data.used = false;
-    Call(*c, type, data);
+    Call(*component, type, data);
     delivered = true;
   }
   return delivered;
@@ -66,34 +66,34 @@ GameObject* PointerEvents::ExecuteHierarchy(GameObject* start, PointerEventType 
   return handler;
 }
 
-void PointerEvents::Call(Component& c, PointerEventType type, PointerEventData& data) {
+void PointerEvents::Call(Component& component, PointerEventType type, PointerEventData& data) {
   switch (type) {
     case PointerEventType::Enter:
-      c.OnPointerEnter(data);
+      component.OnPointerEnter(data);
       break;
     case PointerEventType::Exit:
-      c.OnPointerExit(data);
+      component.OnPointerExit(data);
       break;
     case PointerEventType::Down:
-      c.OnPointerDown(data);
+      component.OnPointerDown(data);
       break;
     case PointerEventType::Up:
-      c.OnPointerUp(data);
+      component.OnPointerUp(data);
       break;
     case PointerEventType::Click:
-      c.OnPointerClick(data);
+      component.OnPointerClick(data);
       break;
     case PointerEventType::BeginDrag:
-      c.OnBeginDrag(data);
+      component.OnBeginDrag(data);
       break;
     case PointerEventType::Drag:
-      c.OnDrag(data);
+      component.OnDrag(data);
       break;
     case PointerEventType::EndDrag:
-      c.OnEndDrag(data);
+      component.OnEndDrag(data);
       break;
     case PointerEventType::Scroll:
-      c.OnScroll(data);
+      component.OnScroll(data);
       break;
   }
 }

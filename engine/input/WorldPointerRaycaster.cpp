@@ -22,18 +22,19 @@ struct Candidate {
 };
 
 Candidate Describe(Collider2D* collider, const Camera& camera, std::size_t index) {
-  Candidate c;
-  c.collider = collider;
-  c.overlapIndex = index;
-  GameObject* g = collider->gameObject();
-  c.distance = camera.WorldToCameraPoint(g->transform()->position()).z;
-  if (auto* r = g->GetComponent<WorldRenderer>(); r && r->isActiveAndEnabled()) {
-    c.drawn = true;
-    c.sortingOrder = r->sortingOrder;
+  Candidate candidate;
+  candidate.collider = collider;
+  candidate.overlapIndex = index;
+  GameObject* object = collider->gameObject();
+  candidate.distance = camera.WorldToCameraPoint(object->transform()->position()).z;
+  if (auto* renderer = object->GetComponent<WorldRenderer>();
+      renderer && renderer->isActiveAndEnabled()) {
+    candidate.drawn = true;
+    candidate.sortingOrder = renderer->sortingOrder;
     if (auto* render = RenderSystem::Find())
-      c.sortingLayer = render->SortingLayerIndex(r->sortingLayerName);
+      candidate.sortingLayer = render->SortingLayerIndex(renderer->sortingLayerName);
   }
-  return c;
+  return candidate;
 }
 
 // True when `a` is drawn above `b`.
@@ -64,12 +65,13 @@ void WorldPointerRaycaster::Raycast(glm::vec2 screenPosition, std::vector<Raycas
       candidates.push_back(Describe(colliders[i], *camera, i));
   }
   std::sort(candidates.begin(), candidates.end(), DrawnAbove);
-  for (auto& c : candidates) {
-    RaycastResult r;
-    r.gameObject = c.collider->gameObject();
-    r.hasWorldPosition = true;
-    r.worldPosition = {world.x, world.y, c.collider->gameObject()->transform()->position().z};
-    out.push_back(r);
+  for (auto& candidate : candidates) {
+    RaycastResult result;
+    result.gameObject = candidate.collider->gameObject();
+    result.hasWorldPosition = true;
+    result.worldPosition = {world.x, world.y,
+                            candidate.collider->gameObject()->transform()->position().z};
+    out.push_back(result);
   }
 }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+// At most this many fixed steps in one frame; the time left waits for the next.
+constexpr int kMaxFixedStepsPerFrame = 16;
+}  // namespace
 
 void Clock::BeginFrame(float realDelta) {
   // A long stall (debugger, slow disk) must not turn into a burst of steps.
@@ -18,7 +22,7 @@ void Clock::BeginFrame(float realDelta) {
 int Clock::TakeFixedSteps() {
   int steps = 0;
   // The epsilon keeps 1/30 s frames from drifting into a missed step.
-  while (accumulator_ + 1e-9 >= kFixedDeltaTime && steps < 16) {
+  while (accumulator_ + 1e-9 >= kFixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
     accumulator_ -= kFixedDeltaTime;
     ++steps;
   }

@@ -39,7 +39,7 @@ class Clock {
   double time_ = 0.0;
   double unscaledTime_ = 0.0;
   double fixedTime_ = 0.0;
-  double accumulator_ = 0.0;
+  double accumulator_ = 0.0;  // scaled time the fixed steps have not taken yet
   float delta_ = 0.f;
   float unscaledDelta_ = 0.f;
   float timeScale_ = 1.f;

@@ -85,8 +85,9 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;
+  bool live_ = false;  // OnEnable delivered and OnDisable not since
   bool destroyed_ = false;
+  // Its slot in the scene manager's component list; -1 while not registered.
   std::size_t registryIndex_ = static_cast<std::size_t>(-1);
 };
 

@@ -11,14 +11,16 @@ namespace {
 // What from_chars refuses outright, which strtod would take.
 bool RefusedStart(const char* first, const char* last) {
   if (first == last) return true;
-  const char* p = *first == '-' ? first + 1 : first;
-  return p == last || *p == '+' || *p == '-' || std::isspace(static_cast<unsigned char>(*p));
+  const char* digits = *first == '-' ? first + 1 : first;
+  return digits == last || *digits == '+' || *digits == '-' ||
+         std::isspace(static_cast<unsigned char>(*digits));
 }
 
 // from_chars reads "0x10" as the number 0 followed by "x10": strtod must not see the x.
 const char* DecimalEnd(const char* first, const char* last) {
-  const char* p = *first == '-' ? first + 1 : first;
-  if (p + 1 < last && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) return p + 1;
+  const char* digits = *first == '-' ? first + 1 : first;
+  if (digits + 1 < last && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+    return digits + 1;
   return last;
 }
 

@@ -14,11 +14,11 @@ Transform* Component::transform() const { return gameObject_ ? gameObject_->tran
 
 GameObject::GameObject(const std::string& name, bool rectTransform) {
   set_name(name);
-  std::unique_ptr<Transform> t =
+  std::unique_ptr<Transform> transform =
       rectTransform ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
-  t->gameObject_ = this;
-  transform_ = t.get();
-  components_.push_back(std::move(t));
+  transform->gameObject_ = this;
+  transform_ = transform.get();
+  components_.push_back(std::move(transform));
 }
 
 GameObject::~GameObject() {
@@ -29,19 +29,19 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent, bool rectTransform) {
-  std::unique_ptr<GameObject> obj(new GameObject(name, rectTransform));
-  GameObject* raw = obj.get();
+  std::unique_ptr<GameObject> created(new GameObject(name, rectTransform));
+  GameObject* raw = created.get();
   if (parent) {
-    GameObject* p = parent->gameObject();
-    p->children_.push_back(std::move(obj));
-    raw->parent_ = p;
-    raw->scene_ = p->scene_;
+    GameObject* parentObject = parent->gameObject();
+    parentObject->children_.push_back(std::move(created));
+    raw->parent_ = parentObject;
+    raw->scene_ = parentObject->scene_;
   } else {
-    SceneManager& sm = SceneManager::Current();
-    Scene* s = sm.activeScene();
-    if (!s) s = sm.CreateScene("Untitled");
-    s->roots_.push_back(std::move(obj));
-    raw->scene_ = s;
+    SceneManager& sceneManager = SceneManager::Current();
+    Scene* scene = sceneManager.activeScene();
+    if (!scene) scene = sceneManager.CreateScene("Untitled");
+    scene->roots_.push_back(std::move(created));
+    raw->scene_ = scene;
   }
   if (rectTransform) static_cast<RectTransform*>(raw->transform_)->ApplyLayout();
   raw->RefreshHierarchyActive();
@@ -51,17 +51,17 @@ GameObject* GameObject::Create(const std::string& name, Transform* parent, bool 
 GameObject* GameObject::Adopt(std::unique_ptr<GameObject> detached, Transform* parent) {
   GameObject* raw = detached.get();
   if (parent) {
-    GameObject* p = parent->gameObject();
-    p->children_.push_back(std::move(detached));
-    raw->parent_ = p;
-    raw->SetSceneRecursive(p->scene_);
+    GameObject* parentObject = parent->gameObject();
+    parentObject->children_.push_back(std::move(detached));
+    raw->parent_ = parentObject;
+    raw->SetSceneRecursive(parentObject->scene_);
   } else {
-    SceneManager& sm = SceneManager::Current();
-    Scene* s = sm.activeScene();
-    if (!s) s = sm.CreateScene("Untitled");
-    s->roots_.push_back(std::move(detached));
+    SceneManager& sceneManager = SceneManager::Current();
+    Scene* scene = sceneManager.activeScene();
+    if (!scene) scene = sceneManager.CreateScene("Untitled");
+    scene->roots_.push_back(std::move(detached));
     raw->parent_ = nullptr;
-    raw->SetSceneRecursive(s);
+    raw->SetSceneRecursive(scene);
   }
   if (auto* rt = dynamic_cast<RectTransform*>(raw->transform_)) rt->ApplyLayout();
   raw->RefreshHierarchyActive();
@@ -80,50 +80,52 @@ void GameObject::SetActive(bool active) {
 }
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
-  Component* c = component.get();
-  c->gameObject_ = this;
+  Component* added = component.get();
+  added->gameObject_ = this;
   components_.push_back(std::move(component));
   if (activeInHierarchy_) {
-    c->awoken_ = true;
-    scene_->manager()->Register(c);
-    c->Awake();
-    SyncComponentLife(c);
+    added->awoken_ = true;
+    scene_->manager()->Register(added);
+    added->Awake();
+    SyncComponentLife(added);
   }
-  return c;
+  return added;
 }
 
-void GameObject::SyncComponentLife(Component* c) {
-  bool want = c->awoken_ && !c->destroyed_ && activeInHierarchy_ && c->IsSwitchedOn();
-  if (want == c->live_) return;
-  c->live_ = want;
-  if (want) {
-    c->OnEnable();
+void GameObject::SyncComponentLife(Component* component) {
+  bool shouldBeLive = component->awoken_ && !component->destroyed_ && activeInHierarchy_ &&
+                      component->IsSwitchedOn();
+  if (shouldBeLive == component->live_) return;
+  component->live_ = shouldBeLive;
+  if (shouldBeLive) {
+    component->OnEnable();
   } else {
-    c->OnDisable();
+    component->OnDisable();
   }
 }
 
 void GameObject::RefreshHierarchyActive() {
-  bool want = activeSelf_ && !destroying_ && scene_ != nullptr &&
-              (parent_ ? parent_->activeInHierarchy_ : true);
-  if (want == activeInHierarchy_) return;
-  activeInHierarchy_ = want;
-  if (!want) ++deactivationCount_;
+  bool shouldBeActive = activeSelf_ && !destroying_ && scene_ != nullptr &&
+                        (parent_ ? parent_->activeInHierarchy_ : true);
+  if (shouldBeActive == activeInHierarchy_) return;
+  activeInHierarchy_ = shouldBeActive;
+  if (!shouldBeActive) ++deactivationCount_;
   // By index: callbacks may add components or flip this object again.
   for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i].get();
-    if (activeInHierarchy_ && !c->awoken_ && !c->destroyed_) {
-      c->awoken_ = true;
-      scene_->manager()->Register(c);
-      c->Awake();
+    Component* component = components_[i].get();
+    if (activeInHierarchy_ && !component->awoken_ && !component->destroyed_) {
+      component->awoken_ = true;
+      scene_->manager()->Register(component);
+      component->Awake();
     }
-    SyncComponentLife(c);
+    SyncComponentLife(component);
   }
-  std::vector<Ref<GameObject>> kids;
-  kids.reserve(children_.size());
-  for (auto& ch : children_) kids.emplace_back(ch.get());
-  for (auto& k : kids) {
-    if (GameObject* g = k.get(); g && g->parent_ == this) g->RefreshHierarchyActive();
+  std::vector<Ref<GameObject>> childHandles;
+  childHandles.reserve(children_.size());
+  for (auto& ch : children_) childHandles.emplace_back(ch.get());
+  for (auto& handle : childHandles) {
+    if (GameObject* object = handle.get(); object && object->parent_ == this)
+      object->RefreshHierarchyActive();
   }
 }
 

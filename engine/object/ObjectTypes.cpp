@@ -7,13 +7,13 @@
 namespace engine {
 
 void RegisterObjectTypes() {
-  auto& r = TypeRegistry::Instance();
-  Object::RegisterType(r);
-  GameObject::RegisterType(r);
-  Component::RegisterType(r);
-  Transform::RegisterType(r);
-  RectTransform::RegisterType(r);
-  Behaviour::RegisterType(r);
+  auto& registry = TypeRegistry::Instance();
+  Object::RegisterType(registry);
+  GameObject::RegisterType(registry);
+  Component::RegisterType(registry);
+  Transform::RegisterType(registry);
+  RectTransform::RegisterType(registry);
+  Behaviour::RegisterType(registry);
 }
 
 }  // namespace engine

@@ -44,7 +44,7 @@ void RectTransform::SetRootSize(glm::vec2 size) {
 }
 
 glm::vec2 RectTransform::ParentSize() const {
-  if (auto* p = dynamic_cast<RectTransform*>(parent())) return p->size();
+  if (auto* parentRect = dynamic_cast<RectTransform*>(parent())) return parentRect->size();
   return {0.f, 0.f};
 }
 
@@ -59,21 +59,22 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::ApplyLayout() {
-  auto* p = dynamic_cast<RectTransform*>(parent());
-  if (p && !hasRootSize_) {
-    Rect pr = p->rect();
+  auto* parentRect = dynamic_cast<RectTransform*>(parent());
+  if (parentRect && !hasRootSize_) {
+    Rect parentBox = parentRect->rect();
     // The pivot sits at its fraction of the anchor box, moved by the anchored position.
-    glm::vec2 aMin = pr.min() + pr.size() * anchorMin_;
-    glm::vec2 aMax = pr.min() + pr.size() * anchorMax_;
-    glm::vec2 pivotPos = aMin + (aMax - aMin) * pivot_ + anchoredPosition_;
+    glm::vec2 anchorBoxMin = parentBox.min() + parentBox.size() * anchorMin_;
+    glm::vec2 anchorBoxMax = parentBox.min() + parentBox.size() * anchorMax_;
+    glm::vec2 pivotPos = anchorBoxMin + (anchorBoxMax - anchorBoxMin) * pivot_ + anchoredPosition_;
     localPosition_.x = pivotPos.x;
     localPosition_.y = pivotPos.y;
   }
   Touch();
-  GameObject* g = gameObject();
-  if (!g) return;
-  for (std::size_t i = 0; i < g->childCount(); ++i) {
-    if (auto* c = dynamic_cast<RectTransform*>(g->child(i)->transform())) c->ApplyLayout();
+  GameObject* object = gameObject();
+  if (!object) return;
+  for (std::size_t i = 0; i < object->childCount(); ++i) {
+    if (auto* child = dynamic_cast<RectTransform*>(object->child(i)->transform()))
+      child->ApplyLayout();
   }
 }
 

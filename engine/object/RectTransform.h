@@ -30,6 +30,7 @@ class RectTransform : public Transform {
   glm::vec2 anchorMax() const { return anchorMax_; }
   glm::vec2 pivot() const { return pivot_; }
   glm::vec2 anchoredPosition() const { return anchoredPosition_; }
+  // Size beyond the anchor box: the whole size when both anchors meet.
   glm::vec2 sizeDelta() const { return sizeDelta_; }
   void SetAnchorMin(glm::vec2 v);
   void SetAnchorMax(glm::vec2 v);

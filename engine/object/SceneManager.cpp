@@ -28,9 +28,9 @@ void SceneManager::SetCurrent(SceneManager* manager) { current = manager; }
 
 Scene* SceneManager::CreateScene(const std::string& name) {
   scenes_.push_back(std::make_unique<Scene>(this, name));
-  Scene* s = scenes_.back().get();
-  if (!active_) active_ = s;
-  return s;
+  Scene* created = scenes_.back().get();
+  if (!active_) active_ = created;
+  return created;
 }
 
 void SceneManager::UnloadScene(Scene* scene) {
@@ -52,25 +52,25 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
 
 void SceneManager::InstallRoots(Scene& scene, std::vector<std::unique_ptr<GameObject>> roots) {
   std::vector<GameObject*> installed;
-  for (auto& r : roots) {
-    GameObject* raw = r.get();
+  for (auto& root : roots) {
+    GameObject* raw = root.get();
     raw->parent_ = nullptr;
     raw->SetSceneRecursive(&scene);
-    scene.roots_.push_back(std::move(r));
+    scene.roots_.push_back(std::move(root));
     installed.push_back(raw);
   }
-  for (GameObject* g : installed) {
-    if (auto* rt = dynamic_cast<RectTransform*>(g->transform())) rt->ApplyLayout();
+  for (GameObject* object : installed) {
+    if (auto* rt = dynamic_cast<RectTransform*>(object->transform())) rt->ApplyLayout();
   }
-  for (GameObject* g : installed) g->RefreshHierarchyActive();
+  for (GameObject* object : installed) object->RefreshHierarchyActive();
 }
 
 void SceneManager::UnloadNonPersistentScenes() {
-  std::vector<Scene*> old;
-  for (auto& s : scenes_) {
-    if (s.get() != persistent_) old.push_back(s.get());
+  std::vector<Scene*> toUnload;
+  for (auto& scene : scenes_) {
+    if (scene.get() != persistent_) toUnload.push_back(scene.get());
   }
-  for (Scene* s : old) UnloadScene(s);
+  for (Scene* scene : toUnload) UnloadScene(scene);
 }
 
 bool SceneManager::LoadSceneNow(const std::string& name) {
@@ -112,7 +112,7 @@ void SceneManager::ActivateLoadedScene(AsyncSceneLoad& load) {
   auto it = std::find_if(asyncLoads_.begin(), asyncLoads_.end(),
                          [&](const AsyncLoad& a) { return a.operation.get() == &load; });
   std::vector<std::unique_ptr<GameObject>> roots = std::move(it->roots);
-  std::shared_ptr<AsyncSceneLoad> keep = it->operation;
+  std::shared_ptr<AsyncSceneLoad> keptAlive = it->operation;
   asyncLoads_.erase(it);
   UnloadNonPersistentScenes();
   Scene* scene = CreateScene(load.sceneName());
@@ -126,18 +126,18 @@ void SceneManager::ActivateLoadedScene(AsyncSceneLoad& load) {
 // switch of a frame happens.
 void SceneManager::AdvanceAsyncLoads() {
   for (std::size_t i = 0; i < asyncLoads_.size(); ++i) {
-    AsyncLoad& a = asyncLoads_[i];
-    if (a.operation->read_) continue;
-    if (!a.job) a.job = jobMaker_(a.operation->sceneName());
+    AsyncLoad& pending = asyncLoads_[i];
+    if (pending.operation->read_) continue;
+    if (!pending.job) pending.job = jobMaker_(pending.operation->sceneName());
     bool failed = false;
-    ++a.operation->slices_;
-    if (!a.job(a.roots, failed)) continue;
-    a.operation->read_ = true;
-    a.job = nullptr;
+    ++pending.operation->slices_;
+    if (!pending.job(pending.roots, failed)) continue;
+    pending.operation->read_ = true;
+    pending.job = nullptr;
     if (failed) {
-      Log::Error("SceneManager: the scene '{}' could not be read", a.operation->sceneName());
-      a.operation->failed_ = true;
-      a.operation->done_ = true;
+      Log::Error("SceneManager: the scene '{}' could not be read", pending.operation->sceneName());
+      pending.operation->failed_ = true;
+      pending.operation->done_ = true;
     }
   }
   std::erase_if(asyncLoads_, [](const AsyncLoad& a) { return a.operation->failed_; });
@@ -156,57 +156,57 @@ void SceneManager::Destroy(Object* target, float delay) {
 }
 
 void SceneManager::DestroyImmediate(Object* target) {
-  if (auto* g = dynamic_cast<GameObject*>(target)) {
-    DestroyNow(g);
-  } else if (auto* c = dynamic_cast<Component*>(target)) {
-    DestroyComponentNow(c);
+  if (auto* object = dynamic_cast<GameObject*>(target)) {
+    DestroyNow(object);
+  } else if (auto* component = dynamic_cast<Component*>(target)) {
+    DestroyComponentNow(component);
   }
 }
 
-void SceneManager::DestroyComponentNow(Component* c) {
-  if (c->destroyed_ || dynamic_cast<Transform*>(c)) return;
-  GameObject* g = c->gameObject_;
-  if (c->live_) {
-    c->live_ = false;
-    c->OnDisable();
+void SceneManager::DestroyComponentNow(Component* component) {
+  if (component->destroyed_ || dynamic_cast<Transform*>(component)) return;
+  GameObject* owner = component->gameObject_;
+  if (component->live_) {
+    component->live_ = false;
+    component->OnDisable();
   }
-  c->destroyed_ = true;
-  if (c->awoken_) c->OnDestroy();
-  Unregister(c);
-  c->KillAliveToken();
-  std::erase_if(g->components_, [&](auto& p) { return p.get() == c; });
+  component->destroyed_ = true;
+  if (component->awoken_) component->OnDestroy();
+  Unregister(component);
+  component->KillAliveToken();
+  std::erase_if(owner->components_, [&](auto& p) { return p.get() == component; });
 }
 
 void SceneManager::DestroyNow(GameObject* root) {
   if (!root || root->destroying_) return;
   // Post-order: children before their parents.
   std::vector<GameObject*> order;
-  std::function<void(GameObject*)> collect = [&](GameObject* g) {
-    for (auto& ch : g->children_) {
+  std::function<void(GameObject*)> collect = [&](GameObject* object) {
+    for (auto& ch : object->children_) {
       if (!ch->destroying_) collect(ch.get());
     }
-    order.push_back(g);
+    order.push_back(object);
   };
   collect(root);
-  for (GameObject* g : order) g->destroying_ = true;
-  for (GameObject* g : order) {
-    if (g->activeInHierarchy_) ++g->deactivationCount_;
-    g->activeInHierarchy_ = false;
-    for (std::size_t i = 0; i < g->components_.size(); ++i)
-      g->SyncComponentLife(g->components_[i].get());
+  for (GameObject* object : order) object->destroying_ = true;
+  for (GameObject* object : order) {
+    if (object->activeInHierarchy_) ++object->deactivationCount_;
+    object->activeInHierarchy_ = false;
+    for (std::size_t i = 0; i < object->components_.size(); ++i)
+      object->SyncComponentLife(object->components_[i].get());
   }
-  for (GameObject* g : order) {
-    for (std::size_t i = 0; i < g->components_.size(); ++i) {
-      Component* c = g->components_[i].get();
-      if (c->destroyed_) continue;
-      c->destroyed_ = true;
-      if (c->awoken_) c->OnDestroy();
-      Unregister(c);
+  for (GameObject* object : order) {
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+      Component* component = object->components_[i].get();
+      if (component->destroyed_) continue;
+      component->destroyed_ = true;
+      if (component->awoken_) component->OnDestroy();
+      Unregister(component);
     }
   }
-  for (GameObject* g : order) {
-    for (auto& c : g->components_) c->KillAliveToken();
-    g->KillAliveToken();
+  for (GameObject* object : order) {
+    for (auto& component : object->components_) component->KillAliveToken();
+    object->KillAliveToken();
   }
   if (root->parent_ || root->scene_) {
     std::unique_ptr<GameObject> owned = root->DetachFromParent();
@@ -229,39 +229,40 @@ GameObject* SceneManager::FindByName(const std::string& name) const {
 GameObject* SceneManager::FindByPath(const std::string& path) const {
   std::size_t slash = path.find('/');
   std::string rootName = path.substr(0, slash);
-  for (auto& s : scenes_) {
-    GameObject* r = s->FindRoot(rootName);
-    if (!r) continue;
-    if (slash == std::string::npos) return r;
-    if (Transform* t = r->transform()->Find(path.substr(slash + 1))) return t->gameObject();
+  for (auto& scene : scenes_) {
+    GameObject* root = scene->FindRoot(rootName);
+    if (!root) continue;
+    if (slash == std::string::npos) return root;
+    if (Transform* found = root->transform()->Find(path.substr(slash + 1)))
+      return found->gameObject();
   }
   return nullptr;
 }
 
 void SceneManager::ForEachObject(const std::function<void(GameObject&)>& fn,
                                  bool includeInactive) const {
-  std::function<void(GameObject&)> visit = [&](GameObject& g) {
-    if (g.destroying_) return;
-    if (!includeInactive && !g.activeInHierarchy_) return;
-    fn(g);
-    for (std::size_t i = 0; i < g.children_.size(); ++i) visit(*g.children_[i]);
+  std::function<void(GameObject&)> visit = [&](GameObject& object) {
+    if (object.destroying_) return;
+    if (!includeInactive && !object.activeInHierarchy_) return;
+    fn(object);
+    for (std::size_t i = 0; i < object.children_.size(); ++i) visit(*object.children_[i]);
   };
-  for (std::size_t si = 0; si < scenes_.size(); ++si) {
-    Scene& s = *scenes_[si];
-    for (std::size_t i = 0; i < s.roots_.size(); ++i) visit(*s.roots_[i]);
+  for (std::size_t sceneIndex = 0; sceneIndex < scenes_.size(); ++sceneIndex) {
+    Scene& scene = *scenes_[sceneIndex];
+    for (std::size_t i = 0; i < scene.roots_.size(); ++i) visit(*scene.roots_[i]);
   }
 }
 
-void SceneManager::Register(Component* c) {
-  c->registryIndex_ = components_.size();
-  components_.push_back(c);
+void SceneManager::Register(Component* component) {
+  component->registryIndex_ = components_.size();
+  components_.push_back(component);
   ++registered_;
 }
 
-void SceneManager::Unregister(Component* c) {
-  if (c->registryIndex_ >= components_.size()) return;
-  components_[c->registryIndex_] = nullptr;
-  c->registryIndex_ = static_cast<std::size_t>(-1);
+void SceneManager::Unregister(Component* component) {
+  if (component->registryIndex_ >= components_.size()) return;
+  components_[component->registryIndex_] = nullptr;
+  component->registryIndex_ = static_cast<std::size_t>(-1);
   ++freeSlots_;
 }
 
@@ -273,10 +274,10 @@ void SceneManager::Compact() {
   freeSlots_ = 0;
 }
 
-void SceneManager::RunStartIfNeeded(Component* c) {
-  if (!c->started_) {
-    c->started_ = true;
-    c->Start();
+void SceneManager::RunStartIfNeeded(Component* component) {
+  if (!component->started_) {
+    component->started_ = true;
+    component->Start();
   }
 }
 
@@ -287,14 +288,16 @@ bool SceneManager::IsFrozen(const GameObject* object) const {
 void SceneManager::ForEachLive(const std::function<void(Component&)>& step) {
   ++iterating_;
   // Components added during this pass wait for the next one.
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && !IsFrozen(c->gameObject())) RunStartIfNeeded(c);
+  const std::size_t countAtStart = components_.size();
+  for (std::size_t i = 0; i < countAtStart; ++i) {
+    Component* component = components_[i];
+    if (component && component->live_ && !IsFrozen(component->gameObject()))
+      RunStartIfNeeded(component);
   }
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_ && !IsFrozen(c->gameObject())) step(*c);
+  for (std::size_t i = 0; i < countAtStart; ++i) {
+    Component* component = components_[i];
+    if (component && component->live_ && component->started_ && !IsFrozen(component->gameObject()))
+      step(*component);
   }
   --iterating_;
 }
@@ -309,10 +312,11 @@ void SceneManager::RunStartAndUpdate() {
 
 void SceneManager::RunLateUpdate() {
   ++iterating_;
-  std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_ && !IsFrozen(c->gameObject())) c->LateUpdate();
+  std::size_t countAtStart = components_.size();
+  for (std::size_t i = 0; i < countAtStart; ++i) {
+    Component* component = components_[i];
+    if (component && component->live_ && component->started_ && !IsFrozen(component->gameObject()))
+      component->LateUpdate();
   }
   --iterating_;
 }
@@ -322,11 +326,12 @@ void SceneManager::EndOfFrame() {
   for (int round = 0; round < 8 && !pendingDestroy_.empty(); ++round) {
     std::vector<PendingDestroy> due;
     std::vector<PendingDestroy> later;
-    for (auto& p : pendingDestroy_) (p.due <= now_ + 1e-9 ? due : later).push_back(p);
+    for (auto& pending : pendingDestroy_)
+      (pending.due <= now_ + 1e-9 ? due : later).push_back(pending);
     pendingDestroy_ = std::move(later);
     if (due.empty()) break;
-    for (auto& p : due) {
-      if (Object* o = p.target.get()) DestroyImmediate(o);
+    for (auto& pending : due) {
+      if (Object* target = pending.target.get()) DestroyImmediate(target);
     }
   }
   if (!pendingLoad_.empty()) {

@@ -103,8 +103,8 @@ class SceneManager {
   void EndOfFrame();
 
   // Lifecycle bookkeeping used by GameObject.
-  void Register(Component* c);
-  void Unregister(Component* c);
+  void Register(Component* component);
+  void Unregister(Component* component);
   std::size_t liveComponentCount() const { return registered_ - freeSlots_; }
 
  private:
@@ -112,12 +112,12 @@ class SceneManager {
     Ref<Object> target;
     double due;
   };
-  void RunStartIfNeeded(Component* c);
+  void RunStartIfNeeded(Component* component);
   // Starts what has not started, then runs `step` on every live component.
   void ForEachLive(const std::function<void(Component&)>& step);
   void Compact();
   void DestroyNow(GameObject* g);
-  void DestroyComponentNow(Component* c);
+  void DestroyComponentNow(Component* component);
   void AdvanceAsyncLoads();
   void ActivateLoadedScene(AsyncSceneLoad& load);
   void UnloadNonPersistentScenes();
@@ -134,12 +134,13 @@ class SceneManager {
     std::vector<std::unique_ptr<GameObject>> roots;
   };
   std::vector<AsyncLoad> asyncLoads_;
+  // Awoken components in registration order; null where one has been unregistered.
   std::vector<Component*> components_;
   std::size_t registered_ = 0;
   std::size_t freeSlots_ = 0;
   std::vector<PendingDestroy> pendingDestroy_;
   double now_ = 0.0;
-  int iterating_ = 0;
+  int iterating_ = 0;  // passes over components_ running now; no compaction during one
   bool frozen_ = false;
   SceneManager* previous_ = nullptr;
 };

@@ -27,6 +27,7 @@ class Transform : public Component {
   void SetPosition(const glm::vec3& p);
   glm::quat rotation() const;
   void SetRotation(const glm::quat& q);
+  // World scale as the product of the local scales up the chain (rotation ignored).
   glm::vec3 lossyScale() const;
 
   glm::vec3 localEulerAngles() const;

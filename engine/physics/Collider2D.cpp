@@ -140,9 +140,9 @@ void Collider2D::Rebuild() {
 }
 
 bool Collider2D::ResolveHost(Component* owner, b2Body*& body, const Transform*& frame) {
-  if (auto* rb = dynamic_cast<Rigidbody2D*>(owner)) {
-    body = rb->body();  // null while the body is switched off: no fixtures then
-    frame = rb->transform();
+  if (auto* rigidbody = dynamic_cast<Rigidbody2D*>(owner)) {
+    body = rigidbody->body();  // null while the body is switched off: no fixtures then
+    frame = rigidbody->transform();
     return body != nullptr;
   }
   if (auto* composite = dynamic_cast<CompositeCollider2D*>(owner)) {

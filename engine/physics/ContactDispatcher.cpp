@@ -24,10 +24,10 @@ template <typename Fn>
 void ForEachEnabledComponent(GameObject& object, Fn fn) {
   std::vector<Ref<Component>> receivers;
   receivers.reserve(object.components().size());
-  for (auto& c : object.components()) receivers.emplace_back(c.get());
-  for (auto& r : receivers) {
-    Component* c = r.get();
-    if (c && c->isActiveAndEnabled()) fn(*c);
+  for (auto& component : object.components()) receivers.emplace_back(component.get());
+  for (auto& receiver : receivers) {
+    Component* component = receiver.get();
+    if (component && component->isActiveAndEnabled()) fn(*component);
   }
 }
 
@@ -39,25 +39,25 @@ void ContactDispatcher::Deliver(const std::vector<ContactEvent>& events, b2World
   DeliverStays(world);
 }
 
-void ContactDispatcher::Apply(const ContactEvent& e) {
-  Key key = KeyOf(e.idA, e.idB);
-  bool aIsFirst = e.idA == key.first;
-  if (e.kind == ContactEvent::Kind::Begin) {
+void ContactDispatcher::Apply(const ContactEvent& event) {
+  Key key = KeyOf(event.idA, event.idB);
+  bool aIsFirst = event.idA == key.first;
+  if (event.kind == ContactEvent::Kind::Begin) {
     Pair& pair = pairs_[key];
     if (pair.touching++ > 0) return;
-    pair.first = aIsFirst ? e.a : e.b;
-    pair.second = aIsFirst ? e.b : e.a;
+    pair.first = aIsFirst ? event.a : event.b;
+    pair.second = aIsFirst ? event.b : event.a;
     if (pair.exiting) {
       pair.exiting = false;  // touching again: nothing ended for the components
       return;
     }
-    pair.sensor = e.sensor;
+    pair.isSensor = event.isSensor;
     pair.fresh = true;
     Sample sample;
-    sample.normal = aIsFirst ? e.normal : -e.normal;
-    for (int i = 0; i < e.pointCount; ++i) sample.points.push_back(e.points[i]);
-    sample.velocityFirst = aIsFirst ? e.velocityA : e.velocityB;
-    sample.velocitySecond = aIsFirst ? e.velocityB : e.velocityA;
+    sample.normal = aIsFirst ? event.normal : -event.normal;
+    for (int i = 0; i < event.pointCount; ++i) sample.points.push_back(event.points[i]);
+    sample.velocityFirst = aIsFirst ? event.velocityA : event.velocityB;
+    sample.velocitySecond = aIsFirst ? event.velocityB : event.velocityA;
     Pair copy = pair;  // the handlers may add pairs and move this one
     Notify(copy, Phase::Enter, sample);
     return;
@@ -84,28 +84,30 @@ void ContactDispatcher::DeliverExits() {
 void ContactDispatcher::DeliverStays(b2World& world) {
   if (pairs_.empty()) return;
   std::map<Key, Sample> samples;
-  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-    if (!c->IsTouching()) continue;
-    Collider2D* a = ContactRecorder::ColliderOf(c->GetFixtureA());
-    Collider2D* b = ContactRecorder::ColliderOf(c->GetFixtureB());
-    if (!a || !b) continue;
-    Key key = KeyOf(a->instanceId(), b->instanceId());
-    auto pit = pairs_.find(key);
-    if (pit == pairs_.end() || pit->second.sensor) continue;
-    bool aIsFirst = a->instanceId() == key.first;
-    b2WorldManifold wm;
-    c->GetWorldManifold(&wm);
-    Sample& s = samples[key];
-    if (s.points.empty()) {
-      glm::vec2 n(wm.normal.x, wm.normal.y);
-      s.normal = aIsFirst ? n : -n;
-      b2Vec2 va = c->GetFixtureA()->GetBody()->GetLinearVelocity();
-      b2Vec2 vb = c->GetFixtureB()->GetBody()->GetLinearVelocity();
-      s.velocityFirst = aIsFirst ? glm::vec2(va.x, va.y) : glm::vec2(vb.x, vb.y);
-      s.velocitySecond = aIsFirst ? glm::vec2(vb.x, vb.y) : glm::vec2(va.x, va.y);
+  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+    if (!contact->IsTouching()) continue;
+    Collider2D* colliderA = ContactRecorder::ColliderOf(contact->GetFixtureA());
+    Collider2D* colliderB = ContactRecorder::ColliderOf(contact->GetFixtureB());
+    if (!colliderA || !colliderB) continue;
+    Key key = KeyOf(colliderA->instanceId(), colliderB->instanceId());
+    auto tracked = pairs_.find(key);
+    if (tracked == pairs_.end() || tracked->second.isSensor) continue;
+    bool aIsFirst = colliderA->instanceId() == key.first;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    Sample& sample = samples[key];
+    if (sample.points.empty()) {
+      glm::vec2 normal(manifold.normal.x, manifold.normal.y);
+      sample.normal = aIsFirst ? normal : -normal;
+      b2Vec2 velocityA = contact->GetFixtureA()->GetBody()->GetLinearVelocity();
+      b2Vec2 velocityB = contact->GetFixtureB()->GetBody()->GetLinearVelocity();
+      sample.velocityFirst =
+          aIsFirst ? glm::vec2(velocityA.x, velocityA.y) : glm::vec2(velocityB.x, velocityB.y);
+      sample.velocitySecond =
+          aIsFirst ? glm::vec2(velocityB.x, velocityB.y) : glm::vec2(velocityA.x, velocityA.y);
     }
-    for (int i = 0; i < c->GetManifold()->pointCount; ++i)
-      s.points.emplace_back(wm.points[i].x, wm.points[i].y);
+    for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
+      sample.points.emplace_back(manifold.points[i].x, manifold.points[i].y);
   }
   // A snapshot: the handlers may start or end pairs.
   std::vector<std::pair<Key, Pair>> staying;
@@ -117,8 +119,8 @@ void ContactDispatcher::DeliverStays(b2World& world) {
     staying.emplace_back(key, pair);
   }
   for (const auto& [key, pair] : staying) {
-    auto sit = samples.find(key);
-    Notify(pair, Phase::Stay, sit == samples.end() ? Sample{} : sit->second);
+    auto found = samples.find(key);
+    Notify(pair, Phase::Stay, found == samples.end() ? Sample{} : found->second);
   }
 }
 
@@ -128,28 +130,28 @@ void ContactDispatcher::Notify(const Pair& pair, Phase phase, const Sample& samp
   if (!first || !second) return;
   Collision2D seenByFirst = SeenBy(*first, *second, sample, true);
   Collision2D seenBySecond = SeenBy(*second, *first, sample, false);
-  NotifySide(*first, *second, pair.sensor, phase, seenByFirst);
-  if (pair.first && pair.second) NotifySide(*second, *first, pair.sensor, phase, seenBySecond);
+  NotifySide(*first, *second, pair.isSensor, phase, seenByFirst);
+  if (pair.first && pair.second) NotifySide(*second, *first, pair.isSensor, phase, seenBySecond);
 }
 
 Collision2D ContactDispatcher::SeenBy(Collider2D& self, Collider2D& other, const Sample& sample,
                                       bool selfIsFirst) {
-  Collision2D c;
-  c.collider = &other;
-  c.rigidbody = other.attachedRigidbody();
-  c.gameObject = other.gameObject();
-  c.otherCollider = &self;
-  c.otherRigidbody = self.attachedRigidbody();
+  Collision2D collision;
+  collision.collider = &other;
+  collision.rigidbody = other.attachedRigidbody();
+  collision.gameObject = other.gameObject();
+  collision.otherCollider = &self;
+  collision.otherRigidbody = self.attachedRigidbody();
   // The sample's normal points from first to second; the receiver wants it from the other side.
-  c.normal = selfIsFirst ? -sample.normal : sample.normal;
-  for (glm::vec2 p : sample.points) c.contacts.push_back({p, c.normal});
-  glm::vec2 vSelf = selfIsFirst ? sample.velocityFirst : sample.velocitySecond;
-  glm::vec2 vOther = selfIsFirst ? sample.velocitySecond : sample.velocityFirst;
-  c.relativeVelocity = vOther - vSelf;
-  return c;
+  collision.normal = selfIsFirst ? -sample.normal : sample.normal;
+  for (glm::vec2 point : sample.points) collision.contacts.push_back({point, collision.normal});
+  glm::vec2 selfVelocity = selfIsFirst ? sample.velocityFirst : sample.velocitySecond;
+  glm::vec2 otherVelocity = selfIsFirst ? sample.velocitySecond : sample.velocityFirst;
+  collision.relativeVelocity = otherVelocity - selfVelocity;
+  return collision;
 }
 
-void ContactDispatcher::NotifySide(Collider2D& self, Collider2D& other, bool sensor, Phase phase,
+void ContactDispatcher::NotifySide(Collider2D& self, Collider2D& other, bool isSensor, Phase phase,
                                    const Collision2D& seen) {
   Ref<Collider2D> selfRef(&self);
   Ref<Collider2D> otherRef(&other);
@@ -159,17 +161,17 @@ void ContactDispatcher::NotifySide(Collider2D& self, Collider2D& other, bool sen
   for (auto& objectRef : objects) {
     GameObject* object = objectRef.get();
     if (!object) continue;
-    ForEachEnabledComponent(*object, [&](Component& c) {
-      Collider2D* o = otherRef.get();
-      if (!o || !selfRef) return;
-      if (sensor) {
-        if (phase == Phase::Enter) c.OnTriggerEnter2D(*o);
-        if (phase == Phase::Stay) c.OnTriggerStay2D(*o);
-        if (phase == Phase::Exit) c.OnTriggerExit2D(*o);
+    ForEachEnabledComponent(*object, [&](Component& component) {
+      Collider2D* otherCollider = otherRef.get();
+      if (!otherCollider || !selfRef) return;
+      if (isSensor) {
+        if (phase == Phase::Enter) component.OnTriggerEnter2D(*otherCollider);
+        if (phase == Phase::Stay) component.OnTriggerStay2D(*otherCollider);
+        if (phase == Phase::Exit) component.OnTriggerExit2D(*otherCollider);
       } else {
-        if (phase == Phase::Enter) c.OnCollisionEnter2D(seen);
-        if (phase == Phase::Stay) c.OnCollisionStay2D(seen);
-        if (phase == Phase::Exit) c.OnCollisionExit2D(seen);
+        if (phase == Phase::Enter) component.OnCollisionEnter2D(seen);
+        if (phase == Phase::Stay) component.OnCollisionStay2D(seen);
+        if (phase == Phase::Exit) component.OnCollisionExit2D(seen);
       }
     });
   }

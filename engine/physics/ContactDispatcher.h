@@ -37,7 +37,7 @@ class ContactDispatcher {
     Ref<Collider2D> first;  // the side with the lower instance id
     Ref<Collider2D> second;
     int touching = 0;  // fixture contacts
-    bool sensor = false;
+    bool isSensor = false;
     bool fresh = false;    // entered during this delivery
     bool exiting = false;  // its last contact ended during this delivery
   };
@@ -50,11 +50,11 @@ class ContactDispatcher {
   };
   enum class Phase { Enter, Stay, Exit };
 
-  void Apply(const ContactEvent& e);
+  void Apply(const ContactEvent& event);
   void DeliverExits();
   void DeliverStays(b2World& world);
   void Notify(const Pair& pair, Phase phase, const Sample& sample);
-  static void NotifySide(Collider2D& self, Collider2D& other, bool sensor, Phase phase,
+  static void NotifySide(Collider2D& self, Collider2D& other, bool isSensor, Phase phase,
                          const Collision2D& seen);
   static Collision2D SeenBy(Collider2D& self, Collider2D& other, const Sample& sample,
                             bool selfIsFirst);

@@ -18,7 +18,7 @@ struct ContactEvent {
   Ref<Collider2D> b;
   std::uint64_t idA = 0;  // instance ids, so a pair ends even when a side is gone
   std::uint64_t idB = 0;
-  bool sensor = false;
+  bool isSensor = false;  // either fixture is a trigger
   // Begin of a non-sensor contact only: unit normal from a towards b, world points.
   glm::vec2 normal{0.f};
   std::array<glm::vec2, 2> points{glm::vec2(0.f), glm::vec2(0.f)};

@@ -20,37 +20,38 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
 void ContactRecorder::EndContact(b2Contact* contact) { Record(contact, ContactEvent::Kind::End); }
 
 void ContactRecorder::Record(b2Contact* contact, ContactEvent::Kind kind) {
-  b2Fixture* fa = contact->GetFixtureA();
-  b2Fixture* fb = contact->GetFixtureB();
-  Collider2D* a = ColliderOf(fa);
-  Collider2D* b = ColliderOf(fb);
-  if (!a || !b) return;
-  ContactEvent e;
-  e.kind = kind;
-  e.a = a;
-  e.b = b;
-  e.idA = a->instanceId();
-  e.idB = b->instanceId();
-  e.sensor = fa->IsSensor() || fb->IsSensor();
-  b2Vec2 va = fa->GetBody()->GetLinearVelocity();
-  b2Vec2 vb = fb->GetBody()->GetLinearVelocity();
-  e.velocityA = {va.x, va.y};
-  e.velocityB = {vb.x, vb.y};
+  b2Fixture* fixtureA = contact->GetFixtureA();
+  b2Fixture* fixtureB = contact->GetFixtureB();
+  Collider2D* colliderA = ColliderOf(fixtureA);
+  Collider2D* colliderB = ColliderOf(fixtureB);
+  if (!colliderA || !colliderB) return;
+  ContactEvent event;
+  event.kind = kind;
+  event.a = colliderA;
+  event.b = colliderB;
+  event.idA = colliderA->instanceId();
+  event.idB = colliderB->instanceId();
+  event.isSensor = fixtureA->IsSensor() || fixtureB->IsSensor();
+  b2Vec2 velocityA = fixtureA->GetBody()->GetLinearVelocity();
+  b2Vec2 velocityB = fixtureB->GetBody()->GetLinearVelocity();
+  event.velocityA = {velocityA.x, velocityA.y};
+  event.velocityB = {velocityB.x, velocityB.y};
   // A sensor's manifold is never computed; reading it would give garbage.
-  if (kind == ContactEvent::Kind::Begin && !e.sensor) {
-    b2WorldManifold wm;
-    contact->GetWorldManifold(&wm);
-    e.normal = {wm.normal.x, wm.normal.y};
-    e.pointCount = contact->GetManifold()->pointCount;
-    for (int i = 0; i < e.pointCount && i < 2; ++i) e.points[i] = {wm.points[i].x, wm.points[i].y};
+  if (kind == ContactEvent::Kind::Begin && !event.isSensor) {
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    event.normal = {manifold.normal.x, manifold.normal.y};
+    event.pointCount = contact->GetManifold()->pointCount;
+    for (int i = 0; i < event.pointCount && i < 2; ++i)
+      event.points[i] = {manifold.points[i].x, manifold.points[i].y};
   }
-  events_.push_back(std::move(e));
+  events_.push_back(std::move(event));
 }
 
 std::vector<ContactEvent> ContactRecorder::TakeEvents() {
-  std::vector<ContactEvent> out;
-  out.swap(events_);
-  return out;
+  std::vector<ContactEvent> taken;
+  taken.swap(events_);
+  return taken;
 }
 
 }  // namespace engine

@@ -11,21 +11,22 @@
 namespace engine {
 
 void RegisterPhysicsTypes() {
-  auto& r = TypeRegistry::Instance();
-  r.RegisterEnum<RigidbodyType2D>("RigidbodyType2D", {{"Dynamic", RigidbodyType2D::Dynamic},
-                                                      {"Kinematic", RigidbodyType2D::Kinematic},
-                                                      {"Static", RigidbodyType2D::Static}});
-  r.RegisterEnum<ForceMode2D>("ForceMode2D",
-                              {{"Force", ForceMode2D::Force}, {"Impulse", ForceMode2D::Impulse}});
+  auto& registry = TypeRegistry::Instance();
+  registry.RegisterEnum<RigidbodyType2D>("RigidbodyType2D",
+                                         {{"Dynamic", RigidbodyType2D::Dynamic},
+                                          {"Kinematic", RigidbodyType2D::Kinematic},
+                                          {"Static", RigidbodyType2D::Static}});
+  registry.RegisterEnum<ForceMode2D>(
+      "ForceMode2D", {{"Force", ForceMode2D::Force}, {"Impulse", ForceMode2D::Impulse}});
 
-  Rigidbody2D::RegisterType(r);
+  Rigidbody2D::RegisterType(registry);
 
-  Collider2D::RegisterType(r);
-  BoxCollider2D::RegisterType(r);
-  CircleCollider2D::RegisterType(r);
-  EdgeCollider2D::RegisterType(r);
-  PolygonCollider2D::RegisterType(r);
-  CompositeCollider2D::RegisterType(r);
+  Collider2D::RegisterType(registry);
+  BoxCollider2D::RegisterType(registry);
+  CircleCollider2D::RegisterType(registry);
+  EdgeCollider2D::RegisterType(registry);
+  PolygonCollider2D::RegisterType(registry);
+  CompositeCollider2D::RegisterType(registry);
 }
 
 }  // namespace engine

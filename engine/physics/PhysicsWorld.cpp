@@ -171,10 +171,10 @@ std::vector<Collider2D*> PhysicsWorld::OverlapShape(const b2Shape& shape, glm::v
                                                     float angle, int layerMask, bool firstOnly) {
   if (!SaneValue::Is(center) || !SaneValue::Is(angle)) return {};
   SyncTransforms();
-  b2Transform xf({center.x, center.y}, b2Rot(angle * glm::pi<float>() / 180.f));
-  ShapeQuery query(shape, xf, layerMask, firstOnly);
+  b2Transform pose({center.x, center.y}, b2Rot(angle * glm::pi<float>() / 180.f));
+  ShapeQuery query(shape, pose, layerMask, firstOnly);
   b2AABB box;
-  shape.ComputeAABB(&box, xf, 0);
+  shape.ComputeAABB(&box, pose, 0);
   world_.QueryAABB(&query, box);
   return query.found;
 }

@@ -14,15 +14,15 @@ namespace {
 float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return b2Cross(a - o, b - o); }
 
 // Twice the signed area; also tells whether every turn goes the same way.
-float SignedArea2(const std::vector<b2Vec2>& p, bool& convex) {
+float SignedArea2(const std::vector<b2Vec2>& points, bool& convex) {
   float area = 0.f;
   int turns = 0;
-  std::size_t n = p.size();
+  std::size_t n = points.size();
   for (std::size_t i = 0; i < n; ++i) {
-    area += b2Cross(p[i], p[(i + 1) % n]);
-    float c = Cross(p[i], p[(i + 1) % n], p[(i + 2) % n]);
-    if (c > 0.f) turns |= 1;
-    if (c < 0.f) turns |= 2;
+    area += b2Cross(points[i], points[(i + 1) % n]);
+    float turn = Cross(points[i], points[(i + 1) % n], points[(i + 2) % n]);
+    if (turn > 0.f) turns |= 1;
+    if (turn < 0.f) turns |= 2;
   }
   convex = turns != 3;
   return area;

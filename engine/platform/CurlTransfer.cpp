@@ -31,25 +31,25 @@ struct Transfer {
 };
 
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* t = static_cast<Transfer*>(user);
+  auto* transfer = static_cast<Transfer*>(user);
   const std::size_t bytes = size * count;
-  if (t->body.size() + bytes > t->cap) {
-    t->overflow = true;
+  if (transfer->body.size() + bytes > transfer->cap) {
+    transfer->overflow = true;
     return 0;  // ends the transfer
   }
-  t->body.append(data, bytes);
+  transfer->body.append(data, bytes);
   return bytes;
 }
 
 std::unique_ptr<Transfer> Prepare(const std::string& url, std::string body,
                                   const HttpSettings& settings) {
   GlobalInitOnce();
-  auto t = std::make_unique<Transfer>();
-  t->curl = curl_easy_init();
-  if (!t->curl) return t;
-  t->request = std::move(body);
-  t->cap = settings.maxBodyBytes;
-  CURL* curl = t->curl;
+  auto transfer = std::make_unique<Transfer>();
+  transfer->curl = curl_easy_init();
+  if (!transfer->curl) return transfer;
+  transfer->request = std::move(body);
+  transfer->cap = settings.maxBodyBytes;
+  CURL* curl = transfer->curl;
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
@@ -60,24 +60,24 @@ std::unique_ptr<Transfer> Prepare(const std::string& url, std::string body,
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.totalTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_POST, 1L);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, t->request.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->request.size()));
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, transfer->request.c_str());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->request.size()));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, t->errorBuffer);
-  return t;
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, transfer.get());
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+  return transfer;
 }
 
-CurlTransfer::Outcome OutcomeOf(Transfer& t, CURLcode result) {
+CurlTransfer::Outcome OutcomeOf(Transfer& transfer, CURLcode result) {
   CurlTransfer::Outcome out;
-  if (t.overflow) {
-    out.error = "the answer is larger than " + std::to_string(t.cap) + " bytes";
+  if (transfer.overflow) {
+    out.error = "the answer is larger than " + std::to_string(transfer.cap) + " bytes";
   } else if (result != CURLE_OK) {
-    out.error =
-        t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(result));
+    out.error = transfer.errorBuffer[0] ? std::string(transfer.errorBuffer)
+                                        : std::string(curl_easy_strerror(result));
   } else {
-    curl_easy_getinfo(t.curl, CURLINFO_RESPONSE_CODE, &out.status);
-    out.body = std::move(t.body);
+    curl_easy_getinfo(transfer.curl, CURLINFO_RESPONSE_CODE, &out.status);
+    out.body = std::move(transfer.body);
   }
   return out;
 }
@@ -89,7 +89,7 @@ struct MainLoop {
   CURLM* multi = nullptr;
   std::map<CURL*, std::unique_ptr<Transfer>> running;
   ~MainLoop() {
-    for (auto& [curl, t] : running) curl_multi_remove_handle(multi, curl);
+    for (auto& [curl, transfer] : running) curl_multi_remove_handle(multi, curl);
     running.clear();
     if (multi) curl_multi_cleanup(multi);
   }
@@ -104,23 +104,24 @@ MainLoop& Loop() {
 
 CurlTransfer::Outcome CurlTransfer::Perform(const std::string& url, const std::string& body,
                                             const HttpSettings& settings) {
-  auto t = Prepare(url, body, settings);
-  if (!t->curl) return NoClient();
-  return OutcomeOf(*t, curl_easy_perform(t->curl));
+  auto transfer = Prepare(url, body, settings);
+  if (!transfer->curl) return NoClient();
+  return OutcomeOf(*transfer, curl_easy_perform(transfer->curl));
 }
 
 void CurlTransfer::Start(const std::string& url, std::string body, const HttpSettings& settings,
                          Done done) {
   MainLoop& loop = Loop();
   if (!loop.multi) loop.multi = curl_multi_init();
-  auto t = Prepare(url, std::move(body), settings);
-  if (!t->curl || !loop.multi || curl_multi_add_handle(loop.multi, t->curl) != CURLM_OK) {
+  auto transfer = Prepare(url, std::move(body), settings);
+  if (!transfer->curl || !loop.multi ||
+      curl_multi_add_handle(loop.multi, transfer->curl) != CURLM_OK) {
     done(NoClient());
     return;
   }
-  t->done = std::move(done);
-  CURL* key = t->curl;
-  loop.running[key] = std::move(t);
+  transfer->done = std::move(done);
+  CURL* key = transfer->curl;
+  loop.running[key] = std::move(transfer);
   Poll();
 }
 
@@ -135,13 +136,13 @@ void CurlTransfer::Poll() {
     const CURLcode result = msg->data.result;  // msg dies with the handle's removal
     auto it = loop.running.find(msg->easy_handle);
     if (it == loop.running.end()) continue;
-    std::unique_ptr<Transfer> t = std::move(it->second);
+    std::unique_ptr<Transfer> transfer = std::move(it->second);
     loop.running.erase(it);
-    curl_multi_remove_handle(loop.multi, t->curl);
-    Outcome out = OutcomeOf(*t, result);
+    curl_multi_remove_handle(loop.multi, transfer->curl);
+    Outcome out = OutcomeOf(*transfer, result);
     // The callback may start another post, which Poll would meet again: hand over last.
-    Done done = std::move(t->done);
-    t.reset();
+    Done done = std::move(transfer->done);
+    transfer.reset();
     done(std::move(out));
   }
 }

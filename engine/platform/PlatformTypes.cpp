@@ -9,18 +9,18 @@
 namespace engine {
 
 void RegisterPlatformTypes() {
-  auto& r = TypeRegistry::Instance();
-  r.RegisterEnum<RuntimePlatform>("RuntimePlatform",
-                                  {{"OSXEditor", RuntimePlatform::OSXEditor},
-                                   {"OSXPlayer", RuntimePlatform::OSXPlayer},
-                                   {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
-                                   {"WindowsEditor", RuntimePlatform::WindowsEditor},
-                                   {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
-                                   {"Android", RuntimePlatform::Android},
-                                   {"LinuxPlayer", RuntimePlatform::LinuxPlayer},
-                                   {"LinuxEditor", RuntimePlatform::LinuxEditor},
-                                   {"WebGLPlayer", RuntimePlatform::WebGLPlayer}});
-  r.RegisterEnum<NetworkReachability>(
+  auto& registry = TypeRegistry::Instance();
+  registry.RegisterEnum<RuntimePlatform>("RuntimePlatform",
+                                         {{"OSXEditor", RuntimePlatform::OSXEditor},
+                                          {"OSXPlayer", RuntimePlatform::OSXPlayer},
+                                          {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
+                                          {"WindowsEditor", RuntimePlatform::WindowsEditor},
+                                          {"IPhonePlayer", RuntimePlatform::IPhonePlayer},
+                                          {"Android", RuntimePlatform::Android},
+                                          {"LinuxPlayer", RuntimePlatform::LinuxPlayer},
+                                          {"LinuxEditor", RuntimePlatform::LinuxEditor},
+                                          {"WebGLPlayer", RuntimePlatform::WebGLPlayer}});
+  registry.RegisterEnum<NetworkReachability>(
       "NetworkReachability",
       {{"NotReachable", NetworkReachability::NotReachable},
        {"ReachableViaCarrierDataNetwork", NetworkReachability::ReachableViaCarrierDataNetwork},
@@ -31,7 +31,7 @@ void RegisterPlatformTypes() {
     auto language = static_cast<SystemLanguage>(i);
     languages.emplace_back(SystemLanguageDetector::NameOf(language), language);
   }
-  r.RegisterEnum<SystemLanguage>("SystemLanguage", std::move(languages));
+  registry.RegisterEnum<SystemLanguage>("SystemLanguage", std::move(languages));
 }
 
 }  // namespace engine

@@ -63,9 +63,11 @@ std::string StripEncoding(const std::string& locale) {
 }
 
 SystemLanguage ChineseFor(const std::string& region) {
-  std::string r = Lower(region);
-  if (r == "cn" || r == "sg" || r == "hans") return SystemLanguage::ChineseSimplified;
-  if (r == "tw" || r == "hk" || r == "mo" || r == "hant") return SystemLanguage::ChineseTraditional;
+  std::string lowered = Lower(region);
+  if (lowered == "cn" || lowered == "sg" || lowered == "hans")
+    return SystemLanguage::ChineseSimplified;
+  if (lowered == "tw" || lowered == "hk" || lowered == "mo" || lowered == "hant")
+    return SystemLanguage::ChineseTraditional;
   return SystemLanguage::Chinese;
 }
 }  // namespace

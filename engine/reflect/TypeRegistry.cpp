@@ -86,12 +86,12 @@ const char* JsonKindName(const nlohmann::json& j) {
 
 bool ParseColor(const nlohmann::json& j, Color& out, std::string& error) {
   if (j.is_string()) {
-    const std::string s = j.get<std::string>();
+    const std::string hex = j.get<std::string>();
     unsigned r = 0, g = 0, b = 0, a = 255;
-    bool ok = (s.size() == 7 && std::sscanf(s.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
-              (s.size() == 9 && std::sscanf(s.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
+    bool ok = (hex.size() == 7 && std::sscanf(hex.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3) ||
+              (hex.size() == 9 && std::sscanf(hex.c_str(), "#%2x%2x%2x%2x", &r, &g, &b, &a) == 4);
     if (!ok) {
-      error = "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found '" + s + "'";
+      error = "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\", found '" + hex + "'";
       return false;
     }
     out = Color::FromBytes(r, g, b, a);

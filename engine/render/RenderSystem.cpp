@@ -275,14 +275,14 @@ std::vector<WorldRenderer*> RenderSystem::CollectDrawOrder(SceneManager& scenes,
     std::size_t index;
   };
   std::vector<Entry> entries;
-  scenes.ForEachObject([&](GameObject& g) {
-    if (camera.Culls(g.layer())) return;
-    for (auto& c : g.components()) {
-      auto* wr = dynamic_cast<WorldRenderer*>(c.get());
-      if (!wr || !wr->isActiveAndEnabled()) continue;
-      float distance = camera.WorldToCameraPoint(g.transform()->position()).z;
-      entries.push_back({wr, SortingLayerIndex(wr->sortingLayerName), wr->sortingOrder, distance,
-                         entries.size()});
+  scenes.ForEachObject([&](GameObject& object) {
+    if (camera.Culls(object.layer())) return;
+    for (auto& component : object.components()) {
+      auto* renderer = dynamic_cast<WorldRenderer*>(component.get());
+      if (!renderer || !renderer->isActiveAndEnabled()) continue;
+      float distance = camera.WorldToCameraPoint(object.transform()->position()).z;
+      entries.push_back({renderer, SortingLayerIndex(renderer->sortingLayerName),
+                         renderer->sortingOrder, distance, entries.size()});
     }
   });
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
@@ -291,10 +291,10 @@ std::vector<WorldRenderer*> RenderSystem::CollectDrawOrder(SceneManager& scenes,
     if (a.distance != b.distance) return a.distance > b.distance;  // farther first
     return a.index < b.index;
   });
-  std::vector<WorldRenderer*> out;
-  out.reserve(entries.size());
-  for (auto& e : entries) out.push_back(e.renderer);
-  return out;
+  std::vector<WorldRenderer*> ordered;
+  ordered.reserve(entries.size());
+  for (auto& e : entries) ordered.push_back(e.renderer);
+  return ordered;
 }
 
 void RenderSystem::DrawCamera(SceneManager& scenes, Camera& camera) {

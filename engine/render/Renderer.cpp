@@ -103,18 +103,21 @@ float PixelScaleOf(const Parallelogram& where, glm::vec2 sourcePixels) {
 }
 
 // One axis of a scaled copy cut down to the texels that reach [v0, v1) of the screen:
-// `s0`, `sl` the source texels, `d0`, `dl` the whole pixels they are drawn on (a flip
-// reads the source from its far end).
-void CropScaledAxis(int& s0, int& sl, float& d0, float& dl, float v0, float v1, bool flipped) {
-  const float k = dl / static_cast<float>(sl);
-  const int e0 = std::clamp(static_cast<int>(std::floor((v0 - d0) / k)), 0, sl);
-  const int e1 = std::clamp(static_cast<int>(std::ceil((v1 - d0) / k)), e0, sl);
-  const float from = std::round(d0 + static_cast<float>(e0) * k);
-  const float to = std::round(d0 + static_cast<float>(e1) * k);
-  s0 = flipped ? s0 + sl - e1 : s0 + e0;
-  sl = e1 - e0;
-  d0 = from;
-  dl = to - from;
+// the source texels and the whole pixels they are drawn on (a flip reads the source from
+// its far end).
+void CropScaledAxis(int& sourceStart, int& sourceLength, float& drawStart, float& drawLength,
+                    float v0, float v1, bool flipped) {
+  const float pixelsPerTexel = drawLength / static_cast<float>(sourceLength);
+  const int firstTexel =
+      std::clamp(static_cast<int>(std::floor((v0 - drawStart) / pixelsPerTexel)), 0, sourceLength);
+  const int endTexel = std::clamp(static_cast<int>(std::ceil((v1 - drawStart) / pixelsPerTexel)),
+                                  firstTexel, sourceLength);
+  const float from = std::round(drawStart + static_cast<float>(firstTexel) * pixelsPerTexel);
+  const float to = std::round(drawStart + static_cast<float>(endTexel) * pixelsPerTexel);
+  sourceStart = flipped ? sourceStart + sourceLength - endTexel : sourceStart + firstTexel;
+  sourceLength = endTexel - firstTexel;
+  drawStart = from;
+  drawLength = to - from;
 }
 
 // What SDL's software rotating copy holds while it draws: the source part at its drawn
@@ -126,13 +129,13 @@ std::size_t TurnCopyBytes(float w, float h, const SDL_FRect& box) {
 // Cut positions along one axis of a nine-slice, as fractions of the target.
 std::array<float, 4> SliceCuts(float before, float after, float targetSize) {
   if (targetSize <= 0.f) return {0.f, 0.f, 1.f, 1.f};
-  float a = before / targetSize, b = after / targetSize;
-  if (a + b > 1.f) {
-    float k = 1.f / (a + b);
-    a *= k;
-    b *= k;
+  float beforeShare = before / targetSize, afterShare = after / targetSize;
+  if (beforeShare + afterShare > 1.f) {
+    float shrink = 1.f / (beforeShare + afterShare);
+    beforeShare *= shrink;
+    afterShare *= shrink;
   }
-  return {0.f, a, 1.f - b, 1.f};
+  return {0.f, beforeShare, 1.f - afterShare, 1.f};
 }
 }  // namespace
 

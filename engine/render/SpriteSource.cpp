@@ -21,44 +21,44 @@ std::uint64_t NextId() {
   return next++;
 }
 
-SDL_Surface* ToRgba(SDL_Surface* s) {
-  if (!s) return nullptr;
-  if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(s);
+SDL_Surface* ToRgba(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
   return converted;
 }
 
 SDL_Surface* LoadSvg(const std::string& svg, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
-  SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
   SDL_RWclose(rw);
-  return ToRgba(s);
+  return ToRgba(loaded);
 }
 }  // namespace
 
 std::shared_ptr<SpriteSource> SpriteSource::FromSurface(SDL_Surface* surface, std::string name) {
   SDL_Surface* rgba = ToRgba(surface);
   if (!rgba) return nullptr;
-  std::shared_ptr<SpriteSource> src(new SpriteSource());
-  src->bitmap_ = rgba;
-  src->name_ = std::move(name);
-  src->width_ = rgba->w;
-  src->height_ = rgba->h;
-  src->id_ = NextId();
-  return src;
+  std::shared_ptr<SpriteSource> source(new SpriteSource());
+  source->bitmap_ = rgba;
+  source->name_ = std::move(name);
+  source->width_ = rgba->w;
+  source->height_ = rgba->h;
+  source->id_ = NextId();
+  return source;
 }
 
 std::shared_ptr<SpriteSource> SpriteSource::FromBitmapBytes(const std::string& bytes,
                                                             std::string name) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!s) {
+  SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!decoded) {
     Log::Error("Render: cannot decode image '{}': {}", name, IMG_GetError());
     return nullptr;
   }
-  return FromSurface(s, std::move(name));
+  return FromSurface(decoded, std::move(name));
 }
 
 std::shared_ptr<SpriteSource> SpriteSource::FromSvgText(std::string svg, std::string name) {
@@ -250,42 +250,44 @@ std::string TurnedSvg(const std::string& svg, const float (&m)[6], int top, int 
 
 SDL_Surface* SpriteSource::RasterizeTurned(const float (&m)[6], int width, int height) const {
   if (!isVector() || width <= 0 || height <= 0) return nullptr;
-  SDL_Surface* s = RasterizeInBands(
+  SDL_Surface* rasterized = RasterizeInBands(
       width, height, [&](int top, int rows) { return TurnedSvg(svg_, m, top, width, rows); });
-  if (!s)
+  if (!rasterized)
     Log::Error("Render: cannot rasterise turned SVG '{}' at {}x{}: {}", name_, width, height,
                IMG_GetError());
-  return s;
+  return rasterized;
 }
 
 SDL_Surface* SpriteSource::RasterizePart(float scale, const SDL_Rect& part) const {
   if (!isVector() || part.w <= 0 || part.h <= 0) return nullptr;
   int w = std::max(1, static_cast<int>(std::lround(part.w * scale)));
   int h = std::max(1, static_cast<int>(std::lround(part.h * scale)));
-  SDL_Surface* s = RasterizeCrop(svg_,
-                                 {static_cast<double>(part.x), static_cast<double>(part.y),
-                                  static_cast<double>(part.w), static_cast<double>(part.h)},
-                                 w, h);
-  if (!s)
+  SDL_Surface* rasterized =
+      RasterizeCrop(svg_,
+                    {static_cast<double>(part.x), static_cast<double>(part.y),
+                     static_cast<double>(part.w), static_cast<double>(part.h)},
+                    w, h);
+  if (!rasterized)
     Log::Error("Render: cannot rasterise part of SVG '{}' at {}x{}: {}", name_, w, h,
                IMG_GetError());
-  return s;
+  return rasterized;
 }
 
 SDL_Surface* SpriteSource::Rasterize(float scale) const {
   if (!isVector() || std::abs(scale - 1.f) < 1e-3f) {
-    SDL_Surface* s = surface();
-    return s ? SDL_DuplicateSurface(s) : nullptr;
+    SDL_Surface* bitmap = surface();
+    return bitmap ? SDL_DuplicateSurface(bitmap) : nullptr;
   }
   int w = std::max(1, static_cast<int>(std::lround(width_ * scale)));
   int h = std::max(1, static_cast<int>(std::lround(height_ * scale)));
-  SDL_Surface* s =
+  SDL_Surface* rasterized =
       BandCount(w, h) > 1
           ? RasterizeCrop(svg_, {0, 0, static_cast<double>(width_), static_cast<double>(height_)},
                           w, h)
           : LoadSvg(svg_, w, h);
-  if (!s) Log::Error("Render: cannot rasterise SVG '{}' at {}x{}: {}", name_, w, h, IMG_GetError());
-  return s;
+  if (!rasterized)
+    Log::Error("Render: cannot rasterise SVG '{}' at {}x{}: {}", name_, w, h, IMG_GetError());
+  return rasterized;
 }
 
 }  // namespace engine

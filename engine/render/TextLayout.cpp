@@ -85,26 +85,26 @@ char32_t LastChar(const std::string& s) {
 struct Unit {
   std::size_t run = 0;
   std::string text;
-  bool space = false;
+  bool isSpace = false;
 };
 
 std::vector<Unit> SplitIntoUnits(const std::vector<TextRun>& runs, std::size_t runIndex) {
   std::vector<Unit> units;
-  const std::string& s = runs[runIndex].text;
+  const std::string& text = runs[runIndex].text;
   std::size_t i = 0;
-  while (i < s.size()) {
-    std::size_t len = Utf8Length(static_cast<unsigned char>(s[i]));
-    char32_t c = DecodeAt(s, i, len);
-    bool space = c == ' ' || c == '\t';
-    bool cjk = IsCjk(c);
-    bool joins = !units.empty() && !cjk && units.back().space == space &&
+  while (i < text.size()) {
+    std::size_t len = Utf8Length(static_cast<unsigned char>(text[i]));
+    char32_t codePoint = DecodeAt(text, i, len);
+    bool isSpace = codePoint == ' ' || codePoint == '\t';
+    bool isCjk = IsCjk(codePoint);
+    bool joins = !units.empty() && !isCjk && units.back().isSpace == isSpace &&
                  !units.back().text.empty() &&
                  !IsCjk(DecodeAt(units.back().text, 0,
                                  Utf8Length(static_cast<unsigned char>(units.back().text[0]))));
     if (joins) {
-      units.back().text.append(s, i, len);
+      units.back().text.append(text, i, len);
     } else {
-      units.push_back({runIndex, s.substr(i, len), space});
+      units.push_back({runIndex, text.substr(i, len), isSpace});
     }
     i += len;
   }
@@ -152,11 +152,11 @@ class Builder {
       for (Unit& u : SplitIntoUnits(runs_, r)) {
         float w = Width(u);
         bool lineEmpty = lines_.back().units.empty();
-        if (Wraps() && !u.space && !lineEmpty && x + w > settings_.box.x) {
+        if (Wraps() && !u.isSpace && !lineEmpty && x + w > settings_.box.x) {
           x = WrapBefore(FirstChar(u.text));
           lineEmpty = lines_.back().units.empty();
         }
-        if (u.space && lineEmpty && lines_.size() > 1 && Wraps())
+        if (u.isSpace && lineEmpty && lines_.size() > 1 && Wraps())
           continue;  // no leading space on wrapped lines
         if (Wraps() && lineEmpty && w > settings_.box.x) {
           x = AddByCharacters(u);
@@ -174,7 +174,7 @@ class Builder {
   float WrapBefore(char32_t next) {
     std::vector<Unit>& old = lines_.back().units;
     std::size_t keep = old.size();
-    auto canCarry = [&] { return keep > 1 && !old[keep - 1].space; };
+    auto canCarry = [&] { return keep > 1 && !old[keep - 1].isSpace; };
     if (IsClosing(next)) {
       while (canCarry()) {
         --keep;
@@ -205,13 +205,13 @@ class Builder {
     std::size_t i = 0;
     while (i < word.text.size()) {
       std::size_t len = Utf8Length(static_cast<unsigned char>(word.text[i]));
-      Unit c{word.run, word.text.substr(i, len), false};
-      float w = Width(c);
+      Unit character{word.run, word.text.substr(i, len), false};
+      float w = Width(character);
       if (x > 0.f && x + w > settings_.box.x) {
         lines_.emplace_back();
         x = 0.f;
       }
-      lines_.back().units.push_back(std::move(c));
+      lines_.back().units.push_back(std::move(character));
       x += w;
       i += len;
     }
@@ -223,47 +223,49 @@ class Builder {
     std::vector<std::size_t> lineEnds;
     float y = 0.f;
     std::vector<float> widths;
-    for (std::size_t li = 0; li < lines_.size(); ++li) {
-      auto& units = lines_[li].units;
-      while (!units.empty() && units.back().space && Wraps()) units.pop_back();
+    for (std::size_t lineIndex = 0; lineIndex < lines_.size(); ++lineIndex) {
+      auto& units = lines_[lineIndex].units;
+      while (!units.empty() && units.back().isSpace && Wraps()) units.pop_back();
       int lineHeight = font_.LineHeight(baseSize_);
       int ascent = font_.Ascent(baseSize_);
       if (!units.empty()) {
         lineHeight = 0;
         ascent = 0;
-        for (auto& u : units) {
-          lineHeight = std::max(lineHeight, font_.LineHeight(SizeOf(u.run)));
-          ascent = std::max(ascent, font_.Ascent(SizeOf(u.run)));
+        for (auto& unit : units) {
+          lineHeight = std::max(lineHeight, font_.LineHeight(SizeOf(unit.run)));
+          ascent = std::max(ascent, font_.Ascent(SizeOf(unit.run)));
         }
       }
       float x = 0.f;
-      for (std::size_t k = 0; k < units.size();) {
+      for (std::size_t unitIndex = 0; unitIndex < units.size();) {
         TextPiece piece;
-        std::size_t run = units[k].run;
-        while (k < units.size() && units[k].run == run) piece.text += units[k++].text;
+        std::size_t run = units[unitIndex].run;
+        while (unitIndex < units.size() && units[unitIndex].run == run)
+          piece.text += units[unitIndex++].text;
         piece.pixelSize = SizeOf(run);
         piece.style = StyleOf(run);
         piece.color = runs_[run].color;
-        glm::ivec2 m = font_.Measure(piece.text, piece.pixelSize, piece.style);
-        piece.size = {static_cast<float>(m.x), static_cast<float>(m.y)};
+        glm::ivec2 measured = font_.Measure(piece.text, piece.pixelSize, piece.style);
+        piece.size = {static_cast<float>(measured.x), static_cast<float>(measured.y)};
         piece.position = {x, y + static_cast<float>(ascent - font_.Ascent(piece.pixelSize))};
-        piece.line = static_cast<int>(li);
+        piece.line = static_cast<int>(lineIndex);
         x += piece.size.x;
         pieces.push_back(std::move(piece));
       }
       widths.push_back(x);
       lineEnds.push_back(pieces.size());
-      bool last = li + 1 == lines_.size();
-      y += last ? static_cast<float>(lineHeight)
-                : static_cast<float>(lineHeight) * settings_.lineSpacing;
+      bool isLastLine = lineIndex + 1 == lines_.size();
+      y += isLastLine ? static_cast<float>(lineHeight)
+                      : static_cast<float>(lineHeight) * settings_.lineSpacing;
     }
     float widest = widths.empty() ? 0.f : *std::max_element(widths.begin(), widths.end());
     float blockWidth = settings_.box.x > 0.f ? settings_.box.x : widest;
-    for (std::size_t li = 0, p = 0; li < widths.size(); ++li) {
+    for (std::size_t lineIndex = 0, pieceIndex = 0; lineIndex < widths.size(); ++lineIndex) {
       float shift = 0.f;
-      if (settings_.alignment == TextAlignment::Center) shift = (blockWidth - widths[li]) * 0.5f;
-      if (settings_.alignment == TextAlignment::Right) shift = blockWidth - widths[li];
-      for (; p < lineEnds[li]; ++p) pieces[p].position.x += shift;
+      if (settings_.alignment == TextAlignment::Center)
+        shift = (blockWidth - widths[lineIndex]) * 0.5f;
+      if (settings_.alignment == TextAlignment::Right) shift = blockWidth - widths[lineIndex];
+      for (; pieceIndex < lineEnds[lineIndex]; ++pieceIndex) pieces[pieceIndex].position.x += shift;
     }
     return TextLayout(std::move(pieces), {blockWidth, y}, widest, static_cast<int>(lines_.size()),
                       baseSize_, brokeWord_);

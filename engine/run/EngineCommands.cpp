@@ -72,23 +72,23 @@ bool ExpectWords(ScriptDriver& d, const ScriptLine& line, std::size_t count, con
 
 GameObject* Target(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
   std::string error;
-  GameObject* g = d.ResolveTarget(name, error);
-  if (!g) d.Fail(line, error);
-  return g;
+  GameObject* target = d.ResolveTarget(name, error);
+  if (!target) d.Fail(line, error);
+  return target;
 }
 
-std::optional<glm::vec2> ScreenOf(ScriptDriver& d, const ScriptLine& line, GameObject& g) {
+std::optional<glm::vec2> ScreenOf(ScriptDriver& d, const ScriptLine& line, GameObject& target) {
   std::string error;
-  auto p = DriverInput::ScreenPositionOf(g, error);
-  if (!p) d.Fail(line, error);
-  return p;
+  auto point = DriverInput::ScreenPositionOf(target, error);
+  if (!point) d.Fail(line, error);
+  return point;
 }
 
 // The screen rectangle of a UI element, or nothing (the line failed) for another object.
 std::optional<Rect> UiBoundsOf(ScriptDriver& d, const ScriptLine& line, const std::string& name) {
-  GameObject* g = Target(d, line, name);
-  if (!g) return std::nullopt;
-  auto* rect = dynamic_cast<RectTransform*>(g->transform());
+  GameObject* target = Target(d, line, name);
+  if (!target) return std::nullopt;
+  auto* rect = dynamic_cast<RectTransform*>(target->transform());
   if (!rect) {
     d.Fail(line, "'" + name + "' is not a UI element");
     return std::nullopt;
@@ -98,21 +98,21 @@ std::optional<Rect> UiBoundsOf(ScriptDriver& d, const ScriptLine& line, const st
 
 // The screen rectangle round the drawn sprites of a world object and its active
 // children (the player unit's picture is on a child), or nothing when none draws.
-std::optional<Rect> SpriteBoundsOf(GameObject& g) {
+std::optional<Rect> SpriteBoundsOf(GameObject& target) {
   Camera* camera = Camera::main();
   if (!camera) return std::nullopt;
   std::vector<SpriteRenderer*> renderers;
-  g.GetComponentsInChildren<SpriteRenderer>(renderers);
+  target.GetComponentsInChildren<SpriteRenderer>(renderers);
   std::optional<glm::vec2> low, high;
-  for (SpriteRenderer* r : renderers) {
-    if (!r->isActiveAndEnabled() || r->DrawnSize() == glm::vec2(0.f)) continue;
-    const glm::vec2 origin = r->LocalOrigin(), size = r->DrawnSize();
+  for (SpriteRenderer* renderer : renderers) {
+    if (!renderer->isActiveAndEnabled() || renderer->DrawnSize() == glm::vec2(0.f)) continue;
+    const glm::vec2 origin = renderer->LocalOrigin(), size = renderer->DrawnSize();
     for (glm::vec2 corner : {origin, origin + glm::vec2(size.x, 0.f),
                              origin + glm::vec2(0.f, size.y), origin + size}) {
-      const glm::vec3 s =
-          camera->WorldToScreenPoint(r->transform()->TransformPoint(glm::vec3(corner, 0.f)));
-      low = low ? glm::min(*low, glm::vec2(s)) : glm::vec2(s);
-      high = high ? glm::max(*high, glm::vec2(s)) : glm::vec2(s);
+      const glm::vec3 screen =
+          camera->WorldToScreenPoint(renderer->transform()->TransformPoint(glm::vec3(corner, 0.f)));
+      low = low ? glm::min(*low, glm::vec2(screen)) : glm::vec2(screen);
+      high = high ? glm::max(*high, glm::vec2(screen)) : glm::vec2(screen);
     }
   }
   if (!low) return std::nullopt;
@@ -123,11 +123,11 @@ std::optional<Rect> SpriteBoundsOf(GameObject& g) {
 // failed) for an object that is neither.
 std::optional<Rect> ScreenBoundsOf(ScriptDriver& d, const ScriptLine& line,
                                    const std::string& name) {
-  GameObject* g = Target(d, line, name);
-  if (!g) return std::nullopt;
-  if (auto* rect = dynamic_cast<RectTransform*>(g->transform()))
+  GameObject* target = Target(d, line, name);
+  if (!target) return std::nullopt;
+  if (auto* rect = dynamic_cast<RectTransform*>(target->transform()))
     return UiGeometry::ScreenBounds(*rect);
-  if (auto drawn = SpriteBoundsOf(*g)) return drawn;
+  if (auto drawn = SpriteBoundsOf(*target)) return drawn;
   d.Fail(line, "'" + name + "' is neither a UI element nor a drawn world object");
   return std::nullopt;
 }
@@ -156,9 +156,10 @@ void ExpectInside(ScriptDriver& d, const ScriptLine& line) {
   auto inner = UiBoundsOf(d, line, line.word(2));
   auto outer = inner ? UiBoundsOf(d, line, line.word(3)) : std::nullopt;
   if (!inner || !outer) return;
-  const float k = kLayoutSlackPixels;
-  const bool inside = inner->x >= outer->x - k && inner->y >= outer->y - k &&
-                      inner->max().x <= outer->max().x + k && inner->max().y <= outer->max().y + k;
+  const float slack = kLayoutSlackPixels;
+  const bool inside = inner->x >= outer->x - slack && inner->y >= outer->y - slack &&
+                      inner->max().x <= outer->max().x + slack &&
+                      inner->max().y <= outer->max().y + slack;
   if (!inside) {
     d.Fail(line, fmt::format("'{}' at {} reaches out of '{}' at {}", line.word(2), Describe(*inner),
                              line.word(3), Describe(*outer)));
@@ -172,9 +173,9 @@ void ExpectSameSize(ScriptDriver& d, const ScriptLine& line) {
   std::optional<int> first;
   bool differ = false;
   for (std::size_t i = 3; i < line.size(); ++i) {
-    GameObject* g = Target(d, line, line.word(i));
-    if (!g) return;
-    Text* text = g->GetComponent<Text>();
+    GameObject* target = Target(d, line, line.word(i));
+    if (!target) return;
+    Text* text = target->GetComponent<Text>();
     if (!text) return d.Fail(line, "'" + line.word(i) + "' has no UI text");
     if (!text->isActiveAndEnabled() || text->text.empty()) continue;  // not shown on this build
     const int size = text->BuildLayout(Text::DrawingFont()).fontSize();
@@ -208,9 +209,9 @@ DriverTask<> PadControlLine(ScriptDriver& d, const ScriptLine& line) {
   if (!PadNames::IsKnown(name)) co_return d.Fail(line, "unknown gamepad control '" + name + "'");
   if (InputOf(d).padCount() == 0)
     co_return d.Fail(line, "no gamepad connected (pad connect first)");
-  float s = 0;
+  float seconds = 0;
   std::string problem;
-  if (timed && !ParseSeconds(line.word(3), s, problem))
+  if (timed && !ParseSeconds(line.word(3), seconds, problem))
     co_return FailNumbers(d, line, "pad hold needs a number of seconds", problem);
   if (what == "down" || what == "up") {
     InputOf(d).InjectPadButton(kDriverPad, name, what == "down");
@@ -218,7 +219,7 @@ DriverTask<> PadControlLine(ScriptDriver& d, const ScriptLine& line) {
   }
   InputOf(d).InjectPadButton(kDriverPad, name, true);
   if (timed)
-    co_await d.RunSeconds(s);
+    co_await d.RunSeconds(seconds);
   else
     co_await d.RunFrames(1);
   InputOf(d).InjectPadButton(kDriverPad, name, false);
@@ -251,35 +252,35 @@ DriverTask<> PadLine(ScriptDriver& d, const ScriptLine& line) {
 }
 
 // "X,Y" in screen pixels.
-std::optional<glm::vec2> ParsePoint(const std::string& s, std::string& problem) {
-  auto comma = s.find(',');
+std::optional<glm::vec2> ParsePoint(const std::string& text, std::string& problem) {
+  auto comma = text.find(',');
   float x = 0, y = 0;
-  if (comma == std::string::npos || !ParseFloat(s.substr(0, comma), x, problem) ||
-      !ParseFloat(s.substr(comma + 1), y, problem)) {
+  if (comma == std::string::npos || !ParseFloat(text.substr(0, comma), x, problem) ||
+      !ParseFloat(text.substr(comma + 1), y, problem)) {
     return std::nullopt;
   }
   return glm::vec2(x, y);
 }
 
 // The centre of the first click area of the link whose words are `words`.
-std::optional<glm::vec2> LinkPoint(ScriptDriver& d, const ScriptLine& line, GameObject& g,
+std::optional<glm::vec2> LinkPoint(ScriptDriver& d, const ScriptLine& line, GameObject& target,
                                    const std::string& words) {
-  auto* hyper = g.GetComponent<HyperText>();
+  auto* hyper = target.GetComponent<HyperText>();
   if (!hyper) {
-    d.Fail(line, "click TARGET \"WORDS\": " + g.name() + " has no hypertext");
+    d.Fail(line, "click TARGET \"WORDS\": " + target.name() + " has no hypertext");
     return std::nullopt;
   }
-  for (const HyperText::LinkArea& a : hyper->LinkAreas()) {
-    if (hyper->LinkWords(a.link) == words) return a.area.At(0.5f, 0.5f);
+  for (const HyperText::LinkArea& linkArea : hyper->LinkAreas()) {
+    if (hyper->LinkWords(linkArea.link) == words) return linkArea.area.At(0.5f, 0.5f);
   }
-  d.Fail(line, "click TARGET \"WORDS\": no link '" + words + "' in " + g.name());
+  d.Fail(line, "click TARGET \"WORDS\": no link '" + words + "' in " + target.name());
   return std::nullopt;
 }
 
 // The shown text of a UI text or a 3D text on the object; nullopt if it has none.
-std::optional<std::string> ShownText(GameObject& g) {
-  if (auto* t = g.GetComponent<Text>()) return t->text;
-  if (auto* m = g.GetComponent<TextMesh>()) return m->text;
+std::optional<std::string> ShownText(GameObject& target) {
+  if (auto* uiText = target.GetComponent<Text>()) return uiText->text;
+  if (auto* mesh = target.GetComponent<TextMesh>()) return mesh->text;
   return std::nullopt;
 }
 
@@ -288,20 +289,20 @@ std::optional<std::string> StoredPref(const std::string& key) {
   PlayerPrefs& prefs = PlayerPrefs::Instance();
   if (!prefs.HasKey(key)) return std::nullopt;
   const std::string sentinel = std::string(1, char(1)) + "absent";
-  std::string s = prefs.GetString(key, sentinel);
-  if (s != sentinel) return s;
+  std::string text = prefs.GetString(key, sentinel);
+  if (text != sentinel) return text;
   constexpr int kNoInt = -2147483647 - 1;
-  int i = prefs.GetInt(key, kNoInt);
-  if (i != kNoInt) return std::to_string(i);
+  int number = prefs.GetInt(key, kNoInt);
+  if (number != kNoInt) return std::to_string(number);
   return fmt::format("{}", prefs.GetFloat(key, 0.f));
 }
 
 // "click TARGET" or "tap TARGET".
 DriverTask<> ClickLine(ScriptDriver& d, const ScriptLine& line) {
   if (!ExpectWords(d, line, 2, (line.word(0) + " TARGET").c_str())) co_return;
-  GameObject* g = Target(d, line, line.word(1));
-  if (!g) co_return;
-  if (auto p = ScreenOf(d, line, *g)) co_await DriverInput::Click(d, *p);
+  GameObject* target = Target(d, line, line.word(1));
+  if (!target) co_return;
+  if (auto point = ScreenOf(d, line, *target)) co_await DriverInput::Click(d, *point);
 }
 
 void RegisterInputCommands(ScriptDriver& driver) {
@@ -313,14 +314,14 @@ void RegisterInputCommands(ScriptDriver& driver) {
     InputOf(d).InjectKey(line.word(2), dir == "down");
   });
   driver.RegisterStepping("hold", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
-    float s = 0;
+    float seconds = 0;
     std::string problem;
     if (!ExpectWords(d, line, 3, "hold NAME SECONDS")) co_return;
     if (!KnownKey(d, line, line.word(1))) co_return;
-    if (!ParseSeconds(line.word(2), s, problem))
+    if (!ParseSeconds(line.word(2), seconds, problem))
       co_return FailNumbers(d, line, "hold needs a number of seconds", problem);
     InputOf(d).InjectKey(line.word(1), true);
-    co_await d.RunSeconds(s);
+    co_await d.RunSeconds(seconds);
     InputOf(d).InjectKey(line.word(1), false);
     co_await d.RunFrames(1);
   });
@@ -340,9 +341,10 @@ void RegisterInputCommands(ScriptDriver& driver) {
   });
   driver.RegisterStepping("click", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
     if (line.words.size() != 3) co_return co_await ClickLine(d, line);
-    GameObject* g = Target(d, line, line.word(1));
-    if (!g) co_return;
-    if (auto p = LinkPoint(d, line, *g, line.word(2))) co_await DriverInput::Click(d, *p);
+    GameObject* target = Target(d, line, line.word(1));
+    if (!target) co_return;
+    if (auto point = LinkPoint(d, line, *target, line.word(2)))
+      co_await DriverInput::Click(d, *point);
   });
   driver.RegisterStepping("tap", ClickLine);
   driver.RegisterStepping("wheel", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
@@ -351,9 +353,9 @@ void RegisterInputCommands(ScriptDriver& driver) {
     if (!ExpectWords(d, line, 3, "wheel TARGET NOTCHES")) co_return;
     if (!ParseFloat(line.word(2), notches, problem))
       co_return FailNumbers(d, line, "wheel needs a number of notches", problem);
-    GameObject* g = Target(d, line, line.word(1));
-    if (!g) co_return;
-    if (auto p = ScreenOf(d, line, *g)) co_await DriverInput::Wheel(d, *p, notches);
+    GameObject* target = Target(d, line, line.word(1));
+    if (!target) co_return;
+    if (auto point = ScreenOf(d, line, *target)) co_await DriverInput::Wheel(d, *point, notches);
   });
   driver.RegisterStepping("touch", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
     int id = 0;
@@ -368,16 +370,16 @@ void RegisterInputCommands(ScriptDriver& driver) {
     if (!ParseInt(line.word(2), id, problem) || id < 0) {
       co_return FailNumbers(d, line, "touch needs a finger id 0 or more", problem);
     }
-    std::optional<glm::vec2> p = ParsePoint(line.word(3), problem);
-    if (!p && !problem.empty())
+    std::optional<glm::vec2> point = ParsePoint(line.word(3), problem);
+    if (!point && !problem.empty())
       co_return FailNumbers(d, line, "touch needs a point X,Y or a target", problem);
-    if (!p) {
-      GameObject* g = Target(d, line, line.word(3));
-      if (!g) co_return;
-      p = ScreenOf(d, line, *g);
-      if (!p) co_return;
+    if (!point) {
+      GameObject* target = Target(d, line, line.word(3));
+      if (!target) co_return;
+      point = ScreenOf(d, line, *target);
+      if (!point) co_return;
     }
-    InputOf(d).InjectPointer(id, phase, *p);
+    InputOf(d).InjectPointer(id, phase, *point);
     co_await d.RunFrames(1);
   });
   driver.RegisterStepping("drag", [](ScriptDriver& d, const ScriptLine& line) -> DriverTask<> {
@@ -388,12 +390,12 @@ void RegisterInputCommands(ScriptDriver& driver) {
         !ParseSeconds(line.word(4), s, problem)) {
       co_return FailNumbers(d, line, "drag needs numbers DX DY SECONDS", problem);
     }
-    GameObject* g = Target(d, line, line.word(1));
-    if (!g) co_return;
-    auto from = ScreenOf(d, line, *g);
+    GameObject* target = Target(d, line, line.word(1));
+    if (!target) co_return;
+    auto from = ScreenOf(d, line, *target);
     if (!from) co_return;
     std::string error;
-    auto delta = DriverInput::ScreenDeltaOf(*g, {dx, dy}, error);
+    auto delta = DriverInput::ScreenDeltaOf(*target, {dx, dy}, error);
     if (!delta) co_return d.Fail(line, error);
     co_await DriverInput::Drag(d, *from, *delta, s);
   });
@@ -411,13 +413,13 @@ void RegisterInputCommands(ScriptDriver& driver) {
     }
     const std::string& dir = line.word(4);
     if (dir != "cw" && dir != "ccw") co_return d.Fail(line, "circle needs cw or ccw");
-    GameObject* g = Target(d, line, line.word(1));
-    if (!g) co_return;
-    auto centre = ScreenOf(d, line, *g);
+    GameObject* target = Target(d, line, line.word(1));
+    if (!target) co_return;
+    auto centre = ScreenOf(d, line, *target);
     if (!centre) co_return;
     std::string error;
     // A radius of about one world unit: beside the target, still on it for small clocks.
-    auto unit = DriverInput::ScreenDeltaOf(*g, {1.f, 0.f}, error);
+    auto unit = DriverInput::ScreenDeltaOf(*target, {1.f, 0.f}, error);
     float radius = unit ? std::max(20.f, std::abs(unit->x)) : 100.f;
     co_await DriverInput::Circle(d, *centre, radius, turns, s, dir == "cw");
   });
@@ -480,9 +482,9 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
   });
   driver.Register("expect text", [](ScriptDriver& d, const ScriptLine& line) {
     if (!ExpectWords(d, line, 4, "expect text TARGET \"TEXT\"")) return;
-    GameObject* g = Target(d, line, line.word(2));
-    if (!g) return;
-    auto shown = ShownText(*g);
+    GameObject* target = Target(d, line, line.word(2));
+    if (!target) return;
+    auto shown = ShownText(*target);
     if (!shown) return d.Fail(line, "'" + line.word(2) + "' shows no text");
     if (*shown != line.word(3)) d.Fail(line, "'" + line.word(2) + "' shows \"" + *shown + "\"");
   });
@@ -509,11 +511,12 @@ void RegisterStateCommands(ScriptDriver& driver, std::string screenshotDir) {
         (line.size() == 6 && !ParseFloat(line.word(5), tolerance, problem))) {
       return FailNumbers(d, line, "expect position needs numbers X Y [TOLERANCE]", problem);
     }
-    GameObject* g = Target(d, line, line.word(2));
-    if (!g) return;
-    glm::vec3 p = g->transform()->position();
-    if (std::abs(p.x - x) > tolerance || std::abs(p.y - y) > tolerance) {
-      d.Fail(line, fmt::format("'{}' is at ({:.3f}, {:.3f})", line.word(2), p.x, p.y));
+    GameObject* target = Target(d, line, line.word(2));
+    if (!target) return;
+    glm::vec3 position = target->transform()->position();
+    if (std::abs(position.x - x) > tolerance || std::abs(position.y - y) > tolerance) {
+      d.Fail(line,
+             fmt::format("'{}' is at ({:.3f}, {:.3f})", line.word(2), position.x, position.y));
     }
   });
   driver.Register("screenshot", [screenshotDir](ScriptDriver& d, const ScriptLine& line) {
@@ -574,11 +577,11 @@ void EngineCommands::Register(ScriptDriver& driver, const std::string& screensho
     if (want != "true" && want != "false") return d.Fail(line, "expect active needs true or false");
     std::string error;
     // Inactive objects are found by path only, so try the scene paths first.
-    GameObject* g = d.engine().scenes().FindByPath(line.word(2));
-    if (!g) g = d.ResolveTarget(line.word(2), error);
-    if (!g) return d.Fail(line, error);
-    if (g->activeSelf() != (want == "true")) {
-      d.Fail(line, "'" + line.word(2) + "' active is " + (g->activeSelf() ? "true" : "false"));
+    GameObject* target = d.engine().scenes().FindByPath(line.word(2));
+    if (!target) target = d.ResolveTarget(line.word(2), error);
+    if (!target) return d.Fail(line, error);
+    if (target->activeSelf() != (want == "true")) {
+      d.Fail(line, "'" + line.word(2) + "' active is " + (target->activeSelf() ? "true" : "false"));
     }
   });
 }

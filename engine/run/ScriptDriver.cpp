@@ -181,9 +181,9 @@ bool SplitIndex(const std::string& text, std::string& field, std::size_t& index,
   return true;
 }
 
-GameObject* AsGameObject(Object* o) {
-  if (auto* g = dynamic_cast<GameObject*>(o)) return g;
-  if (auto* c = dynamic_cast<Component*>(o)) return c->gameObject();
+GameObject* AsGameObject(Object* object) {
+  if (auto* gameObject = dynamic_cast<GameObject*>(object)) return gameObject;
+  if (auto* component = dynamic_cast<Component*>(object)) return component->gameObject();
   return nullptr;
 }
 
@@ -192,7 +192,7 @@ GameObject* AsGameObject(Object* o) {
 GameObject* ScriptDriver::ResolveTarget(const std::string& target, std::string& error) const {
   SceneManager& scenes = engine_.scenes();
   if (target.find('/') != std::string::npos) {
-    if (GameObject* g = scenes.FindByPath(target)) return g;
+    if (GameObject* object = scenes.FindByPath(target)) return object;
     error = "no object at path '" + target + "'";
     return nullptr;
   }
@@ -211,38 +211,39 @@ GameObject* ScriptDriver::ResolveTarget(const std::string& target, std::string& 
       error = "unknown type '" + typeName + "' in target '" + target + "'";
       return nullptr;
     }
-    const FieldInfo* f = type->FindField(field);
-    if (!f || !f->refAt) {
+    const FieldInfo* fieldInfo = type->FindField(field);
+    if (!fieldInfo || !fieldInfo->refAt) {
       error = "type '" + typeName + "' has no reference field '" + field + "'";
       return nullptr;
     }
     std::vector<Component*> found;
-    scenes.ForEachObject([&](GameObject& g) {
-      for (auto& c : g.components()) {
-        const TypeInfo* ct = TypeRegistry::Instance().Of(*c);
-        if (ct && ct->IsA(type) && c->isActiveAndEnabled()) found.push_back(c.get());
+    scenes.ForEachObject([&](GameObject& object) {
+      for (auto& component : object.components()) {
+        const TypeInfo* componentType = TypeRegistry::Instance().Of(*component);
+        if (componentType && componentType->IsA(type) && component->isActiveAndEnabled())
+          found.push_back(component.get());
       }
     });
     if (found.size() != 1) {
       error = "expected one live " + typeName + ", found " + std::to_string(found.size());
       return nullptr;
     }
-    GameObject* g = AsGameObject(f->refAt(*found[0], index));
-    if (!g) error = "'" + target + "' refers to nothing";
-    return g;
+    GameObject* object = AsGameObject(fieldInfo->refAt(*found[0], index));
+    if (!object) error = "'" + target + "' refers to nothing";
+    return object;
   }
   GameObject* match = nullptr;
   int count = 0;
-  scenes.ForEachObject([&](GameObject& g) {
-    if (g.name() == target) {
+  scenes.ForEachObject([&](GameObject& object) {
+    if (object.name() == target) {
       ++count;
-      if (!match) match = &g;
+      if (!match) match = &object;
     }
   });
   if (count == 1) return match;
   // An inactive object can still be named by a unique path of one word (a root).
   if (count == 0) {
-    if (GameObject* g = scenes.FindByPath(target)) return g;
+    if (GameObject* object = scenes.FindByPath(target)) return object;
     error = "no active object named '" + target + "'";
   } else {
     error =

@@ -8,17 +8,17 @@ namespace engine {
 bool ScriptParser::SplitLine(const std::string& line, std::vector<std::string>& words,
                              std::string& error) {
   words.clear();
-  std::string cur;
+  std::string word;
   bool inWord = false, quoted = false;
   for (std::size_t i = 0; i < line.size(); ++i) {
     char ch = line[i];
     if (quoted) {
       if (ch == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
-        cur += line[++i];
+        word += line[++i];
       } else if (ch == '"') {
         quoted = false;
       } else {
-        cur += ch;
+        word += ch;
       }
       continue;
     }
@@ -27,11 +27,11 @@ bool ScriptParser::SplitLine(const std::string& line, std::vector<std::string>& 
       quoted = true;
       inWord = true;
     } else if (ch == ' ' || ch == '\t' || ch == '\r') {
-      if (inWord) words.push_back(std::move(cur));
-      cur.clear();
+      if (inWord) words.push_back(std::move(word));
+      word.clear();
       inWord = false;
     } else {
-      cur += ch;
+      word += ch;
       inWord = true;
     }
   }
@@ -39,7 +39,7 @@ bool ScriptParser::SplitLine(const std::string& line, std::vector<std::string>& 
     error = "unterminated quote";
     return false;
   }
-  if (inWord) words.push_back(std::move(cur));
+  if (inWord) words.push_back(std::move(word));
   return true;
 }
 

@@ -76,9 +76,9 @@ WindowPlacement::Area WindowPlacement::UsableArea(bool hasPosition, int x, int y
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};
   Area first, holding;
   for (int i = 0; i < SDL_GetNumVideoDisplays() && holding.empty(); ++i) {
-    SDL_Rect b;
-    if (SDL_GetDisplayUsableBounds(i, &b) != 0) continue;
-    const Area area{b.x, b.y, b.w, b.h};
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(i, &bounds) != 0) continue;
+    const Area area{bounds.x, bounds.y, bounds.w, bounds.h};
     if (first.empty()) first = area;
     if (hasPosition && area.Contains(x, y)) holding = area;
   }

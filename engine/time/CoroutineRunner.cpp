@@ -37,49 +37,50 @@ CoroutineHandle CoroutineRunner::Start(Component* owner, Coroutine coroutine) {
   entry->owner = Ref<Component>(owner);
   entry->object = Ref<GameObject>(object);
   entry->deactivations = object->deactivationCount();
-  Entry& e = *entry;
+  Entry& started = *entry;
   entries_.push_back(std::move(entry));
-  handle.id_ = e.id;
-  Resume(e);
+  handle.id_ = started.id;
+  Resume(started);
   DropStopped();
   return handle;
 }
 
 void CoroutineRunner::Stop(CoroutineHandle handle) {
-  if (Entry* e = FindEntry(handle.id_)) e->stopped = true;
+  if (Entry* entry = FindEntry(handle.id_)) entry->stopped = true;
   DropStopped();
 }
 
 void CoroutineRunner::StopAll(Component* owner) {
   if (!owner) return;
-  for (auto& e : entries_) {
-    if (e->owner.get() == owner) e->stopped = true;
+  for (auto& entry : entries_) {
+    if (entry->owner.get() == owner) entry->stopped = true;
   }
   DropStopped();
 }
 
 bool CoroutineRunner::IsRunning(CoroutineHandle handle) const {
-  const Entry* e = FindEntry(handle.id_);
-  return e && !e->stopped && !OwnerGone(*e);
+  const Entry* entry = FindEntry(handle.id_);
+  return entry && !entry->stopped && !OwnerGone(*entry);
 }
 
 std::size_t CoroutineRunner::runningCount() const {
-  return static_cast<std::size_t>(std::count_if(
-      entries_.begin(), entries_.end(), [this](auto& e) { return !e->stopped && !OwnerGone(*e); }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(),
+                    [this](auto& entry) { return !entry->stopped && !OwnerGone(*entry); }));
 }
 
 CoroutineRunner::Entry* CoroutineRunner::FindEntry(std::uint64_t id) const {
   if (id == 0) return nullptr;
-  for (auto& e : entries_) {
-    if (e->id == id) return e.get();
+  for (auto& entry : entries_) {
+    if (entry->id == id) return entry.get();
   }
   return nullptr;
 }
 
-bool CoroutineRunner::OwnerGone(const Entry& e) const {
-  GameObject* object = e.object.get();
-  Component* owner = e.owner.get();
-  if (!owner || !object || object->deactivationCount() != e.deactivations) return true;
+bool CoroutineRunner::OwnerGone(const Entry& entry) const {
+  GameObject* object = entry.object.get();
+  Component* owner = entry.owner.get();
+  if (!owner || !object || object->deactivationCount() != entry.deactivations) return true;
   // Destruction waits for the end of the frame; a doomed owner's steps must not run meanwhile.
   return owner->destroyRequested() || object->destroyRequested();
 }
@@ -92,22 +93,22 @@ void CoroutineRunner::RunPhase(Phase phase, const Clock& clock) {
   ++depth_;
   // By index and re-reading the size: coroutines may start others while running.
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    Entry& e = *entries_[i];
-    if (e.stopped) continue;
-    if (OwnerGone(e)) {
-      e.stopped = true;
+    Entry& entry = *entries_[i];
+    if (entry.stopped) continue;
+    if (OwnerGone(entry)) {
+      entry.stopped = true;
       continue;
     }
-    if (OwnerFrozen(e)) continue;
-    if (ReadyNow(Coroutine::Innermost(e.top).promise().wait, phase, clock)) Resume(e);
+    if (OwnerFrozen(entry)) continue;
+    if (ReadyNow(Coroutine::Innermost(entry.top).promise().wait, phase, clock)) Resume(entry);
   }
   --depth_;
   phase_ = Phase::Other;
   DropStopped();
 }
 
-bool CoroutineRunner::OwnerFrozen(const Entry& e) const {
-  return SceneManager::HasCurrent() && SceneManager::Current().IsFrozen(e.object.get());
+bool CoroutineRunner::OwnerFrozen(const Entry& entry) const {
+  return SceneManager::HasCurrent() && SceneManager::Current().IsFrozen(entry.object.get());
 }
 
 bool CoroutineRunner::ReadyNow(CoroutineWait& wait, Phase phase, const Clock& clock) const {
@@ -131,8 +132,8 @@ bool CoroutineRunner::ReadyNow(CoroutineWait& wait, Phase phase, const Clock& cl
   return false;
 }
 
-void CoroutineRunner::Resume(Entry& e) {
-  Coroutine::Handle leaf = Coroutine::Innermost(e.top);
+void CoroutineRunner::Resume(Entry& entry) {
+  Coroutine::Handle leaf = Coroutine::Innermost(entry.top);
   // Awaits that are not ours leave the request untouched: they count as NextFrame.
   CoroutineWait& wait = leaf.promise().wait;
   wait.kind = CoroutineWait::Kind::NextFrame;
@@ -141,11 +142,11 @@ void CoroutineRunner::Resume(Entry& e) {
   ++depth_;
   leaf.resume();
   --depth_;
-  if (e.top.done()) {
-    e.stopped = true;
+  if (entry.top.done()) {
+    entry.stopped = true;
     return;
   }
-  Stamp(Coroutine::Innermost(e.top).promise().wait);
+  Stamp(Coroutine::Innermost(entry.top).promise().wait);
 }
 
 void CoroutineRunner::Stamp(CoroutineWait& wait) const {
@@ -165,9 +166,9 @@ void CoroutineRunner::Stamp(CoroutineWait& wait) const {
 void CoroutineRunner::DropStopped() {
   if (depth_ > 0) return;
   std::vector<Coroutine::Handle> finished;
-  std::erase_if(entries_, [&](const std::unique_ptr<Entry>& e) {
-    if (!e->stopped && !OwnerGone(*e)) return false;
-    finished.push_back(e->top);
+  std::erase_if(entries_, [&](const std::unique_ptr<Entry>& entry) {
+    if (!entry->stopped && !OwnerGone(*entry)) return false;
+    finished.push_back(entry->top);
     return true;
   });
   // Destroyed after leaving the list: locals' destructors may start or stop others.
@@ -179,7 +180,7 @@ void CoroutineRunner::DropStopped() {
 void CoroutineRunner::Shutdown(Engine&) { StopEverything(); }
 
 void CoroutineRunner::StopEverything() {
-  for (auto& e : entries_) e->stopped = true;
+  for (auto& entry : entries_) entry->stopped = true;
   DropStopped();
 }
 

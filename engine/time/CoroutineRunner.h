@@ -59,11 +59,11 @@ class CoroutineRunner : public Subsystem {
   enum class Phase { Other, AfterUpdate, EndOfFrame };
 
   void RunPhase(Phase phase, const Clock& clock);
-  bool OwnerGone(const Entry& e) const;
+  bool OwnerGone(const Entry& entry) const;
   // The owner's scene is frozen while the app is covered: it waits, nothing is lost.
-  bool OwnerFrozen(const Entry& e) const;
+  bool OwnerFrozen(const Entry& entry) const;
   bool ReadyNow(CoroutineWait& wait, Phase phase, const Clock& clock) const;
-  void Resume(Entry& e);
+  void Resume(Entry& entry);
   void Stamp(CoroutineWait& wait) const;
   Entry* FindEntry(std::uint64_t id) const;
   void DropStopped();

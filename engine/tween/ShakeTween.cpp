@@ -17,19 +17,19 @@ ShakeTween::ShakeTween(Transform* target, float durationSeconds, glm::vec3 stren
       snapping_(snapping),
       fadeOut_(fadeOut) {
   // The slack keeps 0.3 s x 10 from flooring to 2 through rounding.
-  const int n =
+  const int segmentCount =
       std::max(2, static_cast<int>(std::floor(static_cast<double>(vibrato) * duration() + 1e-4)));
-  segmentEnds_.resize(static_cast<std::size_t>(n));
-  waypoints_.assign(static_cast<std::size_t>(n), glm::vec3(0.f));
+  segmentEnds_.resize(static_cast<std::size_t>(segmentCount));
+  waypoints_.assign(static_cast<std::size_t>(segmentCount), glm::vec3(0.f));
   PlanSegments();
 }
 
 void ShakeTween::PlanSegments() {
-  const std::size_t n = segmentEnds_.size();
-  const float fn = static_cast<float>(n);
+  const std::size_t segmentCount = segmentEnds_.size();
+  const float count = static_cast<float>(segmentCount);
   float end = 0.f;
-  for (std::size_t i = 0; i < n; ++i) {
-    end += fadeOut_ ? 2.f * static_cast<float>(i + 1) / (fn * (fn + 1.f)) : 1.f / fn;
+  for (std::size_t i = 0; i < segmentCount; ++i) {
+    end += fadeOut_ ? 2.f * static_cast<float>(i + 1) / (count * (count + 1.f)) : 1.f / count;
     segmentEnds_[i] = end;
   }
   segmentEnds_.back() = 1.f;
@@ -43,11 +43,12 @@ glm::vec3 ShakeTween::Snap(glm::vec3 offset) const {
 void ShakeTween::CaptureStart() {
   start_ = transform_->localPosition();
   Random& random = Random::Global();
-  const std::size_t n = waypoints_.size();
+  const std::size_t waypointCount = waypoints_.size();
   float angle = random.Range(0.f, 360.f);
-  for (std::size_t i = 0; i + 1 < n; ++i) {
+  for (std::size_t i = 0; i + 1 < waypointCount; ++i) {
     if (i > 0) angle = angle - 180.f + random.Range(-randomness_, randomness_);
-    const float length = fadeOut_ ? static_cast<float>(n - i) / static_cast<float>(n) : 1.f;
+    const float length =
+        fadeOut_ ? static_cast<float>(waypointCount - i) / static_cast<float>(waypointCount) : 1.f;
     const float radians = glm::radians(angle);
     waypoints_[i] = Snap(
         glm::vec3(std::cos(radians) * strength_.x, std::sin(radians) * strength_.y, 0.f) * length);

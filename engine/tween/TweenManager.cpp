@@ -8,10 +8,10 @@
 namespace engine {
 namespace {
 bool Belongs(const Tween& tween, const Object* target) {
-  const Object* t = tween.target();
-  if (!t || !target) return false;
-  if (t == target) return true;
-  auto* component = dynamic_cast<const Component*>(t);
+  const Object* owner = tween.target();
+  if (!owner || !target) return false;
+  if (owner == target) return true;
+  auto* component = dynamic_cast<const Component*>(owner);
   return component && component->gameObject() == target;
 }
 }  // namespace
@@ -32,9 +32,9 @@ int TweenManager::KillTweensOf(const Object* target, bool complete) {
   ++busy_;
   // By index with a held copy: completion callbacks may add or kill tweens.
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
-    std::shared_ptr<Tween> t = tweens_[i];
-    if (t->dead() || !Belongs(*t, target)) continue;
-    t->Kill(complete);
+    std::shared_ptr<Tween> tween = tweens_[i];
+    if (tween->dead() || !Belongs(*tween, target)) continue;
+    tween->Kill(complete);
     ++killed;
   }
   --busy_;
@@ -46,9 +46,9 @@ int TweenManager::KillAll(bool complete) {
   int killed = 0;
   ++busy_;
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
-    std::shared_ptr<Tween> t = tweens_[i];
-    if (t->dead()) continue;
-    t->Kill(complete);
+    std::shared_ptr<Tween> tween = tweens_[i];
+    if (tween->dead()) continue;
+    tween->Kill(complete);
     ++killed;
   }
   --busy_;
@@ -57,8 +57,8 @@ int TweenManager::KillAll(bool complete) {
 }
 
 std::size_t TweenManager::activeCount() const {
-  return static_cast<std::size_t>(
-      std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return t->IsActive(); }));
+  return static_cast<std::size_t>(std::count_if(
+      tweens_.begin(), tweens_.end(), [](const auto& tween) { return tween->IsActive(); }));
 }
 
 void TweenManager::AfterUpdate(Engine& engine) {
@@ -67,9 +67,9 @@ void TweenManager::AfterUpdate(Engine& engine) {
   const float unscaled = engine.clock().unscaledDeltaTime();
   ++busy_;
   for (std::size_t i = 0; i < tweens_.size(); ++i) {
-    std::shared_ptr<Tween> t = tweens_[i];
-    if (t->createdFrame >= frame) continue;
-    t->Advance(t->ignoresTimeScale() ? unscaled : scaled);
+    std::shared_ptr<Tween> tween = tweens_[i];
+    if (tween->createdFrame >= frame) continue;
+    tween->Advance(tween->ignoresTimeScale() ? unscaled : scaled);
   }
   --busy_;
   DropDead();

@@ -9,10 +9,11 @@
 namespace engine {
 
 void RegisterVideoTypes() {
-  auto& r = TypeRegistry::Instance();
-  r.RegisterEnum<VideoRenderMode>("VideoRenderMode", {{"FullScreen", VideoRenderMode::FullScreen},
-                                                      {"Image", VideoRenderMode::Image}});
-  VideoPlayer::RegisterType(r);
+  auto& registry = TypeRegistry::Instance();
+  registry.RegisterEnum<VideoRenderMode>(
+      "VideoRenderMode",
+      {{"FullScreen", VideoRenderMode::FullScreen}, {"Image", VideoRenderMode::Image}});
+  VideoPlayer::RegisterType(registry);
   if (!Resources::HasLoader(typeid(VideoClip))) {
     Resources::RegisterLoader<VideoClip>(VideoClipLoader::Load);
   }

@@ -62,8 +62,8 @@ void Canvas::Draw(Renderer& renderer) {
   CanvasWalker::Walk(
       *gameObject(),
       [&](GameObject& node, const UiNodeState& state) {
-        for (auto& c : node.components()) {
-          auto* graphic = dynamic_cast<Graphic*>(c.get());
+        for (auto& component : node.components()) {
+          auto* graphic = dynamic_cast<Graphic*>(component.get());
           if (graphic && graphic->isActiveAndEnabled() && state.alpha > 0.f)
             graphic->DrawGraphic(renderer, state.alpha);
         }
@@ -79,8 +79,8 @@ bool Canvas::CoversScreen(glm::vec2 screen) const {
       *gameObject(),
       [&](GameObject& node, const UiNodeState& state) {
         if (covers || clipDepth > 0 || state.alpha < 1.f) return;
-        for (auto& c : node.components()) {
-          auto* graphic = dynamic_cast<Graphic*>(c.get());
+        for (auto& component : node.components()) {
+          auto* graphic = dynamic_cast<Graphic*>(component.get());
           if (graphic && graphic->isActiveAndEnabled() &&
               graphic->CoversOpaquely(screen, state.alpha))
             covers = true;

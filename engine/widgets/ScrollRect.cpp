@@ -56,44 +56,44 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
 }
 
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
-  RectTransform* v = viewRect();
-  RectTransform* c = content.get();
-  if (!v || !c) return {};
+  RectTransform* viewport = viewRect();
+  RectTransform* contentRect = content.get();
+  if (!viewport || !contentRect) return {};
   glm::vec3 corners[4];
-  c->GetWorldCorners(corners);
-  Bounds b{glm::vec2(v->InverseTransformPoint(corners[0])),
-           glm::vec2(v->InverseTransformPoint(corners[0]))};
-  for (const glm::vec3& w : corners) {
-    glm::vec2 p(v->InverseTransformPoint(w));
-    b.min = glm::min(b.min, p);
-    b.max = glm::max(b.max, p);
+  contentRect->GetWorldCorners(corners);
+  Bounds bounds{glm::vec2(viewport->InverseTransformPoint(corners[0])),
+                glm::vec2(viewport->InverseTransformPoint(corners[0]))};
+  for (const glm::vec3& corner : corners) {
+    glm::vec2 local(viewport->InverseTransformPoint(corner));
+    bounds.min = glm::min(bounds.min, local);
+    bounds.max = glm::max(bounds.max, local);
   }
   // Content smaller than the view counts as view-sized around its pivot, so it
   // stays put instead of being pushed to an edge.
   const Bounds view = ViewBounds();
-  const glm::vec2 pivot = c->pivot();
+  const glm::vec2 pivot = contentRect->pivot();
   for (int axis = 0; axis < 2; ++axis) {
-    float excess = view.size()[axis] - b.size()[axis];
+    float excess = view.size()[axis] - bounds.size()[axis];
     if (excess > 0.f) {
-      b.min[axis] -= excess * pivot[axis];
-      b.max[axis] += excess * (1.f - pivot[axis]);
+      bounds.min[axis] -= excess * pivot[axis];
+      bounds.max[axis] += excess * (1.f - pivot[axis]);
     }
   }
-  return b;
+  return bounds;
 }
 
 glm::vec2 ScrollRect::CalculateOffset(glm::vec2 delta) const {
   glm::vec2 offset{0.f, 0.f};
   if (movementType == ScrollMovementType::Unrestricted) return offset;
   const Bounds view = ViewBounds();
-  Bounds b = ContentBounds();
-  b.min += delta;
-  b.max += delta;
+  Bounds bounds = ContentBounds();
+  bounds.min += delta;
+  bounds.max += delta;
   const bool axisOn[2] = {horizontal, vertical};
   for (int axis = 0; axis < 2; ++axis) {
     if (!axisOn[axis]) continue;
-    float minOffset = view.min[axis] - b.min[axis];
-    float maxOffset = view.max[axis] - b.max[axis];
+    float minOffset = view.min[axis] - bounds.min[axis];
+    float maxOffset = view.max[axis] - bounds.max[axis];
     if (minOffset < -0.001f)
       offset[axis] = minOffset;
     else if (maxOffset > 0.001f)

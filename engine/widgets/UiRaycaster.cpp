@@ -11,8 +11,8 @@ namespace engine {
 
 std::vector<UiRaycastHit> UiRaycaster::RaycastAll(const SceneManager& scenes, glm::vec2 point) {
   std::vector<Canvas*> canvases;
-  scenes.ForEachObject([&](GameObject& g) {
-    auto* canvas = g.GetComponent<Canvas>();
+  scenes.ForEachObject([&](GameObject& object) {
+    auto* canvas = object.GetComponent<Canvas>();
     if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() &&
         canvas->rectTransform()) {
       canvases.push_back(canvas);
@@ -24,19 +24,19 @@ std::vector<UiRaycastHit> UiRaycaster::RaycastAll(const SceneManager& scenes, gl
     int canvasIndex;
   };
   std::vector<Ordered> found;
-  for (int ci = 0; ci < static_cast<int>(canvases.size()); ++ci) {
-    Canvas* canvas = canvases[ci];
+  for (int canvasIndex = 0; canvasIndex < static_cast<int>(canvases.size()); ++canvasIndex) {
+    Canvas* canvas = canvases[canvasIndex];
     canvas->Refresh();
     int drawIndex = 0;
     CanvasWalker::Walk(*canvas->gameObject(), [&](GameObject& node, const UiNodeState& state) {
-      for (auto& c : node.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
+      for (auto& component : node.components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
         if (!graphic) continue;
         ++drawIndex;
         if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget || !state.blocksRaycasts)
           continue;
         if (!state.PassesClip(point) || !graphic->IsRaycastLocationValid(point)) continue;
-        found.push_back({{&node, graphic, canvas, canvas->sortingOrder, drawIndex}, ci});
+        found.push_back({{&node, graphic, canvas, canvas->sortingOrder, drawIndex}, canvasIndex});
       }
     });
   }

@@ -17,67 +17,68 @@ namespace engine {
 
 namespace {
 
-void RegisterWidgetEnums(TypeRegistry& r) {
-  r.RegisterEnum<CanvasScaleMode>("CanvasScaleMode",
-                                  {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
-                                   {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
-  r.RegisterEnum<ScreenMatchMode>("ScreenMatchMode",
-                                  {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
-                                   {"Expand", ScreenMatchMode::Expand},
-                                   {"Shrink", ScreenMatchMode::Shrink}});
-  r.RegisterEnum<ImageType>("ImageType", {{"Simple", ImageType::Simple},
-                                          {"Sliced", ImageType::Sliced},
-                                          {"Filled", ImageType::Filled}});
-  r.RegisterEnum<HorizontalWrapMode>(
+void RegisterWidgetEnums(TypeRegistry& registry) {
+  registry.RegisterEnum<CanvasScaleMode>(
+      "CanvasScaleMode", {{"ConstantPixelSize", CanvasScaleMode::ConstantPixelSize},
+                          {"ScaleWithScreenSize", CanvasScaleMode::ScaleWithScreenSize}});
+  registry.RegisterEnum<ScreenMatchMode>(
+      "ScreenMatchMode", {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+                          {"Expand", ScreenMatchMode::Expand},
+                          {"Shrink", ScreenMatchMode::Shrink}});
+  registry.RegisterEnum<ImageType>("ImageType", {{"Simple", ImageType::Simple},
+                                                 {"Sliced", ImageType::Sliced},
+                                                 {"Filled", ImageType::Filled}});
+  registry.RegisterEnum<HorizontalWrapMode>(
       "HorizontalWrapMode",
       {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
-  r.RegisterEnum<VerticalWrapMode>("VerticalWrapMode", {{"Truncate", VerticalWrapMode::Truncate},
-                                                        {"Overflow", VerticalWrapMode::Overflow}});
-  r.RegisterEnum<SelectableTransition>(
+  registry.RegisterEnum<VerticalWrapMode>(
+      "VerticalWrapMode",
+      {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+  registry.RegisterEnum<SelectableTransition>(
       "SelectableTransition",
       {{"None", SelectableTransition::None}, {"ColorTint", SelectableTransition::ColorTint}});
-  r.RegisterEnum<ScrollMovementType>("ScrollMovementType",
-                                     {{"Unrestricted", ScrollMovementType::Unrestricted},
-                                      {"Elastic", ScrollMovementType::Elastic},
-                                      {"Clamped", ScrollMovementType::Clamped}});
-  r.RegisterEnum<GridCorner>("GridCorner", {{"UpperLeft", GridCorner::UpperLeft},
-                                            {"UpperRight", GridCorner::UpperRight},
-                                            {"LowerLeft", GridCorner::LowerLeft},
-                                            {"LowerRight", GridCorner::LowerRight}});
-  r.RegisterEnum<GridAxis>(
+  registry.RegisterEnum<ScrollMovementType>("ScrollMovementType",
+                                            {{"Unrestricted", ScrollMovementType::Unrestricted},
+                                             {"Elastic", ScrollMovementType::Elastic},
+                                             {"Clamped", ScrollMovementType::Clamped}});
+  registry.RegisterEnum<GridCorner>("GridCorner", {{"UpperLeft", GridCorner::UpperLeft},
+                                                   {"UpperRight", GridCorner::UpperRight},
+                                                   {"LowerLeft", GridCorner::LowerLeft},
+                                                   {"LowerRight", GridCorner::LowerRight}});
+  registry.RegisterEnum<GridAxis>(
       "GridAxis", {{"Horizontal", GridAxis::Horizontal}, {"Vertical", GridAxis::Vertical}});
-  r.RegisterEnum<GridConstraint>("GridConstraint",
-                                 {{"Flexible", GridConstraint::Flexible},
-                                  {"FixedColumnCount", GridConstraint::FixedColumnCount},
-                                  {"FixedRowCount", GridConstraint::FixedRowCount}});
+  registry.RegisterEnum<GridConstraint>("GridConstraint",
+                                        {{"Flexible", GridConstraint::Flexible},
+                                         {"FixedColumnCount", GridConstraint::FixedColumnCount},
+                                         {"FixedRowCount", GridConstraint::FixedRowCount}});
 }
 
-void RegisterSelectables(TypeRegistry& r) {
-  Selectable::RegisterType(r);
-  Button::RegisterType(r);
-  InputField::RegisterType(r);
+void RegisterSelectables(TypeRegistry& registry) {
+  Selectable::RegisterType(registry);
+  Button::RegisterType(registry);
+  InputField::RegisterType(registry);
 }
 
-void RegisterGraphics(TypeRegistry& r) {
-  Graphic::RegisterType(r);
-  Image::RegisterType(r);
-  Text::RegisterType(r);
-  HyperText::RegisterType(r);
+void RegisterGraphics(TypeRegistry& registry) {
+  Graphic::RegisterType(registry);
+  Image::RegisterType(registry);
+  Text::RegisterType(registry);
+  HyperText::RegisterType(registry);
 }
 
 }  // namespace
 
 void RegisterWidgetTypes() {
-  auto& r = TypeRegistry::Instance();
-  RegisterWidgetEnums(r);
-  Canvas::RegisterType(r);
-  CanvasScaler::RegisterType(r);
-  CanvasGroup::RegisterType(r);
-  RectMask2D::RegisterType(r);
-  RegisterGraphics(r);
-  RegisterSelectables(r);
-  ScrollRect::RegisterType(r);
-  GridLayoutGroup::RegisterType(r);
+  auto& registry = TypeRegistry::Instance();
+  RegisterWidgetEnums(registry);
+  Canvas::RegisterType(registry);
+  CanvasScaler::RegisterType(registry);
+  CanvasGroup::RegisterType(registry);
+  RectMask2D::RegisterType(registry);
+  RegisterGraphics(registry);
+  RegisterSelectables(registry);
+  ScrollRect::RegisterType(registry);
+  GridLayoutGroup::RegisterType(registry);
 }
 
 }  // namespace engine

@@ -130,24 +130,24 @@ TEST_F(TemplateLoaderTest, LoadsFieldsReferencesAndHooks) {
   EXPECT_NEAR(lamp->tint.a, 128 / 255.f, 1e-6);
   EXPECT_EQ(lamp->mood, Mood::Angry);
   GameObject* goal = root.transform()->Find("Goal")->gameObject();
-  GameObject* sw = root.transform()->Find("Switch")->gameObject();
+  GameObject* switchObject = root.transform()->Find("Switch")->gameObject();
   EXPECT_EQ(lamp->target.get(), goal->transform());
   EXPECT_EQ(lamp->partner.get(), goal);
-  EXPECT_EQ(lamp->otherLamp.get(), sw->GetComponent<Lamp>());
+  EXPECT_EQ(lamp->otherLamp.get(), switchObject->GetComponent<Lamp>());
   ASSERT_EQ(lamp->points.size(), 2u);
-  EXPECT_EQ(lamp->points[1].get(), sw->transform());
+  EXPECT_EQ(lamp->points[1].get(), switchObject->transform());
   EXPECT_EQ(lamp->numbers, (std::vector<int>{4, 5}));
   EXPECT_NEAR(goal->transform()->localEulerAngles().z, 90, 1e-3);
   EXPECT_EQ(goal->transform()->localScale(), glm::vec3(2, 2, 1));
-  EXPECT_FALSE(sw->activeSelf());
+  EXPECT_FALSE(switchObject->activeSelf());
 
   // Wired calls run in order against the prototype's own objects.
   lamp->onFire.Invoke();
-  EXPECT_EQ(sw->GetComponent<Lamp>()->turnedOn, 1);
+  EXPECT_EQ(switchObject->GetComponent<Lamp>()->turnedOn, 1);
   EXPECT_FALSE(goal->activeSelf());
   lamp->onSwitch.Invoke(true);
-  EXPECT_TRUE(sw->GetComponent<Lamp>()->lit);
-  EXPECT_EQ(sw->GetComponent<Lamp>()->received, goal->transform());
+  EXPECT_TRUE(switchObject->GetComponent<Lamp>()->lit);
+  EXPECT_EQ(switchObject->GetComponent<Lamp>()->received, goal->transform());
 }
 
 TEST_F(TemplateLoaderTest, InstantiateRemapsReferencesIntoTheCopy) {

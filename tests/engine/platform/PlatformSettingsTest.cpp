@@ -44,36 +44,37 @@ class PlatformSettingsTest : public ::testing::Test {
 
 TEST_F(PlatformSettingsTest, ReadsEveryOption) {
   std::string error;
-  auto s = Parse(WithDataDir({"--headless", "--script", "a.txt", "--seed", "42", "--lang", "zh-TW",
-                              "--channel", "huawei", "--screenshot", "shots", "--dev", "--offline",
-                              "--level", "7", "--no-threads", "--no-persist"}),
-                 error);
-  ASSERT_TRUE(s) << error;
-  EXPECT_TRUE(s->headless);
-  EXPECT_EQ(s->scriptPath, "a.txt");
-  EXPECT_EQ(s->seed, 42u);
-  EXPECT_EQ(s->dataDir, dataDir);
-  EXPECT_EQ(s->language, SystemLanguage::ChineseTraditional);
-  EXPECT_EQ(s->channel, "huawei");
-  EXPECT_EQ(s->screenshotDir, "shots");
-  EXPECT_TRUE(s->developmentMode);
-  EXPECT_TRUE(s->offline);
-  EXPECT_EQ(s->level, 7);
-  EXPECT_TRUE(s->noThreads);
-  EXPECT_TRUE(s->noPersist);
+  auto settings =
+      Parse(WithDataDir({"--headless", "--script", "a.txt", "--seed", "42", "--lang", "zh-TW",
+                         "--channel", "huawei", "--screenshot", "shots", "--dev", "--offline",
+                         "--level", "7", "--no-threads", "--no-persist"}),
+            error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_TRUE(settings->headless);
+  EXPECT_EQ(settings->scriptPath, "a.txt");
+  EXPECT_EQ(settings->seed, 42u);
+  EXPECT_EQ(settings->dataDir, dataDir);
+  EXPECT_EQ(settings->language, SystemLanguage::ChineseTraditional);
+  EXPECT_EQ(settings->channel, "huawei");
+  EXPECT_EQ(settings->screenshotDir, "shots");
+  EXPECT_TRUE(settings->developmentMode);
+  EXPECT_TRUE(settings->offline);
+  EXPECT_EQ(settings->level, 7);
+  EXPECT_TRUE(settings->noThreads);
+  EXPECT_TRUE(settings->noPersist);
 }
 
 TEST_F(PlatformSettingsTest, DefaultsWithoutOptions) {
   std::string error;
-  auto s = Parse({}, error, {{"HOME", "/home/player"}, {"LANG", "es_ES.UTF-8"}});
-  ASSERT_TRUE(s) << error;
-  EXPECT_FALSE(s->headless);
-  EXPECT_FALSE(s->seed.has_value());
-  EXPECT_EQ(s->dataDir, fs::path("/home/player/.local/share/trickpath"));
-  EXPECT_EQ(s->language, SystemLanguage::Spanish);
-  EXPECT_EQ(s->channel, "desktop");
-  EXPECT_EQ(s->level, 0);
-  EXPECT_FALSE(s->developmentMode);
+  auto settings = Parse({}, error, {{"HOME", "/home/player"}, {"LANG", "es_ES.UTF-8"}});
+  ASSERT_TRUE(settings) << error;
+  EXPECT_FALSE(settings->headless);
+  EXPECT_FALSE(settings->seed.has_value());
+  EXPECT_EQ(settings->dataDir, fs::path("/home/player/.local/share/trickpath"));
+  EXPECT_EQ(settings->language, SystemLanguage::Spanish);
+  EXPECT_EQ(settings->channel, "desktop");
+  EXPECT_EQ(settings->level, 0);
+  EXPECT_FALSE(settings->developmentMode);
 }
 
 TEST_F(PlatformSettingsTest, DataFolderFollowsXdgDataHome) {
@@ -108,10 +109,10 @@ TEST_F(PlatformSettingsTest, RefusesBadCommandLines) {
 
 TEST_F(PlatformSettingsTest, HelpIsNotAnError) {
   std::string error;
-  auto s = Parse({"--help"}, error);
-  ASSERT_TRUE(s);
-  EXPECT_TRUE(s->helpRequested);
-  EXPECT_NE(s->helpText.find("--headless"), std::string::npos);
+  auto settings = Parse({"--help"}, error);
+  ASSERT_TRUE(settings);
+  EXPECT_TRUE(settings->helpRequested);
+  EXPECT_NE(settings->helpText.find("--headless"), std::string::npos);
 }
 
 TEST_F(PlatformSettingsTest, SettingsFileFillsWhatTheCommandLineLeaves) {
@@ -124,14 +125,14 @@ TEST_F(PlatformSettingsTest, SettingsFileFillsWhatTheCommandLineLeaves) {
     "ads": {"fill": 0.5}
   })");
   std::string error;
-  auto s = Parse(WithDataDir({}), error);
-  ASSERT_TRUE(s) << error;
-  EXPECT_EQ(s->channel, "googleplay");
-  EXPECT_EQ(s->installedPackages, std::vector<std::string>{"com.tencent.mm"});
-  EXPECT_EQ(s->fontPath, "/usr/share/fonts/x.ttc");
-  EXPECT_EQ(s->urls.at("privacy"), "https://example.com/privacy");
-  EXPECT_EQ(s->file["ads"]["fill"], 0.5);
-  EXPECT_EQ(s->settingsFile, dataDir / "settings.json");
+  auto settings = Parse(WithDataDir({}), error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_EQ(settings->channel, "googleplay");
+  EXPECT_EQ(settings->installedPackages, std::vector<std::string>{"com.tencent.mm"});
+  EXPECT_EQ(settings->fontPath, "/usr/share/fonts/x.ttc");
+  EXPECT_EQ(settings->urls.at("privacy"), "https://example.com/privacy");
+  EXPECT_EQ(settings->file["ads"]["fill"], 0.5);
+  EXPECT_EQ(settings->settingsFile, dataDir / "settings.json");
 
   auto overridden = Parse(WithDataDir({"--channel", "oppo"}), error);
   ASSERT_TRUE(overridden) << error;
@@ -149,7 +150,7 @@ TEST_F(PlatformSettingsTest, RefusesDeeplyNestedSettings) {
   EXPECT_NE(error.find("line 1: nested deeper than"), std::string::npos) << error;
 }
 
-// A damaged file: given with --settings it is refused; the data folder's own is ignored,
+// A damaged file: given with --settings it is refused; the data folder'settings own is ignored,
 // with the reason kept for a warning, and the game starts on the defaults.
 TEST_F(PlatformSettingsTest, BadSettingsFilesAreRefusedWhenNamedAndIgnoredInTheDataFolder) {
   struct Case {

@@ -34,24 +34,24 @@ TEST(RenderTypesTest, DataFieldsLoadThroughTheRegistry) {
   auto& registry = TypeRegistry::Instance();
   const TypeInfo* spriteType = registry.Find("SpriteRenderer");
   ASSERT_TRUE(spriteType);
-  auto* sr = GameObject::Create("S")->AddComponent(registry.Create("SpriteRenderer"));
+  auto* spriteComponent = GameObject::Create("S")->AddComponent(registry.Create("SpriteRenderer"));
   FieldFeeder feeder;
-  spriteType->FindField("sprite")->load(*sr, "Art/switch", feeder);
-  spriteType->FindField("drawMode")->load(*sr, "Sliced", feeder);
-  spriteType->FindField("sortingLayerName")->load(*sr, "Front", feeder);
-  auto& renderer = static_cast<SpriteRenderer&>(*sr);
+  spriteType->FindField("sprite")->load(*spriteComponent, "Art/switch", feeder);
+  spriteType->FindField("drawMode")->load(*spriteComponent, "Sliced", feeder);
+  spriteType->FindField("sortingLayerName")->load(*spriteComponent, "Front", feeder);
+  auto& renderer = static_cast<SpriteRenderer&>(*spriteComponent);
   ASSERT_TRUE(renderer.sprite);
   EXPECT_EQ(renderer.sprite->size(), glm::vec2(0.4f, 0.2f));
   EXPECT_EQ(renderer.drawMode, SpriteDrawMode::Sliced);
   EXPECT_EQ(renderer.sortingLayerName, "Front");
-  EXPECT_EQ(spriteType->FindField("sprite")->save(*sr), "Art/switch");
+  EXPECT_EQ(spriteType->FindField("sprite")->save(*spriteComponent), "Art/switch");
 
   const TypeInfo* textType = registry.Find("TextMesh");
   ASSERT_TRUE(textType);
-  auto* tm = GameObject::Create("T")->AddComponent(registry.Create("TextMesh"));
-  textType->FindField("anchor")->load(*tm, "LowerRight", feeder);
-  textType->FindField("anchor")->load(*tm, "Bottom", feeder);  // refused, value kept
-  EXPECT_EQ(static_cast<TextMesh&>(*tm).anchor, TextAnchor::LowerRight);
+  auto* textMesh = GameObject::Create("T")->AddComponent(registry.Create("TextMesh"));
+  textType->FindField("anchor")->load(*textMesh, "LowerRight", feeder);
+  textType->FindField("anchor")->load(*textMesh, "Bottom", feeder);  // refused, value kept
+  EXPECT_EQ(static_cast<TextMesh&>(*textMesh).anchor, TextAnchor::LowerRight);
   ASSERT_EQ(feeder.errors.size(), 1u);
   EXPECT_NE(feeder.errors[0].find("Bottom"), std::string::npos);
   EXPECT_TRUE(textType->FindMethod("set_text"));

@@ -61,11 +61,14 @@ int PixelsApart(SDL_Surface* a, SDL_Surface* b, int tolerance) {
   int apart = 0;
   for (int y = 0; y < a->h; ++y) {
     for (int x = 0; x < a->w; ++x) {
-      Uint8 ca[4], cb[4];
-      SDL_GetRGBA(PixelAt(a, x, y), a->format, &ca[0], &ca[1], &ca[2], &ca[3]);
-      SDL_GetRGBA(PixelAt(b, x, y), b->format, &cb[0], &cb[1], &cb[2], &cb[3]);
+      Uint8 channelsA[4], channelsB[4];
+      SDL_GetRGBA(PixelAt(a, x, y), a->format, &channelsA[0], &channelsA[1], &channelsA[2],
+                  &channelsA[3]);
+      SDL_GetRGBA(PixelAt(b, x, y), b->format, &channelsB[0], &channelsB[1], &channelsB[2],
+                  &channelsB[3]);
       bool differs = false;
-      for (int i = 0; i < 4; ++i) differs = differs || std::abs(ca[i] - cb[i]) > tolerance;
+      for (int i = 0; i < 4; ++i)
+        differs = differs || std::abs(channelsA[i] - channelsB[i]) > tolerance;
       if (differs) ++apart;
     }
   }
